@@ -1,0 +1,22 @@
+#pragma once
+// Angle notations: packed degrees ("117.4515857" = 117°45'15.857"), degree-minute-
+// second texts, decimal degrees and radians.
+#include "platform/calcvalue.h"
+
+namespace qy {
+
+// Results of DecDuFenMiao.
+extern int DmsSign;        // 1 or -1
+extern CalcValue DmsDegrees, DmsMinutes, DmsSeconds;
+
+bool DecDuFenMiao(const CalcValue& angle);
+QString DecDmsNumberToText(const CalcValue& angle);
+CalcValue DecDmsTextToNumber(const CalcValue& angle);
+CalcValue DecDmsToDegrees(const CalcValue& packed);
+CalcValue DecDegreesToDms(const CalcValue& degrees);
+CalcValue DecDmsToRadians(const CalcValue& packed);
+CalcValue DecDegreesToRadians(const CalcValue& degrees);
+CalcValue DecAngleToRadians(const CalcValue& angle);
+CalcValue DecTidyDms(const CalcValue& packed);
+
+} // namespace qy

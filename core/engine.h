@@ -1,0 +1,43 @@
+#pragma once
+// The calculation engine's shared state: the letter variables, the arrays U, V
+// and W, the settings the routines read, the trust in the current result and the
+// error log. One instance for the whole process, reached through these names from
+// every routine and window (all on the one interface thread).
+#include <QString>
+#include <vector>
+
+#include "platform/calcvalue.h"
+
+namespace qy {
+
+// Letter variables A..Z without O. Var('A') is VarA; O has none (HasLetterVariable).
+bool HasLetterVariable(QChar letter);
+CalcValue& Var(QChar letter);
+inline CalcValue& Var(char letter) { return Var(QChar::fromLatin1(letter)); }
+
+// Arrays: used from index 1 to the count; index 0 exists and is not used.
+extern std::vector<CalcValue> ArrayU, ArrayV, ArrayW;
+extern int ArrayUCount, ArrayVCount, ArrayWCount;
+extern QString ArrayUText, ArrayVText, ArrayWText;
+
+// Settings the routines read.
+extern short HighPrecision;        // -1 decimals where possible, 0 doubles only
+extern int DecimalPlaces;
+extern int AngleUnit;              // 60 packed degrees, 100 decimal degrees, 3 radians
+extern int ResultSignificantDigits;
+extern QString DmsSecondsFormat;   // "00.00000" after SetOutputFormats
+
+// Error log.
+extern int CalcErrorCount;
+extern QString CalcFirstError, CalcLastError, CalcErrorLog, CalcNotice;
+
+// Operation counters.
+extern int DecimalOperationCount, DoubleOperationCount;
+
+void InitCalcEngine();
+void ResetCalcState();
+void LogCalcError(const QString& message);
+void MarkDoubleUsed();
+void CountDecimalOperation();
+
+} // namespace qy

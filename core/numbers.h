@@ -1,0 +1,25 @@
+#pragma once
+// Calculation numbers: the decimal-or-double decision, their text forms and the
+// routines that read and cut number texts.
+#include "platform/calcvalue.h"
+
+namespace qy {
+
+// The trimmed text of a value (blanks U+0020 only), as every routine reads it.
+QString ValueText(const CalcValue& value);
+// True when the value's upper-cased text contains "E".
+bool ShowsExponent(const CalcValue& value);
+
+CalcValue ToCalcNumber(const CalcValue& value);
+int CountSignificantDigits(const CalcValue& value);
+int CountDigits(const CalcValue& value);
+QString TruncateSignificant(const CalcValue& value, short digits);
+int CountMinusSigns(const CalcValue& value);
+int CountPoints(const CalcValue& value);
+int ExponentPosition(const CalcValue& value);
+QString IntegerPartText(const CalcValue& value);
+QString FractionPartText(const CalcValue& value);
+QString UnsignedNumberText(const CalcValue& value);
+double AddDoublesExact(double a, double b);
+
+} // namespace qy

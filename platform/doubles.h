@@ -1,0 +1,31 @@
+#pragma once
+// Double services: the 15-digit text form, the leading-number reading, strict
+// text reading and checked arithmetic (an infinite or NaN result throws).
+#include <QString>
+#include <QStringView>
+
+#include "platform/numbererror.h"
+
+namespace qy {
+
+// At most 15 significant digits like %.15G: plain for 1E-4 <= |x| < 1E15, else
+// "1.5E-05" / "1E+28" (sign and at least two exponent digits); -0 is "0".
+QString DoubleToText(double v);
+// The leading-number reading: blanks, tabs, line feeds skipped anywhere; sign,
+// digits, one ".", exponent "E"/"D"; stops at the first other character; no number
+// reads 0; "&H"/"&O" hex/octal. Throws Overflow when the exponent overflows.
+double LeadingNumber(QStringView text);
+// The whole text must be a number (blanks around allowed); else throws InvalidText.
+double StrictTextToDouble(QStringView text);
+
+double CheckedAdd(double a, double b);
+double CheckedSubtract(double a, double b);
+double CheckedMultiply(double a, double b);
+double CheckedDivide(double a, double b); // zero divisor throws DivisionByZero
+double CheckedResult(double v);           // throws Overflow for inf/NaN, else v
+
+// Conversions to integers round half to even; beyond 32 bits (16 bits) throw Overflow.
+int DoubleToInt32(double v);
+short DoubleToInt16(double v);
+
+} // namespace qy
