@@ -72,7 +72,12 @@ TEST(CalcNumbers, ToCalcNumberOfNonTexts)
     EXPECT_EQ(Show(ToCalcNumber(CalcValue::int16(0))), "D:0");
     EXPECT_EQ(Show(ToCalcNumber(CalcValue())), "D:0");
     EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::fromText(u"2.50")))), "D:2.5");
+    EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::fromText(u"-79228162514264000000000000000")))),
+              "D:-79228162514264000000000000000");
     EXPECT_EQ(ResultSignificantDigits, 29);
+    // The largest decimal reads as a double beyond the range limit.
+    EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::maxValue()))), "F:7.92281625142643E+28");
+    EXPECT_EQ(ResultSignificantDigits, 15);
 }
 
 TEST(CalcNumbers, ToCalcNumberUnreadableGivesOneAndMessage)
