@@ -139,11 +139,12 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     const QChar sep = DataSeparator.at(0);
 
     // Normalising: one CR ends each line, full-width characters are mapped, and
-    // runs of empty lines collapse.
+    // runs of empty lines collapse. A line feed alone ends a line too (Qt's text
+    // boxes end lines so); dropping it would run two points together into one row.
     QString s = TrimBlanks(QString(text).replace(u'\t', u',')) + kCr;
     s.replace(kCrLf, kCr);
     s = HalfWidthCoordinateText(s);
-    s.remove(u'\n');
+    s.replace(u'\n', u'\r');
     for (int i = 0; i < 4; ++i)
         s.replace(QStringLiteral("\r\r"), kCr);
     if (s <= kCr) {

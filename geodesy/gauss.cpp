@@ -201,7 +201,9 @@ GeodeticOffsets GaussKruegerInverse(const Ellipsoid& e, double k0, double northi
     } else {
         r.longitudeCentred = true;
     }
-    if (dl > kLongitudeLimit) {
+    // Beyond a half turn, or below 0 for an easting of 0 or more, the series have
+    // left their range (a point far off its meridian within kilometres of a pole).
+    if (dl > kLongitudeLimit || dl < 0) {
         dl = 0;
         r.longitudeCentred = true;
     }

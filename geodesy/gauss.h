@@ -68,8 +68,8 @@ GridOffsets GaussKruegerForward(const Ellipsoid& e, double k0, double phi, doubl
 // Inverse for a northing and an easting of 0 or more (the caller carries the signs):
 // latitude and longitude difference in radians, both 0 or more. The footpoint and
 // the latitude are held at 1.5707963267948 (latitudeLimited tells when the latitude
-// was); the longitude difference is 0 when it cannot be formed or exceeds
-// 3.1415926535896 (longitudeCentred).
+// was); the longitude difference is 0 when it cannot be formed or falls outside
+// 0..3.1415926535896 (longitudeCentred).
 struct GeodeticOffsets {
     double latitude;
     double longitude;
