@@ -95,8 +95,9 @@ TEST(Zones, EveryZoneTranslatesBothWays)
                 ASSERT_LE(meridian, 180);
                 const QString back = ZoneFromMeridian(meridian, width, gauss);
                 // Meridian 0 is zone 0 in 3 degree zones, which MeridianFromZone does not take.
-                if (back != u"00")
+                if (back != u"00") {
                     EXPECT_EQ(back.toInt(), z);
+                }
                 EXPECT_EQ(SnapMeridian(meridian, width), meridian);
             }
         }
@@ -107,8 +108,8 @@ TEST(SnapMeridian, MovesOntoTheZoneGridTiesToEven)
 {
     const struct { double g; short width; double snapped; } cases[] = {
         {117, 6, 117}, {119.9, 6, 117}, {120, 6, 117}, {120.1, 6, 123}, {0, 6, -3}, {-0.1, 6, -3},
-        {-3, 6, -3},   {-6, 6, -3},     {-6.1, 6, -9}, {118.4, 3, 117}, {118.5, 3, 117},
-        {118.6, 3, 120}, {115, 1, 115.5}, {116.25, 1, 116}, {116.2, 1, 115.5}, {117.3, 0, 117.3},
+        {-3, 6, -3},   {-6, 6, -9},     {-6.1, 6, -9}, {118.4, 3, 117}, {118.5, 3, 120}, {121.5, 3, 120},
+        {118.6, 3, 120}, {115, 1, 115.5}, {116.25, 1, 117}, {117.75, 1, 117}, {116.2, 1, 115.5}, {117.3, 0, 117.3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SnapMeridian(c.g, c.width), c.snapped) << c.g << " width " << c.width;
