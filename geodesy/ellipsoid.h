@@ -12,7 +12,7 @@
 // each coordinate type to their last digit. The projection itself uses the same two
 // series carried one order further (Helmert's n-series to n^4, members
 // RectifyingRadius, ArcSeries and FootpointSeries), because the e^6 truncation of
-// the meridian arc is up to 0.96 mm short (at 70 degrees) and leaves a forward and
+// the meridian arc is off by up to 0.96 mm (at 70 degrees) and leaves a forward and
 // inverse pair 3e-5" apart; carried to n^4 the arc is exact to 1e-7 m.
 #include <QString>
 
