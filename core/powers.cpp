@@ -178,19 +178,25 @@ struct PowerFailure {};
 
 // The decimal algorithm of CalcPower (steps 5 to 11). Throws PowerFailure for
 // the failures of the routine itself, anything else for the double path.
-CalcValue DecimalPower(const CalcValue& x, const CalcValue& y)
+// `final` is set for the answers that count nothing and keep the trust (y = 0,
+// x = 0).
+CalcValue DecimalPower(const CalcValue& x, const CalcValue& y, bool& final)
 {
+    final = false;
     const Decimal xD = x.toDecimal();
     const Decimal yD = y.toDecimal();
     if (yD == Half())
         return CalcSqrt(xD);
     if (yD == -Half())
         return Decimal::fromInt(1) / CalcSqrt(xD).toDecimal();
-    if (yD.isZero())
+    if (yD.isZero()) {
+        final = true;
         return Decimal::fromInt(1);
+    }
     if (xD.isZero()) {
         if (yD.isNegative())
             throw PowerFailure{};
+        final = true;
         return Decimal();
     }
     const Decimal a = yD.abs();
@@ -254,7 +260,10 @@ CalcValue CalcPower(const CalcValue& x, const CalcValue& y)
 
     if (decimalPath) {
         try {
-            const CalcValue result = DecimalPower(x, y);
+            bool final = false;
+            const CalcValue result = DecimalPower(x, y, final);
+            if (final)
+                return result;
             CountDecimalOperation();
             LowerTrustTo(28);
             return result;
