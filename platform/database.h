@@ -45,11 +45,11 @@ enum class DbAccess {
 
 // One SELECT over one table.
 struct DbSelect {
-    QString table;
-    QStringList columns;   // column names; "name AS alias" gives a column an alias
-    QString where;         // SQL condition with "?" placeholders, or empty
-    QVariantList values;   // bound to the placeholders in order
-    QString orderBy;       // a column name, optionally followed by " DESC"; or empty
+    QString table{};
+    QStringList columns{}; // column names; "name AS alias" gives a column an alias
+    QString where{};       // SQL condition with "?" placeholders, or empty
+    QVariantList values{}; // bound to the placeholders in order
+    QString orderBy{};     // a column name, optionally followed by " DESC"; or empty
     int limit = -1;        // at most this many rows (-1: all)
 };
 
