@@ -83,9 +83,11 @@ QString TrimBlanks(const QString& text)
 
 QString QuoteSqlName(const QString& name)
 {
+    // Grave accents, not double quotes: SQLite reads a double-quoted name that
+    // matches no column as a text literal, which would hide a wrong name.
     QString n = name;
-    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
+    n.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + n + QLatin1Char('`');
 }
 
 QString SqlBeginsWith(const QString& column)

@@ -30,8 +30,9 @@ QString DbFileFromConnection(const QString& connection);
 // original's Trim; tabs and other white space stay).
 QString TrimBlanks(const QString& text);
 
-// Quotes a table or column name for SQL ("a""b"). Names are fixed texts of the
-// program; quoting keeps any character from being read as SQL.
+// Quotes a table or column name for SQL (`a``b`). Names are fixed texts of the
+// program; quoting keeps any character from being read as SQL, and a name that
+// does not exist is an error (never read as a text, as "name" can be).
 QString QuoteSqlName(const QString& name);
 
 // A condition "column begins with ?" (exact, binary; "%" and "_" are ordinary

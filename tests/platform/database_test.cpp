@@ -105,14 +105,14 @@ TEST_F(DatabaseTest, NullIsDistinctFromEmptyText)
 
 TEST_F(DatabaseTest, ValuesAreParametersAndBeginsWithHasNoWildcards)
 {
-    EXPECT_EQ(Keys(QStringLiteral("\"键\" = ?"), {QStringLiteral("O'Brien")}), QStringList{QStringLiteral("O'Brien")});
-    EXPECT_EQ(Keys(QStringLiteral("\"键\" = ?"), {QStringLiteral("a' OR '1'='1")}), QStringList{});
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("O'Brien")}), QStringList{QStringLiteral("O'Brien")});
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("a' OR '1'='1")}), QStringList{});
     EXPECT_EQ(Keys(SqlBeginsWith(QStringLiteral("键")), {QStringLiteral("A%")}), QStringList{QStringLiteral("A%1")});
     EXPECT_EQ(Keys(SqlBeginsWith(QStringLiteral("键")), {QStringLiteral("A_")}), QStringList{QStringLiteral("A_2")});
     EXPECT_EQ(Keys(SqlBeginsWith(QStringLiteral("键")), {QStringLiteral("A")}),
               (QStringList{QStringLiteral("A%1"), QStringLiteral("AB1"), QStringLiteral("A_2")}));
     // Keys compare exactly: no case folding.
-    EXPECT_EQ(Keys(QStringLiteral("\"键\" = ?"), {QStringLiteral("A")}), QStringList{});
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("A")}), QStringList{});
 }
 
 TEST_F(DatabaseTest, ChangesAreSavedByRowIdOnlyOnCommit)
@@ -120,30 +120,30 @@ TEST_F(DatabaseTest, ChangesAreSavedByRowIdOnlyOnCommit)
     {
         DbOperation op(connection, DbAccess::Change);
         ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键"), QStringLiteral("数")},
-                               QStringLiteral("\"键\" = ?"), {QStringLiteral("b")}}));
+                               QStringLiteral("`键` = ?"), {QStringLiteral("b")}}));
         ASSERT_EQ(op.rowCount(), 1);
         ASSERT_TRUE(op.update(0, {QStringLiteral("数")}, {42}));
         EXPECT_EQ(op.value(0, 1).toInt(), 42);
         // No commit: the change is dropped when the operation ends.
     }
-    EXPECT_EQ(Keys(QStringLiteral("\"数\" = ?"), {42}), QStringList{});
+    EXPECT_EQ(Keys(QStringLiteral("`数` = ?"), {42}), QStringList{});
     {
         DbOperation op(connection, DbAccess::Change);
         ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键"), QStringLiteral("数")},
-                               QStringLiteral("\"键\" = ?"), {QStringLiteral("b")}}));
+                               QStringLiteral("`键` = ?"), {QStringLiteral("b")}}));
         ASSERT_TRUE(op.update(0, {QStringLiteral("数")}, {42}));
         ASSERT_TRUE(op.insert({QStringLiteral("键"), QStringLiteral("数")}, {QStringLiteral("new"), 8}));
         ASSERT_TRUE(op.commit());
     }
-    EXPECT_EQ(Keys(QStringLiteral("\"数\" >= ?"), {8}), (QStringList{QStringLiteral("new"), QStringLiteral("b")}));
+    EXPECT_EQ(Keys(QStringLiteral("`数` >= ?"), {8}), (QStringList{QStringLiteral("new"), QStringLiteral("b")}));
     {
         DbOperation op(connection, DbAccess::Change);
-        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键")}, QStringLiteral("\"键\" = ?"),
+        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键")}, QStringLiteral("`键` = ?"),
                                {QStringLiteral("new")}}));
         ASSERT_TRUE(op.remove(0));
         ASSERT_TRUE(op.commit());
     }
-    EXPECT_EQ(Keys(QStringLiteral("\"键\" = ?"), {QStringLiteral("new")}), QStringList{});
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("new")}), QStringList{});
     // A read-only operation changes nothing.
     DbOperation ro(connection, DbAccess::ReadOnly);
     ASSERT_TRUE(ro.select({QStringLiteral("表"), {QStringLiteral("键")}}));
@@ -212,4 +212,13 @@ TEST_F(DatabaseTest, OperationsMayOverlapWithoutSharingAConnection)
     }
     EXPECT_EQ(outer.rowCount(), 7);
     EXPECT_EQ(outer.value(0, 0).toString(), QStringLiteral("a"));
+}
+
+TEST_F(DatabaseTest, ANameThatDoesNotExistFailsInsteadOfReadingAsText)
+{
+    for (const QString& column : {QStringLiteral("无此列"), QStringLiteral("键`; DROP TABLE 表; --")}) {
+        DbOperation op(connection, DbAccess::ReadOnly);
+        EXPECT_FALSE(op.select({QStringLiteral("表"), {column}})) << qPrintable(column);
+    }
+    EXPECT_EQ(Keys({}, {}).size(), 7);
 }
