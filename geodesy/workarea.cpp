@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/database.h"
+#include "platform/doubles.h"
 
 namespace qy {
 
@@ -49,14 +50,12 @@ bool IsNumber(const QVariant& v)
 std::optional<double> NumberOf(const QVariant& v)
 {
     if (IsNumber(v))
-        return v.toDouble();
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (ok && std::isfinite(d))
-            return d;
+        return std::isfinite(v.toDouble()) ? std::optional<double>(v.toDouble()) : std::nullopt;
+    try {
+        return StrictTextToDouble(v.toString());
+    } catch (const NumberError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 // A whole number of 16 bits: fractions round to the nearest, halves to even.
@@ -65,61 +64,24 @@ std::optional<short> Whole16Of(const QVariant& v)
     const auto d = NumberOf(v);
     if (!d)
         return std::nullopt;
-    const double r = std::nearbyint(*d); // the default rounding mode: half to even
-    if (!(r >= -32768.0 && r <= 32767.0))
+    try {
+        return DoubleToInt16(*d);
+    } catch (const NumberError&) {
         return std::nullopt;
-    return static_cast<short>(r);
-}
-
-// The leading number of a text: blanks, tabs and line feeds are skipped; a sign,
-// digits, one ".", an exponent "E"/"D" with sign and digits; reading stops at the
-// first other character; no number reads 0.
-double LeadingNumberOfText(const QString& text)
-{
-    QByteArray s;
-    enum { Sign, Mantissa, ExpSign, ExpDigits } state = Sign;
-    bool point = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
-            continue;
-        const char16_t u = c.unicode();
-        if (state == Sign && (u == u'+' || u == u'-')) {
-            s += char(u);
-            state = Mantissa;
-        } else if ((state == Sign || state == Mantissa) && u >= u'0' && u <= u'9') {
-            s += char(u);
-            state = Mantissa;
-        } else if ((state == Sign || state == Mantissa) && u == u'.' && !point) {
-            s += '.';
-            point = true;
-            state = Mantissa;
-        } else if (state == Mantissa && (u == u'E' || u == u'e' || u == u'D' || u == u'd')) {
-            s += 'E';
-            state = ExpSign;
-        } else if (state == ExpSign && (u == u'+' || u == u'-' || (u >= u'0' && u <= u'9'))) {
-            s += char(u);
-            state = ExpDigits;
-        } else if (state == ExpDigits && u >= u'0' && u <= u'9') {
-            s += char(u);
-        } else {
-            break;
-        }
     }
-    // Drop an unfinished exponent and anything that holds no digit.
-    while (!s.isEmpty() && (s.endsWith('E') || s.endsWith('+') || s.endsWith('-')))
-        s.chop(1);
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
 }
 
-// The leading number of a value's text form; a number's text form carries 15
-// significant digits.
-double LeadingNumberOf(const QVariant& v)
+// The leading number of a value's text form (a number's text form carries 15
+// significant digits); a text without a leading number gives 0.
+std::optional<double> LeadingNumberOf(const QVariant& v)
 {
-    if (IsNumber(v))
-        return QString::number(v.toDouble(), 'g', 15).toDouble();
-    return LeadingNumberOfText(v.toString());
+    if (IsNumber(v) && !std::isfinite(v.toDouble()))
+        return std::nullopt;
+    try {
+        return LeadingNumber(IsNumber(v) ? DoubleToText(v.toDouble()) : v.toString());
+    } catch (const NumberError&) {
+        return std::nullopt; // an exponent beyond the double's range
+    }
 }
 
 } // namespace
@@ -191,8 +153,12 @@ bool LoadWorkArea(const QString& name)
         {u"H2B", WpH2B}, {u"X3B", WpX3B}, {u"Y3B", WpY3B}, {u"H3B", WpH3B},
         {u"子午线", WpMeridian}, {u"中心Y", WpCentreY}, {u"中心X", WpCentreX}, {u"ZZ", WpZZ},
         {u"A1", WpA1}, {u"A2", WpA2}, {u"A3", WpA3}, {u"B1", WpB1}, {u"B2", WpB2}, {u"B3", WpB3}};
-    for (const auto& r : kRest)
-        p[r.at] = LeadingNumberOf(col(r.column));
+    for (const auto& r : kRest) {
+        const auto value = LeadingNumberOf(col(r.column));
+        if (!value)
+            return false;
+        p[r.at] = *value;
+    }
 
     CurrentWorkArea = w;
     return true;

@@ -1,9 +1,9 @@
 #include "shell/menudb.h"
 
-#include <cmath>
 #include <optional>
 
 #include "platform/database.h"
+#include "platform/doubles.h"
 #include "shell/settings.h"
 
 namespace qy {
@@ -19,21 +19,25 @@ QString Equals(const QString& column)
     return QuoteSqlName(column) + QStringLiteral(" = ?");
 }
 
-// A use counter read from the database: a whole number that leaves room for one more.
+// A use counter read from the database: a whole number (halves to even) that
+// leaves room for one more.
 std::optional<int> CounterOf(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    bool ok = false;
-    double d = v.toDouble(&ok);
-    if (!ok && v.typeId() == QMetaType::QString)
-        d = v.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d))
+    try {
+        bool isNumber = false;
+        const double d = v.typeId() == QMetaType::QString ? StrictTextToDouble(v.toString())
+                                                          : v.toDouble(&isNumber);
+        if (v.typeId() != QMetaType::QString && !isNumber)
+            return std::nullopt;
+        const int n = DoubleToInt32(d);
+        if (n == 2147483647)
+            return std::nullopt;
+        return n;
+    } catch (const NumberError&) {
         return std::nullopt;
-    const double r = std::nearbyint(d); // half to even, like every integer conversion
-    if (r < -2147483648.0 || r >= 2147483647.0)
-        return std::nullopt;
-    return static_cast<int>(r);
+    }
 }
 
 // Text of a column that must not be Null.

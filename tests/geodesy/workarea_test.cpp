@@ -102,8 +102,10 @@ TEST_F(WorkAreaTest, AFailedLoadLeavesTheRecordAsItWas)
     AddRow(QStringLiteral("说明为空"), QStringLiteral("\"说明\""), QStringLiteral("NULL"));
     AddRow(QStringLiteral("精度非数"), QStringLiteral("\"精度\""), QStringLiteral("'abc'"));
     AddRow(QStringLiteral("类型过大"), QStringLiteral("\"类型\""), QStringLiteral("70000"));
+    AddRow(QStringLiteral("指数溢出"), QStringLiteral("\"A1\""), QStringLiteral("'1E999米'"));
+    AddRow(QStringLiteral("无穷大"), QStringLiteral("\"B1\""), QStringLiteral("1E999"));
     const QString names[] = {QStringLiteral("无此工作区"), QStringLiteral("说明为空"), QStringLiteral("精度非数"),
-                             QStringLiteral("类型过大"), QString()};
+                             QStringLiteral("类型过大"), QStringLiteral("指数溢出"), QStringLiteral("无穷大"), QString()};
     for (const QString& name : names) {
         EXPECT_FALSE(LoadWorkArea(name)) << qPrintable(name);
         EXPECT_TRUE(Same(CurrentWorkArea, Marked())) << qPrintable(name);
@@ -133,8 +135,8 @@ TEST_F(WorkAreaTest, ReadsSmallNumbersIntoRangeAndParametersAsLeadingNumbers)
 
     // Texts in number columns read by their leading number; numbers through
     // their 15-digit text; the meridian stays a packed number.
-    AddRow(QStringLiteral("文本数"), QStringLiteral("\"X1A\", \"Y1A\", \"H1A\", \"ZZ\", \"子午线\", \"精度\", \"类型\""),
-           QStringLiteral("' 1 23.5abc', 'abc', '-2.5E2x', 0.1 + 0.2, 112.30, ' 99 ', '4'"));
+    AddRow(QStringLiteral("文本数"), QStringLiteral("\"X1A\", \"Y1A\", \"H1A\", \"ZZ\", \"子午线\", \"精度\", \"类型\", \"X2A\""),
+           QStringLiteral("' 1 23.5abc', 'abc', '-2.5E2x', 0.1 + 0.2, 112.30, ' 99 ', '4', '&H1F'"));
     ASSERT_TRUE(LoadWorkArea(QStringLiteral("文本数")));
     const auto& p = CurrentWorkArea.WorkAreaParameters;
     EXPECT_EQ(p[WpX1A], 123.5);
@@ -144,6 +146,7 @@ TEST_F(WorkAreaTest, ReadsSmallNumbersIntoRangeAndParametersAsLeadingNumbers)
     EXPECT_EQ(p[WpMeridian], 112.3);
     EXPECT_EQ(p[WpPrecision], 99.0);
     EXPECT_EQ(CurrentWorkArea.DatumPairIndex, 4);
+    EXPECT_EQ(p[WpX2A], 31.0);
 }
 
 TEST(WorkAreaReset, KeepsAValidPairAndPointCount)
