@@ -47,10 +47,6 @@ void Main(const QString& appFolder)
     DataSeparator = QStringLiteral(",");
 }
 
-namespace {
-
-// Chinese text in the 宋体 the windows name, in Simplified Chinese glyph shapes,
-// and Qt's own dialogs in Chinese.
 void SetUpLanguage(QApplication& app)
 {
     QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC")});
@@ -64,6 +60,8 @@ void SetUpLanguage(QApplication& app)
     if (qtbase->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtbase);
 }
+
+namespace {
 
 // Stands in for the main menu until it is built: a window with the menu's
 // caption and the producer line; closing it ends the program.

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QApplication;
+
 namespace qy {
 
 // Starts the program: the single-instance check, the engine, the settings, then
@@ -12,6 +14,10 @@ int RunProgram(int argc, char** argv);
 // settings row (its use counter goes up by one), the message about a missing
 // menu database, the output formats and the data separator.
 void Main(const QString& appFolder);
+
+// Chinese text in the 宋体 the windows name (Noto Serif CJK SC, Simplified
+// Chinese glyph shapes) and Qt's own dialogs in Chinese (qtbase_zh_CN).
+void SetUpLanguage(QApplication& app);
 
 // The message a second copy shows before it ends.
 extern const QString AlreadyRunningMessage; // "该软件已经运行：不要同时运行多个副本！"
