@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -29,7 +30,11 @@ QString SingleInstanceLockPath(const QString& appFolder)
     if (folder.isEmpty())
         folder = QDir::cleanPath(QFileInfo(appFolder).absoluteFilePath());
     const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir::temp().filePath(QStringLiteral("ZovQy-%1.lock").arg(QString::fromLatin1(key)));
+    // The user's runtime folder: another user's copy does not count as running.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return QDir(base).filePath(QStringLiteral("ZovQy-%1.lock").arg(QString::fromLatin1(key)));
 }
 
 void Main(const QString& appFolder)

@@ -22,7 +22,8 @@ void SetUpLanguage(QApplication& app);
 // The message a second copy shows before it ends.
 extern const QString AlreadyRunningMessage; // "该软件已经运行：不要同时运行多个副本！"
 
-// The lock file that marks a running copy of the program in appFolder. A lock
+// The lock file that marks a running copy of the program in appFolder, in the
+// user's runtime folder (the temporary folder when there is none). A lock
 // left by a copy that crashed is recognised (its process is gone) and taken over.
 QString SingleInstanceLockPath(const QString& appFolder);
 
