@@ -7,12 +7,15 @@ using namespace qy;
 
 namespace {
 
+// Texts compare as UTF-8 so that a failure prints readably.
+std::string S(const QString& s) { return s.toStdString(); }
+
 // "D:" for a decimal, "F:" for a double, "T:" for a text, "I:" for an integer,
 // then the value's text: one string shows both what kind came back and its value.
-QString Show(const CalcValue& v)
+std::string Show(const CalcValue& v)
 {
     const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isText() ? "T:" : v.isInteger() ? "I:" : "?:";
-    return QString::fromLatin1(tag) + v.toText();
+    return S(QString::fromLatin1(tag) + v.toText());
 }
 
 struct Setting {
@@ -56,7 +59,7 @@ TEST(CalcNumbers, ToCalcNumberChoosesDecimalOrDouble)
     };
     for (const Row& r : rows) {
         Setting s(r.hp);
-        EXPECT_EQ(Show(ToCalcNumber(r.in)), r.out) << r.in.toStdString() << " hp " << r.hp;
+        EXPECT_EQ(Show(ToCalcNumber(r.in)), S(r.out)) << r.in.toStdString() << " hp " << r.hp;
         EXPECT_EQ(ResultSignificantDigits, r.digits) << r.in.toStdString();
         EXPECT_EQ(CalcErrorCount, 0);
     }
@@ -77,7 +80,7 @@ TEST(CalcNumbers, ToCalcNumberUnreadableGivesOneAndMessage)
     Setting s(-1);
     EXPECT_EQ(Show(ToCalcNumber(" 1E999")), "D:1");
     EXPECT_EQ(CalcErrorCount, 1);
-    EXPECT_EQ(CalcFirstError, QStringLiteral("  进行[数转数]运算时， 1E999 数值超出计算范围！返回数值用[1]表示。"));
+    EXPECT_EQ(S(CalcFirstError), S(QStringLiteral("  进行[数转数]运算时， 1E999 数值超出计算范围！返回数值用[1]表示。")));
 }
 
 TEST(CalcNumbers, DigitCounts)
@@ -106,7 +109,7 @@ TEST(CalcNumbers, TruncateSignificantCutsOnlyAfterThePoint)
         {"2.5", 29, "2.5"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(TruncateSignificant(r.in, r.digits), r.out) << r.in.toStdString();
+        EXPECT_EQ(S(TruncateSignificant(r.in, r.digits)), S(r.out)) << r.in.toStdString();
 }
 
 TEST(CalcNumbers, SignPointAndExponentCounts)
@@ -141,8 +144,8 @@ TEST(CalcNumbers, IntegerAndFractionParts)
     };
     for (const Row& r : rows) {
         Setting s(r.hp);
-        EXPECT_EQ(IntegerPartText(r.in), r.integer) << r.in.toText().toStdString();
-        EXPECT_EQ(FractionPartText(r.in), r.fraction) << r.in.toText().toStdString();
+        EXPECT_EQ(S(IntegerPartText(r.in)), S(r.integer)) << r.in.toText().toStdString();
+        EXPECT_EQ(S(FractionPartText(r.in)), S(r.fraction)) << r.in.toText().toStdString();
     }
 }
 
@@ -153,7 +156,7 @@ TEST(CalcNumbers, UnsignedNumberText)
         {"-", "0"}, {"-.", "0"}, {".", "0"}, {" 7 ", "7"},
     };
     for (const auto& [in, out] : rows)
-        EXPECT_EQ(UnsignedNumberText(in), out) << in.toStdString();
+        EXPECT_EQ(S(UnsignedNumberText(in)), S(out)) << in.toStdString();
 }
 
 TEST(CalcNumbers, AddDoublesExactAddsInDecimals)
@@ -178,6 +181,6 @@ TEST(CalcNumbers, AddDoublesExactOverflowLogsWithoutMarking)
 {
     Setting s(-1);
     EXPECT_EQ(AddDoublesExact(1.7e308, 1.7e308), 1.0);
-    EXPECT_EQ(CalcFirstError, QStringLiteral("进行[Double两数和]运算时，[1.7E+308 + 1.7E+308]出现错误！"));
+    EXPECT_EQ(S(CalcFirstError), S(QStringLiteral("进行[Double两数和]运算时，[1.7E+308 + 1.7E+308]出现错误！")));
     EXPECT_EQ(ResultSignificantDigits, 29);
 }
