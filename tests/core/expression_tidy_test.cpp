@@ -39,7 +39,7 @@ protected:
     QStringList Boxes() const
     {
         QStringList b;
-        for (const auto& m : host->messages)
+        for (const auto& m : host.host.messages)
             b << m.text;
         return b;
     }
