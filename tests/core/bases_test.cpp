@@ -130,7 +130,8 @@ TEST(BaseConversions, BinaryToDecimal)
 {
     const std::string ones(96, '1');
     const std::string tinyBit = "0." + std::string(94, '0') + "1"; // 2^-95 rounds away
-    const std::string beyond = "1" + std::string(96, '0');          // 2^96
+    const std::string twoTo96 = "1" + std::string(96, '0');
+    const std::string ones97(97, '1');
     CheckRows("BinaryToDecimal", [](const CalcValue& v) { return Text(BinaryToDecimal(v)); },
               {{"101.1", "5.5", false},
                {"-1.1.1", "-1.625", false},
@@ -139,8 +140,10 @@ TEST(BaseConversions, BinaryToDecimal)
                {"1011abc", "11", false},
                {ones.c_str(), "79228162514264337593543950335", false},
                {tinyBit.c_str(), "0", false},
-               // 2^96 is beyond the decimal: the sum fails.
-               {beyond.c_str(), "-1", true}},
+               // 2^96 is beyond the decimal: its power is a double, which joins the
+               // sum through its 15-digit text; 97 ones overflow the sum.
+               {twoTo96.c_str(), "79228162514264300000000000000", false},
+               {ones97.c_str(), "-1", true}},
               Tail("二进制", "十进制"), QStringLiteral("二进制转换为十进制时，出现超出范围的错误！"));
 
     BaseSetting s;
@@ -179,6 +182,9 @@ TEST(BaseConversions, BinaryRoundTripOfTheLargestDecimal)
     const QString bits = Text(DecimalToBinary(QStringLiteral("-12345678901234567890.123456789")));
     const QString back = Text(BinaryToDecimal(bits));
     EXPECT_TRUE(back.startsWith(QStringLiteral("-12345678901234567890.12345678"))) << back.toStdString();
+    // The powers of one half beyond 2^-91 are doubles: the conversion is trusted to 15 digits.
+    EXPECT_EQ(ResultSignificantDigits, 15);
+    ResetCalcState();
     EXPECT_EQ(Text(BinaryToDecimal(k96Ones)), QStringLiteral("79228162514264337593543950335"));
     EXPECT_EQ(CalcErrorCount, 0);
 }

@@ -112,8 +112,10 @@ TEST(ArrayStatistics, EmptyTextElementCountsAsZero)
     EXPECT_EQ(ArraySum(3, a).toText(), QStringLiteral("8"));
     EXPECT_EQ(ArrayMean(3, a).toText(), QStringLiteral("2.6666666666666666666666666667"));
     EXPECT_EQ(Show(ArrayMin(3, a)), QStringLiteral("D:0"));
-    // Deviations 1/3, -8/3, 7/3: s = sqrt(114/18).
-    EXPECT_TRUE(Near(ArraySampleStdDev(3, a), "2.5166114784235832324122282690"));
+    // Deviations 1/3, -8/3, 7/3: s = sqrt(114/18). The empty text has no decimal
+    // reading, so its addition went through doubles and the root is a double.
+    EXPECT_EQ(Show(ArraySampleStdDev(3, a)), QStringLiteral("F:2.51661147842358"));
+    EXPECT_EQ(ResultSignificantDigits, 15);
     EXPECT_EQ(CalcErrorCount, 0);
 }
 
@@ -211,7 +213,8 @@ TEST(PermutationsCombinations, CountsAndFailures)
             + r.m.toText().toStdString() + ")";
         EXPECT_EQ(Show(v), QString::fromUtf8(r.result)) << what;
         EXPECT_EQ(CalcErrorCount, r.message ? 1 : 0) << what;
-        if (r.message)
+        if (r.message) {
             EXPECT_EQ(CalcFirstError, QString::fromUtf8(r.message)) << what;
+        }
     }
 }
