@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "core/engine.h"
 #include "core/numbers.h"
 
@@ -72,7 +75,12 @@ TEST(CalcNumbers, ToCalcNumberOfNonTexts)
     EXPECT_EQ(Show(ToCalcNumber(CalcValue::int16(0))), "D:0");
     EXPECT_EQ(Show(ToCalcNumber(CalcValue())), "D:0");
     EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::fromText(u"2.50")))), "D:2.5");
+    EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::fromText(u"-79228162514264000000000000000")))),
+              "D:-79228162514264000000000000000");
     EXPECT_EQ(ResultSignificantDigits, 29);
+    // The largest decimal reads as a double beyond the range limit.
+    EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::maxValue()))), "F:7.92281625142643E+28");
+    EXPECT_EQ(ResultSignificantDigits, 15);
 }
 
 TEST(CalcNumbers, ToCalcNumberUnreadableGivesOneAndMessage)
@@ -183,4 +191,49 @@ TEST(CalcNumbers, AddDoublesExactOverflowLogsWithoutMarking)
     EXPECT_EQ(AddDoublesExact(1.7e308, 1.7e308), 1.0);
     EXPECT_EQ(S(CalcFirstError), S(QStringLiteral("进行[Double两数和]运算时，[1.7E+308 + 1.7E+308]出现错误！")));
     EXPECT_EQ(ResultSignificantDigits, 29);
+}
+
+// ToCalcNumber skips the digit comparison for plain texts of at most 28 digits
+// and for decimals below the top of the range, on the ground that there the
+// decimal reading is exact and a double cannot keep more digits. This checks
+// that ground against the full decision on many generated numbers.
+TEST(CalcNumbers, ToCalcNumberShortcutsAgreeWithTheFullDecision)
+{
+    Setting s(-1);
+    auto full = [](const QString& t) -> std::string {
+        const double x = LeadingNumber(t);
+        try {
+            const Decimal d = Decimal::fromText(t);
+            const int a = CountSignificantDigits(CalcValue(DoubleToText(x)));
+            const int b = CountSignificantDigits(CalcValue(d.toText()));
+            return a > b ? "F:" + DoubleToText(x).toStdString() : "D:" + d.toText().toStdString();
+        } catch (const NumberError&) {
+            return "F:" + DoubleToText(x).toStdString();
+        }
+    };
+    std::uint64_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((seed >> 33) % std::uint64_t(n));
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const int digits = 1 + next(28);
+        QString t;
+        if (next(2))
+            t += u'-';
+        for (int k = 0; k < digits; ++k)
+            t += QChar(u'0' + (k == 0 && next(3) ? 1 + next(9) : next(10)));
+        t.insert(t.startsWith(u'-') ? 1 + next(digits + 1) : next(digits + 1), u'.');
+        if (t.endsWith(u'.') || next(4) == 0)
+            t += u'5';
+        // Stay inside the decimal range so the shortcut is the one taken.
+        if (std::fabs(LeadingNumber(t)) >= 7.9E28 || (LeadingNumber(t) != 0 && std::fabs(LeadingNumber(t)) < 1E-28))
+            continue;
+        ResetCalcState();
+        const CalcValue n = ToCalcNumber(t);
+        EXPECT_EQ(Show(n), full(t)) << t.toStdString();
+        if (n.isDecimal()) {
+            EXPECT_EQ(Show(ToCalcNumber(n)), Show(n)) << t.toStdString();
+        }
+    }
 }
