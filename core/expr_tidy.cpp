@@ -5,6 +5,8 @@
 // Every "replace" is QString::replace: all non-overlapping occurrences, scanning
 // left to right, in one pass; the order of the replacement tables matters.
 #include <QList>
+#include <QSet>
+#include <bitset>
 #include <QPair>
 
 #include "core/engine.h"
@@ -100,9 +102,40 @@ bool IsBinaryOp(char16_t c)
 using Pair = QPair<QString, QString>;
 void ApplyAll(QString& s, const QList<Pair>& table)
 {
-    for (const Pair& p : table)
-        if (s.contains(p.first))
-            s.replace(p.first, p.second);
+    // The ASCII characters present, kept up to date with what the replacements
+    // write: a search text with an absent ASCII character cannot match.
+    std::bitset<128> present;
+    for (QChar ch : s)
+        if (ch.unicode() < 128)
+            present.set(ch.unicode());
+    for (const Pair& p : table) {
+        bool possible = true;
+        for (QChar ch : p.first)
+            if (ch.unicode() < 128 && !present.test(ch.unicode())) {
+                possible = false;
+                break;
+            }
+        if (!possible || !s.contains(p.first))
+            continue;
+        s.replace(p.first, p.second);
+        for (QChar ch : p.second)
+            if (ch.unicode() < 128)
+                present.set(ch.unicode());
+    }
+}
+
+// A letter run is an allowed name when the run followed by ";" occurs in the list:
+// exactly when it is a non-empty ending of one of the names.
+bool IsAllowedName(const QString& run)
+{
+    static const QSet<QString> endings = [] {
+        QSet<QString> set;
+        for (const QString& name : kAllowedNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (qsizetype i = 0; i < name.size(); ++i)
+                set.insert(name.mid(i));
+        return set;
+    }();
+    return endings.contains(run);
 }
 
 QList<Pair> BuildCollapseTable()
@@ -451,7 +484,7 @@ QString FilterExpressionText(const QString& text)
                 continue;
             }
             const QString run = ReadLetters(src, int(i + 1));
-            if (!kAllowedNames.contains(run + QLatin1Char(';'))) {
+            if (!IsAllowedName(run)) {
                 LogAndShow(QStringLiteral("输入的公式表达式中：") + run + kCrLf + kCrLf
                            + QStringLiteral("存在无法识读的函数或变量，请修改！"));
             } else {
