@@ -9,6 +9,13 @@ namespace qy {
 QString ValueText(const CalcValue& value);
 // True when the value's upper-cased text contains "E".
 bool ShowsExponent(const CalcValue& value);
+// The decimal reading of a value: a text strictly (throws InvalidText when it is
+// not wholly a number), a double through its 15-digit text, an integer exactly,
+// the empty value as 0. Throws NumberError beyond the decimal's range.
+Decimal DecimalReading(const CalcValue& value);
+// The double reading of a value: the leading number of its text (throws
+// Overflow only when the exponent overflows).
+double DoubleReading(const CalcValue& value);
 
 CalcValue ToCalcNumber(const CalcValue& value);
 int CountSignificantDigits(const CalcValue& value);
