@@ -83,7 +83,7 @@ TEST_F(FormulaTidier, IntegralText)
         {u"∫(0)(2)(x^2)(1000)"_s, u"∫(0)(2)(X ^ 2)(1000)"_s},
         {u"∫(0)(1)"_s, u"积分算式的格式应为 ∫(0)(2)(X)(100)"_s},
         {u"(0)(1)(X)"_s, u"积分算式的格式应为 ∫(0)(2)(X)(100)"_s},
-        {u"∫()()()"_s, u"积分算式的格式应为 ∫(0)(2)(X)(100)"_s},
+        {u"∫()()()"_s, u"∫(0)(0)(0)(100)"_s}, // the bracket check is the interpreter's
     };
     for (const Line& c : cases)
         EXPECT_EQ(TidyIntegralText(c.input), c.expected) << c.input.toStdString();

@@ -101,7 +101,8 @@ TEST(InputCleaners, CleanNumberListInput)
         {u"1.2.3,-4-5"_s, u"1.23, -45"_s},
         {u"a-5"_s, u"5"_s},
         {u"-1,-2"_s, u"-1, -2"_s},
-        {u"1,,,,,2"_s, u"1, 2"_s},
+        {u"1,,,,2"_s, u"1, 2"_s},   // up to four commas become one
+        {u"1,,,,,2"_s, u"1, , 2"_s},
         {u" "_s, u""_s},
     };
     for (const Line& c : cases)

@@ -21,6 +21,7 @@ protected:
         ResetCalcState();
         HighPrecision = -1;
         DecimalPlaces = 8;
+        AngleUnit = 3;
     }
     // The question after step 100 reports steps × (seconds for 100 steps) / 6000
     // minutes; with the fake clock advancing 600 s per read that is steps / 10.
@@ -56,7 +57,7 @@ TEST_F(Integral, MidpointRule)
         {u"∫(0)(1)(X*X)(0)"_s, 1.0 / 3 - 1.0 / 120000, 1e-12},  // below 1: 100 steps
         {u"∫(0)(1)(X*X)(-5)"_s, 1.0 / 3 - 1.0 / 120000, 1e-12},
         {u"∫(0)(1)(X*X)(2.5)"_s, 0.3125, 1e-12},          // rounds to 2 steps
-        {u"  ∫(0)(Π)(Sin(X*180/Π))(100)  "_s, 2.0000822, 1e-6},
+        {u"  ∫(0)(Π)(Sin(X))(100)  "_s, 2.0000822, 1e-6}, // radians
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
