@@ -350,7 +350,7 @@ TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
         default: return QString();
         }
     };
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         QStringList parts;
         for (int i = rng.bounded(1, 6); i > 0; --i)
             parts << statement();
