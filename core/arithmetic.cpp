@@ -69,10 +69,11 @@ bool IsZero(const CalcValue& v)
 bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
 {
     try {
-        const CalcValue x = ToCalcNumber(a);
+        bool aIsReading = false, bIsReading = false;
+        const CalcValue x = ToCalcNumber(a, aIsReading);
         if (ShowsExponent(x))
             return false;
-        const CalcValue y = ToCalcNumber(b);
+        const CalcValue y = ToCalcNumber(b, bIsReading);
         if (ShowsExponent(y))
             return false;
         const CalcValue e = Apply(op, x, y);
@@ -80,7 +81,12 @@ bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
             return false; // the decimal underflowed
         if (ShowsExponent(e))
             return false;
-        result = Apply(op, DecimalReading(a), DecimalReading(b));
+        // The result comes from the decimal readings of the arguments themselves;
+        // when both operands already are those readings, the check result is it.
+        if (aIsReading && bIsReading)
+            result = e.decimal();
+        else
+            result = Apply(op, DecimalReading(a), DecimalReading(b));
         CountDecimalOperation();
         return true;
     } catch (const std::exception&) {

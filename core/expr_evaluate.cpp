@@ -305,8 +305,12 @@ QString ExpressionBody(const QString& input)
         LogAndShow(t + QStringLiteral(" 算式中--括号不能配对--错误,请修改算式！"));
         return kOne;
     }
-    if (opens == 0)
-        return EvaluateFlatExpression(t);
+    if (opens == 0) {
+        // The flat evaluator goes on after a reader fault with what the reader gave;
+        // the evaluation as a whole still fails with the failure value.
+        const QString value = EvaluateFlatExpression(t);
+        return CalcErrorCount > 0 ? kOne : value;
+    }
 
     // Bracket order, at every "(" that is not followed by another "(".
     {

@@ -66,6 +66,29 @@ int CountBeforeExponent(const QString& t, char16_t ch)
     return n;
 }
 
+// True for a text of sign, blanks, digits and points only, with at most 28
+// digits: its decimal reading, when there is one, is exact.
+bool IsShortPlainNumber(const QString& t)
+{
+    int digits = 0;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            ++digits;
+        else if (u != u'.' && u != u'-' && u != u'+' && u != u' ')
+            return false;
+    }
+    return digits <= 28;
+}
+
+// 79228162514264000000000000000: every decimal below it in size reads as a
+// double below the top of the decimal range.
+const Decimal& DecimalNearTop()
+{
+    static const Decimal near = Decimal::fromText(u"79228162514264000000000000000");
+    return near;
+}
+
 CalcValue DoubleFallback(double x)
 {
     MarkDoubleUsed();
@@ -113,6 +136,20 @@ double DoubleReading(const CalcValue& value)
 
 CalcValue ToCalcNumber(const CalcValue& value)
 {
+    bool isDecimalReading = false;
+    return ToCalcNumber(value, isDecimalReading);
+}
+
+CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
+{
+    isDecimalReading = false;
+    // A decimal below the top of the range is its own result: its double reading
+    // lies in the range, and a double never keeps more digits than an exact
+    // decimal. Only decimals within about 2E14 of the largest take the long way.
+    if (HighPrecision == -1 && value.isDecimal() && value.decimal().abs() < DecimalNearTop()) {
+        isDecimalReading = true;
+        return value;
+    }
     QString t;
     double x = 0;
     try {
@@ -134,11 +171,15 @@ CalcValue ToCalcNumber(const CalcValue& value)
     try {
         // Read from the argument itself, so "007" is 7 and ".5" keeps every digit.
         const Decimal d = value.isText() ? Decimal::fromText(t) : DecimalReading(value);
-        const int b = CountDigitWalk(d.toText(), true);
-        // A double never carries more than 15 significant digits, so only a
-        // decimal with fewer can lose against it.
-        if (b < 15 && CountDigitWalk(DoubleToText(x), true) > b)
-            return CalcValue(x); // the double keeps more digits; the trust stays
+        // The double can only keep more significant digits than the decimal when
+        // the decimal reading rounded digits away: never for a plain text of at
+        // most 28 digits, and never when the decimal has 15 digits or more.
+        if (!(value.isText() && IsShortPlainNumber(t)) && !value.isDecimal()) {
+            const int b = CountDigitWalk(d.toText(), true);
+            if (b < 15 && CountDigitWalk(DoubleToText(x), true) > b)
+                return CalcValue(x); // the double keeps more digits; the trust stays
+        }
+        isDecimalReading = value.isText() || value.isDecimal() || value.isEmpty();
         return CalcValue(d);
     } catch (const std::exception&) {
         return DoubleFallback(x);

@@ -18,6 +18,10 @@ Decimal DecimalReading(const CalcValue& value);
 double DoubleReading(const CalcValue& value);
 
 CalcValue ToCalcNumber(const CalcValue& value);
+// ToCalcNumber that also tells whether its result is the decimal reading of the
+// argument itself (DecimalReading(value) would give the same decimal), so that
+// a caller that needs both reads the text once.
+CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading);
 int CountSignificantDigits(const CalcValue& value);
 int CountDigits(const CalcValue& value);
 QString TruncateSignificant(const CalcValue& value, short digits);

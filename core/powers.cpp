@@ -55,17 +55,6 @@ const Decimal& Half()
 // Internal signal: the decimal algorithm cannot go on and the double path takes over.
 struct DecimalPathAbandoned {};
 
-// The double reading of a value on the fallback paths: a text by its leading
-// number, anything else by its numeric value.
-double DoubleReading(const CalcValue& v)
-{
-    if (v.isText())
-        return LeadingNumber(v.text());
-    if (v.isEmpty())
-        return 0.0;
-    return v.toDouble();
-}
-
 // The magnitude of a decimal as a 128-bit integer.
 unsigned __int128 Magnitude(const Decimal& d)
 {

@@ -7,9 +7,12 @@ using namespace qy;
 
 namespace {
 
-QString Show(const CalcValue& v)
+// Texts compare as UTF-8 so that a failure prints readably.
+std::string S(const QString& s) { return s.toStdString(); }
+
+std::string Show(const CalcValue& v)
 {
-    return QString::fromLatin1(v.isDecimal() ? "D:" : v.isDouble() ? "F:" : "?:") + v.toText();
+    return S(QString::fromLatin1(v.isDecimal() ? "D:" : v.isDouble() ? "F:" : "?:") + v.toText());
 }
 
 struct Setting {
@@ -50,10 +53,10 @@ void Check(const Row& r)
     Setting s(r.hp);
     const CalcValue v = Do(r.op, r.a, r.b);
     const std::string what = std::string(r.a) + " " + r.op + " " + r.b + " hp " + std::to_string(r.hp);
-    EXPECT_EQ(Show(v), QString::fromUtf8(r.result)) << what;
+    EXPECT_EQ(Show(v), std::string(r.result)) << what;
     EXPECT_EQ(ResultSignificantDigits, r.digits) << what;
     EXPECT_EQ(CalcErrorCount, r.message.isEmpty() ? 0 : 1) << what;
-    EXPECT_EQ(CalcFirstError, r.message) << what;
+    EXPECT_EQ(S(CalcFirstError), S(r.message)) << what;
 }
 
 } // namespace

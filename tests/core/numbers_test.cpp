@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "core/engine.h"
 #include "core/numbers.h"
 
@@ -7,12 +10,15 @@ using namespace qy;
 
 namespace {
 
+// Texts compare as UTF-8 so that a failure prints readably.
+std::string S(const QString& s) { return s.toStdString(); }
+
 // "D:" for a decimal, "F:" for a double, "T:" for a text, "I:" for an integer,
 // then the value's text: one string shows both what kind came back and its value.
-QString Show(const CalcValue& v)
+std::string Show(const CalcValue& v)
 {
     const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isText() ? "T:" : v.isInteger() ? "I:" : "?:";
-    return QString::fromLatin1(tag) + v.toText();
+    return S(QString::fromLatin1(tag) + v.toText());
 }
 
 struct Setting {
@@ -56,7 +62,7 @@ TEST(CalcNumbers, ToCalcNumberChoosesDecimalOrDouble)
     };
     for (const Row& r : rows) {
         Setting s(r.hp);
-        EXPECT_EQ(Show(ToCalcNumber(r.in)), r.out) << r.in.toStdString() << " hp " << r.hp;
+        EXPECT_EQ(Show(ToCalcNumber(r.in)), S(r.out)) << r.in.toStdString() << " hp " << r.hp;
         EXPECT_EQ(ResultSignificantDigits, r.digits) << r.in.toStdString();
         EXPECT_EQ(CalcErrorCount, 0);
     }
@@ -69,7 +75,12 @@ TEST(CalcNumbers, ToCalcNumberOfNonTexts)
     EXPECT_EQ(Show(ToCalcNumber(CalcValue::int16(0))), "D:0");
     EXPECT_EQ(Show(ToCalcNumber(CalcValue())), "D:0");
     EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::fromText(u"2.50")))), "D:2.5");
+    EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::fromText(u"-79228162514264000000000000000")))),
+              "D:-79228162514264000000000000000");
     EXPECT_EQ(ResultSignificantDigits, 29);
+    // The largest decimal reads as a double beyond the range limit.
+    EXPECT_EQ(Show(ToCalcNumber(CalcValue(Decimal::maxValue()))), "F:7.92281625142643E+28");
+    EXPECT_EQ(ResultSignificantDigits, 15);
 }
 
 TEST(CalcNumbers, ToCalcNumberUnreadableGivesOneAndMessage)
@@ -77,7 +88,7 @@ TEST(CalcNumbers, ToCalcNumberUnreadableGivesOneAndMessage)
     Setting s(-1);
     EXPECT_EQ(Show(ToCalcNumber(" 1E999")), "D:1");
     EXPECT_EQ(CalcErrorCount, 1);
-    EXPECT_EQ(CalcFirstError, QStringLiteral("  进行[数转数]运算时， 1E999 数值超出计算范围！返回数值用[1]表示。"));
+    EXPECT_EQ(S(CalcFirstError), S(QStringLiteral("  进行[数转数]运算时， 1E999 数值超出计算范围！返回数值用[1]表示。")));
 }
 
 TEST(CalcNumbers, DigitCounts)
@@ -106,7 +117,7 @@ TEST(CalcNumbers, TruncateSignificantCutsOnlyAfterThePoint)
         {"2.5", 29, "2.5"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(TruncateSignificant(r.in, r.digits), r.out) << r.in.toStdString();
+        EXPECT_EQ(S(TruncateSignificant(r.in, r.digits)), S(r.out)) << r.in.toStdString();
 }
 
 TEST(CalcNumbers, SignPointAndExponentCounts)
@@ -141,8 +152,8 @@ TEST(CalcNumbers, IntegerAndFractionParts)
     };
     for (const Row& r : rows) {
         Setting s(r.hp);
-        EXPECT_EQ(IntegerPartText(r.in), r.integer) << r.in.toText().toStdString();
-        EXPECT_EQ(FractionPartText(r.in), r.fraction) << r.in.toText().toStdString();
+        EXPECT_EQ(S(IntegerPartText(r.in)), S(r.integer)) << r.in.toText().toStdString();
+        EXPECT_EQ(S(FractionPartText(r.in)), S(r.fraction)) << r.in.toText().toStdString();
     }
 }
 
@@ -153,7 +164,7 @@ TEST(CalcNumbers, UnsignedNumberText)
         {"-", "0"}, {"-.", "0"}, {".", "0"}, {" 7 ", "7"},
     };
     for (const auto& [in, out] : rows)
-        EXPECT_EQ(UnsignedNumberText(in), out) << in.toStdString();
+        EXPECT_EQ(S(UnsignedNumberText(in)), S(out)) << in.toStdString();
 }
 
 TEST(CalcNumbers, AddDoublesExactAddsInDecimals)
@@ -178,6 +189,50 @@ TEST(CalcNumbers, AddDoublesExactOverflowLogsWithoutMarking)
 {
     Setting s(-1);
     EXPECT_EQ(AddDoublesExact(1.7e308, 1.7e308), 1.0);
-    EXPECT_EQ(CalcFirstError, QStringLiteral("进行[Double两数和]运算时，[1.7E+308 + 1.7E+308]出现错误！"));
+    EXPECT_EQ(S(CalcFirstError), S(QStringLiteral("进行[Double两数和]运算时，[1.7E+308 + 1.7E+308]出现错误！")));
     EXPECT_EQ(ResultSignificantDigits, 29);
+}
+
+// ToCalcNumber skips the digit comparison for plain texts of at most 28 digits
+// and for decimals below the top of the range, on the ground that there the
+// decimal reading is exact and a double cannot keep more digits. This checks
+// that ground against the full decision on many generated numbers.
+TEST(CalcNumbers, ToCalcNumberShortcutsAgreeWithTheFullDecision)
+{
+    Setting s(-1);
+    auto full = [](const QString& t) -> std::string {
+        const double x = LeadingNumber(t);
+        try {
+            const Decimal d = Decimal::fromText(t);
+            const int a = CountSignificantDigits(CalcValue(DoubleToText(x)));
+            const int b = CountSignificantDigits(CalcValue(d.toText()));
+            return a > b ? "F:" + DoubleToText(x).toStdString() : "D:" + d.toText().toStdString();
+        } catch (const NumberError&) {
+            return "F:" + DoubleToText(x).toStdString();
+        }
+    };
+    std::uint64_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((seed >> 33) % std::uint64_t(n));
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const int digits = 1 + next(28);
+        QString t;
+        if (next(2))
+            t += u'-';
+        for (int k = 0; k < digits; ++k)
+            t += QChar(u'0' + (k == 0 && next(3) ? 1 + next(9) : next(10)));
+        t.insert(t.startsWith(u'-') ? 1 + next(digits + 1) : next(digits + 1), u'.');
+        if (t.endsWith(u'.') || next(4) == 0)
+            t += u'5';
+        // Stay inside the decimal range so the shortcut is the one taken.
+        if (std::fabs(LeadingNumber(t)) >= 7.9E28 || (LeadingNumber(t) != 0 && std::fabs(LeadingNumber(t)) < 1E-28))
+            continue;
+        ResetCalcState();
+        const CalcValue n = ToCalcNumber(t);
+        EXPECT_EQ(Show(n), full(t)) << t.toStdString();
+        if (n.isDecimal())
+            EXPECT_EQ(Show(ToCalcNumber(n)), Show(n)) << t.toStdString();
+    }
 }

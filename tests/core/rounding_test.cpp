@@ -8,9 +8,12 @@ using namespace qy;
 
 namespace {
 
-QString Show(const CalcValue& v)
+// Texts compare as UTF-8 so that a failure prints readably.
+std::string S(const QString& s) { return s.toStdString(); }
+
+std::string Show(const CalcValue& v)
 {
-    return QString::fromLatin1(v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isText() ? "T:" : "?:") + v.toText();
+    return S(QString::fromLatin1(v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isText() ? "T:" : "?:") + v.toText());
 }
 
 struct Setting {
@@ -42,7 +45,7 @@ TEST(Rounding, HighPrecisionRoundsHalfAwayFromZero)
     };
     for (const Row& r : rows) {
         Setting s(-1);
-        EXPECT_EQ(Show(RoundToDecimals(r.in, r.places)), r.out) << r.in.toText().toStdString();
+        EXPECT_EQ(Show(RoundToDecimals(r.in, r.places)), S(r.out)) << r.in.toText().toStdString();
         EXPECT_EQ(ResultSignificantDigits, 29);
         EXPECT_EQ(CalcErrorCount, 0);
     }
@@ -64,7 +67,7 @@ TEST(Rounding, StandardSettingRoundsHalfToEven)
     };
     for (const Row& r : rows) {
         Setting s(0);
-        EXPECT_EQ(Show(RoundToDecimals(r.in, r.places)), r.out) << r.in.toText().toStdString();
+        EXPECT_EQ(Show(RoundToDecimals(r.in, r.places)), S(r.out)) << r.in.toText().toStdString();
         EXPECT_EQ(ResultSignificantDigits, 15);
     }
     Setting s(0);
@@ -99,7 +102,7 @@ TEST(Rounding, ScientificText)
         {CalcValue(Decimal::fromText(u"0.3333333333333333333333333333")), "3.33333333333333E-1"},
     };
     for (const auto& [in, out] : rows)
-        EXPECT_EQ(ToScientificText(in), out) << in.toText().toStdString();
+        EXPECT_EQ(S(ToScientificText(in)), S(out)) << in.toText().toStdString();
 }
 
 TEST(Rounding, DisplayWidthCountsDoubleByteCharactersTwice)
