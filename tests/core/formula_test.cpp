@@ -315,6 +315,16 @@ TEST_F(FormulaProgram, TidiedProgramsRunAsWritten)
     EXPECT_EQ((QStringList{Text(u'A'), Text(u'B'), Text(u'S'), Text(u'C')}), plainValues);
 }
 
+TEST_F(FormulaProgram, TidiedIntegralRunsWith100Steps)
+{
+    const QString tidied = TidyFormulaProgram(u"F=∫(0)(1)(X*X);G=∫(0)(1)(X*X)(1000)"_s);
+    ASSERT_EQ(tidied, u"F = ∫(0)(1)(X * X)(100);  G = ∫(0)(1)(X * X)(1000);  "_s);
+    Run(tidied);
+    EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+    EXPECT_NEAR(Var('F').toDouble(), 1.0 / 3 - 1.0 / 120000, 1e-12);
+    EXPECT_NEAR(Var('G').toDouble(), 1.0 / 3 - 1.0 / 12000000, 1e-12);
+}
+
 // Random programs, built from the statement kinds and from loose characters, never
 // crash or hang (bounds and step counts kept small so that each run is short).
 TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
