@@ -342,7 +342,7 @@ TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
     };
     const auto small = [&] { return QString::number(rng.bounded(-2, 6)); };
     const auto statement = [&]() -> QString {
-        switch (rng.bounded(9)) {
+        switch (rng.bounded(10)) {
         case 0: return u"IF("_s + expr() + u")(F="_s + expr() + u")(G="_s + expr() + u")"_s;
         case 1: return pick({u"U"_s, u"V"_s, u"W"_s, u"Q"_s}) + u"=("_s + small() + u","_s + expr() + u",)"_s;
         case 2: return u"S=Σ("_s + small() + u")("_s + small() + u")("_s + expr() + u")"_s;
@@ -357,6 +357,8 @@ TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
                 s += loose.at(rng.bounded(int(loose.size())));
             return s;
         }
+        case 8: return pick({u"请修改→F=0"_s, u"请修改U=(1,3,5)"_s, u"请修改F=Σ(0)(5)(U)"_s,
+                             u"请修改If(1)(F=1)(F=0)"_s, u"F = 积分算式的格式应为 ∫(0)(2)(X)(100)"_s});
         default: return QString();
         }
     };
@@ -368,8 +370,13 @@ TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
         SCOPED_TRACE(program.toStdString());
         InitCalcEngine();
         Run(program);
+        // A statement still marked for correction never passes as a success.
+        if (program.contains(u"请修改"_s) || program.contains(u"格式应为"_s))
+            EXPECT_GT(CalcErrorCount, 0);
         const QString tidied = TidyFormulaProgram(program);
         EXPECT_FALSE(tidied.isEmpty());
         Run(tidied);
+        if (tidied.contains(u"请修改"_s) || tidied.contains(u"格式应为"_s))
+            EXPECT_GT(CalcErrorCount, 0) << tidied.toStdString();
     }
 }
