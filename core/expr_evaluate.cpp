@@ -218,7 +218,7 @@ QString FlatBody(const QString& input, QString& t)
             if (op == u'\\')
                 return CalcRemainder(CalcValue(l), CalcValue(r));
             const CalcValue divisor = ToCalcNumber(CalcValue(TrimBlanks(r)));
-            if (Compare(divisor, CalcValue(Decimal())) == 0) {
+            if (Compare(divisor, CalcValue(std::int32_t(0))) == 0) { // a tiny double is no zero
                 LogCalcError(s + QStringLiteral("  除数为0错误！请修改算式后计算。"));
                 throw LoggedFailure{};
             }

@@ -48,7 +48,9 @@ const Decimal& Pi() { static const Decimal d = Dec("3.14159265358979323846264338
 const Decimal& DegreesPerRadian() { static const Decimal d = Dec("57.295779513082320876798154814"); return d; }
 const Decimal& RadiansPerDegree() { static const Decimal d = Dec("0.0174532925199432957692369077"); return d; }
 
-const CalcValue kZero = CalcValue(Decimal());
+// Literal numbers compare like the platform's integers: with a decimal as a
+// decimal, with a double as a double (a tiny double is not 0).
+const CalcValue kZero = CalcValue(std::int32_t(0));
 const double kPole = 1E+28;
 
 bool IsZero(const CalcValue& v) { return Compare(v, kZero) == 0; }
@@ -212,7 +214,7 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
     }
     case Fn::Asin:
     case Fn::Acos: {
-        const CalcValue one(Decimal::fromInt(1)), minusOne(Decimal::fromInt(-1));
+        const CalcValue one(std::int32_t(1)), minusOne(std::int32_t(-1));
         const bool asin = fn == Fn::Asin;
         if (x > one)
             return Fail(asin ? "Asin(x)中 x 大于1错误，计算结果无效。" : "Acos(x)中 x 大于1错误，计算结果无效。");
@@ -240,7 +242,7 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
         return AngleOut(ToCalcNumber(DoubleResult(2 * std::atan(1.0) - std::atan(x.toDouble()))));
     case Fn::Asec:
     case Fn::Acsc: {
-        if (x == CalcValue(Decimal::fromInt(1)) || x == CalcValue(Decimal::fromInt(-1)))
+        if (x == CalcValue(std::int32_t(1)) || x == CalcValue(std::int32_t(-1)))
             return Fail(fn == Fn::Asec ? "Asec(x)无意义，计算结果无效。" : "Acsc(x)无意义，计算结果无效。");
         const double d = x.toDouble();
         const double root = std::sqrt(CheckedSubtract(CheckedMultiply(d, d), 1.0));

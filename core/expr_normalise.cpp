@@ -4,6 +4,7 @@
 // replacement sees what the earlier ones produced ("大于等于" -> ">=" -> "≥"), so
 // the order of the table is part of the behaviour.
 #include <QList>
+#include <bitset>
 #include <QPair>
 
 #include "core/expr_internal.h"
@@ -97,9 +98,18 @@ QString NormaliseExpressionText(const QString& text)
         return QString();
     if (!MayNeedReplacing(s))
         return s;
-    for (const Pair& p : Table())
-        if (s.contains(p.first))
-            s.replace(p.first, p.second);
+    // A filter on the low byte of every character present (the replacements add
+    // theirs): a search text whose first character is surely absent is skipped.
+    std::bitset<256> present;
+    for (QChar ch : s)
+        present.set(ch.unicode() & 0xFF);
+    for (const Pair& p : Table()) {
+        if (!present.test(p.first.at(0).unicode() & 0xFF) || !s.contains(p.first))
+            continue;
+        s.replace(p.first, p.second);
+        for (QChar ch : p.second)
+            present.set(ch.unicode() & 0xFF);
+    }
     return s;
 }
 

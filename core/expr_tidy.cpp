@@ -5,6 +5,8 @@
 // Every "replace" is QString::replace: all non-overlapping occurrences, scanning
 // left to right, in one pass; the order of the replacement tables matters.
 #include <QList>
+#include <QSet>
+#include <bitset>
 #include <QPair>
 
 #include "core/engine.h"
@@ -46,19 +48,25 @@ QString RemoveBlanks(const QString& s)
 
 QString UpperCase(const QString& s)
 {
-    bool any = false;
-    for (QChar ch : s)
-        if (ch.toUpper() != ch) {
-            any = true;
-            break;
-        }
-    if (!any)
+    auto changes = [](char16_t c) {
+        if (c < 0x80)
+            return c >= u'a' && c <= u'z';
+        return QChar(c).toUpper().unicode() != c;
+    };
+    qsizetype i = 0;
+    while (i < s.size() && !changes(s.at(i).unicode()))
+        ++i;
+    if (i == s.size())
         return s;
     QString r = s;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        const QChar ch = r.at(i);
-        if (!ch.isSurrogate())
-            r[i] = ch.toUpper();
+    for (; i < r.size(); ++i) {
+        const char16_t c = r.at(i).unicode();
+        if (c < 0x80) {
+            if (c >= u'a' && c <= u'z')
+                r[i] = QChar(char16_t(c - 32));
+        } else if (!QChar::isSurrogate(c)) {
+            r[i] = QChar(c).toUpper();
+        }
     }
     return r;
 }
@@ -94,9 +102,40 @@ bool IsBinaryOp(char16_t c)
 using Pair = QPair<QString, QString>;
 void ApplyAll(QString& s, const QList<Pair>& table)
 {
-    for (const Pair& p : table)
-        if (s.contains(p.first))
-            s.replace(p.first, p.second);
+    // The ASCII characters present, kept up to date with what the replacements
+    // write: a search text with an absent ASCII character cannot match.
+    std::bitset<128> present;
+    for (QChar ch : s)
+        if (ch.unicode() < 128)
+            present.set(ch.unicode());
+    for (const Pair& p : table) {
+        bool possible = true;
+        for (QChar ch : p.first)
+            if (ch.unicode() < 128 && !present.test(ch.unicode())) {
+                possible = false;
+                break;
+            }
+        if (!possible || !s.contains(p.first))
+            continue;
+        s.replace(p.first, p.second);
+        for (QChar ch : p.second)
+            if (ch.unicode() < 128)
+                present.set(ch.unicode());
+    }
+}
+
+// A letter run is an allowed name when the run followed by ";" occurs in the list:
+// exactly when it is a non-empty ending of one of the names.
+bool IsAllowedName(const QString& run)
+{
+    static const QSet<QString> endings = [] {
+        QSet<QString> set;
+        for (const QString& name : kAllowedNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (qsizetype i = 0; i < name.size(); ++i)
+                set.insert(name.mid(i));
+        return set;
+    }();
+    return endings.contains(run);
 }
 
 QList<Pair> BuildCollapseTable()
@@ -140,15 +179,42 @@ const QList<Pair>& CollapseTable()
 
 // True when a character pair of the text is the search text of some collapse step:
 // when none is, no step applies and the text stays as it is.
+int CollapseClass(char16_t c)
+{
+    switch (c) {
+    case u'.': return 0;
+    case u'^': return 1;
+    case u'*': return 2;
+    case u'/': return 3;
+    case u'\\': return 4;
+    case u'%': return 5;
+    case u'!': return 6;
+    case u'+': return 7;
+    case u'-': return 8;
+    case kPerMille: return 9;
+    case u'(': return 10;
+    case u')': return 11;
+    default: return -1;
+    }
+}
+
 bool MayCollapse(const QString& s)
 {
-    static const QString kSet = QStringLiteral(".^*/\\%!+-‰()");
-    bool prev = false;
+    struct Pairs {
+        bool found[12][12] = {};
+    };
+    static const Pairs pairs = [] {
+        Pairs p;
+        for (const Pair& entry : CollapseTable())
+            p.found[CollapseClass(entry.first.at(0).unicode())][CollapseClass(entry.first.at(1).unicode())] = true;
+        return p;
+    }();
+    int prev = -1;
     for (QChar ch : s) {
-        const bool in = kSet.contains(ch);
-        if (in && prev)
+        const int c = CollapseClass(ch.unicode());
+        if (c >= 0 && prev >= 0 && pairs.found[prev][c])
             return true;
-        prev = in;
+        prev = c;
     }
     return false;
 }
@@ -418,7 +484,7 @@ QString FilterExpressionText(const QString& text)
                 continue;
             }
             const QString run = ReadLetters(src, int(i + 1));
-            if (!kAllowedNames.contains(run + QLatin1Char(';'))) {
+            if (!IsAllowedName(run)) {
                 LogAndShow(QStringLiteral("输入的公式表达式中：") + run + kCrLf + kCrLf
                            + QStringLiteral("存在无法识读的函数或变量，请修改！"));
             } else {
@@ -607,10 +673,13 @@ QString PrettyPrintExpression(const QString& text)
     }
     s = spaced;
 
-    static const QList<Pair> table = [] {
-        QList<Pair> t = {{"  ", " "},
-                         {"+ - ", "+ -"}, {"- - ", "- -"}, {"* - ", "* -"},
-                         {"/ - ", "/ -"}, {"\\ - ", "\\ -"}, {"^ - ", "^ -"}};
+    // The replacement rows in their order, in groups; a group whose rows cannot
+    // match (no letter, no "E", ...) is skipped as a whole.
+    static const QList<Pair> adjacent = {{"  ", " "},
+                                         {"+ - ", "+ -"}, {"- - ", "- -"}, {"* - ", "* -"},
+                                         {"/ - ", "/ -"}, {"\\ - ", "\\ -"}, {"^ - ", "^ -"}};
+    static const QList<Pair> names = [] {
+        QList<Pair> t;
         for (const char* name : {"Sinh", "Cosh", "Tanh", "Coth", "Asin", "Acos", "Atan", "Acot", "Asec",
                                  "Acsc", "Sign", "Rand", "Sin", "Cos", "Tan", "Cot", "Sec", "Csc", "Abs",
                                  "Int", "Sqr", "Lg", "Ln"}) {
@@ -618,18 +687,41 @@ QString PrettyPrintExpression(const QString& text)
             t.append(Pair{title.toUpper(), title});
         }
         t.append(Pair{"IF", "If "});
-        t.append(Pair{"E + ", "E+"});
-        t.append(Pair{"E - ", "E-"});
-        for (const char* c : {"c", "d", "g", "h", "n", "r", "s", "t"})
-            t.append(Pair{QString::fromLatin1(c) + QLatin1Char(' '), QString::fromLatin1(c) + QStringLiteral("(0) ")});
-        t.append(Pair{QString(QChar(kPi)), QString(QChar(kSmallPi))});
-        t.append(Pair{QString(QChar(kE)), QString(QChar(kSmallE))});
-        t.append(Pair{")(", ")*("});
-        t.append(Pair{"( - ", "(-"});
-        t.append(Pair{"( + ", "("});
         return t;
     }();
-    ApplyAll(s, table);
+    static const QList<Pair> exponents = {{"E + ", "E+"}, {"E - ", "E-"}};
+    static const QList<Pair> emptyArguments = [] {
+        QList<Pair> t;
+        for (const char* c : {"c", "d", "g", "h", "n", "r", "s", "t"})
+            t.append(Pair{QString::fromLatin1(c) + QLatin1Char(' '), QString::fromLatin1(c) + QStringLiteral("(0) ")});
+        return t;
+    }();
+    static const QList<Pair> constants = {{QString(QChar(kPi)), QString(QChar(kSmallPi))},
+                                          {QString(QChar(kE)), QString(QChar(kSmallE))}};
+    static const QList<Pair> brackets = {{")(", ")*("}, {"( - ", "(-"}, {"( + ", "("}};
+
+    bool anyLetter = false, anyE = false, anyConstant = false, anyBracket = false;
+    for (QChar ch : s) {
+        const char16_t c = ch.unicode();
+        anyLetter = anyLetter || IsUpperLetter(c);
+        anyE = anyE || c == u'E';
+        anyConstant = anyConstant || IsConstant(c);
+        anyBracket = anyBracket || c == u'(';
+    }
+    if (s.contains(QLatin1String("  ")))
+        ApplyAll(s, adjacent);
+    if (anyLetter) {
+        const QString before = s;
+        ApplyAll(s, names);
+        if (anyE)
+            ApplyAll(s, exponents);
+        if (s != before) // only title-cased names end in a small letter
+            ApplyAll(s, emptyArguments);
+    }
+    if (anyConstant)
+        ApplyAll(s, constants);
+    if (anyBracket)
+        ApplyAll(s, brackets);
     return TrimBlanks(s);
 }
 

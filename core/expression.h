@@ -35,10 +35,15 @@ QString TidySigns(const QString& text);
 QString TidySignsStrict(const QString& text);
 
 // Evaluation. Each returns the text of a calculation number, "0" for an empty
-// text and "1" after a failure; an evaluation started while CalcErrorCount is above
-// zero returns "1" at once.
+// text and "1" after a failure, which is logged; an evaluation started while
+// CalcErrorCount is above zero returns "1" at once. Bracket faults also show a
+// message box. Angles of the trigonometric functions are in the unit AngleUnit.
 QString EvaluateExpression(const QString& text);
+// A text without brackets. After a fault of a number reader it goes on with what
+// the reader gave and returns what its last step read (the fault is logged);
+// EvaluateExpression turns that into "1".
 QString EvaluateFlatExpression(const QString& text);
+// One character: a digit, a letter variable or a constant.
 QString EvaluateSingleChar(const QString& text);
 
 } // namespace qy

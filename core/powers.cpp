@@ -14,6 +14,16 @@
 //   stay inside the decimal range. Trusted to 27 significant digits.
 // All three compute in doubles instead (trusted to 15 digits) in the standard
 // setting or once a double has been used in the current calculation.
+//
+// Departures from the plain method, each for a fault it had:
+// - the integer power stops once its result is complete, and takes a long final
+//   run of single multiplications by binary powering (see IntegerPower);
+// - a square root whose seed squares to the argument only after rounding is
+//   trusted to 15 digits, not taken as exact; a seed whose square overflows is
+//   simply not exact; an Aitken step with a zero denominator ends the iteration
+//   instead of failing the root.
+// Large integer powers lose accuracy with every squaring of the running power:
+// a millionth power keeps about 23 digits, a billionth about 20.
 #include "core/powers.h"
 
 #include <cmath>
@@ -86,10 +96,36 @@ void LowerTrustTo(int digits)
         ResultSignificantDigits = digits;
 }
 
+// x^e by binary powering (square and multiply), e >= 1.
+Decimal PowerBySquaring(Decimal base, std::int64_t e)
+{
+    Decimal result = Decimal::fromInt(1);
+    for (;;) {
+        if (e & 1)
+            result = result * base;
+        e >>= 1;
+        if (e == 0)
+            return result;
+        base = base * base;
+    }
+}
+
+// Longest run of single multiplications taken one by one at the end of the
+// integer power; a longer run is taken by binary powering.
+constexpr std::int64_t kLongestSingleSteps = 1024;
+
 // The integer part of the exponent (step 9): R = x^n with a running power that
-// doubles while the remaining exponent allows it. The loop ends as soon as the
-// factors taken into R add up to n; the passes after that only kept multiplying
-// the running power, which could overflow for no use.
+// doubles while the remaining exponent allows it.
+// - The loop ends as soon as the factors taken into R add up to n; the passes
+//   after that only kept multiplying the running power, which could overflow
+//   for no use.
+// - Once the remaining exponent m is below twice the pass counter, no doubling
+//   can come any more: the passes up to m multiply the running power by x one at
+//   a time and R takes it at pass m. For exponents such as 4 * (2^28 - 1) that
+//   run is hundreds of millions of passes (seconds to minutes for a base near 1,
+//   or a base whose power underflows to 0); beyond kLongestSingleSteps it is
+//   taken by binary powering instead, which may differ in the last digits but
+//   is no less exact (the doublings before it dominate the rounding error).
 Decimal IntegerPower(const Decimal& x, std::int64_t n)
 {
     Decimal r = Decimal::fromInt(1);
@@ -97,6 +133,11 @@ Decimal IntegerPower(const Decimal& x, std::int64_t n)
     std::int64_t m = n;
     std::int64_t taken = 0; // exponent already multiplied into r
     for (std::int64_t i = 1; i <= n && taken < n; ++i) {
+        if (m < 2 * i && m - i + 1 > kLongestSingleSteps) {
+            p = p * PowerBySquaring(x, m - i + 1);
+            r = r * p;
+            break;
+        }
         const std::int64_t k = i;
         p = p * x;
         const Decimal q = p;
@@ -147,19 +188,25 @@ struct PowerFailure {};
 
 // The decimal algorithm of CalcPower (steps 5 to 11). Throws PowerFailure for
 // the failures of the routine itself, anything else for the double path.
-CalcValue DecimalPower(const CalcValue& x, const CalcValue& y)
+// `final` is set for the answers that count nothing and keep the trust (y = 0,
+// x = 0).
+CalcValue DecimalPower(const CalcValue& x, const CalcValue& y, bool& final)
 {
+    final = false;
     const Decimal xD = x.toDecimal();
     const Decimal yD = y.toDecimal();
     if (yD == Half())
         return CalcSqrt(xD);
     if (yD == -Half())
         return Decimal::fromInt(1) / CalcSqrt(xD).toDecimal();
-    if (yD.isZero())
+    if (yD.isZero()) {
+        final = true;
         return Decimal::fromInt(1);
+    }
     if (xD.isZero()) {
         if (yD.isNegative())
             throw PowerFailure{};
+        final = true;
         return Decimal();
     }
     const Decimal a = yD.abs();
@@ -223,7 +270,10 @@ CalcValue CalcPower(const CalcValue& x, const CalcValue& y)
 
     if (decimalPath) {
         try {
-            const CalcValue result = DecimalPower(x, y);
+            bool final = false;
+            const CalcValue result = DecimalPower(x, y, final);
+            if (final)
+                return result;
             CountDecimalOperation();
             LowerTrustTo(28);
             return result;

@@ -11,6 +11,7 @@
 // beyond one half of the last kept digit. Common cases (operands and results that
 // fit in 128 bits) take shortcuts on unsigned __int128 that give the same results.
 #include "platform/decimal.h"
+#include "platform/doubles.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,39 @@ constexpr std::array<u64, 20> kPow10_64 = [] {
     return p;
 }();
 
+// The largest q for which q * 10^j stays within 128 bits.
+constexpr std::array<u128, 20> kMaxTimesPow10 = [] {
+    std::array<u128, 20> p{};
+    u128 pow = 1;
+    for (int i = 0; i < 20; ++i) {
+        p[i] = ~u128(0) / pow;
+        pow *= 10;
+    }
+    return p;
+}();
+
+// 2^96 * 10^k: a magnitude below it fits in 96 bits after dropping k digits.
+constexpr std::array<u128, 10> kFitLimit = [] {
+    std::array<u128, 10> p{};
+    u128 v = u128(1) << 96;
+    for (int i = 0; i < 10; ++i) {
+        p[i] = v;
+        v *= 10;
+    }
+    return p;
+}();
+
+// Magnitudes below 2^126 / 10^j can be scaled by 10^j and added in 128 bits.
+constexpr std::array<u128, 29> kAlignLimit = [] {
+    std::array<u128, 29> p{};
+    u128 pow = 1;
+    for (int i = 0; i < 29; ++i) {
+        p[i] = (u128(1) << 126) / pow;
+        pow *= 10;
+    }
+    return p;
+}();
+
 constexpr std::array<u128, 39> kPow10_128 = [] {
     std::array<u128, 39> p{};
     p[0] = 1;
@@ -46,21 +80,34 @@ constexpr std::array<u128, 39> kPow10_128 = [] {
 
 [[noreturn]] void throwOverflow() { throw NumberError(NumberError::Overflow, "decimal overflow"); }
 
-// An unsigned integer of up to 12 32-bit limbs (384 bits), little-endian: wide
-// enough for a 96-bit magnitude times 10^57, the largest intermediate of the
-// slow paths.
+// (hi:lo) / d where hi < d, so that the quotient fits in 64 bits: one hardware
+// division on x86-64.
+inline u64 div128by64(u64 hi, u64 lo, u64 d, u64& rem)
+{
+#if defined(__x86_64__)
+    u64 q;
+    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+    return q;
+#else
+    const u128 n = (u128(hi) << 64) | lo;
+    rem = static_cast<u64>(n % d);
+    return static_cast<u64>(n / d);
+#endif
+}
+
+// An unsigned integer of up to six 64-bit limbs (384 bits), little-endian: wide
+// enough for a 96-bit magnitude times 10^57, the largest intermediate.
 struct Big {
-    static constexpr int kLimbs = 12;
-    u32 d[kLimbs] = {};
+    static constexpr int kLimbs = 6;
+    u64 d[kLimbs];
     int n = 0; // limbs in use; d[n-1] != 0 unless n == 0
 
     static Big from(u128 v)
     {
         Big b;
-        while (v != 0) {
-            b.d[b.n++] = static_cast<u32>(v);
-            v >>= 32;
-        }
+        b.d[0] = static_cast<u64>(v);
+        b.d[1] = static_cast<u64>(v >> 64);
+        b.n = b.d[1] != 0 ? 2 : (b.d[0] != 0 ? 1 : 0);
         return b;
     }
     bool isZero() const { return n == 0; }
@@ -68,84 +115,77 @@ struct Big {
     {
         while (n > 0 && d[n - 1] == 0) --n;
     }
-    bool fits128() const { return n <= 4; }
-    u128 to128() const
+    u128 to128() const // requires n <= 2
     {
-        u128 v = 0;
-        for (int i = n - 1; i >= 0; --i) v = (v << 32) | d[i];
-        return v;
+        return n == 0 ? 0 : (n == 1 ? u128(d[0]) : ((u128(d[1]) << 64) | d[0]));
     }
-    bool fits96() const { return n <= 3; }
-    void mulSmall(u32 m, u32 add = 0)
+    bool fits96() const { return n < 2 || (n == 2 && d[1] <= 0xFFFFFFFFu); }
+    void mulSmall(u64 m)
     {
-        u64 carry = add;
+        u64 carry = 0;
         for (int i = 0; i < n; ++i) {
-            const u64 t = u64(d[i]) * m + carry;
-            d[i] = static_cast<u32>(t);
-            carry = t >> 32;
+            const u128 t = u128(d[i]) * m + carry;
+            d[i] = static_cast<u64>(t);
+            carry = static_cast<u64>(t >> 64);
         }
         if (carry != 0) {
             if (n == kLimbs) throwOverflow(); // cannot happen within the bounds above
-            d[n++] = static_cast<u32>(carry);
+            d[n++] = carry;
         }
     }
     void mulPow10(int k)
     {
-        while (k >= 9) {
-            mulSmall(1000000000u);
-            k -= 9;
+        while (k > 0) {
+            const int step = std::min(k, 19);
+            mulSmall(kPow10_64[step]);
+            k -= step;
         }
-        if (k > 0) mulSmall(static_cast<u32>(kPow10_64[k]));
     }
-    // Divides in place, returns the remainder.
-    u32 divSmall(u32 v)
+    // Divides in place by v (non-zero), returns the remainder.
+    u64 divSmall(u64 v)
     {
         u64 rem = 0;
-        for (int i = n - 1; i >= 0; --i) {
-            const u64 cur = (rem << 32) | d[i];
-            d[i] = static_cast<u32>(cur / v);
-            rem = cur % v;
-        }
+        for (int i = n - 1; i >= 0; --i) d[i] = div128by64(rem, d[i], v, rem);
         trim();
-        return static_cast<u32>(rem);
+        return rem;
     }
     // Divides by 10^k; returns true when the remainder is non-zero.
     bool divPow10Sticky(int k)
     {
         bool sticky = false;
-        while (k >= 9) {
-            sticky |= divSmall(1000000000u) != 0;
-            k -= 9;
+        while (k > 0) {
+            const int step = std::min(k, 19);
+            sticky |= divSmall(kPow10_64[step]) != 0;
+            k -= step;
         }
-        if (k > 0) sticky |= divSmall(static_cast<u32>(kPow10_64[k])) != 0;
         return sticky;
     }
     int bits() const
     {
         if (n == 0) return 0;
-        return 32 * (n - 1) + (32 - __builtin_clz(d[n - 1]));
+        return 64 * (n - 1) + (64 - __builtin_clzll(d[n - 1]));
     }
     void add(const Big& o)
     {
         const int m = std::max(n, o.n);
         u64 carry = 0;
         for (int i = 0; i < m; ++i) {
-            const u64 t = u64(i < n ? d[i] : 0) + (i < o.n ? o.d[i] : 0) + carry;
-            d[i] = static_cast<u32>(t);
-            carry = t >> 32;
+            const u128 t = u128(i < n ? d[i] : 0) + (i < o.n ? o.d[i] : 0) + carry;
+            d[i] = static_cast<u64>(t);
+            carry = static_cast<u64>(t >> 64);
         }
         n = m;
-        if (carry) d[n++] = static_cast<u32>(carry);
+        if (carry) d[n++] = carry;
     }
     // *this -= o, requires *this >= o.
     void sub(const Big& o)
     {
-        std::int64_t borrow = 0;
+        u64 borrow = 0;
         for (int i = 0; i < n; ++i) {
-            std::int64_t t = std::int64_t(d[i]) - (i < o.n ? o.d[i] : 0) - borrow;
-            borrow = t < 0 ? 1 : 0;
-            if (t < 0) t += (std::int64_t(1) << 32);
-            d[i] = static_cast<u32>(t);
+            const u64 x = i < o.n ? o.d[i] : 0;
+            const u64 t = d[i] - x - borrow;
+            borrow = (d[i] < x || (d[i] - x) < borrow) ? 1 : 0;
+            d[i] = t;
         }
         trim();
     }
@@ -186,58 +226,73 @@ struct DecimalAccess {
     static bool neg(const Decimal& d) { return d.negative_; }
 
     // Rounds the exact value (q + f) / 10^scale, where the fraction f below the last
-    // digit of q is described by its first digit and whether anything follows it,
-    // to the largest scale <= 28 whose magnitude fits in 96 bits.
-    static Decimal finishBig(Big q, int scale, int digit, bool sticky, bool negative)
-    {
-        // Drop the digits that certainly have to go, all at once.
-        int k = std::max(0, scale - kMaxScale);
-        const int excessBits = q.bits() - 97;
-        if (excessBits > 0) k = std::max(k, (excessBits * 30103) / 100000);
-        if (k > 0) {
-            sticky = sticky || digit != 0;
-            if (k > 1) sticky = q.divPow10Sticky(k - 1) || sticky;
-            digit = static_cast<int>(q.divSmall(10));
-            scale -= k;
-        }
-        for (;;) {
-            if (scale > kMaxScale || !q.fits96() || q.to128() > kMax96) {
-                if (scale <= 0) throwOverflow();
-                sticky = sticky || digit != 0;
-                digit = static_cast<int>(q.divSmall(10));
-                --scale;
-                continue;
-            }
-            u128 m = q.to128();
-            if (roundsUp(digit, sticky, (m & 1) != 0)) {
-                if (m == kMax96) {
-                    if (scale <= 0) throwOverflow();
-                    sticky = sticky || digit != 0;
-                    digit = static_cast<int>(q.divSmall(10));
-                    --scale;
-                    continue;
-                }
-                ++m;
-            }
-            if (scale < 0) { // only from an exact quotient: bring it to scale 0
-                while (scale < 0) {
-                    if (m > kMax96 / 10) throwOverflow();
-                    m *= 10;
-                    ++scale;
-                }
-            }
-            return make(m, scale, negative);
-        }
-    }
-
+    // digit of q is described by its first digit and whether anything non-zero
+    // follows it, to the largest scale <= 28 whose magnitude fits in 96 bits.
     static Decimal finish(u128 q, int scale, int digit, bool sticky, bool negative)
     {
-        if (scale <= kMaxScale && scale >= 0 && q <= kMax96) {
-            if (digit == 0 && !sticky) return make(q, scale, negative);
+        if (scale <= kMaxScale && q <= kMax96) { // nothing to drop
             if (!roundsUp(digit, sticky, (q & 1) != 0)) return make(q, scale, negative);
             if (q < kMax96) return make(q + 1, scale, negative);
         }
-        return finishBig(Big::from(q), scale, digit, sticky, negative);
+        // k: the fewest digits to drop; floor(q / 10^k) < 2^96 from k on.
+        int k = std::max(0, scale - kMaxScale);
+        while (k < 10 && q >= kFitLimit[k]) ++k;
+        for (;;) {
+            if (scale - k < 0) throwOverflow();
+            if (k > 19) { // drop 19 digits first
+                u64 rem;
+                q = divide(q, kPow10_64[19], rem);
+                sticky = sticky || digit != 0 || rem % kPow10_64[18] != 0;
+                digit = static_cast<int>(rem / kPow10_64[18]);
+                scale -= 19;
+                k -= 19;
+                continue;
+            }
+            if (k == 0) {
+                if (!roundsUp(digit, sticky, (q & 1) != 0)) return make(q, scale, negative);
+                if (q < kMax96) return make(q + 1, scale, negative);
+                k = 1; // rounding up overflows: one digit less
+                continue;
+            }
+            const u64 p = kPow10_64[k];
+            u64 rem;
+            const u128 m = divide(q, p, rem);
+            const u64 half = p / 2;
+            const bool below = digit != 0 || sticky;
+            if (rem > half || (rem == half && (below || (m & 1) != 0))) {
+                if (m == kMax96) {
+                    ++k;
+                    continue;
+                }
+                return make(m + 1, scale - k, negative);
+            }
+            return make(m, scale - k, negative);
+        }
+    }
+
+    // q / p for a 64-bit p, with the remainder.
+    static u128 divide(u128 q, u64 p, u64& rem)
+    {
+        const u64 hi = static_cast<u64>(q >> 64);
+        const u64 qh = hi / p;
+        const u64 ql = div128by64(hi % p, static_cast<u64>(q), p, rem);
+        return (u128(qh) << 64) | ql;
+    }
+
+    // The same for a q wider than 128 bits: digits are dropped up to 19 at a time
+    // (never more than certainly have to go) until q fits in 128 bits.
+    static Decimal finishBig(Big q, int scale, int digit, bool sticky, bool negative)
+    {
+        while (q.n > 2) {
+            const int need = std::max(scale - kMaxScale, ((q.bits() - 97) * 30103) / 100000);
+            const int m = std::clamp(need, 1, 19);
+            if (scale - m < 0) throwOverflow();
+            const u64 rem = q.divSmall(kPow10_64[m]);
+            sticky = sticky || digit != 0 || rem % kPow10_64[m - 1] != 0;
+            digit = static_cast<int>(rem / kPow10_64[m - 1]);
+            scale -= m;
+        }
+        return finish(q.to128(), scale, digit, sticky, negative);
     }
 
     // Sum of magnitudes with signs; b is negated when `subtract`.
@@ -246,38 +301,42 @@ struct DecimalAccess {
         const bool na = a.negative_;
         const bool nb = b.negative_ != subtract;
         u128 ma = mag(a), mb = mag(b);
-        int sa = a.scale_, sb = b.scale_;
+        const int sa = a.scale_, sb = b.scale_;
         if (mb == 0) return make(ma, sa, na);
         if (ma == 0) return make(mb, sb, nb);
         int scale = sa;
-        if (sa != sb) {
-            // Bring both to the larger scale; the 128-bit shortcut when that fits.
-            const int diff = std::abs(sa - sb);
-            u128& lower = sa < sb ? ma : mb;
-            scale = std::max(sa, sb);
-            if (diff <= 38 && lower <= (~u128(0)) / 4 / kPow10_128[diff]) {
-                lower *= kPow10_128[diff];
-            } else {
-                Big ba = Big::from(ma), bb = Big::from(mb);
-                (sa < sb ? ba : bb).mulPow10(diff);
-                if (na == nb) {
-                    ba.add(bb);
-                    return finishBig(ba, scale, 0, false, na);
-                }
-                const int c = Big::compare(ba, bb);
-                if (c == 0) return make(0, 0, false);
-                if (c > 0) {
-                    ba.sub(bb);
-                    return finishBig(ba, scale, 0, false, na);
-                }
-                bb.sub(ba);
-                return finishBig(bb, scale, 0, false, nb);
-            }
+        // Bring both to the larger scale, in 128 bits when that fits.
+        if (sa < sb) {
+            if (ma >= kAlignLimit[sb - sa]) return addSubWide(ma, sb - sa, mb, 0, sb, na, nb);
+            ma *= kPow10_128[sb - sa];
+            scale = sb;
+        } else if (sb < sa) {
+            if (mb >= kAlignLimit[sa - sb]) return addSubWide(ma, 0, mb, sa - sb, sa, na, nb);
+            mb *= kPow10_128[sa - sb];
         }
         // Both below 2^126 here, so the sum cannot wrap.
         if (na == nb) return finish(ma + mb, scale, 0, false, na);
         if (ma >= mb) return finish(ma - mb, scale, 0, false, na);
         return finish(mb - ma, scale, 0, false, nb);
+    }
+
+    [[gnu::noinline]] static Decimal addSubWide(u128 ma, int ua, u128 mb, int ub, int scale, bool na, bool nb)
+    {
+        Big ba = Big::from(ma), bb = Big::from(mb);
+        ba.mulPow10(ua);
+        bb.mulPow10(ub);
+        if (na == nb) {
+            ba.add(bb);
+            return finishBig(ba, scale, 0, false, na);
+        }
+        const int c = Big::compare(ba, bb);
+        if (c == 0) return make(0, 0, false);
+        if (c > 0) {
+            ba.sub(bb);
+            return finishBig(ba, scale, 0, false, na);
+        }
+        bb.sub(ba);
+        return finishBig(bb, scale, 0, false, nb);
     }
 
     static Decimal multiply(const Decimal& a, const Decimal& b)
@@ -289,20 +348,18 @@ struct DecimalAccess {
             const u64 y = (u64(b.mid_) << 32) | b.lo_;
             return finish(u128(x) * y, scale, 0, false, negative);
         }
-        // Full 96 x 96 -> 192-bit product.
-        const u32 x[3] = {a.lo_, a.mid_, a.hi_};
-        const u32 y[3] = {b.lo_, b.mid_, b.hi_};
+        // Full 96 x 96 -> 192-bit product: x = x1 * 2^64 + x0 with x1 < 2^32.
+        const u64 x0 = (u64(a.mid_) << 32) | a.lo_, x1 = a.hi_;
+        const u64 y0 = (u64(b.mid_) << 32) | b.lo_, y1 = b.hi_;
+        const u128 low = u128(x0) * y0;
+        const u128 cross = u128(x0) * y1 + u128(x1) * y0; // each term < 2^96
+        const u128 mid = (low >> 64) + cross;
         Big p;
-        p.n = 6;
-        for (int i = 0; i < 3; ++i) {
-            u64 carry = 0;
-            for (int j = 0; j < 3; ++j) {
-                const u64 t = u64(x[i]) * y[j] + p.d[i + j] + carry;
-                p.d[i + j] = static_cast<u32>(t);
-                carry = t >> 32;
-            }
-            p.d[i + 3] = static_cast<u32>(carry);
-        }
+        p.d[0] = static_cast<u64>(low);
+        p.d[1] = static_cast<u64>(mid);
+        const u128 high = (mid >> 64) + u128(x1) * y1;
+        p.d[2] = static_cast<u64>(high);
+        p.n = 3;
         p.trim();
         return finishBig(p, scale, 0, false, negative);
     }
@@ -317,25 +374,61 @@ struct DecimalAccess {
         int scale = int(a.scale_) - int(b.scale_);
         u128 q = dividend / divisor;
         u128 r = dividend % divisor;
-        // Exact quotient digits, nine at a time, until 28 decimals are reached,
+        // Exact quotient digits, several at a time, until 28 decimals are reached,
         // the division is exact or the quotient is already too long to fit. A
         // negative scale is always brought to 0 (the quotient is an integer then,
         // and it overflows when it exceeds 96 bits).
-        for (;;) {
+        auto more = [&]() -> int { // digits to produce next, 0 when done
             if (scale < 0) {
                 if (q > kMax96) throwOverflow();
             } else if (r == 0 || scale >= kMaxScale || q > kMax96) {
-                break;
+                return 0;
             }
-            const int j = std::min(9, (r == 0 ? 0 : kMaxScale) - scale);
-            const u128 rr = r * kPow10_64[j]; // r < 2^96: no wrap
-            q = q * kPow10_64[j] + rr / divisor; // q <= 2^96: no wrap
-            r = rr % divisor;
-            scale += j;
+            return (r == 0 ? 0 : kMaxScale) - scale;
+        };
+        if (divisor <= ~u64(0)) {
+            // A 64-bit divisor: up to 19 digits per hardware division, as many as
+            // keep q * 10^j within 128 bits (at least 9, as q <= 2^96 here).
+            const u64 dv = static_cast<u64>(divisor);
+            for (int want; (want = more()) > 0;) {
+                int j = std::min(19, want);
+                while (q > kMaxTimesPow10[j]) --j;
+                const u128 rr = r * kPow10_64[j]; // r < dv < 2^64: no wrap
+                u64 rem;
+                const u64 digits = div128by64(static_cast<u64>(rr >> 64), static_cast<u64>(rr), dv, rem);
+                q = q * kPow10_64[j] + digits;
+                r = rem;
+                scale += j;
+            }
+        } else {
+            // A wider divisor: nine digits per step. Each step's quotient digits are
+            // estimated from the top 64 bits of the divisor with one hardware
+            // division; the estimate is never low and at most one too high.
+            const int shift = 64 - __builtin_clzll(static_cast<u64>(divisor >> 64));
+            const u64 top = static_cast<u64>(divisor >> shift); // >= 2^63
+            for (int want; (want = more()) > 0;) {
+                const int j = std::min(9, want);
+                const u128 rr = r * kPow10_64[j]; // r < 2^96: no wrap
+                const u128 t = rr >> shift;
+                u64 unused;
+                u64 digits = div128by64(static_cast<u64>(t >> 64), static_cast<u64>(t), top, unused);
+                u128 product = u128(digits) * divisor;
+                if (product > rr) {
+                    --digits;
+                    product -= divisor;
+                }
+                q = q * kPow10_64[j] + digits; // q <= 2^96: no wrap
+                r = rr - product;
+                scale += j;
+            }
         }
+        // What lies below the last digit, as rounding needs it: above half, exactly
+        // half, or below half but not zero (r < 2^96, so 2r cannot wrap).
         if (r == 0) return finish(q, scale, 0, false, negative);
-        const u128 r10 = r * 10;
-        return finish(q, scale, static_cast<int>(r10 / divisor), r10 % divisor != 0, negative);
+        const u128 twice = r * 2;
+        if (twice > divisor) return finish(q, scale, 5, true, negative);
+        if (twice == divisor) return finish(q, scale, 5, false, negative);
+        return finish(q, scale, 0, true, negative);
     }
 
     static Decimal roundTo(const Decimal& v, int places, bool halfEven)
@@ -492,20 +585,13 @@ Decimal Decimal::fromDouble(double v)
     if (!std::isfinite(v)) throwOverflow();
     if (v == 0) return Decimal();
     // The 15 significant digits of the double, as its text form shows them.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
-    *res.ptr = 0;
-    const char* p = buf;
-    bool negative = false;
-    if (*p == '-') {
-        negative = true;
-        ++p;
-    }
+    char digits[15];
+    int exponent;
+    bool negative;
+    const int n = DoubleDigits15(v, digits, exponent, negative);
     u128 q = 0;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.') q = q * 10 + (*p - '0');
-    const int exponent = std::atoi(p + 1); // digits are d.dddddddddddddd: scale 14 - exp
-    int scale = 14 - exponent;
+    for (int i = 0; i < n; ++i) q = q * 10 + static_cast<u64>(digits[i] - '0');
+    int scale = n - 1 - exponent;
     if (scale < 0) {
         for (; scale < 0; ++scale) {
             if (q > kMax96 / 10) throwOverflow();
@@ -516,47 +602,81 @@ Decimal Decimal::fromDouble(double v)
     return DecimalAccess::finish(q, scale, 0, false, negative);
 }
 
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of v (below 10^19) right-aligned ending at `end`, padded with
+// zeros to `width` when width > 0; returns the new start.
+char* writeChunk(u64 v, char* end, int width)
+{
+    char* p = end;
+    while (v >= 100) {
+        const unsigned pair = static_cast<unsigned>(v % 100);
+        v /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[2 * pair];
+        p[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (v >= 10) {
+        p -= 2;
+        p[0] = kDigitPairs[2 * v];
+        p[1] = kDigitPairs[2 * v + 1];
+    } else if (v > 0 || width > 0) {
+        *--p = static_cast<char>('0' + v);
+    }
+    while (end - p < width) *--p = '0';
+    return p;
+}
+
+// Writes the decimal digits of m > 0, most significant first; returns their count.
+int writeDigits(u128 m, char* out)
+{
+    char tmp[40];
+    char* end = tmp + sizeof tmp;
+    char* p = end;
+    while (m >> 64 != 0 || static_cast<u64>(m) >= kPow10_64[19]) {
+        const u64 hi = static_cast<u64>(m >> 64);
+        u64 rem;
+        const u64 ql = div128by64(hi % kPow10_64[19], static_cast<u64>(m), kPow10_64[19], rem);
+        m = (u128(hi / kPow10_64[19]) << 64) | ql;
+        p = writeChunk(rem, p, 19);
+    }
+    p = writeChunk(static_cast<u64>(m), p, 0);
+    const int n = static_cast<int>(end - p);
+    std::memcpy(out, p, static_cast<size_t>(n));
+    return n;
+}
+
+} // namespace
+
 QString Decimal::toText() const
 {
-    u128 m = DecimalAccess::mag(*this);
+    const u128 m = DecimalAccess::mag(*this);
     if (m == 0) return QStringLiteral("0");
     char digits[40];
-    int n = 0;
-    // Digits, least significant first, 19 at a time.
-    while (m != 0) {
-        u64 chunk;
-        if (m >= kPow10_64[19]) {
-            chunk = static_cast<u64>(m % kPow10_64[19]);
-            m /= kPow10_64[19];
-            for (int i = 0; i < 19; ++i) {
-                digits[n++] = static_cast<char>('0' + chunk % 10);
-                chunk /= 10;
-            }
-        } else {
-            chunk = static_cast<u64>(m);
-            m = 0;
-            while (chunk != 0) {
-                digits[n++] = static_cast<char>('0' + chunk % 10);
-                chunk /= 10;
-            }
-        }
-    }
-    int scale = scale_;
-    int low = 0; // trailing fraction zeros are not shown
-    while (low < scale && digits[low] == '0') ++low;
-    char out[64];
+    const int n = writeDigits(m, digits);
+    const int scale = scale_;
+    int end = n; // trailing fraction zeros are not shown
+    while (end > n - scale && end > 0 && digits[end - 1] == '0') --end;
+    char16_t out[64];
     int o = 0;
-    if (negative_) out[o++] = '-';
+    if (negative_) out[o++] = u'-';
     if (n <= scale) {
-        out[o++] = '0';
+        out[o++] = u'0';
     } else {
-        for (int i = n - 1; i >= scale; --i) out[o++] = digits[i];
+        for (int i = 0; i < n - scale; ++i) out[o++] = static_cast<char16_t>(digits[i]);
     }
-    if (low < scale) {
-        out[o++] = '.';
-        for (int i = scale - 1; i >= low; --i) out[o++] = i < n ? digits[i] : '0';
+    const int fractionEnd = end - (n - scale); // fraction digits to show
+    if (fractionEnd > 0) {
+        out[o++] = u'.';
+        for (int i = 0; i < scale - n; ++i) out[o++] = u'0';
+        for (int i = std::max(0, n - scale); i < end; ++i) out[o++] = static_cast<char16_t>(digits[i]);
     }
-    return QString::fromLatin1(out, o);
+    return QString(reinterpret_cast<const QChar*>(out), o);
 }
 
 double Decimal::toDouble() const
@@ -570,10 +690,14 @@ double Decimal::toDouble() const
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         v = static_cast<double>(static_cast<u64>(m)) / kPow[scale_];
     } else {
-        const QByteArray t = toText().toLatin1();
-        const char* b = t.constData();
-        if (*b == '-') ++b;
-        std::from_chars(b, t.constData() + t.size(), v);
+        // Correctly rounded through the digits: "ddd...e-scale".
+        char buf[48];
+        int n = writeDigits(m, buf);
+        buf[n++] = 'e';
+        buf[n++] = '-';
+        if (scale_ >= 10) buf[n++] = static_cast<char>('0' + scale_ / 10);
+        buf[n++] = static_cast<char>('0' + scale_ % 10);
+        std::from_chars(buf, buf + n, v);
     }
     return negative_ ? -v : v;
 }

@@ -263,3 +263,24 @@ TEST_F(ExpressionFunctions, RandomNumbers)
 }
 
 } // namespace
+
+namespace {
+
+// A double below the decimal's range is not zero: comparisons with 0 and 1 and
+// the division check take it as the double it is.
+TEST_F(ExpressionFunctions, TinyDoublesAreNotZero)
+{
+    const ExactRow rows[] = {
+        {100, u"LG(1E-300)", u"-300"},
+        {100, u"SIGN(-1E-300)", u"-1"},
+        {100, u"1/1E-300", u"1E+300"},
+        {100, u"LN(1E-300)", u"-690.775527898214"},
+    };
+    for (const ExactRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+}
+
+} // namespace

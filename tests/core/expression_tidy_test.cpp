@@ -80,7 +80,8 @@ TEST_F(ExpressionTidy, CanonicalFormWithoutMessages)
         {u"2RAND", u"2 * Rand"},
         {u"SIGN(-2)", u"Sign(-2)"},
         {u"sinh1+acos0.5", u"Sinh1 + Acos0.5"},
-        {u"IN", u"IN"},
+        {u"IN", u"IN"},  // endings of listed names pass the name check
+        {u"and+qr+gn+th", u"AND + QR + GN + TH"},
         {u"UN*2", u"UN * 2"},
         {u".5+2.", u"0.5 + 2"},
         {u"007+1.50", u"7 + 1.5"},
@@ -158,6 +159,7 @@ TEST_F(ExpressionTidy, FaultsAreLoggedShownAndMarked)
         {u"ab+cd", u"请修改AB + CD",
          {kUnknownName.arg("AB"), kUnknownName.arg("CD")}, {kUnknownName.arg("AB"), kUnknownName.arg("CD")}},
         {u"o+1", u"请修改O + 1", {kUnknownName.arg("O")}, {kUnknownName.arg("O")}},
+        {u"xsin1", u"请修改XSin1", {kUnknownName.arg("XSIN")}, {kUnknownName.arg("XSIN")}},
         {u"((1+2)", u"请修改((1 + 2)", {kBracketPairs}, {kBracketPairs}},
         {u"1+2)", u"请修改1 + 2)", {kBracketPairs}, {kBracketPairs}},
         {u"(1+2))(3", u"请修改(1 + 2)) * (3", {kBracketOrder}, {kBracketOrder}},

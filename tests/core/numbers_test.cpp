@@ -232,7 +232,8 @@ TEST(CalcNumbers, ToCalcNumberShortcutsAgreeWithTheFullDecision)
         ResetCalcState();
         const CalcValue n = ToCalcNumber(t);
         EXPECT_EQ(Show(n), full(t)) << t.toStdString();
-        if (n.isDecimal())
+        if (n.isDecimal()) {
             EXPECT_EQ(Show(ToCalcNumber(n)), Show(n)) << t.toStdString();
+        }
     }
 }

@@ -122,6 +122,17 @@ TEST(CalcPower, FractionalExponentsAgreeTo27Digits)
     }
 }
 
+// Exponents like 3 * (2^29 - 1) left a run of hundreds of millions of single
+// multiplications at the end of the integer power (tens of seconds).
+TEST(CalcPower, LongFinalRunOfTheIntegerPowerEndsQuickly)
+{
+    Setting s(-1);
+    EXPECT_TRUE(Near(CalcPower(QStringLiteral("0.9999999999"), QStringLiteral("1610612733")),
+                     "0.85123991122385568299184814281", "0.0000000000000000001"));
+    EXPECT_EQ(Show(CalcPower(QStringLiteral("0.5"), QStringLiteral("1073741820"))), QStringLiteral("D:0"));
+    EXPECT_EQ(CalcErrorCount, 0);
+}
+
 TEST(CalcPower, SquareRootByExponentEqualsCalcSqrt)
 {
     Setting s(-1);

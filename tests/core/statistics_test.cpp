@@ -131,6 +131,13 @@ TEST(ArrayStatistics, MixedDecimalDoubleIntegerAndTextElements)
     EXPECT_EQ(CalcErrorCount, 0);
     EXPECT_EQ(ResultSignificantDigits, 28);
 
+    // A double within the decimal's range is taken by its 15-digit text: the
+    // double 0.3 is below the decimal 0.30000000000000001, never equal to it.
+    ResetCalcState();
+    const CalcArray close = Array({Decimal::fromText(u"0.30000000000000001"), 0.3});
+    EXPECT_EQ(Show(ArrayMax(2, close)), QStringLiteral("D:0.30000000000000001"));
+    EXPECT_EQ(Show(ArrayMin(2, close)), QStringLiteral("D:0.3"));
+
     // A double beyond the decimal range compares as a double ...
     ResetCalcState();
     const CalcArray wide = Array({1, 1e30, QStringLiteral("-1E+30")});
