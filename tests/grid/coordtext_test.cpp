@@ -1,6 +1,8 @@
 // The coordinate text format: writer and lenient reader.
 #include <gtest/gtest.h>
 
+#include "tests/grid/qstringprint.h"
+
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
 

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/grid/qstringprint.h"
+
 #include "grid/text/gridtext.h"
 
 using namespace qy;
