@@ -58,6 +58,7 @@ public:
     static Decimal maxValue(); // 79228162514264337593543950335
 
 private:
+    friend struct DecimalAccess; // the arithmetic in decimal.cpp
     std::uint32_t lo_ = 0, mid_ = 0, hi_ = 0;
     std::uint8_t scale_ = 0;
     bool negative_ = false;

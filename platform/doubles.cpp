@@ -1,0 +1,275 @@
+// Double services. Text is produced with std::to_chars and read with
+// std::from_chars: both are exact (correctly rounded) and independent of the
+// process locale, so the point is always ".".
+#include "platform/doubles.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace qy {
+
+namespace {
+
+[[noreturn]] void throwOverflow() { throw NumberError(NumberError::Overflow, "double overflow"); }
+[[noreturn]] void throwInvalid() { throw NumberError(NumberError::InvalidText, "not a number"); }
+
+bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
+
+// A number taken apart by a reader: sign, mantissa digits (with at most one '.')
+// and a decimal exponent. Converts to the nearest double.
+struct Scanned {
+    bool negative = false;
+    std::string mantissa; // digits and possibly one '.'
+    long exponent = 0;
+    bool anyDigit = false;
+
+    double value() const
+    {
+        if (!anyDigit) return 0.0;
+        std::string t = mantissa;
+        if (exponent != 0) {
+            t += 'e';
+            t += std::to_string(exponent);
+        }
+        double v = 0.0;
+        const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (res.ec == std::errc::result_out_of_range) {
+            // Too large or too small: tell them apart by the place of the first
+            // non-zero digit.
+            long intDigits = 0, index = 0, firstNonZero = -1;
+            bool seenPoint = false;
+            for (char c : mantissa) {
+                if (c == '.') {
+                    seenPoint = true;
+                    continue;
+                }
+                if (!seenPoint) ++intDigits;
+                if (firstNonZero < 0 && c != '0') firstNonZero = index;
+                ++index;
+            }
+            if (firstNonZero < 0) return 0.0;
+            const long place = intDigits - 1 - firstNonZero; // power of ten of the first significant digit
+            if (place + exponent > 0) throwOverflow();
+            v = 0.0; // underflow reads as zero
+        } else if (res.ec != std::errc()) {
+            v = 0.0;
+        }
+        return negative ? -v : v;
+    }
+};
+
+// Exponent digits, saturated far beyond any double's range.
+void addExponentDigit(long& e, char16_t c)
+{
+    if (e < 1000000) e = e * 10 + (c - '0');
+}
+
+} // namespace
+
+QString DoubleToText(double v)
+{
+    if (v == 0) return QStringLiteral("0");
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+    *res.ptr = 0;
+    // buf: [-]d.dddddddddddddde[+-]xx
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[16];
+    int n = 0;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    const int exponent = std::atoi(p + 1);
+    while (n > 1 && digits[n - 1] == '0') --n;
+
+    std::string out;
+    out.reserve(32);
+    if (negative) out += '-';
+    if (exponent < -4 || exponent >= 15) {
+        out += digits[0];
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, n - 1);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int a = std::abs(exponent);
+        if (a < 10) out += '0';
+        out += std::to_string(a);
+    } else if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        for (int i = 0; i < intDigits; ++i) out += i < n ? digits[i] : '0';
+        if (n > intDigits) {
+            out += '.';
+            out.append(digits + intDigits, n - intDigits);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(digits, n);
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+double LeadingNumber(QStringView text)
+{
+    const char16_t* s = text.utf16();
+    const qsizetype len = text.size();
+    qsizetype i = 0;
+    auto skippable = [](char16_t c) { return c == ' ' || c == '\t' || c == '\n'; };
+    auto skip = [&] {
+        while (i < len && skippable(s[i])) ++i;
+    };
+    skip();
+    if (i < len && s[i] == '&') {
+        // "&H" hexadecimal or "&O" octal: a non-negative integer.
+        qsizetype j = i + 1;
+        while (j < len && skippable(s[j])) ++j;
+        if (j < len && (s[j] == 'H' || s[j] == 'h' || s[j] == 'O' || s[j] == 'o')) {
+            const int base = (s[j] == 'H' || s[j] == 'h') ? 16 : 8;
+            double v = 0;
+            for (i = j + 1; i < len; ++i) {
+                const char16_t c = s[i];
+                if (skippable(c)) continue;
+                int d;
+                if (c >= '0' && c <= '9')
+                    d = c - '0';
+                else if (base == 16 && c >= 'a' && c <= 'f')
+                    d = c - 'a' + 10;
+                else if (base == 16 && c >= 'A' && c <= 'F')
+                    d = c - 'A' + 10;
+                else
+                    break;
+                if (d >= base) break;
+                v = v * base + d;
+            }
+            if (!std::isfinite(v)) throwOverflow();
+            return v;
+        }
+        return 0.0;
+    }
+    Scanned n;
+    if (i < len && (s[i] == '+' || s[i] == '-')) {
+        n.negative = s[i] == '-';
+        ++i;
+    }
+    bool point = false;
+    for (; i < len; ++i) {
+        const char16_t c = s[i];
+        if (skippable(c)) continue;
+        if (isDigit(c)) {
+            n.mantissa += static_cast<char>(c);
+            n.anyDigit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+            n.mantissa += '.';
+        } else {
+            break;
+        }
+    }
+    if (n.anyDigit && i < len && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        ++i;
+        skip();
+        bool expNegative = false;
+        if (i < len && (s[i] == '+' || s[i] == '-')) {
+            expNegative = s[i] == '-';
+            ++i;
+        }
+        long e = 0;
+        for (; i < len; ++i) {
+            if (skippable(s[i])) continue;
+            if (!isDigit(s[i])) break;
+            addExponentDigit(e, s[i]);
+        }
+        n.exponent = expNegative ? -e : e;
+    }
+    const double v = n.value();
+    if (!std::isfinite(v)) throwOverflow();
+    return v;
+}
+
+double StrictTextToDouble(QStringView text)
+{
+    const char16_t* s = text.utf16();
+    qsizetype len = text.size();
+    qsizetype i = 0;
+    auto blank = [](char16_t c) { return c == ' ' || c == '\t'; };
+    while (i < len && blank(s[i])) ++i;
+    while (len > i && blank(s[len - 1])) --len;
+    Scanned n;
+    if (i < len && (s[i] == '+' || s[i] == '-')) {
+        n.negative = s[i] == '-';
+        ++i;
+    }
+    bool point = false;
+    for (; i < len; ++i) {
+        const char16_t c = s[i];
+        if (isDigit(c)) {
+            n.mantissa += static_cast<char>(c);
+            n.anyDigit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+            n.mantissa += '.';
+        } else {
+            break;
+        }
+    }
+    if (!n.anyDigit) throwInvalid();
+    if (i < len) {
+        if (s[i] != 'E' && s[i] != 'e') throwInvalid();
+        ++i;
+        bool expNegative = false;
+        if (i < len && (s[i] == '+' || s[i] == '-')) {
+            expNegative = s[i] == '-';
+            ++i;
+        }
+        if (i == len) throwInvalid();
+        long e = 0;
+        for (; i < len; ++i) {
+            if (!isDigit(s[i])) throwInvalid();
+            addExponentDigit(e, s[i]);
+        }
+        n.exponent = expNegative ? -e : e;
+    }
+    const double v = n.value();
+    if (!std::isfinite(v)) throwOverflow();
+    return v;
+}
+
+double CheckedResult(double v)
+{
+    if (!std::isfinite(v)) throwOverflow();
+    return v;
+}
+
+double CheckedAdd(double a, double b) { return CheckedResult(a + b); }
+double CheckedSubtract(double a, double b) { return CheckedResult(a - b); }
+double CheckedMultiply(double a, double b) { return CheckedResult(a * b); }
+
+double CheckedDivide(double a, double b)
+{
+    if (b == 0) throw NumberError(NumberError::DivisionByZero, "division by zero");
+    return CheckedResult(a / b);
+}
+
+int DoubleToInt32(double v)
+{
+    if (!std::isfinite(v)) throwOverflow();
+    const double r = std::nearbyint(v); // the default rounding mode: half to even
+    if (r < -2147483648.0 || r > 2147483647.0) throwOverflow();
+    return static_cast<int>(r);
+}
+
+short DoubleToInt16(double v)
+{
+    if (!std::isfinite(v)) throwOverflow();
+    const double r = std::nearbyint(v);
+    if (r < -32768.0 || r > 32767.0) throwOverflow();
+    return static_cast<short>(r);
+}
+
+} // namespace qy
