@@ -31,10 +31,10 @@ QString PadRight(const QString& s, int width)
     return pad > 0 ? s + QString(pad, QLatin1Char(' ')) : s;
 }
 
-int ColumnWidth(const std::vector<QString>& col, int rows, int minimum)
+int ColumnWidth(const std::vector<QString>& col, int rows, int minimum, int from = 0)
 {
     int w = minimum;
-    for (int r = 0; r <= rows && size_t(r) < col.size(); ++r)
+    for (int r = from; r <= rows && size_t(r) < col.size(); ++r)
         w = std::max(w, GridTextWidth(col[size_t(r)]));
     return w;
 }
@@ -78,26 +78,35 @@ QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
                                                           : QLatin1Char(' ') + separator + QLatin1Char(' ');
     const int rows = std::max(GridRowCount, 0);
     gridtext::EnsureTextArrays(rows);
+    // Without an ID column the header line opens with the "*" of the first
+    // coordinate header; a header read from such a line still carries that "*",
+    // which must not be written twice (the line would no longer read as a header
+    // of X and Y, and the columns would swap on the next reading).
+    QString xHead = GridXTexts[0], yHead = GridYTexts[0];
+    if (!idColumn) {
+        QString& first = xFirst ? xHead : yHead;
+        if (first.startsWith(QLatin1Char('*')))
+            first.remove(0, 1);
+    }
     const int wId = ColumnWidth(GridIds, rows, 3);
-    const int wX = ColumnWidth(GridXTexts, rows, 8);
-    const int wY = ColumnWidth(GridYTexts, rows, 8);
+    const int wX = std::max(ColumnWidth(GridXTexts, rows, 8, 1), GridTextWidth(xHead));
+    const int wY = std::max(ColumnWidth(GridYTexts, rows, 8, 1), GridTextWidth(yHead));
     const int wH = ColumnWidth(GridHTexts, rows, 4);
 
-    auto coords = [&](size_t i) {
-        return xFirst ? PadLeft(GridXTexts[i], wX) + sep + PadLeft(GridYTexts[i], wY)
-                      : PadLeft(GridYTexts[i], wY) + sep + PadLeft(GridXTexts[i], wX);
+    auto coords = [&](const QString& x, const QString& y) {
+        return xFirst ? PadLeft(x, wX) + sep + PadLeft(y, wY) : PadLeft(y, wY) + sep + PadLeft(x, wX);
     };
 
     QString out;
     out.reserve((rows + 1) * 64);
     out += idColumn ? PadRight(QStringLiteral("*ID"), wId) + sep : QStringLiteral("*");
-    out += coords(0);
+    out += coords(xHead, yHead);
     out += sep + PadLeft(GridHTexts[0], wH) + sep + GridRemarks[0] + CRLF;
     for (int r = 1; r <= rows; ++r) {
         const size_t i = size_t(r);
         if (idColumn)
             out += PadRight(GridIds[i], wId) + sep;
-        out += coords(i);
+        out += coords(GridXTexts[i], GridYTexts[i]);
         const bool remark = Has(GridRemarks[i]);
         if (remark || Has(GridHTexts[i]))
             out += sep + PadLeft(GridHTexts[i], wH);

@@ -199,3 +199,17 @@ TEST(CoordText, MalformedLinesKeepEveryRow)
     ExpectRow(4, "D004", "", "-", "", "");
     ExpectRow(5, "D005", "", "1", "", "");
 }
+
+TEST(CoordText, HeaderReadWithoutIdsIsNotWrittenWithTwoStars)
+{
+    // The X-first header read from a list without IDs keeps its "*"; written
+    // again it must still read as X first with its system name.
+    ParseGridText(QStringLiteral("*X(A),Y(A)\r\n1,2\r\n"), false, false, QStringLiteral(","));
+    ASSERT_EQ(GridXTexts[0], QStringLiteral("*X(A)"));
+    const QString written = FormatGridText(false, true, QStringLiteral(","));
+    EXPECT_TRUE(written.startsWith(QStringLiteral("*    X(A) ,     Y(A) ,")));
+    ParseGridText(written, false, false, QStringLiteral(","));
+    EXPECT_EQ(GridDataForm[1], 1);
+    ExpectRow(1, "D001", "1", "2", "", "");
+    EXPECT_EQ(GridDataSystemName, QStringLiteral("A"));
+}

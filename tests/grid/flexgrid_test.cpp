@@ -628,3 +628,85 @@ TEST_F(FlexGridTest, HiddenEditorStoresNothing)
     grid->setCurrentCell(2, 1);
     EXPECT_EQ(grid->cellText(1, 1), QString());
 }
+
+TEST_F(FlexGridTest, EditorKeepsALongTextSetByCode)
+{
+    grid->setCellText(1, 4, QStringLiteral("?纬度X>90超出九个字符"));
+    grid->setCurrentCell(1, 4);
+    EXPECT_EQ(editor()->text(), QStringLiteral("?纬度X>90超出九个字符"));
+    editor()->end(false);
+    KeyIn(editor(), QStringLiteral("x")); // typing is limited; nothing is cut
+    EXPECT_EQ(editor()->text(), QStringLiteral("?纬度X>90超出九个字符"));
+    grid->setCurrentCell(2, 4);
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("?纬度X>90超出九个字符"));
+}
+
+TEST_F(FlexGridTest, BlankGridGivesNoPointsButHeaders)
+{
+    grid->ZovGridToShuZu();
+    EXPECT_EQ(GridRowCount, 0);
+    EXPECT_EQ(GridIds[0], QStringLiteral("Id"));
+    EXPECT_EQ(GridXTexts[0], QStringLiteral("X (北京54)"));
+    EXPECT_EQ(GridHTexts[0], QStringLiteral("　　H（M）"));
+    EXPECT_EQ(GridRemarks[0], QStringLiteral("　LX=0"));
+}
+
+TEST_F(FlexGridTest, TidyOnAnAngleType)
+{
+    grid->setZovZbXing(2);
+    grid->setCellText(1, 1, QStringLiteral("39:59:59.9"));
+    grid->setCellText(1, 2, QStringLiteral("116°20′"));
+    EXPECT_TRUE(grid->ZovGridMyChuLi());
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39:59:59.90000"));
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("116:20:00.00000"));
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("D001"));
+}
+
+TEST_F(FlexGridTest, MenuEntriesActLikeTheButtons)
+{
+    const QStringList names{"MenuCopy", "MenuPaste", "MenuKong", "MenuDelete", "MenuInsert", "MenuClear"};
+    for (const QString& n : names)
+        ASSERT_NE(grid->findChild<QAction*>(n), nullptr) << n.toStdString();
+    EXPECT_FALSE(grid->findChild<QAction*>(QStringLiteral("MenuKong"))->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("A\t1\t2"));
+    grid->setCurrentCell(1, 0);
+    grid->findChild<QAction*>(QStringLiteral("MenuPaste"))->trigger();
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("A"));
+    grid->findChild<QAction*>(QStringLiteral("MenuInsert"))->trigger();
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("A"));
+    grid->findChild<QAction*>(QStringLiteral("MenuDelete"))->trigger();
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("A"));
+}
+
+TEST_F(FlexGridTest, LoadIntoTheTextViewAndUndo)
+{
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    ASSERT_TRUE(WriteGbkFile(path, QStringLiteral("*Y(西安80),X(西安80),H,LX=4\r\n116.5,39.5\r\n116.25,39.75\r\n")));
+    click("CommGrid");
+    grid->setTextViewText(QStringLiteral("typed by hand"));
+    QSignalSpy lei(grid, &FlexGrid::ZovEventLei);
+    QSignalSpy xing(grid, &FlexGrid::ZovEventXing);
+    host->openNames.push_back(path);
+    click("CommRead");
+    EXPECT_EQ(lei.count(), 1);
+    EXPECT_EQ(xing.count(), 1);
+    EXPECT_EQ(grid->ZovZbXing(), 4);
+    EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_FALSE(grid->findChild<QCheckBox*>(QStringLiteral("CheckID"))->isChecked());
+    EXPECT_EQ(grid->textViewText(), QStringLiteral("*Y(西安80) , X(西安80) ,    H , LX=4\r\n"
+                                                   "    116.5 ,      39.5\r\n"
+                                                   "   116.25 ,     39.75\r\n"));
+    // Back in the grid the columns keep their order and the system its name.
+    click("CommGrid");
+    EXPECT_EQ(grid->ZovShunXu(), 0);
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("116.25"));
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("39.75"));
+    EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_EQ(lei.count(), 2);
+    // The text before the load is the text ring's first slot.
+    click("CommGrid");
+    click("CommBack");
+    EXPECT_EQ(lei.count(), 3);
+    EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
+    EXPECT_TRUE(grid->textViewText().startsWith(QStringLiteral("*")));
+}
