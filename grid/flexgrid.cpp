@@ -855,7 +855,9 @@ bool Store(std::array<QString, 3>& slots, int& position, int& count, const QStri
 QString FlexGrid::textForRing()
 {
     GridToArrays();
-    return FormatGridText(idChecked(), xFirst(), kSeparator);
+    // The ring always keeps the ID column: a grid stored without it would come
+    // back with made-up IDs (D001 ...) in place of the user's own.
+    return FormatGridText(true, xFirst(), kSeparator);
 }
 
 void FlexGrid::PushGridUndo()

@@ -710,3 +710,14 @@ TEST_F(FlexGridTest, LoadIntoTheTextViewAndUndo)
     EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
     EXPECT_TRUE(grid->textViewText().startsWith(QStringLiteral("*")));
 }
+
+TEST_F(FlexGridTest, UndoKeepsIdsWhenTheTextIdIsOff)
+{
+    grid->setZovTextID(0);
+    fillPoints();
+    grid->setCurrentCell(1, 0);
+    click("CommDel");
+    click("CommBack");
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("P1"));
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("P3"));
+}
