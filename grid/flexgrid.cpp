@@ -313,6 +313,15 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent)
     m_textA = new QPlainTextEdit(this);
     m_textA->setObjectName(QStringLiteral("TextA"));
     m_textA->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        // The text format aligns columns by display width (an ideograph is two
+        // columns): a font whose ideographs are exactly two Latin cells wide keeps
+        // them aligned on screen.
+        QFont mono(QStringLiteral("Noto Sans Mono CJK SC"));
+        mono.setStyleHint(QFont::Monospace);
+        mono.setPointSizeF(11.25);
+        m_textA->setFont(mono);
+    }
     m_textA->hide();
 
     m_text1 = new FlexGridCellEditor(this, m_grid->viewport());
