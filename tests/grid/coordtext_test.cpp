@@ -1,7 +1,7 @@
 // The coordinate text format: writer and lenient reader.
 #include <gtest/gtest.h>
 
-#include "tests/grid/qstringprint.h"
+#include "tests/support/printers.h"
 
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/grid/qstringprint.h"
+#include "tests/support/printers.h"
 
 #include "grid/flexgrid.h"
 #include "grid/gridtestwindow.h"

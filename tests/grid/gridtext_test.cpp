@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "tests/grid/qstringprint.h"
+#include "tests/support/printers.h"
 
 #include "grid/text/gridtext.h"
 
