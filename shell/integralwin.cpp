@@ -60,7 +60,7 @@ IntegralWindow::IntegralWindow(QWidget* parent) : QDialog(parent)
     auto centred = [this](const QString& text, int maxLength) {
         auto* box = new QLineEdit(text, this);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(maxLength);
+        SetTypingLimit(box, maxLength);
         return box;
     };
     TextB = centred(QStringLiteral("5.2"), 16);

@@ -47,7 +47,7 @@ PermutationWindow::PermutationWindow(QWidget* parent) : QDialog(parent)
     auto centred = [this](const QString& text) {
         auto* box = new QLineEdit(text, this);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(16);
+        SetTypingLimit(box, 16);
         return box;
     };
     TextM = centred(QStringLiteral("2"));

@@ -82,7 +82,7 @@ SumWindow::SumWindow(QWidget* parent) : QDialog(parent)
     auto index = [this](const QString& text) {
         auto* box = new QLineEdit(text, this);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(4);
+        SetTypingLimit(box, 4);
         box->setToolTip(QStringLiteral("取正整数"));
         return box;
     };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QValidator>
 #include <QShortcut>
 #include <cmath>
 
@@ -26,6 +28,34 @@ void SetHelpContext(QDialog* window, int context)
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, window, [context] { ShowHelpFile(context); });
+}
+
+namespace {
+
+// QLineEdit's own maximum length also cuts text set by code; a validator is
+// consulted for edits only.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* box, int length) : QValidator(box), length_(length), shown_(box->text().size())
+    {
+        // The box already holds an edit when it asks; the length before it is kept here.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() > length_ && input.size() > shown_ ? Invalid : Acceptable;
+    }
+
+private:
+    int length_;
+    qsizetype shown_;
+};
+
+} // namespace
+
+void SetTypingLimit(QLineEdit* box, int length)
+{
+    box->setValidator(new TypingLimit(box, length));
 }
 
 QString NumberWithSignBlank(const CalcValue& value)

@@ -6,6 +6,7 @@
 #include "platform/calcvalue.h"
 
 class QDialog;
+class QLineEdit;
 
 namespace qy {
 
@@ -20,6 +21,10 @@ public:
 
 // F1 in the window opens the help document at the window's topic.
 void SetHelpContext(QDialog* window, int context);
+
+// The box takes at most `length` characters from typing and pasting; text set
+// by code is taken whole (and can then be shortened, not lengthened, by typing).
+void SetTypingLimit(QLineEdit* box, int length);
 
 // A number as the platform writes it for a text box: a blank before a number
 // that is not negative (" 1", "-2.5"); an empty value is 0.

@@ -122,3 +122,22 @@ TEST_F(IntegralWindowTest, FaultyIntegrandShowsTheIntegralsError)
     EXPECT_FALSE(w.Text3->toPlainText().isEmpty());
     EXPECT_EQ(w.Text4->toPlainText(), QString());
 }
+
+TEST_F(IntegralWindowTest, LengthLimitsApplyToTypingNotToTextWrittenBack)
+{
+    IntegralWindow w;
+    w.show();
+    run(w, "0.000012345678901234", "1", "1", "10");
+    EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-05")); // 19 characters in a 16-character box
+    w.TextN->clear();
+    w.TextN->setFocus();
+    QTest::keyClicks(w.TextN, QStringLiteral("12345678"));
+    EXPECT_EQ(w.TextN->text(), QStringLiteral("123456"));
+    // Over the limit, typing can still delete.
+    w.TextA->setFocus();
+    w.TextA->end(false);
+    QTest::keyClick(w.TextA, Qt::Key_Backspace);
+    EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-0"));
+    QTest::keyClicks(w.TextA, QStringLiteral("7"));
+    EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-0"));
+}

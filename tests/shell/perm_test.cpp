@@ -38,6 +38,7 @@ TEST(PermutationWindow, CountsAtTheirLimits)
         {true, "28", "28", "28", "28", " 数据太大，超出可计算范围？"},       // 28! does not
         {false, "14", "28", "14", "28", " 40116600"},
         {true, "30", "100", "30", "100", " 数据太大，超出可计算范围？"},
+        {false, "1", "1E999", "1", "1E999", " 数据太大，超出可计算范围！！！"}, // no number at all: boxes stay
     };
     PermutationWindow w;
     w.show();
