@@ -41,6 +41,7 @@ void RichTextBox::setPlainTextSized(const QString& text, qreal pointSize)
     setCurrentCharFormat(cf);
     QTextCursor c(document());
     c.insertText(text, cf);
+    moveCursor(QTextCursor::Start);
 }
 
 QByteArray RichTextBox::textRtf() const
@@ -52,6 +53,7 @@ void RichTextBox::setTextRtf(const QByteArray& rtf)
 {
     if (!ReadRtf(rtf, document()))
         setPlainText(DecodeGbk(rtf));
+    moveCursor(QTextCursor::Start); // a document is read from its beginning
 }
 
 } // namespace qy
