@@ -1,9 +1,19 @@
 #include "core/engine.h"
 
 namespace qy {
+
+CalcValue VarA, VarB, VarC, VarD, VarE, VarF, VarG, VarH, VarI, VarJ, VarK, VarL, VarM,
+    VarN, VarP, VarQ, VarR, VarS, VarT, VarU, VarV, VarW, VarX, VarY, VarZ;
+
 namespace {
-CalcValue g_letters[26];
-}
+// The letter variables in alphabetical order; O has none.
+CalcValue* const g_letters[26] = {
+    &VarA, &VarB, &VarC, &VarD, &VarE, &VarF, &VarG, &VarH, &VarI, &VarJ, &VarK, &VarL, &VarM,
+    &VarN, nullptr, &VarP, &VarQ, &VarR, &VarS, &VarT, &VarU, &VarV, &VarW, &VarX, &VarY, &VarZ};
+// What Var() hands out for a character that names no variable, so that a wrong
+// letter never touches memory outside the table.
+CalcValue g_scratch;
+} // namespace
 
 std::vector<CalcValue> ArrayU, ArrayV, ArrayW;
 int ArrayUCount = 0, ArrayVCount = 0, ArrayWCount = 0;
@@ -32,15 +42,18 @@ bool HasLetterVariable(QChar letter)
 
 CalcValue& Var(QChar letter)
 {
-    Q_ASSERT(HasLetterVariable(letter));
-    return g_letters[letter.unicode() - u'A'];
+    if (!HasLetterVariable(letter)) {
+        g_scratch = CalcValue();
+        return g_scratch;
+    }
+    return *g_letters[letter.unicode() - u'A'];
 }
 
 void InitCalcEngine()
 {
-    for (char16_t c = u'A'; c <= u'Z'; ++c)
-        if (c != u'O')
-            g_letters[c - u'A'] = Decimal();
+    for (CalcValue* v : g_letters)
+        if (v)
+            *v = Decimal();
     for (auto* a : {&ArrayU, &ArrayV, &ArrayW}) {
         a->assign(2, CalcValue());
         (*a)[1] = CalcValue::int16(0);

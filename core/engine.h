@@ -10,7 +10,11 @@
 
 namespace qy {
 
-// Letter variables A..Z without O. Var('A') is VarA; O has none (HasLetterVariable).
+// Letter variables A..Z without O, by name (VarA ... VarZ) and by letter:
+// Var('A') is VarA. O has no variable (HasLetterVariable); Var() of a character
+// that names no variable returns a scratch value that no routine reads.
+extern CalcValue VarA, VarB, VarC, VarD, VarE, VarF, VarG, VarH, VarI, VarJ, VarK, VarL, VarM,
+    VarN, VarP, VarQ, VarR, VarS, VarT, VarU, VarV, VarW, VarX, VarY, VarZ;
 bool HasLetterVariable(QChar letter);
 CalcValue& Var(QChar letter);
 inline CalcValue& Var(char letter) { return Var(QChar::fromLatin1(letter)); }

@@ -9,8 +9,19 @@ namespace qy {
 QString ValueText(const CalcValue& value);
 // True when the value's upper-cased text contains "E".
 bool ShowsExponent(const CalcValue& value);
+// The decimal reading of a value: a text strictly (throws InvalidText when it is
+// not wholly a number), a double through its 15-digit text, an integer exactly,
+// the empty value as 0. Throws NumberError beyond the decimal's range.
+Decimal DecimalReading(const CalcValue& value);
+// The double reading of a value: the leading number of its text (throws
+// Overflow only when the exponent overflows).
+double DoubleReading(const CalcValue& value);
 
 CalcValue ToCalcNumber(const CalcValue& value);
+// ToCalcNumber that also tells whether its result is the decimal reading of the
+// argument itself (DecimalReading(value) would give the same decimal), so that
+// a caller that needs both reads the text once.
+CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading);
 int CountSignificantDigits(const CalcValue& value);
 int CountDigits(const CalcValue& value);
 QString TruncateSignificant(const CalcValue& value, short digits);

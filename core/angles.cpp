@@ -1,0 +1,436 @@
+// Angle notations. A packed degree number is split on the text of its decimal,
+// never on a double, so 0.6 is exactly 0 degrees 36 minutes. All arithmetic is in
+// 28-digit decimals; radians use pi/180 as the 28-decimal text below.
+#include "core/angles.h"
+
+#include <climits>
+
+#include "core/engine.h"
+#include "core/numbers.h"
+#include "platform/format.h"
+
+namespace qy {
+
+int DmsSign = 1;
+CalcValue DmsDegrees, DmsMinutes, DmsSeconds;
+
+namespace {
+
+const QChar kDegreeMark(0x00B0);
+const QChar kMinuteMark(0x2032);
+const QChar kSecondMark(0x2033);
+
+const QString kPackedSecondsPattern = QStringLiteral("00.000000000000000000000000");
+
+const Decimal& RadiansPerDegree()
+{
+    static const Decimal d = Decimal::fromText(u"0.0174532925199432957692369077");
+    return d;
+}
+
+Decimal Dec(int v)
+{
+    return Decimal::fromInt(v);
+}
+
+// The decimal of a routine's argument: a text is read strictly, so a
+// degree-minute-second text is no number here.
+Decimal ArgumentDecimal(const CalcValue& v)
+{
+    if (v.isText())
+        return Decimal::fromText(ValueText(v));
+    return v.toDecimal();
+}
+
+QString Failure(const char16_t* opening, const CalcValue& arg, const char16_t* closing)
+{
+    return QString::fromUtf16(opening) + ValueText(arg) + QString::fromUtf16(closing);
+}
+
+constexpr const char16_t* kZeroClosing = u" 数值超出计算范围！返回 [0] 值。";
+
+CalcValue FailureZero()
+{
+    return CalcValue::int16(0);
+}
+
+// Whole part (toward zero) and fraction of a non-negative decimal.
+Decimal WholePart(const Decimal& d)
+{
+    return d.truncated();
+}
+
+// Moves carries of 60 or more from `low` into `high`. The count of carried
+// units is a 32-bit number whose multiple of 60 must fit in 32 bits too.
+void CarrySixty(Decimal& low, Decimal& high)
+{
+    static const Decimal sixty = Dec(60);
+    if (low < sixty)
+        return;
+    Decimal whole = WholePart(low / sixty);
+    // A quotient rounded up to the next whole number at the decimal's last digit
+    // would leave a negative remainder: take one carry fewer.
+    if (whole * sixty > low)
+        whole = whole - Dec(1);
+    if (whole > Dec(INT_MAX / 60))
+        throw NumberError(NumberError::Overflow, "carry count beyond 32 bits");
+    low = low - sixty * whole;
+    high = high + whole;
+}
+
+// Blank trimming of the angle texts: spaces only, as everywhere in the core.
+QString TrimBlanks(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == u' ')
+        ++b;
+    while (e > b && s.at(e - 1) == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+// The characters of `text` strictly between 1-based positions `from` and `to`.
+QString Between(const QString& text, int from, int to)
+{
+    return text.mid(from, to - from - 1);
+}
+
+QString EmptyPartAsZero(const QString& part)
+{
+    if (part <= QStringLiteral(" "))
+        return QStringLiteral("0");
+    if (part == QStringLiteral("-"))
+        return QStringLiteral("-0");
+    return part;
+}
+
+// Splits the fraction of a decimal into minutes and seconds of a packed number.
+void ParsePacked(const QString& text)
+{
+    Decimal value = Decimal::fromText(text);
+    DmsSign = 1;
+    if (value.isNegative()) {
+        DmsSign = -1;
+        value = value.abs();
+    }
+    const QString t = value.toText();
+    const int point = t.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        DmsDegrees = value;
+        DmsMinutes = Decimal();
+        DmsSeconds = Decimal();
+        return;
+    }
+    const QString before = t.left(point);
+    DmsDegrees = Decimal::fromText(before.isEmpty() ? QStringLiteral("0") : before);
+    QString f = t.mid(point + 1);
+    if (f.size() < 6)
+        f += QStringLiteral("000000");
+    DmsMinutes = Decimal::fromText(f.left(2));
+    const QString rest = f.mid(2);
+    DmsSeconds = Decimal::fromText(rest.left(2) + QStringLiteral(".") + rest.mid(2));
+}
+
+void ParseMarked(const QString& text, int degreePos, int minutePos, int secondPos)
+{
+    DmsSign = 1;
+    if (minutePos < degreePos)
+        minutePos = degreePos;
+    if (secondPos < minutePos)
+        secondPos = minutePos;
+
+    QString degrees = degreePos > 0 ? TrimBlanks(text.left(degreePos - 1)) : QStringLiteral("0");
+    QString minutes = degreePos < minutePos ? Between(text, degreePos, minutePos) : QStringLiteral("0");
+    QString seconds = minutePos < secondPos ? Between(text, minutePos, secondPos) : QStringLiteral("0");
+    degrees = EmptyPartAsZero(degrees);
+    minutes = EmptyPartAsZero(minutes);
+    seconds = EmptyPartAsZero(seconds);
+
+    const QChar minus(u'-');
+    if (degrees.startsWith(minus))
+        DmsSign = -1;
+    if (degreePos == 0 && minutes.startsWith(minus))
+        DmsSign = -1;
+    if (degreePos == 0 && minutePos == 0 && seconds.startsWith(minus))
+        DmsSign = -1;
+
+    DmsDegrees = Decimal::fromText(degrees).abs();
+    DmsMinutes = Decimal::fromText(minutes).abs();
+    DmsSeconds = Decimal::fromText(seconds).abs();
+}
+
+Decimal SecondsOf()
+{
+    return DmsSeconds.toDecimal();
+}
+
+} // namespace
+
+bool DecDuFenMiao(const CalcValue& angle)
+{
+    const QString text = TrimBlanks(angle.toText());
+    try {
+        const int degreePos = static_cast<int>(text.indexOf(kDegreeMark)) + 1;
+        const int minutePos = static_cast<int>(text.indexOf(kMinuteMark)) + 1;
+        const int secondPos = static_cast<int>(text.indexOf(kSecondMark)) + 1;
+        if (degreePos == 0 && minutePos == 0 && secondPos == 0)
+            ParsePacked(text);
+        else
+            ParseMarked(text, degreePos, minutePos, secondPos);
+
+        Decimal d = DmsDegrees.toDecimal();
+        Decimal m = DmsMinutes.toDecimal();
+        Decimal s = DmsSeconds.toDecimal();
+        static const Decimal sixty = Dec(60);
+        // Fractions move down: degrees into minutes, then minutes into seconds.
+        if (d.toText().contains(QLatin1Char('.'))) {
+            const Decimal whole = WholePart(d);
+            m = m + sixty * (d - whole);
+            d = whole;
+        }
+        if (m.toText().contains(QLatin1Char('.'))) {
+            const Decimal whole = WholePart(m);
+            s = s + sixty * (m - whole);
+            m = whole;
+        }
+        CarrySixty(s, m);
+        CarrySixty(m, d);
+        DmsDegrees = d;
+        DmsMinutes = m;
+        DmsSeconds = s;
+        CountDecimalOperation();
+        return true;
+    } catch (const NumberError&) {
+        DmsSign = 1;
+        DmsDegrees = Decimal();
+        DmsMinutes = Decimal();
+        DmsSeconds = Decimal();
+        LogCalcError(QStringLiteral("  进行DecDuFenMiao[读取度分秒数据]运算时， ") + text
+                     + QStringLiteral(" 数值超出计算范围！返回三个 [0] 值。"));
+        return false;
+    }
+}
+
+QString DecDmsNumberToText(const CalcValue& angle)
+{
+    try {
+        QString pattern = DmsSecondsFormat;
+        if (pattern < QStringLiteral("00."))
+            pattern = QStringLiteral("00");
+        DecDuFenMiao(TrimBlanks(angle.toText()));
+
+        Decimal d = DmsDegrees.toDecimal();
+        Decimal m = DmsMinutes.toDecimal();
+        Decimal s = Decimal::fromText(FormatNumber(CalcValue(SecondsOf()), pattern));
+        static const Decimal sixty = Dec(60);
+        if (s >= sixty) {
+            s = s - sixty;
+            m = m + Dec(1);
+            if (m >= sixty) {
+                m = m - sixty;
+                d = d + Dec(1);
+            }
+        }
+        QString result;
+        if (DmsSign == -1)
+            result += QLatin1Char('-');
+        result += FormatNumber(CalcValue(d), u"0") + kDegreeMark + FormatNumber(CalcValue(m), u"00") + kMinuteMark
+            + FormatNumber(CalcValue(s), pattern) + kSecondMark;
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec度数to度型]运算时， ", angle, u" 数值超出计算范围！返回 [空] 值。"));
+        return QString();
+    }
+}
+
+CalcValue DecDmsTextToNumber(const CalcValue& angle)
+{
+    try {
+        DecDuFenMiao(TrimBlanks(angle.toText()));
+        QString text;
+        if (DmsSign == -1)
+            text += QLatin1Char('-');
+        text += DmsDegrees.toDecimal().toText() + QLatin1Char('.') + FormatNumber(DmsMinutes, u"00")
+            + FormatNumber(DmsSeconds, kPackedSecondsPattern).remove(QLatin1Char('.'));
+        const Decimal result = Decimal::fromText(text);
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec度型to度数]运算时， ", angle, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+namespace {
+
+// Packed degrees to signed decimal degrees, without the failure handling.
+Decimal PackedToDegrees(const Decimal& packed)
+{
+    DecDuFenMiao(packed.toText());
+    static const Decimal sixty = Dec(60);
+    Decimal d = DmsDegrees.toDecimal();
+    Decimal m = DmsMinutes.toDecimal();
+    Decimal s = DmsSeconds.toDecimal();
+    if (s >= sixty) {
+        s = s - sixty;
+        m = m + Dec(1);
+    }
+    if (m >= sixty) {
+        m = m - sixty;
+        d = d + Dec(1);
+    }
+    m = m + s / sixty;
+    d = d + m / sixty;
+    if (DmsSign == -1)
+        d = -d;
+    return d;
+}
+
+} // namespace
+
+CalcValue DecDmsToDegrees(const CalcValue& packed)
+{
+    try {
+        const Decimal result = PackedToDegrees(ArgumentDecimal(packed));
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec度to梯度]运算时， ", packed, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+CalcValue DecDegreesToDms(const CalcValue& degrees)
+{
+    try {
+        Decimal x = ArgumentDecimal(degrees);
+        const bool negative = x.isNegative();
+        x = x.abs();
+        const QString t = x.toText();
+        const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+        if (point < 0) {
+            CountDecimalOperation();
+            return negative ? -x : x;
+        }
+        static const Decimal sixty = Dec(60);
+        Decimal whole = WholePart(x);
+        const Decimal f = Decimal::fromText(t.mid(point));
+        const Decimal minutesExact = sixty * f;
+        Decimal minutes = WholePart(minutesExact);
+        Decimal seconds = sixty * (minutesExact - minutes);
+        if (seconds >= sixty) {
+            seconds = seconds - sixty;
+            minutes = minutes + Dec(1);
+        }
+        if (minutes >= sixty) {
+            minutes = minutes - sixty;
+            whole = whole + Dec(1);
+        }
+        const QString text = FormatNumber(CalcValue(whole), u"0") + QLatin1Char('.')
+            + FormatNumber(CalcValue(minutes), u"00")
+            + FormatNumber(CalcValue(seconds), kPackedSecondsPattern).remove(QLatin1Char('.'));
+        Decimal result = Decimal::fromText(text);
+        if (negative)
+            result = result * Dec(-1);
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec梯度to度]运算时， ", degrees, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+CalcValue DecTidyDms(const CalcValue& packed)
+{
+    try {
+        Decimal x = ArgumentDecimal(packed);
+        const bool negative = x.isNegative();
+        x = x.abs();
+        const QString t = x.toText();
+        const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+        if (point < 0) {
+            CountDecimalOperation();
+            return negative ? -x : x;
+        }
+        Decimal whole = WholePart(x);
+        QString tail = t.mid(point);
+        if (tail.size() < 6)
+            tail += QStringLiteral("000000");
+        int minutes = tail.mid(1, 2).toInt();
+        int seconds = tail.mid(3, 2).toInt();
+        const QString rest = tail.mid(5, 24);
+        if (seconds >= 60) {
+            seconds -= 60;
+            minutes += 1;
+        }
+        if (minutes >= 60) {
+            minutes -= 60;
+            whole = whole + Dec(1);
+        }
+        const QString text = FormatNumber(CalcValue(whole), u"0") + QLatin1Char('.')
+            + QStringLiteral("%1%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'))
+            + rest;
+        Decimal result = Decimal::fromText(text);
+        if (negative)
+            result = -result;
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec整理度分秒]运算时， ", packed, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+CalcValue DecDmsToRadians(const CalcValue& packed)
+{
+    try {
+        const Decimal x = ArgumentDecimal(packed);
+        const Decimal result = DecDmsToDegrees(x).toDecimal() * RadiansPerDegree();
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec度to弧度]运算时， ", packed, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+CalcValue DecDegreesToRadians(const CalcValue& degrees)
+{
+    try {
+        const Decimal result = RadiansPerDegree() * ArgumentDecimal(degrees);
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[Dec梯度to弧度]运算时， ", degrees, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+CalcValue DecAngleToRadians(const CalcValue& angle)
+{
+    try {
+        const Decimal x = ArgumentDecimal(angle);
+        Decimal result;
+        switch (AngleUnit) {
+        case 60:
+            result = DecDmsToDegrees(x).toDecimal() * RadiansPerDegree();
+            break;
+        case 100:
+            result = x * RadiansPerDegree();
+            break;
+        case 400:
+            result = RadiansPerDegree() * (Decimal::fromText(u"0.9") * x);
+            break;
+        default:
+            result = x;
+            break;
+        }
+        CountDecimalOperation();
+        return result;
+    } catch (const NumberError&) {
+        LogCalcError(Failure(u"  进行[dec四角度转弧度]运算时， ", angle, kZeroClosing));
+        return FailureZero();
+    }
+}
+
+} // namespace qy

@@ -1,0 +1,149 @@
+#include "core/arithmetic.h"
+
+#include <cmath>
+#include <exception>
+
+#include "core/engine.h"
+#include "core/numbers.h"
+
+// The four operations first try the 28-digit decimal: both operands are turned
+// into calculation numbers, the operation is checked on them (an operand or a
+// result with an exponent, or a product or quotient of non-zero operands that
+// underflows to 0, is beyond the decimal's reach), and the result is then
+// computed again from the decimal readings of the arguments themselves. Anything
+// the decimal cannot do (overflow, division by zero, an unreadable text) falls
+// back to doubles read with the leading-number reading; only a failure there is
+// logged, and the operation then returns decimal 1.
+
+namespace qy {
+
+namespace {
+
+enum class Op { Add, Subtract, Multiply, Divide };
+
+struct OpInfo {
+    const char16_t* name; // the bracketed operation name of the message
+    const char16_t* symbol;
+};
+
+const OpInfo& Info(Op op)
+{
+    static const OpInfo infos[] = {
+        {u"求两数和", u"+"}, {u"求两数差", u"-"}, {u"求两数积", u"*"}, {u"求两数商", u"/"}};
+    return infos[int(op)];
+}
+
+template <typename T>
+T Apply(Op op, const T& a, const T& b)
+{
+    switch (op) {
+    case Op::Add: return a + b;
+    case Op::Subtract: return a - b;
+    case Op::Multiply: return a * b;
+    case Op::Divide: break;
+    }
+    return a / b;
+}
+
+double ApplyDouble(Op op, double a, double b)
+{
+    switch (op) {
+    case Op::Add: return CheckedAdd(a, b);
+    case Op::Subtract: return CheckedSubtract(a, b);
+    case Op::Multiply: return CheckedMultiply(a, b);
+    case Op::Divide: break;
+    }
+    return CheckedDivide(a, b);
+}
+
+bool IsZero(const CalcValue& v)
+{
+    if (v.isDecimal())
+        return v.decimal().isZero();
+    if (v.isDouble())
+        return v.dbl() == 0;
+    return Compare(v, CalcValue(0)) == 0;
+}
+
+// The decimal attempt; false when the operation has to go to doubles.
+bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
+{
+    try {
+        bool aIsReading = false, bIsReading = false;
+        const CalcValue x = ToCalcNumber(a, aIsReading);
+        if (ShowsExponent(x))
+            return false;
+        const CalcValue y = ToCalcNumber(b, bIsReading);
+        if (ShowsExponent(y))
+            return false;
+        const CalcValue e = Apply(op, x, y);
+        if ((op == Op::Multiply || op == Op::Divide) && IsZero(e) && !IsZero(x) && !IsZero(y))
+            return false; // the decimal underflowed
+        if (ShowsExponent(e))
+            return false;
+        // The result comes from the decimal readings of the arguments themselves;
+        // when both operands already are those readings, the check result is it.
+        if (aIsReading && bIsReading)
+            result = e.decimal();
+        else
+            result = Apply(op, DecimalReading(a), DecimalReading(b));
+        CountDecimalOperation();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+CalcValue Operate(Op op, const CalcValue& a, const CalcValue& b)
+{
+    Decimal d;
+    if (TryDecimal(op, a, b, d))
+        return CalcValue(d);
+    try {
+        const double r = ApplyDouble(op, DoubleReading(a), DoubleReading(b));
+        MarkDoubleUsed();
+        return CalcValue(r);
+    } catch (const std::exception&) {
+        const OpInfo& info = Info(op);
+        LogCalcError(QStringLiteral("  进行[") + QString::fromUtf16(info.name) + QStringLiteral("]运算时， ")
+                     + ValueText(a) + QString::fromUtf16(info.symbol) + ValueText(b)
+                     + QStringLiteral(" 数值超出计算范围！返回数值用 [1] 表示。"));
+        return CalcValue(Decimal::fromInt(1));
+    }
+}
+
+} // namespace
+
+CalcValue CalcAdd(const CalcValue& a, const CalcValue& b) { return Operate(Op::Add, a, b); }
+CalcValue CalcSubtract(const CalcValue& a, const CalcValue& b) { return Operate(Op::Subtract, a, b); }
+CalcValue CalcMultiply(const CalcValue& a, const CalcValue& b) { return Operate(Op::Multiply, a, b); }
+CalcValue CalcDivide(const CalcValue& a, const CalcValue& b) { return Operate(Op::Divide, a, b); }
+
+// a - IntegerPart(a / b) * b: the remainder has the sign of the dividend. A
+// remainder by zero leaves the quotient message, takes the quotient as 1 and
+// returns the dividend.
+CalcValue CalcRemainder(const CalcValue& a, const CalcValue& b)
+{
+    try {
+        const CalcValue x = ToCalcNumber(a);
+        const CalcValue y = ToCalcNumber(b);
+        const CalcValue q = CalcDivide(x, y);
+        if (q.isDouble() && std::fabs(q.dbl()) >= 1E15) {
+            // The quotient's 15-digit text no longer holds its integer part, so
+            // x - IntegerPart(q) * y would be noise: take the exact remainder of
+            // the two doubles instead (fmod is exact and keeps the dividend's sign).
+            const double r = std::fmod(DoubleReading(x), DoubleReading(y));
+            MarkDoubleUsed();
+            return CalcValue(CheckedResult(r));
+        }
+        const QString whole = IntegerPartText(q);
+        const CalcValue p = CalcMultiply(CalcValue(whole), y);
+        return CalcSubtract(x, p);
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("  进行[求两数余]运算时， ") + ValueText(a) + QStringLiteral("余") + ValueText(b)
+                     + QStringLiteral(" 数值超出计算范围！返回数值用 [1] 表示。"));
+        return CalcValue(Decimal::fromInt(1));
+    }
+}
+
+} // namespace qy

@@ -1,0 +1,374 @@
+#include "core/numbers.h"
+
+#include <exception>
+
+#include "core/engine.h"
+
+// Calculation numbers. A value travels as text and is computed as the 28-digit
+// decimal where that keeps at least the digits a double would, else as a double
+// (ToCalcNumber). Every routine here catches the number layer's errors, logs one
+// message and returns its documented fallback value.
+
+namespace qy {
+
+namespace {
+
+// Range in which a double reading may be taken as a decimal: the doubles nearest
+// to 1E-28 and to 7.92281625142642E+28 (a little below 2^96).
+constexpr double kDecimalMin = 1E-28;
+constexpr double kDecimalMax = 7.92281625142642E+28;
+
+bool IsBlankText(const QString& t)
+{
+    // "Sorts before a single blank": empty, or a first character below U+0020.
+    return t.isEmpty() || t.at(0).unicode() < u' ';
+}
+
+QString TrimBlanks(const QString& t)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && t.at(b) == u' ')
+        ++b;
+    while (e > b && t.at(e - 1) == u' ')
+        --e;
+    return (b == 0 && e == t.size()) ? t : t.mid(b, e - b);
+}
+
+bool IsNonZeroDigit(QChar c) { return c.unicode() >= u'1' && c.unicode() <= u'9'; }
+
+// The walk of CountSignificantDigits (onlySignificant) and CountDigits.
+int CountDigitWalk(const QString& t, bool onlySignificant)
+{
+    int n = 0;
+    for (QChar c : t) {
+        if (IsNonZeroDigit(c))
+            ++n;
+        else if (c == u'0') {
+            if (!onlySignificant || n > 0)
+                ++n;
+        } else if (c != u' ' && c != u'.' && c != u'+' && c != u'-')
+            break;
+    }
+    return n;
+}
+
+// Counts character `ch` in the upper-cased text before its first "E".
+int CountBeforeExponent(const QString& t, char16_t ch)
+{
+    int n = 0;
+    for (QChar c : t) {
+        const QChar u = c.toUpper();
+        if (u == u'E')
+            break;
+        if (u == ch)
+            ++n;
+    }
+    return n;
+}
+
+// True for a text of sign, blanks, digits and points only, with at most 28
+// digits: its decimal reading, when there is one, is exact.
+bool IsShortPlainNumber(const QString& t)
+{
+    int digits = 0;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            ++digits;
+        else if (u != u'.' && u != u'-' && u != u'+' && u != u' ')
+            return false;
+    }
+    return digits <= 28;
+}
+
+// 79228162514264000000000000000: every decimal below it in size reads as a
+// double below the top of the decimal range.
+const Decimal& DecimalNearTop()
+{
+    static const Decimal near = Decimal::fromText(u"79228162514264000000000000000");
+    return near;
+}
+
+CalcValue DoubleFallback(double x)
+{
+    MarkDoubleUsed();
+    return CalcValue(x);
+}
+
+} // namespace
+
+QString ValueText(const CalcValue& value)
+{
+    return TrimBlanks(value.toText());
+}
+
+bool ShowsExponent(const CalcValue& value)
+{
+    switch (value.kind()) {
+    case CalcValue::Kind::Empty:
+    case CalcValue::Kind::Int16:
+    case CalcValue::Kind::Int32:
+    case CalcValue::Kind::Decimal: // a decimal's text never has an exponent
+        return false;
+    default:
+        return value.toText().contains(u'E', Qt::CaseInsensitive);
+    }
+}
+
+Decimal DecimalReading(const CalcValue& value)
+{
+    switch (value.kind()) {
+    case CalcValue::Kind::Empty:
+        return Decimal();
+    case CalcValue::Kind::Decimal:
+        return value.decimal();
+    case CalcValue::Kind::Text:
+        return Decimal::fromText(value.text());
+    default:
+        return value.toDecimal();
+    }
+}
+
+double DoubleReading(const CalcValue& value)
+{
+    return LeadingNumber(ValueText(value));
+}
+
+CalcValue ToCalcNumber(const CalcValue& value)
+{
+    bool isDecimalReading = false;
+    return ToCalcNumber(value, isDecimalReading);
+}
+
+CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
+{
+    isDecimalReading = false;
+    // A decimal below the top of the range is its own result: its double reading
+    // lies in the range, and a double never keeps more digits than an exact
+    // decimal. Only decimals within about 2E14 of the largest take the long way.
+    if (HighPrecision == -1 && value.isDecimal() && value.decimal().abs() < DecimalNearTop()) {
+        isDecimalReading = true;
+        return value;
+    }
+    QString t;
+    double x = 0;
+    try {
+        t = ValueText(value);
+        if (IsBlankText(t))
+            return CalcValue(Decimal());
+        x = LeadingNumber(t);
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("  进行[数转数]运算时， ") + t
+                     + QStringLiteral(" 数值超出计算范围！返回数值用[1]表示。"));
+        return CalcValue(Decimal::fromInt(1));
+    }
+    if (HighPrecision != -1)
+        return DoubleFallback(x);
+    const bool inRange = x == 0 || (x >= kDecimalMin && x < kDecimalMax)
+                         || (x <= -kDecimalMin && x > -kDecimalMax);
+    if (!inRange)
+        return DoubleFallback(x);
+    try {
+        // Read from the argument itself, so "007" is 7 and ".5" keeps every digit.
+        const Decimal d = value.isText() ? Decimal::fromText(t) : DecimalReading(value);
+        // The double can only keep more significant digits than the decimal when
+        // the decimal reading rounded digits away: never for a plain text of at
+        // most 28 digits, and never when the decimal has 15 digits or more.
+        if (!(value.isText() && IsShortPlainNumber(t)) && !value.isDecimal()) {
+            const int b = CountDigitWalk(d.toText(), true);
+            if (b < 15 && CountDigitWalk(DoubleToText(x), true) > b)
+                return CalcValue(x); // the double keeps more digits; the trust stays
+        }
+        isDecimalReading = value.isText() || value.isDecimal() || value.isEmpty();
+        return CalcValue(d);
+    } catch (const std::exception&) {
+        return DoubleFallback(x);
+    }
+}
+
+int CountSignificantDigits(const CalcValue& value)
+{
+    QString t;
+    try {
+        t = ValueText(value);
+        return CountDigitWalk(t, true);
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[判断数的有效字符长度]运算时， ") + t + QStringLiteral(" 出现错误！"));
+        return -1;
+    }
+}
+
+int CountDigits(const CalcValue& value)
+{
+    QString t;
+    try {
+        t = ValueText(value);
+        return CountDigitWalk(t, false);
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[判断数的有效019字符长度]运算时， ") + t + QStringLiteral(" 出现错误！"));
+        return -1;
+    }
+}
+
+QString TruncateSignificant(const CalcValue& value, short digits)
+{
+    QString t;
+    try {
+        t = ValueText(value);
+        qsizetype cut = -1;
+        for (qsizetype i = t.size() - 1; i >= 0; --i)
+            if (t.at(i) == u'E' || t.at(i) == u'e') {
+                cut = i;
+                break;
+            }
+        QString mantissa = cut < 0 ? t : t.left(cut);
+        const QString tail = cut < 0 ? QString() : t.mid(cut);
+        int points = 0, significant = 0;
+        for (qsizetype i = 0; i < mantissa.size(); ++i) {
+            const QChar c = mantissa.at(i);
+            if (c == u'.')
+                ++points;
+            if (IsNonZeroDigit(c) || (c == u'0' && significant > 0))
+                ++significant;
+            // The integer part is never cut: a cut waits for the point.
+            if (significant >= digits && points > 0) {
+                mantissa.truncate(i + 1);
+                break;
+            }
+        }
+        return mantissa + tail;
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[取有效长度]运算时，") + t + QStringLiteral("数值超出计算范围！返回数值 -1。"));
+        return QStringLiteral("-1");
+    }
+}
+
+int CountMinusSigns(const CalcValue& value)
+{
+    QString t;
+    try {
+        t = ValueText(value);
+        return CountBeforeExponent(t, u'-');
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[减号数]运算时， ") + t + QStringLiteral(" 出现错误！"));
+        return -1;
+    }
+}
+
+int CountPoints(const CalcValue& value)
+{
+    QString t;
+    try {
+        t = ValueText(value);
+        return CountBeforeExponent(t, u'.');
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[点号数]运算时， ") + t + QStringLiteral(" 出现错误！"));
+        return -1;
+    }
+}
+
+int ExponentPosition(const CalcValue& value)
+{
+    QString t;
+    try {
+        t = ValueText(value);
+        return int(t.indexOf(u'E', 0, Qt::CaseInsensitive)) + 1;
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[E位置]运算时，") + t + QStringLiteral(" 数值超出范围！返回数值用 -1 表示。"));
+        return -1;
+    }
+}
+
+QString IntegerPartText(const CalcValue& value)
+{
+    try {
+        const CalcValue n = ToCalcNumber(value);
+        const QString t = ValueText(n);
+        if (ShowsExponent(n)) {
+            // A double with an exponent: large ones are whole already, tiny ones are 0.
+            const double v = n.toDouble();
+            if (v > 10000 || v < -10000)
+                return t;
+            return v > 0 ? QStringLiteral("0") : QStringLiteral("-0");
+        }
+        const qsizetype point = t.indexOf(u'.');
+        QString p = point < 0 ? t : t.left(point);
+        if (p.isEmpty())
+            p = QStringLiteral("0");
+        else if (p == u"-")
+            p = QStringLiteral("-0");
+        return TrimBlanks(p);
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[取数值的整数部分]运算时，") + ValueText(value)
+                     + QStringLiteral("数值超出计算范围！返回数值 1 。"));
+        return QStringLiteral("1");
+    }
+}
+
+QString FractionPartText(const CalcValue& value)
+{
+    try {
+        const CalcValue n = ToCalcNumber(value);
+        const QString t = ValueText(n);
+        if (ShowsExponent(n)) {
+            const double v = n.toDouble();
+            if (v > 10000 || v < -10000)
+                return QStringLiteral("0");
+            return t; // a tiny double keeps its whole text ("1E-30")
+        }
+        const qsizetype point = t.lastIndexOf(u'.');
+        if (point < 0 || point == t.size() - 1)
+            return QStringLiteral("0");
+        return t.mid(point + 1);
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[取数值的小数部分]运算时，") + ValueText(value)
+                     + QStringLiteral("数值超出计算范围！返回数值 1 。"));
+        return QStringLiteral("1");
+    }
+}
+
+QString UnsignedNumberText(const CalcValue& value)
+{
+    QString t = ValueText(value);
+    if (t.isEmpty() || t == u"-" || t == u"-." || t == u".")
+        return QStringLiteral("0");
+    if (t.size() > 1) {
+        t.replace(QStringLiteral("--"), QStringLiteral("-"));
+        t.replace(QStringLiteral("--"), QStringLiteral("-"));
+        if (t.startsWith(u'-'))
+            t.remove(0, 1);
+    }
+    return t;
+}
+
+double AddDoublesExact(double a, double b)
+{
+    try {
+        // The decimal sum avoids the binary rounding of a + b (0.1 + 0.2 is 0.3),
+        // but only while both terms fit the decimal with all their digits; a term
+        // that the decimal would shorten or drop (below about 1E-14) is added as a
+        // plain double instead, so small values still add up.
+        const Decimal da = Decimal::fromDouble(a);
+        const Decimal db = Decimal::fromDouble(b);
+        auto carries = [](double v, const Decimal& d) {
+            return CountDigitWalk(d.toText(), true) >= CountDigitWalk(DoubleToText(v), true);
+        };
+        if (carries(a, da) && carries(b, db)) {
+            const double s = LeadingNumber((da + db).toText());
+            MarkDoubleUsed();
+            return s;
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        const double s = CheckedAdd(a, b);
+        MarkDoubleUsed();
+        return s;
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[Double两数和]运算时，[") + DoubleToText(a) + QStringLiteral(" + ")
+                     + DoubleToText(b) + QStringLiteral("]出现错误！"));
+        return 1;
+    }
+}
+
+} // namespace qy

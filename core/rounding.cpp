@@ -1,0 +1,124 @@
+#include "core/rounding.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <exception>
+
+#include "core/engine.h"
+#include "core/numbers.h"
+#include "platform/format.h"
+#include "platform/gbk.h"
+
+namespace qy {
+
+namespace {
+
+// Half-to-even rounding of a double to `places` decimals (0..15). A value whose
+// scaled magnitude is beyond 2^52 has no fraction left at that scale and stays.
+double RoundDoubleEven(double v, int places)
+{
+    static const double kPow10[] = {1E0, 1E1, 1E2,  1E3,  1E4,  1E5,  1E6,  1E7,
+                                    1E8, 1E9, 1E10, 1E11, 1E12, 1E13, 1E14, 1E15};
+    const double scale = kPow10[places];
+    const double scaled = v * scale;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0)
+        return v;
+    // nearbyint rounds ties to even in the default rounding mode.
+    return std::nearbyint(scaled) / scale;
+}
+
+// Characters that the code page stores in two bytes but that need no look-up:
+// the CJK ideographs of GB2312/GBK and the full-width forms.
+bool IsKnownDoubleByte(char16_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FA5) || (c >= 0xFF01 && c <= 0xFF5E) || (c >= 0x3000 && c <= 0x3003);
+}
+
+} // namespace
+
+CalcValue RoundToDecimals(const CalcValue& value, int places)
+{
+    try {
+        const CalcValue n = ToCalcNumber(value);
+        places = std::clamp(places, 0, 28);
+        if (HighPrecision != 0 && !ShowsExponent(n)) {
+            // The pattern rounds half away from zero on the exact value.
+            const QString pattern = places == 0 ? QStringLiteral("0")
+                                                : QStringLiteral("0.") + QString(places, u'0');
+            return CalcValue(Decimal::fromText(FormatNumber(n, pattern)));
+        }
+        const int p = std::min(places, 15);
+        CalcValue r;
+        if (n.isDecimal())
+            r = CalcValue(n.decimal().roundedEven(p));
+        else
+            r = CalcValue(CheckedResult(RoundDoubleEven(n.toDouble(), p)));
+        MarkDoubleUsed();
+        return r;
+    } catch (const std::exception&) {
+        LogCalcError(QStringLiteral("进行[四舍五入]运算时，") + ValueText(value)
+                     + QStringLiteral("数值超出计算范围！返回 [1值] 。"));
+        return CalcValue(QStringLiteral("1"));
+    }
+}
+
+QString ToScientificText(const CalcValue& value)
+{
+    double d = 0;
+    try {
+        d = DoubleReading(value);
+    } catch (const std::exception&) {
+        // A number beyond the double's range has no scientific form of its own;
+        // the text stays as it is rather than the failure reaching the caller.
+        return ValueText(value);
+    }
+    const QString s = DoubleToText(d);
+    if (s == u"0")
+        return QStringLiteral("0E+0");
+    if (s.contains(u'E'))
+        return s;
+    int p = 0, f = 0; // 1-based positions of the point and the first significant digit
+    QString h;
+    for (int i = 1; i <= s.size(); ++i) {
+        const QChar c = s.at(i - 1);
+        if (c == u'.')
+            p = i;
+        if (f == 0 && c.unicode() >= u'1' && c.unicode() <= u'9')
+            f = i;
+        if (c == u'-')
+            h += u'-';
+        if (c.unicode() >= u'0' && c.unicode() <= u'9' && f > 0) {
+            h += c;
+            if (i == f)
+                h += u'.';
+        }
+    }
+    if (h.endsWith(u'.'))
+        h.chop(1);
+    if (p == 0)
+        p = int(s.size()) + 1;
+    const int e = p > f ? p - f - 1 : p - f;
+    return h + u'E' + (e > 0 ? QStringLiteral("+") + QString::number(e) : QString::number(e));
+}
+
+int DisplayWidth(const QString& text)
+{
+    int width = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || IsKnownDoubleByte(u)) {
+            width += GbkWidth(c);
+        } else if (c.isSurrogate()) {
+            width += 1; // no code of the code page
+        } else {
+            // Only a character the code page holds counts two; one it cannot
+            // represent (written as "?") counts one.
+            const QByteArray bytes = EncodeGbk(QString(c));
+            width += bytes.size() >= 2 ? GbkWidth(c) : 1;
+        }
+    }
+    return width;
+}
+
+} // namespace qy

@@ -1,0 +1,76 @@
+#include "platform/ui/dcbutton.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+#include <QStyleOptionButton>
+
+namespace qy {
+
+DcButton::DcButton(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+DcButton::DcButton(const QString& caption, QWidget* parent) : DcButton(parent)
+{
+    setText(caption);
+}
+
+void DcButton::setFaceColor(const QColor& c)
+{
+    face_ = c;
+    update();
+}
+
+void DcButton::setDefaultButton(bool on)
+{
+    setDefault(on);
+}
+
+void DcButton::setCancelButton(bool on)
+{
+    if (on && !cancel_) {
+        cancel_ = new QShortcut(QKeySequence(Qt::Key_Escape), window(), this, [this] {
+            if (isEnabled() && isVisible())
+                animateClick();
+        });
+        cancel_->setContext(Qt::WindowShortcut);
+    } else if (!on && cancel_) {
+        delete cancel_;
+        cancel_ = nullptr;
+    }
+}
+
+void DcButton::setTwipGeometry(int left, int top, int width, int height)
+{
+    setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void DcButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal radius = qMin<qreal>(8.0, r.height() / 3.0);
+    QColor base = isEnabled() ? face_ : face_.lighter(130);
+    if (isDown())
+        base = base.darker(125);
+    else if (underMouse() && isEnabled())
+        base = base.lighter(110);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, base.lighter(125));
+    g.setColorAt(1, base.darker(110));
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    p.fillPath(path, g);
+    p.setPen(QPen(hasFocus() || isDefault() ? palette().color(QPalette::Highlight) : base.darker(160),
+                  hasFocus() ? 2.0 : 1.0));
+    p.drawPath(path);
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+} // namespace qy

@@ -1,0 +1,43 @@
+#pragma once
+// The program's owner-drawn button: a rounded face in its own colour and font,
+// a caption, a tooltip, enabled state, and the window's default (Enter) and
+// cancel (Esc) flags. It takes the input focus when clicked.
+#include <QColor>
+#include <QPushButton>
+
+class QShortcut;
+
+namespace qy {
+
+class DcButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit DcButton(QWidget* parent = nullptr);
+    DcButton(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+
+    QColor faceColor() const { return face_; }
+    void setFaceColor(const QColor& c);
+
+    // Enter in the window clicks the default button; Esc clicks the cancel button.
+    void setDefaultButton(bool on);
+    void setCancelButton(bool on);
+    bool isCancelButton() const { return cancel_ != nullptr; }
+
+    // Places and sizes of the window designs are in twips, 15 to a pixel.
+    void setTwipGeometry(int left, int top, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_{0xD4, 0xD0, 0xC8};
+    QShortcut* cancel_ = nullptr;
+};
+
+// Twips of a design to pixels.
+constexpr int TwipsToPixels(int twips) { return twips / 15; }
+
+} // namespace qy

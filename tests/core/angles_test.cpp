@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "core/angles.h"
+#include "core/engine.h"
+
+using namespace qy;
+
+namespace {
+
+QString Show(const CalcValue& v)
+{
+    const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isInteger() ? "I:" : "?:";
+    return QString::fromLatin1(tag) + v.toText();
+}
+
+struct AngleSetting {
+    AngleSetting(int unit = 60) : savedUnit(AngleUnit), savedFormat(DmsSecondsFormat), savedHp(HighPrecision)
+    {
+        AngleUnit = unit;
+        DmsSecondsFormat = QStringLiteral("00.00000");
+        HighPrecision = -1;
+        ResetCalcState();
+    }
+    ~AngleSetting()
+    {
+        AngleUnit = savedUnit;
+        DmsSecondsFormat = savedFormat;
+        HighPrecision = savedHp;
+    }
+    int savedUnit;
+    QString savedFormat;
+    short savedHp;
+};
+
+QString Parsed()
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(DmsSign)
+        .arg(DmsDegrees.toText(), DmsMinutes.toText(), DmsSeconds.toText());
+}
+
+const QString kZeroTail = QStringLiteral(" 数值超出计算范围！返回 [0] 值。");
+
+} // namespace
+
+TEST(DecDuFenMiao, PackedNumbersAndTexts)
+{
+    struct Row {
+        CalcValue angle;
+        const char* parsed; // sign degrees minutes seconds
+    };
+    const Row rows[] = {
+        {QStringLiteral("117.4515857"), "1 117 45 15.857"},
+        {QStringLiteral("-117.4515857"), "-1 117 45 15.857"},
+        {QStringLiteral("117.4"), "1 117 40 0"},
+        {QStringLiteral("117.45"), "1 117 45 0"},
+        {QStringLiteral("117.451"), "1 117 45 10"},
+        {QStringLiteral("117.45158"), "1 117 45 15.8"},
+        {QStringLiteral("117"), "1 117 0 0"},
+        {QStringLiteral(" .3 "), "1 0 30 0"},
+        // Minutes and seconds digits of 60 to 99 carry.
+        {QStringLiteral("117.4575"), "1 117 46 15"},
+        {QStringLiteral("117.7"), "1 118 10 0"},
+        {QStringLiteral("0.6099"), "1 1 1 39"},
+        {QStringLiteral("0.9999"), "1 1 40 39"},
+        {QStringLiteral("-59.5960"), "-1 60 0 0"},
+        // Split on the decimal's text, never on the binary double.
+        {CalcValue(0.3), "1 0 30 0"},
+        {CalcValue(0.6), "1 1 0 0"},
+        {CalcValue(117.4515857), "1 117 45 15.857"},
+        {QStringLiteral("1.5E-3"), "1 0 0 15"},
+        {Decimal::fromText(u"-0.00000001"), "-1 0 0 0.0001"},
+        // Degree-minute-second texts.
+        {QStringLiteral("117°45′15.857″"), "1 117 45 15.857"},
+        {QStringLiteral("0°0′3600″"), "1 1 0 0"},
+        {QStringLiteral("12.51°"), "1 12 30 36"},
+        {QStringLiteral("-°30′"), "-1 0 30 0"},
+        {QStringLiteral("-0°30′"), "-1 0 30 0"},
+        {QStringLiteral("-30′"), "-1 0 30 0"},
+        {QStringLiteral("12°-30′"), "1 12 30 0"},
+        {QStringLiteral("-15″"), "-1 0 0 15"},
+        {QStringLiteral("12°30"), "1 12 0 0"},
+        {QStringLiteral("30′15″"), "1 0 30 15"},
+        {QStringLiteral("12° 30 ′ 1.5″"), "1 12 30 1.5"},
+        {QStringLiteral("1°°"), "1 1 0 0"},
+    };
+    for (const Row& r : rows) {
+        AngleSetting s;
+        EXPECT_TRUE(DecDuFenMiao(r.angle)) << r.angle.toText().toStdString();
+        EXPECT_EQ(Parsed(), QString::fromUtf8(r.parsed)) << r.angle.toText().toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << r.angle.toText().toStdString();
+        EXPECT_EQ(DecimalOperationCount, 1);
+    }
+}
+
+TEST(DecDuFenMiao, FailuresGiveSignOneAndZeros)
+{
+    for (const char* text : {"abc", "15″30′", "12°x′", "1.2.3", "1E30"}) {
+        AngleSetting s;
+        DecDuFenMiao(QStringLiteral("-1.3"));
+        ResetCalcState();
+        const QString angle = QString::fromUtf8(text);
+        EXPECT_FALSE(DecDuFenMiao(angle)) << text;
+        EXPECT_EQ(Parsed(), QStringLiteral("1 0 0 0")) << text;
+        EXPECT_EQ(CalcErrorCount, 1) << text;
+        EXPECT_EQ(CalcFirstError, QStringLiteral("  进行DecDuFenMiao[读取度分秒数据]运算时， ") + angle
+                                      + QStringLiteral(" 数值超出计算范围！返回三个 [0] 值。"))
+            << text;
+    }
+}
+
+TEST(DecDuFenMiao, CarryCountBeyond32BitsFails)
+{
+    AngleSetting s;
+    // 2147483647 * 60 seconds does not fit in a 32-bit count of carried minutes.
+    EXPECT_TRUE(DecDuFenMiao(QStringLiteral("2147483640″")));
+    EXPECT_EQ(Parsed(), QStringLiteral("1 596523 14 0"));
+    EXPECT_FALSE(DecDuFenMiao(QStringLiteral("3000000000″")));
+}
+
+TEST(DecDmsNumberToText, WritesWithSecondsPattern)
+{
+    struct Row {
+        const char* pattern;
+        CalcValue angle;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"00.00000", QStringLiteral("117.4515857"), "117°45′15.85700″"},
+        {"00.00000", QStringLiteral("-0.3"), "-0°30′00.00000″"},
+        {"00.00000", QStringLiteral("10.5959999996"), "11°00′00.00000″"},
+        {"00.00000", QStringLiteral("117°45′15.857″"), "117°45′15.85700″"},
+        {"00.00000", CalcValue(0.3), "0°30′00.00000″"},
+        {"00.00", QStringLiteral("117.4515857"), "117°45′15.86″"},
+        {"0", QStringLiteral("117.4515857"), "117°45′16″"},
+        {"", QStringLiteral("117.4515857"), "117°45′16″"},
+        {"0.00", QStringLiteral("117.4515857"), "117°45′16″"},
+    };
+    for (const Row& r : rows) {
+        AngleSetting s;
+        DmsSecondsFormat = QString::fromUtf8(r.pattern);
+        EXPECT_EQ(DecDmsNumberToText(r.angle), QString::fromUtf8(r.text)) << r.angle.toText().toStdString();
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+}
+
+TEST(DecDmsNumberToText, UnreadableAngleIsZeroWithParseMessageOnly)
+{
+    AngleSetting s;
+    EXPECT_EQ(DecDmsNumberToText(QStringLiteral("abc")), QStringLiteral("0°00′00.00000″"));
+    EXPECT_EQ(CalcErrorCount, 1);
+    EXPECT_TRUE(CalcFirstError.startsWith(QStringLiteral("  进行DecDuFenMiao[读取度分秒数据]运算时， abc")));
+}
+
+TEST(AngleConversions, PackedDecimalDegreesAndRadians)
+{
+    struct Row {
+        CalcValue (*routine)(const CalcValue&);
+        const char* name;
+        CalcValue angle;
+        const char* result;
+    };
+    const Row rows[] = {
+        {DecDmsTextToNumber, "TextToNumber", QStringLiteral("117°45′15.857″"), "D:117.4515857"},
+        {DecDmsTextToNumber, "TextToNumber", QStringLiteral("-0°30′"), "D:-0.3"},
+        {DecDmsTextToNumber, "TextToNumber", QStringLiteral("12.51°"), "D:12.3036"},
+        {DecDmsTextToNumber, "TextToNumber", QStringLiteral("117.4575"), "D:117.4615"},
+        {DecDmsToDegrees, "ToDegrees", QStringLiteral("30.3"), "D:30.5"},
+        {DecDmsToDegrees, "ToDegrees", QStringLiteral("-0.3"), "D:-0.5"},
+        {DecDmsToDegrees, "ToDegrees", CalcValue(0.3), "D:0.5"},
+        {DecDmsToDegrees, "ToDegrees", CalcValue(0.6), "D:1"},
+        {DecDmsToDegrees, "ToDegrees", QStringLiteral("1.5959"), "D:1.9997222222222222222222222222"},
+        {DecDmsToDegrees, "ToDegrees", QStringLiteral("10"), "D:10"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("30.5"), "D:30.3"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("-30.5"), "D:-30.3"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("0.01"), "D:0.0036"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("-7"), "D:-7"},
+        {DecDegreesToDms, "ToDms", CalcValue(0.6), "D:0.36"},
+        {DecTidyDms, "Tidy", QStringLiteral("1.596"), "D:2"},
+        {DecTidyDms, "Tidy", QStringLiteral("1.65"), "D:2.05"},
+        {DecTidyDms, "Tidy", QStringLiteral("10"), "D:10"},
+        {DecTidyDms, "Tidy", QStringLiteral("-10.5975"), "D:-11.0015"},
+        {DecTidyDms, "Tidy", QStringLiteral("1.4515857"), "D:1.4515857"},
+        {DecDegreesToRadians, "DegToRad", QStringLiteral("180"), "D:3.141592653589793238462643386"},
+        {DecDmsToRadians, "DmsToRad", QStringLiteral("179.6"), "D:3.141592653589793238462643386"},
+    };
+    for (const Row& r : rows) {
+        AngleSetting s;
+        EXPECT_EQ(Show(r.routine(r.angle)), QString::fromUtf8(r.result)) << r.name << " " << r.angle.toText().toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << r.name;
+    }
+}
+
+TEST(AngleConversions, DmsTextIsNoNumberForNumericRoutines)
+{
+    struct Row {
+        CalcValue (*routine)(const CalcValue&);
+        const char* opening;
+    };
+    const Row rows[] = {
+        {DecDmsToDegrees, "  进行[Dec度to梯度]运算时， "},
+        {DecDegreesToDms, "  进行[Dec梯度to度]运算时， "},
+        {DecTidyDms, "  进行[Dec整理度分秒]运算时， "},
+        {DecDmsToRadians, "  进行[Dec度to弧度]运算时， "},
+        {DecDegreesToRadians, "  进行[Dec梯度to弧度]运算时， "},
+        {DecAngleToRadians, "  进行[dec四角度转弧度]运算时， "},
+    };
+    for (const Row& r : rows) {
+        AngleSetting s;
+        EXPECT_EQ(Show(r.routine(QStringLiteral("12°30′"))), QStringLiteral("I:0")) << r.opening;
+        EXPECT_EQ(CalcErrorCount, 1);
+        EXPECT_EQ(CalcFirstError, QString::fromUtf8(r.opening) + QStringLiteral("12°30′") + kZeroTail);
+    }
+    AngleSetting s;
+    EXPECT_EQ(Show(DecDmsTextToNumber(QStringLiteral("abc"))), QStringLiteral("D:0"));
+    EXPECT_EQ(CalcErrorCount, 1); // the parse's message only
+}
+
+TEST(AngleConversions, AngleUnitSelectsTheReading)
+{
+    struct Row {
+        int unit;
+        const char* angle;
+        const char* sameAs; // DecDegreesToRadians of this, or empty for unchanged
+    };
+    const Row rows[] = {
+        {60, "30.3", "30.5"},
+        {100, "30.5", "30.5"},
+        {400, "200", "180"},
+        {3, "200", nullptr},
+        {0, "1.25", nullptr},
+    };
+    for (const Row& r : rows) {
+        AngleSetting s(r.unit);
+        const CalcValue v = DecAngleToRadians(QString::fromUtf8(r.angle));
+        const QString expected = r.sameAs ? Show(DecDegreesToRadians(QString::fromUtf8(r.sameAs)))
+                                          : QStringLiteral("D:") + QString::fromUtf8(r.angle);
+        EXPECT_EQ(Show(v), expected) << r.unit;
+    }
+}
+
+TEST(AngleConversions, PackedRoundTripKeepsTheAngle)
+{
+    for (const char* packed : {"117.4515857", "-33.0001", "0.5959999", "359.5959"}) {
+        AngleSetting s;
+        const CalcValue degrees = DecDmsToDegrees(QString::fromUtf8(packed));
+        const CalcValue back = DecDegreesToDms(degrees);
+        const Decimal diff = (back.toDecimal() - Decimal::fromText(QString::fromUtf8(packed))).abs();
+        EXPECT_LE(diff, Decimal::fromText(u"0.00000000000000000000001")) << packed << " " << back.toText().toStdString();
+        EXPECT_EQ(Show(DecTidyDms(DecDmsTextToNumber(DecDmsNumberToText(QString::fromUtf8(packed))))),
+                  QStringLiteral("D:") + QString::fromUtf8(packed))
+            << packed;
+    }
+}
