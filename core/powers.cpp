@@ -14,6 +14,16 @@
 //   stay inside the decimal range. Trusted to 27 significant digits.
 // All three compute in doubles instead (trusted to 15 digits) in the standard
 // setting or once a double has been used in the current calculation.
+//
+// Departures from the plain method, each for a fault it had:
+// - the integer power stops once its result is complete, and takes a long final
+//   run of single multiplications by binary powering (see IntegerPower);
+// - a square root whose seed squares to the argument only after rounding is
+//   trusted to 15 digits, not taken as exact; a seed whose square overflows is
+//   simply not exact; an Aitken step with a zero denominator ends the iteration
+//   instead of failing the root.
+// Large integer powers lose accuracy with every squaring of the running power:
+// a millionth power keeps about 23 digits, a billionth about 20.
 #include "core/powers.h"
 
 #include <cmath>

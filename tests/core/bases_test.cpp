@@ -217,3 +217,13 @@ TEST(BaseConversions, DecimalLogicalNot)
         EXPECT_EQ(CalcErrorCount, 1);
     }
 }
+
+TEST(BaseConversions, StandardSettingUsesDoublePowers)
+{
+    BaseSetting s;
+    HighPrecision = 0;
+    EXPECT_EQ(Text(DecimalToBinary(QStringLiteral("10"))), QStringLiteral("1010"));
+    EXPECT_EQ(Text(BinaryToDecimal(QStringLiteral("101.1"))), QStringLiteral("5.5"));
+    EXPECT_EQ(ResultSignificantDigits, 15);
+    EXPECT_EQ(CalcErrorCount, 0);
+}

@@ -1,0 +1,77 @@
+// Time per point of the projection routines over 100,000 points spread over a 6
+// degree zone and latitudes 18..53 (Krassovsky, Gauss numbering). Aim: under 300 ns
+// per point each way.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "geodesy/ellipsoid.h"
+#include "geodesy/gauss.h"
+
+using namespace qy;
+
+namespace {
+
+constexpr int kPoints = 100000;
+
+struct Point {
+    double x, y;
+};
+
+std::vector<Point> GeodeticPoints()
+{
+    std::vector<Point> points(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+        points[i] = {18 + 35.0 * ((i * 7919) % kPoints) / kPoints, 114.05 + 5.9 * (i % 1000) / 1000.0};
+    return points;
+}
+
+std::vector<Point> GridPoints()
+{
+    std::vector<Point> points = GeodeticPoints();
+    for (Point& p : points)
+        GeodeticToGauss(p.x, p.y, 117, 6);
+    return points;
+}
+
+void BM_GeodeticToGauss(benchmark::State& state)
+{
+    SetEllipsoid(QStringLiteral("BJ"));
+    const std::vector<Point> points = GeodeticPoints();
+    for (auto _ : state) {
+        for (const Point& p : points) {
+            double x = p.x, y = p.y;
+            QString note = GeodeticToGauss(x, y, 117, 6);
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(y);
+            benchmark::DoNotOptimize(note);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.counters["ns_per_point"] = benchmark::Counter(
+        double(state.iterations()) * kPoints, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GeodeticToGauss)->Unit(benchmark::kMillisecond);
+
+void BM_GaussToGeodetic(benchmark::State& state)
+{
+    SetEllipsoid(QStringLiteral("BJ"));
+    const std::vector<Point> points = GridPoints();
+    for (auto _ : state) {
+        for (const Point& p : points) {
+            double x = p.x, y = p.y;
+            QString note = GaussToGeodetic(x, y, 117, 6);
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(y);
+            benchmark::DoNotOptimize(note);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.counters["ns_per_point"] = benchmark::Counter(
+        double(state.iterations()) * kPoints, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GaussToGeodetic)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

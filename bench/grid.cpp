@@ -1,0 +1,117 @@
+// Speed of the coordinate data grid with a full list of 999 points: a type
+// conversion of the whole grid, a conversion pass through the shared point arrays,
+// and loading a 999-point ".txt" file. Aim: each under 100 ms.
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "grid/flexgrid.h"
+#include "grid/text/coordtext.h"
+#include "grid/text/gridtext.h"
+#include "platform/gbk.h"
+#include "platform/host.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "bench_grid";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Answers the open dialog with one file and says nothing.
+class BenchHost : public qy::HostServices {
+public:
+    QString file;
+    qy::MessageAnswer messageBox(const QString&, const QString&, qy::MessageButtons, qy::MessageIcon) override
+    {
+        return qy::MessageAnswer::Ok;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return file; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool openWithShell(const QString&) override { return false; }
+    QDate today() override { return QDate(2026, 1, 2); }
+    double secondsSinceMidnight() override { return 0; }
+};
+
+QString Angle(int i, int base)
+{
+    return QStringLiteral("%1°%2′%3.%4\"").arg(base + i % 10).arg(i % 60, 2, 10, QLatin1Char('0'))
+        .arg((i * 7) % 60, 2, 10, QLatin1Char('0')).arg(i % 100000, 5, 10, QLatin1Char('0'));
+}
+
+void FillAngles(qy::FlexGrid& g)
+{
+    g.setZovGridRowS(1000);
+    g.setZovZbXing(1);
+    for (int r = 1; r <= 999; ++r) {
+        g.setCellText(r, 0, QStringLiteral("P%1").arg(r));
+        g.setCellText(r, 1, Angle(r, 30));
+        g.setCellText(r, 2, Angle(r * 3, 110));
+        g.setCellText(r, 3, QStringLiteral("%1.500").arg(r));
+    }
+}
+
+void BM_GridTypeConversion999(benchmark::State& state)
+{
+    App();
+    qy::FlexGrid g;
+    FillAngles(g);
+    short next = 3;
+    for (auto _ : state) {
+        g.setZovZbXing(next); // converts columns 1 and 2 of every row
+        next = next == 3 ? 1 : 3;
+    }
+    state.SetLabel("one conversion of 999 rows");
+}
+BENCHMARK(BM_GridTypeConversion999)->Unit(benchmark::kMillisecond);
+
+void BM_ArraysConversionPass999(benchmark::State& state)
+{
+    App();
+    qy::FlexGrid g;
+    FillAngles(g);
+    for (auto _ : state) {
+        g.ZovGridMyChuLi();
+        g.ZovGridToShuZu();
+        qy::GridTextToNumbers(1);
+        qy::NumbersToGridText(3);
+        g.ZovGridFromShuZu();
+    }
+    state.SetLabel("tidy, to arrays, to numbers, to texts, to grid");
+}
+BENCHMARK(BM_ArraysConversionPass999)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFile999(benchmark::State& state)
+{
+    App();
+    QTemporaryDir dir;
+    BenchHost host;
+    host.file = dir.filePath(QStringLiteral("points.txt"));
+    {
+        qy::FlexGrid source;
+        FillAngles(source);
+        source.ZovGridToShuZu();
+        qy::WriteGbkFile(host.file, qy::FormatGridText(true, false, QStringLiteral(",")));
+    }
+    qy::SetHost(&host);
+    qy::FlexGrid g;
+    auto* read = g.findChild<QPushButton*>(QStringLiteral("CommRead"));
+    for (auto _ : state)
+        read->click(); // undo store of the old grid, read, parse, fill
+    qy::SetHost(nullptr);
+    if (g.cellText(999, 0) != QStringLiteral("P999"))
+        state.SkipWithError("the file did not load");
+    state.SetLabel("load of a 999-point file");
+}
+BENCHMARK(BM_LoadFile999)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

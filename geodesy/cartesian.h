@@ -1,0 +1,16 @@
+#pragma once
+// Geodetic latitude, longitude and ellipsoidal height to earth-centred space
+// rectangular coordinates on a coordinate type's ellipsoid (the closed formulas
+// X = (N+H) cosB cosL, Y = (N+H) cosB sinL, Z = (N(1-e^2)+H) sinB; exact up to the
+// rounding of the results to millimetres).
+#include <QString>
+
+namespace qy {
+
+// In: latitude and longitude as packed degree numbers (117.4515857 is
+// 117°45'15.857"), height in metres. Out: X, Y, Z in the same three variables, to
+// three decimals (the poles unrounded). Chooses the ellipsoid of the code with
+// SetEllipsoid, which stays current. False, with zeros, when the conversion fails.
+bool GeodeticToCartesian(double& latitude, double& longitude, double& height, const QString& code);
+
+} // namespace qy

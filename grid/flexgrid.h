@@ -1,0 +1,253 @@
+#pragma once
+// FlexGrid: the point-list control. A grid of five columns (ID, two coordinates,
+// height H, a free fifth column) with a tool row above it; the user types, tidies,
+// pastes, copies, loads, saves and undoes point lists, and can show the same list
+// as editable text (the text view). Hosts drive it through the Zov… methods and
+// properties below, its two events (signals) and the shared point arrays of
+// grid/text/gridtext.h.
+//
+// Row numbers follow the grid's own convention: row 0 is the fixed header row,
+// rows 1 .. rows() − 1 hold points; columns are 0 .. 4.
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
+#include <array>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QModelIndex;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace qy {
+
+class FlexGridModel;
+class FlexGridCellEditor;
+
+class FlexGrid : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString ZovZbDaLei READ ZovZbDaLei WRITE setZovZbDaLei)
+    Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(QColor ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(QFont Font READ Font WRITE setGridFont)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(bool ZovFenGeFuYes READ ZovFenGeFuYes WRITE setZovFenGeFuYes)
+    Q_PROPERTY(bool ZovTextIdYes READ ZovTextIdYes WRITE setZovTextIdYes)
+    Q_PROPERTY(bool ZovAddYes READ ZovAddYes WRITE setZovAddYes)
+    Q_PROPERTY(bool ZovDelYes READ ZovDelYes WRITE setZovDelYes)
+    Q_PROPERTY(bool Enabled READ Enabled)
+    Q_PROPERTY(short ZovZbXing READ ZovZbXing WRITE setZovZbXing)
+    Q_PROPERTY(bool ZovZbXingYes READ ZovZbXingYes WRITE setZovZbXingYes)
+    Q_PROPERTY(short ZovFenGeFu READ ZovFenGeFu WRITE setZovFenGeFu)
+    Q_PROPERTY(short ZovShunXu READ ZovShunXu WRITE setZovShunXu)
+    Q_PROPERTY(short ZovGridRowS READ ZovGridRowS WRITE setZovGridRowS)
+    Q_PROPERTY(bool ZovShunXuYes READ ZovShunXuYes WRITE setZovShunXuYes)
+    Q_PROPERTY(short ZovTextID READ ZovTextID WRITE setZovTextID)
+    Q_PROPERTY(bool ZovTextYes READ ZovTextYes WRITE setZovTextYes)
+    Q_PROPERTY(short ZovRowsHeight READ ZovRowsHeight WRITE setZovRowsHeight)
+    Q_PROPERTY(int ZovColsResize READ ZovColsResize WRITE setZovColsResize)
+    Q_PROPERTY(bool ZovTiQuYes READ ZovTiQuYes WRITE setZovTiQuYes)
+    Q_PROPERTY(bool ZovSaveYes READ ZovSaveYes WRITE setZovSaveYes)
+
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    // --- Methods for hosts ---
+    bool ZovGridClear();
+    bool ZovText1False();
+    bool ZovGridMyChuLi();
+    bool ZovGridToShuZu();
+    bool ZovGridFromShuZu();
+    QString ZovGridToText();
+    bool ZovGridFromText(const QString& TextStr);
+
+    // --- Properties ---
+    QString ZovZbDaLei() const { return m_zbDaLei; }
+    void setZovZbDaLei(const QString& name);
+    QColor BackColor() const;
+    void setBackColor(const QColor& c);
+    QColor ForeColor() const;
+    void setForeColor(const QColor& c);
+    QFont Font() const;
+    void setGridFont(const QFont& f);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    bool ZovFenGeFuYes() const;
+    void setZovFenGeFuYes(bool on);
+    bool ZovTextIdYes() const;
+    void setZovTextIdYes(bool on);
+    bool ZovAddYes() const;
+    void setZovAddYes(bool on);
+    bool ZovDelYes() const;
+    void setZovDelYes(bool on);
+    bool Enabled() const;
+    short ZovZbXing() const;
+    void setZovZbXing(short type);
+    bool ZovZbXingYes() const;
+    void setZovZbXingYes(bool on);
+    short ZovFenGeFu() const;
+    void setZovFenGeFu(short index);
+    short ZovShunXu() const;
+    void setZovShunXu(short order);
+    short ZovGridRowS() const { return short(rows()); }
+    void setZovGridRowS(short rows);
+    bool ZovShunXuYes() const;
+    void setZovShunXuYes(bool on);
+    short ZovTextID() const;
+    void setZovTextID(short on);
+    bool ZovTextYes() const;
+    void setZovTextYes(bool on);
+    short ZovRowsHeight() const { return m_rowsHeight; }
+    void setZovRowsHeight(short twips);
+    int ZovColsResize() const { return m_colsResize; }
+    void setZovColsResize(int mode);
+    bool ZovTiQuYes() const;
+    void setZovTiQuYes(bool on);
+    bool ZovSaveYes() const;
+    void setZovSaveYes(bool on);
+
+    // The host's saved properties: applies the stored values (by property name;
+    // a missing name takes its default) in the control's read order.
+    void ReadProperties(const QVariantMap& stored);
+    // The values a host saves, in the control's write order.
+    QList<QPair<QString, QVariant>> WriteProperties() const;
+
+    // --- The grid as hosts and tests see it ---
+    int rows() const;                       // Rows: header row included
+    static constexpr int cols() { return 5; }
+    QString cellText(int row, int col) const;
+    void setCellText(int row, int col, const QString& text);
+    int currentRow() const;
+    int currentCol() const;
+    // Moves the current cell as a user's move does (the cell editor commits into
+    // the old cell and opens on the new one).
+    void setCurrentCell(int row, int col);
+    // Selects the rectangle from (row1, col1), which becomes current, to (row2, col2).
+    void selectRange(int row1, int col1, int row2, int col2);
+    bool isTextView() const { return m_textView; }
+    QLineEdit* cellEditor() const;
+    QTableView* gridView() const;
+    QPlainTextEdit* textView() const;
+    // The text view's text with CR LF line ends.
+    QString textViewText() const;
+    void setTextViewText(const QString& text);
+
+Q_SIGNALS:
+    void ZovEventXing();
+    void ZovEventLei();
+    // A property setter ran (the host's "property changed" notice).
+    void propertyChanged(const QString& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct UndoRing {
+        std::array<QString, 3> slots;
+        int position = 0;
+        int count = 0;
+    };
+
+    // Operations of the control.
+    void GridToArrays();
+    void ArraysToGrid();
+    void SetColumnHeaders();
+    void SetColumnWidths();
+    void PlaceCellEditor();
+    void InitGridLayout();
+    void PushGridUndo();
+    void PushTextUndo(const QString& text);
+    void ClearGridSelection();
+    QString SelectionToClipboardText() const;
+    int PasteTextIntoGrid(const QString& text);
+
+    // Handlers.
+    void typeChanged();
+    void orderClicked();
+    void cellEntry(bool setMaxLength = true);
+    bool editorKey(int key, Qt::KeyboardModifiers mods);
+    void editorFocusLost();
+    void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onGridClicked();
+    void onScrolled();
+    void onTimer();
+    void insertRow();
+    void deleteRow();
+    void clearData();
+    void undoStep();
+    void keyHelp();
+    void switchView();
+    void loadFile();
+    void saveFile();
+    void copyData();
+    void pasteData();
+
+    // Helpers.
+    void toGridView();
+    void selectType(int index);   // code selects a type: the type-change handling runs
+    void setOrderChecked(bool on); // code sets the order check: its click handling runs
+    void moveQuietly(int row, int col); // a code move after the content was replaced
+    void setRows(int rows);
+    void appendRows(int count, bool blankIdAndFirst);
+    void hideEditor();
+    void updateBackCaption(int position);
+    QString textForRing();
+    bool editorShown() const;
+    void editorTakesCurrent();
+    void commitEditor();
+    void setIdChecked(bool on);
+    void notify(const char* name);
+    struct Rect { int r1, r2, c1, c2; };
+    Rect selectionRect() const;
+    int typeIndex() const;
+    bool xFirst() const;
+    bool idChecked() const;
+
+    FlexGridModel* m_model = nullptr;
+    QComboBox* m_comboXing = nullptr;
+    QCheckBox* m_checkXYH = nullptr;
+    QPushButton* m_commCopy = nullptr;
+    QPushButton* m_commPaste = nullptr;
+    QPushButton* m_commDel = nullptr;
+    QCheckBox* m_checkID = nullptr;
+    QPushButton* m_commAdd = nullptr;
+    QPushButton* m_commClear = nullptr;
+    QPushButton* m_commBack = nullptr;
+    QPushButton* m_commSave = nullptr;
+    QPushButton* m_commRead = nullptr;
+    QPushButton* m_commGrid = nullptr;
+    QPushButton* m_commHelp = nullptr;
+    QComboBox* m_comboFgf = nullptr;
+    QTableView* m_grid = nullptr;
+    QPlainTextEdit* m_textA = nullptr;
+    FlexGridCellEditor* m_text1 = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QMenu* m_menu = nullptr;
+
+    QString m_zbDaLei = QStringLiteral("北京54");
+    bool m_textView = false;
+    int m_previousType = 0;
+    double m_widthFactor = 1.0;
+    int m_borderStyle = 1;
+    short m_rowsHeight = 380;
+    int m_colsResize = 0;
+    int m_quiet = 0; // > 0 while code changes the grid: the editor does not commit
+    bool m_loading = false; // applying saved properties: no change notices
+    int m_editRow = 1, m_editCol = 0; // the cell whose text the editor holds
+    UndoRing m_gridRing, m_textRing;
+
+    friend class FlexGridCellEditor;
+};
+
+} // namespace qy

@@ -1,0 +1,463 @@
+#include "grid/text/gridtext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "platform/doubles.h"
+#include "platform/format.h"
+#include "platform/gbk.h"
+
+namespace qy {
+
+std::vector<QString> GridIds, GridXTexts, GridYTexts, GridHTexts, GridRemarks;
+std::vector<QString> GridNumIds, GridNumRemarks;
+std::vector<double> GridNumX, GridNumY, GridNumH;
+
+int GridRowCount = 0;
+std::array<short, 2> GridDataForm{0, 0};
+short GridIdFlag = 0;
+QString GridDataSystemName;
+
+QString GridXFormat, GridYFormat, GridHFormat;
+QString GridDegreeFormat, GridMinuteFormat, GridSecondsFormat;
+std::array<QString, 6> GridAngleFormats;
+
+double ConvertedAngleDegrees = 0.0;
+
+namespace gridtext {
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && text.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
+}
+
+bool IsPresent(const QString& text)
+{
+    return QString::compare(text, QStringLiteral(" "), Qt::CaseSensitive) > 0;
+}
+
+QString DefaultPointId(int row)
+{
+    return QStringLiteral("D") + FormatNumber(double(row), u"000");
+}
+
+void EnsureTextArrays(int rows)
+{
+    const size_t n = size_t(std::max(rows, 0)) + 1;
+    for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
+        if (a->size() < n)
+            a->resize(n);
+}
+
+} // namespace gridtext
+
+using gridtext::IsPresent;
+using gridtext::TrimBlanks;
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+const QChar kDegree = QChar(0x00B0);
+const QChar kMinute = QChar(0x2032);
+
+// Parts of an angle: sign and absolute degrees, minutes, seconds.
+struct AngleParts {
+    bool negative = false;
+    double d = 0, m = 0, s = 0;
+};
+
+// Splits decimal degrees written with the 9-decimal pattern into D, M, S.
+void SplitDecimalDegrees(const QString& written, AngleParts& a)
+{
+    const qsizetype dot = written.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? written : written.left(dot);
+    const QString frac = dot < 0 ? QString() : written.mid(dot);
+    a.d = LeadingNumber(whole);
+    const double f = LeadingNumber(frac) * 60.0;
+    a.m = std::floor(f);
+    a.s = (f - a.m) * 60.0;
+}
+
+// Seconds rounded to the seconds pattern, then the carries into minutes and degrees.
+void CarrySeconds(AngleParts& a)
+{
+    a.s = LeadingNumber(FormatNumber(a.s, GridSecondsFormat));
+    if (a.s >= 60.0) {
+        const double n = std::floor(a.s / 60.0);
+        a.m += n;
+        a.s -= 60.0 * n;
+    }
+    if (a.m >= 60.0) {
+        const double n = std::floor(a.m / 60.0);
+        a.d += n;
+        a.m -= 60.0 * n;
+    }
+}
+
+// The written angle in forms 1 to 3; empty for any other form.
+QString WriteParts(const AngleParts& a, short form)
+{
+    const QString d = (a.negative ? QStringLiteral("-") : QString()) + FormatNumber(a.d, GridDegreeFormat);
+    const QString m = FormatNumber(a.m, GridMinuteFormat);
+    const QString s = FormatNumber(a.s, GridSecondsFormat);
+    switch (form) {
+    case 1: return d + kDegree + m + kMinute + s + kQuote;
+    case 2: return d + QLatin1Char(':') + m + QLatin1Char(':') + s;
+    case 3: return d + QLatin1Char('.') + m + QString(s).remove(QLatin1Char('.'));
+    default: return QString();
+    }
+}
+
+// 1-based position of c in t, 0 when absent.
+qsizetype Pos(const QString& t, QChar c, qsizetype from1 = 1)
+{
+    return t.indexOf(c, from1 - 1) + 1;
+}
+
+// Characters strictly between the 1-based positions a and b.
+QString Between(const QString& t, qsizetype a, qsizetype b)
+{
+    return b - a - 1 > 0 ? t.mid(a, b - a - 1) : QString();
+}
+
+QString FormatOrZero(double v, const QString& pattern)
+{
+    return FormatNumber(v, pattern);
+}
+
+} // namespace
+
+void SetGridFormats()
+{
+    GridXFormat = QStringLiteral("0000000.000");
+    GridYFormat = QStringLiteral("00000000.000");
+    GridHFormat = QStringLiteral("0.000");
+    GridDegreeFormat = QStringLiteral("00");
+    GridMinuteFormat = QStringLiteral("00");
+    GridSecondsFormat = QStringLiteral("00.00000");
+    GridAngleFormats = {QStringLiteral("00.000"),
+                        QStringLiteral("00°00′00.00000\""),
+                        QStringLiteral("00:00:00.00000"),
+                        QStringLiteral("00.000000000"),
+                        QStringLiteral("00.000000000"),
+                        QStringLiteral("00.000")};
+}
+
+double SafeVal(const QString& text)
+{
+    try {
+        return LeadingNumber(text);
+    } catch (...) {
+        return 0.0;
+    }
+}
+
+QString ConvertAngleText(const QString& text, short sourceForm, short targetForm)
+{
+    ConvertedAngleDegrees = 0.0;
+    QString t = TrimBlanks(text);
+    if (!IsPresent(t))
+        return QString();
+    AngleParts a;
+    try {
+        short form = sourceForm;
+        if (t.contains(kDegree) || t.contains(kMinute) || t.contains(kQuote))
+            form = 1;
+        else if (t.contains(QLatin1Char(':')))
+            form = 2;
+        else if (form == 1 || form == 2)
+            form = 3;
+
+        if (form == 1 || form == 2) {
+            if (t.startsWith(QLatin1Char('-'))) {
+                a.negative = true;
+                t.remove(0, 1);
+            }
+            qsizetype p1, p2, p3;
+            if (form == 1) {
+                p1 = Pos(t, kDegree);
+                p2 = Pos(t, kMinute);
+                p3 = Pos(t, kQuote);
+            } else {
+                p1 = Pos(t, QLatin1Char(':'));
+                p2 = p1 > 0 ? Pos(t, QLatin1Char(':'), p1 + 1) : 0;
+                p3 = Pos(t, kQuote);
+            }
+            if (p2 < p1)
+                p2 = p1;
+            if (p3 < p2)
+                p3 = p2;
+            const qsizetype len = t.size();
+            if (p1 == p2 && p2 == p3 && len > p1)
+                p2 = len + 1;
+            else if (p3 == p2 && len > p2)
+                p3 = len + 1;
+            const QString dt = p1 > 1 ? t.left(p1 - 1) : QString();
+            a.d = std::fabs(SafeVal(dt));
+            a.m = std::fabs(SafeVal(Between(t, p1, p2)));
+            a.s = std::fabs(SafeVal(Between(t, p2, p3)));
+        } else if (form == 3) {
+            double v = StrictTextToDouble(t);
+            if (v < 0) {
+                a.negative = true;
+                v = -v;
+            }
+            const QString w = FormatNumber(v, GridAngleFormats[3]);
+            const qsizetype dot = w.indexOf(QLatin1Char('.'));
+            if (dot < 0)
+                throw NumberError(NumberError::InvalidText, "packed angle");
+            const QString f = w.mid(dot + 1);
+            a.d = LeadingNumber(w.left(dot));
+            a.m = LeadingNumber(f.left(2));
+            a.s = LeadingNumber(f.mid(2, 2) + QLatin1Char('.') + f.mid(4));
+        } else if (form == 4) {
+            double v = StrictTextToDouble(t);
+            ConvertedAngleDegrees = v;
+            if (v < 0) {
+                a.negative = true;
+                v = -v;
+            }
+            SplitDecimalDegrees(FormatNumber(v, GridAngleFormats[4]), a);
+        } else {
+            throw NumberError(NumberError::InvalidText, "angle form");
+        }
+
+        // Fractions move down from degrees to minutes and from minutes to seconds.
+        if (a.d != std::floor(a.d)) {
+            const double w = std::floor(a.d);
+            a.m += (a.d - w) * 60.0;
+            a.d = w;
+        }
+        if (a.m != std::floor(a.m)) {
+            const double w = std::floor(a.m);
+            a.s += (a.m - w) * 60.0;
+            a.m = w;
+        }
+        CarrySeconds(a);
+        double deg = a.d + (a.m + a.s / 60.0) / 60.0;
+        ConvertedAngleDegrees = a.negative ? -deg : deg;
+        if (targetForm == 4)
+            return FormatNumber(ConvertedAngleDegrees, GridAngleFormats[4]);
+        return WriteParts(a, targetForm);
+    } catch (...) {
+        ConvertedAngleDegrees = 0.0;
+        if (targetForm >= 1 && targetForm <= 4)
+            return GridAngleFormats[size_t(targetForm)];
+        return DoubleToText(SafeVal(t));
+    }
+}
+
+QString FormatAngleValue(double degrees, short form)
+{
+    try {
+        if (form < 1 || form > 4)
+            throw NumberError(NumberError::InvalidText, "angle form");
+        ConvertedAngleDegrees = degrees;
+        AngleParts a;
+        double v = degrees;
+        if (v < 0) {
+            a.negative = true;
+            v = -v;
+        }
+        const QString written = FormatNumber(v, GridAngleFormats[4]);
+        if (form == 4)
+            return (a.negative ? QStringLiteral("-") : QString()) + written;
+        SplitDecimalDegrees(written, a);
+        CarrySeconds(a);
+        return WriteParts(a, form);
+    } catch (...) {
+        ConvertedAngleDegrees = 0.0;
+        return GridAngleFormats[0];
+    }
+}
+
+QString GridTextToNumbers(short form)
+{
+    using namespace gridtext;
+    if (GridRowCount <= 0)
+        return QString();
+    if (GridDataForm[0] < 0 || GridDataForm[0] > 4)
+        GridDataForm[0] = 0;
+    EnsureTextArrays(GridRowCount);
+
+    // Compaction: rows with both coordinates close up from the top.
+    int kept = 0;
+    for (int r = 1; r <= GridRowCount; ++r) {
+        if (!IsPresent(GridXTexts[size_t(r)]) || !IsPresent(GridYTexts[size_t(r)]))
+            continue;
+        ++kept;
+        if (kept != r) {
+            for (auto* arr : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
+                (*arr)[size_t(kept)] = (*arr)[size_t(r)];
+        }
+    }
+    GridRowCount = std::min(kept, GridMaxRows);
+    for (auto* arr : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
+        arr->resize(size_t(GridRowCount) + 1);
+    if (GridRowCount == 0)
+        return QString();
+
+    const size_t n = size_t(GridRowCount) + 1;
+    GridNumIds.assign(n, QString());
+    GridNumRemarks.assign(n, QString());
+    GridNumX.assign(n, 0.0);
+    GridNumY.assign(n, 0.0);
+    GridNumH.assign(n, 0.0);
+
+    short source = GridDataForm[0];
+    bool allColon = true, allDegree = true;
+    for (int r = 1; r <= GridRowCount; ++r) {
+        allColon = allColon && GridXTexts[size_t(r)].contains(QLatin1Char(':'));
+        allDegree = allDegree && GridXTexts[size_t(r)].contains(kDegree);
+    }
+    if (allColon)
+        source = 2;
+    if (allDegree)
+        source = 1;
+
+    for (int r = 1; r <= GridRowCount; ++r) {
+        const size_t i = size_t(r);
+        if (!IsPresent(GridIds[i]))
+            GridIds[i] = DefaultPointId(r);
+        GridNumIds[i] = TrimBlanks(GridIds[i]);
+        if (form == 0 || form == 5) {
+            GridNumX[i] = SafeVal(GridXTexts[i]);
+            GridXTexts[i] = FormatOrZero(GridNumX[i], GridXFormat);
+            GridNumY[i] = SafeVal(GridYTexts[i]);
+            GridYTexts[i] = FormatOrZero(GridNumY[i], GridYFormat);
+        } else if (form >= 1 && form <= 4) {
+            GridXTexts[i] = ConvertAngleText(GridXTexts[i], source, form);
+            GridNumX[i] = ConvertedAngleDegrees;
+            GridYTexts[i] = ConvertAngleText(GridYTexts[i], source, form);
+            GridNumY[i] = ConvertedAngleDegrees;
+        }
+        if (form >= 0 && form <= 5) {
+            GridNumH[i] = SafeVal(GridHTexts[i]);
+            GridHTexts[i] = FormatOrZero(GridNumH[i], form == 5 ? GridXFormat : GridHFormat);
+        }
+        GridNumRemarks[i] = TrimBlanks(GridRemarks[i]);
+    }
+    return QString();
+}
+
+QString NumbersToGridText(short form)
+{
+    using namespace gridtext;
+    if (form < 0 || form > 4)
+        form = 0;
+    GridDataForm[0] = form;
+    if (GridRowCount <= 0)
+        return QString();
+    EnsureTextArrays(GridRowCount);
+    const size_t n = size_t(GridRowCount) + 1;
+    if (GridNumIds.size() < n)
+        GridNumIds.resize(n);
+    if (GridNumRemarks.size() < n)
+        GridNumRemarks.resize(n);
+    for (auto* v : {&GridNumX, &GridNumY, &GridNumH})
+        if (v->size() < n)
+            v->resize(n, 0.0);
+
+    for (int r = 1; r <= GridRowCount; ++r) {
+        const size_t i = size_t(r);
+        GridIds[i] = TrimBlanks(GridNumIds[i]);
+        if (form == 0) {
+            GridXTexts[i] = FormatOrZero(GridNumX[i], GridXFormat);
+            GridYTexts[i] = FormatOrZero(GridNumY[i], GridYFormat);
+        } else {
+            GridXTexts[i] = FormatAngleValue(GridNumX[i], form);
+            GridYTexts[i] = FormatAngleValue(GridNumY[i], form);
+        }
+        GridHTexts[i] = GridNumH[i] != 0.0 ? FormatOrZero(GridNumH[i], GridHFormat) : QString();
+        GridRemarks[i] = TrimBlanks(GridNumRemarks[i]);
+    }
+    return QString();
+}
+
+QString NormaliseGridChars(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char(' ') || c.unicode() == 0x3000)
+            continue;
+        t.append(c);
+    }
+    if (t.isEmpty())
+        return t;
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case 0xFF07: case 0x2019: case u'\'': c = kMinute; break;
+        case 0xFF02: case 0x201D: case 0x2033: c = kQuote; break;
+        case 0xFF1A: case 0xFE30: case 0xFE55: c = QLatin1Char(':'); break;
+        case 0x2015: case 0xFF0D: case 0x2010: case 0xFE63: c = QLatin1Char('-'); break;
+        case 0x254B: case 0xFF0B: case 0xFE62: c = QLatin1Char('+'); break;
+        case 0x00B7: case 0x3002: case 0xFE52: case 0xFF0E: c = QLatin1Char('.'); break;
+        case 0xFF0C: case 0xFE50: c = QLatin1Char(','); break;
+        case 0xFF05: case 0xFE6A: c = QLatin1Char('%'); break;
+        case 0xFF1B: case 0xFE54: c = QLatin1Char(';'); break;
+        case 0xFF08: c = QLatin1Char('('); break;
+        case 0xFF09: c = QLatin1Char(')'); break;
+        case 0xFF03: c = QLatin1Char('#'); break;
+        case 0xFF20: c = QLatin1Char('@'); break;
+        case 0xFF0A: c = QLatin1Char('*'); break;
+        case 0xFF06: c = QLatin1Char('&'); break;
+        case 0xFF0F: c = QLatin1Char('/'); break;
+        default:
+            if (u >= 0xFF10 && u <= 0xFF19)
+                c = QChar(char16_t(u'0' + (u - 0xFF10)));
+            break;
+        }
+    }
+    return t;
+}
+
+QString ReadGridTextFile(const QString& path, bool* readable)
+{
+    if (readable)
+        *readable = false;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
+    const std::optional<QString> whole = ReadGbkFile(path);
+    if (!whole)
+        return QString();
+    if (readable)
+        *readable = true;
+    // Lines end at CR or CR LF; a lone LF stays inside its line.
+    const QString& s = *whole;
+    QString out;
+    out.reserve(s.size() + 2);
+    qsizetype start = 0;
+    const qsizetype n = s.size();
+    while (start < n) {
+        qsizetype cr = s.indexOf(QLatin1Char('\r'), start);
+        if (cr < 0) {
+            out += QStringView(s).mid(start);
+            out += QLatin1String("\r\n");
+            break;
+        }
+        out += QStringView(s).mid(start, cr - start);
+        out += QLatin1String("\r\n");
+        start = cr + 1;
+        if (start < n && s.at(start) == QLatin1Char('\n'))
+            ++start;
+    }
+    return out;
+}
+
+int GridTextWidth(const QString& text)
+{
+    int w = 0;
+    for (QChar c : text)
+        w += GbkWidth(c);
+    return w;
+}
+
+} // namespace qy

@@ -1,0 +1,8 @@
+#include "shell/windows.h"
+
+namespace qy {
+
+// The main menu and the calculator register here.
+void RegisterMainWindows() {}
+
+} // namespace qy

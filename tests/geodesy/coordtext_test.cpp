@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "geodesy/coordtext.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+// One parse with arrays of the given capacity; keeps what the parser returns.
+struct Parse {
+    QString listing;
+    int rows = 0;
+    std::vector<QString> ids;
+    std::vector<double> xs, ys, hs;
+    QString order, zone;
+
+    Parse(const QString& text, bool latitudeLongitude = false, const QString& orderIn = QStringLiteral("XYH"),
+          const QString& zoneIn = QString(), int capacity = 1000)
+        : ids(capacity + 1), xs(capacity + 1), ys(capacity + 1), hs(capacity + 1), order(orderIn), zone(zoneIn)
+    {
+        rows = capacity;
+        listing = ParseCoordinateText(text, rows, ids, xs, ys, hs, latitudeLongitude, order, zone);
+    }
+};
+
+class CoordinateText : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataSeparator = QStringLiteral(",");
+        DmsSecondsFormat = QStringLiteral("00.00000");
+    }
+    test::ScopedFakeHost host;
+};
+
+} // namespace
+
+TEST_F(CoordinateText, PlanarRowWithIdAndHeight)
+{
+    Parse p(QStringLiteral("P1, 4000000.5, 500000.25, 12"));
+    EXPECT_EQ(p.listing, QStringLiteral("  P1 , 4000000.500 , 500000.250 , 12.000\r\n"));
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.ids[1], QStringLiteral("P1"));
+    EXPECT_EQ(p.xs[1], 4000000.5);
+    EXPECT_EQ(p.ys[1], 500000.25);
+    EXPECT_EQ(p.hs[1], 12);
+    EXPECT_EQ(DmsRowCount, 0);
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(CoordinateText, RowsWithoutIdAreNumberedAndTakeTheZone)
+{
+    Parse p(QStringLiteral("4000000.5, 500000.25\r\n4000001, 1500000\r\n"), false, QStringLiteral("XYH"),
+            QStringLiteral("39"));
+    ASSERT_EQ(p.rows, 2);
+    EXPECT_EQ(p.ids[1], QStringLiteral("001D"));
+    EXPECT_EQ(p.ids[2], QStringLiteral("002D"));
+    EXPECT_EQ(p.ys[1], 39500000.25);
+    EXPECT_EQ(p.ys[2], 1500000); // already beyond 999999.999: no zone put in front
+    EXPECT_EQ(p.hs[1], 0);
+    EXPECT_EQ(p.listing, QStringLiteral("001D , 4000000.500 , 39500000.250\r\n"
+                                        "002D , 4000001.000 , 1500000.000\r\n"));
+}
+
+TEST_F(CoordinateText, ListingFollowsTheInputOrder)
+{
+    Parse p(QStringLiteral("K7 , 500000.25, 4000000.5 ,1.5"), false, QStringLiteral("yxh"));
+    EXPECT_EQ(p.order, QStringLiteral("YXH"));
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.ids[1], QStringLiteral("K7 ")); // the ID keeps its blanks before the separator
+    EXPECT_EQ(p.xs[1], 4000000.5);
+    EXPECT_EQ(p.ys[1], 500000.25);
+    EXPECT_EQ(p.listing, QStringLiteral("  K7 , 500000.250 , 4000000.500 , 01.500\r\n"));
+}
+
+TEST_F(CoordinateText, LatitudeLongitudeWithDegreeSigns)
+{
+    Parse p(QStringLiteral("D01 , 117°45′18″, 39°39′26″ , 23.441"), true, QStringLiteral("YXH"));
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.xs[1], 39.3926);
+    EXPECT_EQ(p.ys[1], 117.4518);
+    EXPECT_EQ(p.hs[1], 23.441);
+    EXPECT_EQ(DmsRowCount, 3);
+    EXPECT_EQ(p.listing, QStringLiteral(" D01, 117°45′18.00000″, 39°39′26.00000″, 23.441\r\n"));
+}
+
+TEST_F(CoordinateText, PlanarFieldsWithDegreeSignsKeepNineDecimals)
+{
+    Parse p(QStringLiteral("A1, 39°39′26″, 117°45′18.5″"));
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.listing, QStringLiteral("┈┈ 留意：部分数据 Y 小于180 ！！！\r\n"
+                                        "  A1 , 39.392600000 , 117.451850000\r\n"));
+    EXPECT_EQ(DmsRowCount, 2);
+}
+
+TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
+{
+    Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"));
+    EXPECT_EQ(p.rows, 2);
+    EXPECT_EQ(DmsRowCount, 4 + 1 + 2);
+}
+
+TEST_F(CoordinateText, Warnings)
+{
+    const struct {
+        const char* text;
+        bool latitudeLongitude;
+        const char* warnings;
+    } cases[] = {
+        {"P1, 4000000, 180", false, "┈┈ 留意：部分数据 Y 小于180 ！！！\r\n"},
+        {"P1, 4000000, 180.001", false, ""},
+        {"P1, 20002137.6, 240000000\r\nP2, 1, 500000", false,
+         "┈┈ 有公里网数据 Y 偏大异常错误！！！\r\n┈┈ 有公里网数据 X 偏大异常错误！！！\r\n"},
+        {"P1, 90.01, 180.01\r\nP2, -90.01, -180.01", true,
+         "┈┈ 有经度数据小于-180度错误！！！\r\n┈┈ 有经度数据大于180度错误！！！\r\n"
+         "┈┈ 有纬度数据小于-90度错误！！！\r\n┈┈ 有纬度数据大于90度错误！！！\r\n"},
+        {"P1, 90, -180", true, ""},
+    };
+    for (const auto& c : cases) {
+        Parse p(QString::fromUtf8(c.text), c.latitudeLongitude);
+        EXPECT_TRUE(p.listing.startsWith(QString::fromUtf8(c.warnings)) &&
+                    p.listing.mid(QString::fromUtf8(c.warnings).size()).startsWith(u"  P1"))
+            << c.text << "\n" << p.listing.toStdString();
+    }
+}
+
+TEST_F(CoordinateText, TitleHeaderAndNonDataLines)
+{
+    Parse p(QStringLiteral("序号   Y经度(东)     X纬度(北)     Z高程(H)\r\n"
+                           "*测区一\r\n"
+                           "A, 1\r\n"
+                           "P1, 4000000.5, 500000.25\r\n"
+                           "*second title\r\n"
+                           "A, 12\r\n"));
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.listing, QStringLiteral("*测区一\r\r\n  P1 , 4000000.500 , 500000.250\r\n"));
+}
+
+TEST_F(CoordinateText, FullWidthCharactersTabsAndBlankLines)
+{
+    Parse p(QStringLiteral("　Ｐ１，４０００　０００．５，５０００００\r\n\r\n\r\n\r\nP2\t1\t2000000\t３"));
+    ASSERT_EQ(p.rows, 2);
+    EXPECT_EQ(p.ids[1], QStringLiteral("Ｐ1"));
+    EXPECT_EQ(p.xs[1], 4000.0); // "4000 000.5": the number stops at the blank
+    EXPECT_EQ(p.ys[1], 500000);
+    EXPECT_EQ(p.ids[2], QStringLiteral("P2"));
+    EXPECT_EQ(p.hs[2], 3);
+    EXPECT_EQ(p.listing, QStringLiteral(" Ｐ1 , 4000.000 , 500000.000\r\n"
+                                        "  P2 , 0001.000 , 2000000.000 , 03.000\r\n"));
+}
+
+// Qt's text boxes end lines with a line feed alone; such lines must stay lines
+// instead of running together into one row of mixed fields.
+TEST_F(CoordinateText, LinesEndedByLineFeedAloneStayLines)
+{
+    Parse p(QStringLiteral("P1, 4000000.5, 500000.25\nP2, 4000001.5, 500001.25\n\nP3, 1, 2"));
+    ASSERT_EQ(p.rows, 3);
+    EXPECT_EQ(p.ys[1], 500000.25);
+    EXPECT_EQ(p.hs[1], 0);
+    EXPECT_EQ(p.ids[2], QStringLiteral("P2"));
+    EXPECT_EQ(p.ids[3], QStringLiteral("P3"));
+}
+
+TEST_F(CoordinateText, EmptyAndDatalessTexts)
+{
+    for (const char* text : {"", "   ", "\r\n\r\n", "  \r\n"}) {
+        Parse p(QString::fromUtf8(text));
+        EXPECT_EQ(p.listing, QStringLiteral("文本中没有发现格式数据！")) << text;
+        EXPECT_EQ(p.rows, 0);
+        EXPECT_EQ(DmsRowCount, 0);
+    }
+    for (const char* text : {"abc", "A, 12", "A, 1", "*title only", "P1, x, y"}) {
+        Parse p(QString::fromUtf8(text));
+        EXPECT_EQ(p.listing, QStringLiteral("该文本中没有发现有效的格式数据!!!")) << text;
+        EXPECT_EQ(p.rows, 0);
+    }
+}
+
+TEST_F(CoordinateText, ZoneAndOrderArguments)
+{
+    const struct { const char* in; const char* out; double y; } zones[] = {
+        {"39", "39", 39500000}, {"39.6", "40", 40500000}, {"38.5", "38", 38500000}, {"39.5", "40", 40500000},
+        {"5", "05", 5500000},   {"120", "120", 120500000}, {"239", "239", 239500000}, {"239.6", "", 500000},
+        {"0.4", "", 500000},    {"-3", "", 500000},       {"abc", "", 500000},      {"", "", 500000},
+    };
+    for (const auto& z : zones) {
+        Parse p(QStringLiteral("1, 500000"), false, QStringLiteral("XYH"), QString::fromUtf8(z.in));
+        EXPECT_EQ(p.zone, QString::fromUtf8(z.out)) << z.in;
+        EXPECT_EQ(p.ys[1], z.y) << z.in;
+    }
+    Parse latLon(QStringLiteral("1, 117"), true, QStringLiteral("XYH"), QStringLiteral("39"));
+    EXPECT_EQ(latLon.ys[1], 117); // no zone for latitude and longitude
+    for (const char* order : {"abc", "", "XY", "xyh"}) {
+        Parse p(QStringLiteral("1, 2"), false, QString::fromUtf8(order));
+        EXPECT_EQ(p.order, QStringLiteral("XYH")) << order;
+    }
+}
+
+TEST_F(CoordinateText, SeparatorIsCheckedBeforeParsing)
+{
+    const struct { const char* set; const char* used; } cases[] = {
+        {"", ","}, {";;", ","}, {"\t", ","}, {";", ";"}, {" ", " "},
+    };
+    for (const auto& c : cases) {
+        DataSeparator = QString::fromUtf8(c.set);
+        Parse p(QStringLiteral("P1, 4000000, 500000"));
+        EXPECT_EQ(DataSeparator, QString::fromUtf8(c.used)) << c.set;
+    }
+    DataSeparator = QStringLiteral(";");
+    Parse p(QStringLiteral("P1;4000000.5;500000.25;7"));
+    EXPECT_EQ(p.listing, QStringLiteral("  P1 ; 4000000.500 ; 500000.250 ; 07.000\r\n"));
+}
+
+TEST_F(CoordinateText, CapacityStopsTheParseWithAMessage)
+{
+    QString text;
+    for (int i = 1; i <= 1001; ++i)
+        text += QStringLiteral("P%1, %2, 500000\r\n").arg(i).arg(4000000 + i);
+    Parse p(text);
+    EXPECT_EQ(p.rows, 1000);
+    EXPECT_EQ(p.ids[1000], QStringLiteral("P1000"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("请留意数据行数限制："));
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("有效数据行数达到或超过了 1000 行！\r\n\r\n"
+                                                     "程序默认处理前 1000 行数据！后部数据舍弃了！"));
+    EXPECT_EQ(host->messages[0].buttons, MessageButtons::Ok);
+
+    // Also when the row that reaches the capacity is the last one; never beyond it.
+    host->messages.clear();
+    int rows = 2;
+    std::vector<QString> ids(1);
+    std::vector<double> xs(3, -1), ys(3), hs(3);
+    QString order = QStringLiteral("XYH"), zone;
+    ParseCoordinateText(QStringLiteral("1, 2\r\n3, 4"), rows, ids, xs, ys, hs, false, order, zone);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(xs[2], 3);
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(host->messages.size(), 1);
+}
+
+TEST(CoordinateTextHelpers, LeadingNumberText)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {"-12.5E3X", "-12500"}, {"12AB", "12"}, {"AB12", ""}, {"", ""}, {"   ", ""}, {"  3.5  ", "3.5"},
+        {"+7", "7"},            {"1.5e3", "1500"}, {"1E999", ""}, {"4000000.50", "4000000.5"},
+        {"39.3926", "39.3926"}, {"1 2", "1"},      {"-0.001", "-0.001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeadingNumberText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(CoordinateTextHelpers, HalfWidthCoordinateText)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {"", ""},
+        {"\r", ""},
+        {"１２，３４", "12,34"},
+        {"a    b", "a b"},
+        {"a　b", "a b"},
+        {"a         b", "a b"},
+        {"―５", "-5"},
+        {"＋·．＃＠＊＆／", "+..#@*&/"},
+        {"０１２３４５６７８９", "0123456789"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HalfWidthCoordinateText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(CoordinateTextHelpers, CountDmsSymbols)
+{
+    EXPECT_EQ(CountDmsSymbols(QStringLiteral("117°45′18″")), 3);
+    EXPECT_EQ(CountDmsSymbols(QStringLiteral("117'45\"")), 0);
+    EXPECT_EQ(CountDmsSymbols(QStringLiteral("°°")), 2);
+}

@@ -1,0 +1,723 @@
+// The coordinate data grid, driven through its window on the offscreen platform.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/printers.h"
+
+#include "grid/flexgrid.h"
+#include "grid/gridtestwindow.h"
+#include "grid/text/coordtext.h"
+#include "grid/text/gridtext.h"
+#include "platform/gbk.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+const QString Q = QStringLiteral("\"");
+
+// Types text key by key (any character, also ideographs and full-width forms).
+void KeyIn(QWidget* w, const QString& text)
+{
+    for (QChar ch : text) {
+        const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<GridTestWindow>();
+        window->show();
+        grid = window->grid();
+    }
+
+    QPushButton* button(const char* name) const { return grid->findChild<QPushButton*>(QLatin1String(name)); }
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QLineEdit* editor() const { return grid->cellEditor(); }
+
+    // Types into the cell editor at (row, col) and leaves the cell with Enter.
+    void type(int row, int col, const QString& text)
+    {
+        grid->setCurrentCell(row, col);
+        editor()->selectAll();
+        KeyIn(editor(), text);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+
+    std::vector<QString> rowTexts(int row) const
+    {
+        std::vector<QString> out;
+        for (int c = 0; c < 5; ++c)
+            out.push_back(grid->cellText(row, c));
+        return out;
+    }
+
+    void fillPoints()
+    {
+        grid->setZovShunXu(1);
+        const QString rows[3][5] = {
+            {"P1", "4429727.124", "20542697.738", "56.000", ""},
+            {"P2", "4430685.307", "20628095.503", "", "跨带"},
+            {"P3", "4431120.500", "20500000.000", "12.300", ""},
+        };
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 5; ++c)
+                grid->setCellText(r + 1, c, rows[r][c]);
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<GridTestWindow> window;
+    FlexGrid* grid = nullptr;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(FlexGridTest, CreatedWithDefaults)
+{
+    EXPECT_EQ(grid->rows(), 8);
+    EXPECT_EQ(grid->ZovZbXing(), 0);
+    EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("北京54"));
+    EXPECT_EQ(grid->cellText(0, 0), QStringLiteral(" Id "));
+    EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("Y (北京54)"));
+    EXPECT_EQ(grid->cellText(0, 2), QStringLiteral("X (北京54)"));
+    EXPECT_EQ(grid->cellText(0, 3), QStringLiteral("　　H（M）"));
+    EXPECT_EQ(grid->cellText(0, 4), QStringLiteral("　LX=0"));
+    EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退0"));
+    EXPECT_FALSE(button("CommBack")->isEnabled());
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(window->typeEvents(), 2); // the type read and the final type-change handling
+}
+
+TEST_F(FlexGridTest, TypingIntoCellsTidiesEachColumn)
+{
+    type(1, 0, QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("ABCD"));
+    EXPECT_EQ(grid->currentCol(), 1);
+    KeyIn(editor(), QStringLiteral("２０５４２６９７.７３８"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("20542697.738")); // Y pattern (order Y X)
+    KeyIn(editor(), QStringLiteral("765.4"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("0000765.400"));
+    KeyIn(editor(), QStringLiteral("12 3.5"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("123.500"));
+    KeyIn(editor(), QStringLiteral("跨 带"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("跨带"));
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentCol(), 0);
+
+    type(2, 3, QStringLiteral("   "));
+    EXPECT_EQ(grid->cellText(2, 3), QString());
+    type(2, 3, QStringLiteral("abc"));
+    EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("0.000"));
+}
+
+TEST_F(FlexGridTest, EnterAtTheLastCellAppendsARowAndDownDoesNot)
+{
+    grid->setCurrentCell(7, 4);
+    QTest::keyClick(editor(), Qt::Key_Down);
+    EXPECT_EQ(grid->rows(), 8);
+    EXPECT_EQ(grid->currentRow(), 7);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->rows(), 9);
+    EXPECT_EQ(grid->currentRow(), 8);
+    EXPECT_EQ(grid->currentCol(), 0);
+    QTest::keyClick(editor(), Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 7);
+    QTest::keyClick(editor(), Qt::Key_PageUp);
+    EXPECT_EQ(grid->currentCol(), 0);
+}
+
+TEST_F(FlexGridTest, AngleMarkKeysOnlyWhereTheyApply)
+{
+    grid->setZovZbXing(1);
+    grid->setCurrentCell(1, 1);
+    editor()->clear();
+    KeyIn(editor(), QStringLiteral("39"));
+    QTest::keyClick(editor(), Qt::Key_F5);
+    KeyIn(editor(), QStringLiteral("59"));
+    QTest::keyClick(editor(), Qt::Key_F6);
+    KeyIn(editor(), QStringLiteral("59.9"));
+    QTest::keyClick(editor(), Qt::Key_F7);
+    QTest::keyClick(editor(), Qt::Key_F8);
+    EXPECT_EQ(editor()->text(), QStringLiteral("39°59′59.9") + Q);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39°59′59.90000") + Q);
+}
+
+TEST_F(FlexGridTest, TypeChangeConvertsAngleColumnsAndBack)
+{
+    QSignalSpy xing(grid, &FlexGrid::ZovEventXing);
+    grid->setZovZbXing(1);
+    grid->setCellText(1, 1, QStringLiteral("39°59′59.9") + Q);
+    grid->setCellText(1, 2, QStringLiteral("116°20′00") + Q);
+    grid->setCellText(1, 3, QStringLiteral("5.000"));
+    grid->setZovZbXing(3);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39.595990000"));
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("116.200000000"));
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("5.000"));
+    EXPECT_EQ(grid->cellText(0, 4), QStringLiteral("　LX=3"));
+    grid->setZovZbXing(4);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39.999972222"));
+    grid->setZovZbXing(2);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39:59:59.90000"));
+    grid->setZovZbXing(1);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39°59′59.90000") + Q);
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("116°20′00.00000") + Q);
+    grid->setZovZbXing(1); // the same type: still an event
+    EXPECT_EQ(xing.count(), 6);
+    // To and from plane coordinates nothing is converted.
+    grid->setZovZbXing(0);
+    grid->setZovZbXing(2);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39°59′59.90000") + Q);
+}
+
+TEST_F(FlexGridTest, TypeChangeReachesRow1200Only)
+{
+    grid->setZovGridRowS(1202);
+    grid->setZovZbXing(1);
+    grid->setCellText(1200, 1, QStringLiteral("1°30′"));
+    grid->setCellText(1201, 1, QStringLiteral("1°30′"));
+    grid->setZovZbXing(3);
+    EXPECT_EQ(grid->cellText(1200, 1), QStringLiteral("01.300000000"));
+    EXPECT_EQ(grid->cellText(1201, 1), QStringLiteral("1°30′"));
+}
+
+TEST_F(FlexGridTest, TidyFormatsAndNamesRows)
+{
+    grid->setZovGridRowS(50);
+    grid->setZovShunXu(1);
+    grid->setCellText(1, 1, QStringLiteral(" 765.4 "));
+    grid->setCellText(1, 3, QStringLiteral("27.5"));
+    grid->setCellText(3, 0, QStringLiteral("ABCDEF"));
+    grid->setCellText(45, 3, QStringLiteral("1"));
+    EXPECT_TRUE(grid->ZovGridMyChuLi());
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"D001", "0000765.400", "", "27.500", ""}));
+    EXPECT_EQ(rowTexts(2), (std::vector<QString>{"", "", "", "", ""}));
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("ABCD"));
+    EXPECT_EQ(grid->cellText(45, 0), QStringLiteral("D045"));
+}
+
+TEST_F(FlexGridTest, GridToArraysFollowsTheOrderAndSkipsBlankRows)
+{
+    grid->setCellText(2, 0, QStringLiteral("P"));
+    grid->setCellText(2, 1, QStringLiteral("y"));
+    grid->setCellText(2, 2, QStringLiteral("x"));
+    EXPECT_TRUE(grid->ZovGridToShuZu());
+    EXPECT_EQ(GridRowCount, 1);
+    EXPECT_EQ(GridYTexts[1], QStringLiteral("y"));
+    EXPECT_EQ(GridXTexts[1], QStringLiteral("x"));
+    EXPECT_EQ(GridXTexts[0], QStringLiteral("X (北京54)"));
+    EXPECT_EQ(GridDataForm[1], 0);
+    EXPECT_EQ(GridDataSystemName, QStringLiteral("北京54"));
+
+    grid->setZovGridRowS(1201);
+    grid->setCellText(1200, 0, QStringLiteral("Z"));
+    grid->ZovGridToShuZu();
+    EXPECT_EQ(GridRowCount, 1);
+    grid->setCellText(999, 0, QStringLiteral("Z"));
+    grid->ZovGridToShuZu();
+    EXPECT_EQ(GridRowCount, 2);
+}
+
+TEST_F(FlexGridTest, ArraysToGridGrowsTheGridOnlyWhenNeeded)
+{
+    ParseGridText(QStringLiteral("*ID,X,Y\r\n") + QStringLiteral("A,1,2\r\n").repeated(10), false, false,
+                  QStringLiteral(","));
+    ASSERT_EQ(GridRowCount, 10);
+    grid->ZovGridFromShuZu();
+    EXPECT_EQ(grid->rows(), 12);
+    EXPECT_EQ(grid->ZovShunXu(), 1);
+    EXPECT_EQ(grid->cellText(10, 1), QStringLiteral("1"));
+    ParseGridText(QStringLiteral("A,1,2\r\nB,3,4\r\nC,5,6\r\n"), false, false, QStringLiteral(","));
+    grid->ZovGridFromShuZu();
+    EXPECT_EQ(grid->rows(), 12);
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("5"));
+    EXPECT_EQ(grid->cellText(4, 1), QString());
+    EXPECT_EQ(grid->ZovShunXu(), 0);
+}
+
+TEST_F(FlexGridTest, ClearAndHeadersAndSystemName)
+{
+    grid->ZovGridClear();
+    EXPECT_EQ(grid->cellText(0, 1), QString());
+    grid->setZovZbDaLei(QStringLiteral("   "));
+    EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("Y      "));
+    EXPECT_EQ(grid->cellText(0, 2), QStringLiteral("X      "));
+}
+
+TEST_F(FlexGridTest, GridAsTextAndFromText)
+{
+    fillPoints();
+    EXPECT_EQ(grid->ZovGridToText(),
+              QStringLiteral("*Id , X (北京54) , Y (北京54) , 　　H（M） , 　LX=0\r\n"
+                             "P1 , 4429727.124 , 20542697.738 , 56.000\r\n"
+                             "P2 , 4430685.307 , 20628095.503 ,  , 跨带\r\n"
+                             "P3 , 4431120.500 , 20500000.000 , 12.300\r\n"));
+    QSignalSpy lei(grid, &FlexGrid::ZovEventLei);
+    grid->ZovGridFromText(QStringLiteral("*Y(西安80),X(西安80)\r\n1,2\r\n"));
+    EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("D001"));
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid->cellText(2, 1), QString());
+    EXPECT_EQ(lei.count(), 0);
+}
+
+TEST_F(FlexGridTest, DeletionsFillTheUndoRingAndUndoCycles)
+{
+    for (int r = 1; r <= 7; ++r)
+        grid->setCellText(r, 0, QStringLiteral("R%1").arg(r));
+    std::vector<std::vector<QString>> states;
+    for (int i = 0; i < 4; ++i) {
+        states.push_back({grid->cellText(1, 0), grid->cellText(2, 0)});
+        grid->setCurrentCell(1, 0);
+        click("CommDel");
+        EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
+    }
+    EXPECT_EQ(grid->rows(), 4);
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("R5"));
+    QSignalSpy lei(grid, &FlexGrid::ZovEventLei);
+    // Slot 1 holds the state before the last deletion, slot 3 the one before the second.
+    const QString expected[4] = {"R4", "R3", "R2", "R4"};
+    for (int i = 0; i < 4; ++i) {
+        click("CommBack");
+        EXPECT_EQ(grid->cellText(1, 0), expected[i]) << i;
+        EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退%1").arg(i == 3 ? 2 : (i + 1) % 3 + 1));
+    }
+    EXPECT_EQ(lei.count(), 4);
+}
+
+TEST_F(FlexGridTest, DeleteAndInsertRowLimits)
+{
+    grid->setZovGridRowS(3);
+    grid->setCurrentCell(1, 0);
+    click("CommDel");
+    EXPECT_EQ(grid->rows(), 3);
+    click("CommAdd"); // three rows: appended at the end
+    EXPECT_EQ(grid->rows(), 4);
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral(" "));
+    grid->setCellText(3, 1, QStringLiteral("last"));
+    grid->setCurrentCell(3, 2);
+    click("CommDel");
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->currentRow(), 2);
+
+    grid->setZovGridRowS(8);
+    grid->setCellText(2, 0, QStringLiteral("B"));
+    grid->setCurrentCell(2, 3);
+    click("CommAdd");
+    EXPECT_EQ(grid->rows(), 9);
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral(" "));
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("B"));
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentCol(), 0);
+}
+
+TEST_F(FlexGridTest, ClearWithOneCellEmptiesAllAndCanBeUndone)
+{
+    fillPoints();
+    grid->setCurrentCell(2, 2);
+    click("CommClear");
+    EXPECT_EQ(grid->cellText(1, 1), QString());
+    EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("X (北京54)"));
+    click("CommBack");
+    EXPECT_EQ(grid->cellText(3, 2), QStringLiteral("20500000.000"));
+
+    grid->selectRange(1, 3, 3, 4);
+    click("CommClear");
+    EXPECT_EQ(grid->cellText(1, 3), QString());
+    EXPECT_EQ(grid->cellText(2, 4), QString());
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("20542697.738"));
+}
+
+TEST_F(FlexGridTest, SavedFileLoadsBackEqual)
+{
+    fillPoints();
+    grid->setZovZbDaLei(QStringLiteral("西安80"));
+    const QString path = dir.filePath(QStringLiteral("points"));
+    host->saveNames.push_back(path);
+    click("CommSave");
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral(".txt")));
+    EXPECT_TRUE(host->messages.isEmpty());
+    const auto text = ReadGbkFile(path + QStringLiteral(".txt"));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->startsWith(QStringLiteral("*ID ,  X (西安80) ,   Y (西安80) , 　　H（M） , 　LX=0\r\n")));
+    EXPECT_TRUE(text->endsWith(QStringLiteral("12.300\r\n\r\n")));
+
+    GridTestWindow other;
+    other.show();
+    FlexGrid* g2 = other.grid();
+    host->openNames.push_back(path + QStringLiteral(".txt"));
+    QSignalSpy lei(g2, &FlexGrid::ZovEventLei);
+    QTest::mouseClick(g2->findChild<QPushButton*>(QStringLiteral("CommRead")), Qt::LeftButton);
+    EXPECT_EQ(lei.count(), 1);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(g2->cellText(r, c), grid->cellText(r, c)) << r << "," << c;
+    EXPECT_EQ(g2->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_EQ(g2->ZovShunXu(), 1);
+    EXPECT_EQ(g2->currentRow(), 1);
+    EXPECT_EQ(g2->currentCol(), 0);
+    // The grid before the load comes back with one undo step.
+    QTest::mouseClick(g2->findChild<QPushButton*>(QStringLiteral("CommBack")), Qt::LeftButton);
+    EXPECT_EQ(g2->cellText(1, 1), QString());
+}
+
+TEST_F(FlexGridTest, SavingOverAnExistingFileAsksFirst)
+{
+    const QString path = dir.filePath(QStringLiteral("old.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+    f.close();
+    host->saveNames.push_back(path);
+    click("CommSave");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("该文本文件已经存在！是否覆盖此文件？"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("是否覆盖？"));
+    EXPECT_EQ(ReadGbkFile(path).value(), QStringLiteral("keep"));
+
+    // In the text view the text is written exactly as it stands.
+    click("CommGrid");
+    grid->setTextViewText(QStringLiteral("free text\r\nline 2"));
+    host->saveNames.push_back(path);
+    host->answers.push_back(MessageAnswer::Yes);
+    click("CommSave");
+    EXPECT_EQ(ReadGbkFile(path).value(), QStringLiteral("free text\r\nline 2\r\n"));
+}
+
+TEST_F(FlexGridTest, SaveFailureIsReported)
+{
+    host->saveNames.push_back(dir.filePath(QStringLiteral("no/such/folder/a.txt")));
+    click("CommSave");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("存储文本格式文件时出现异常！"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("存储异常"));
+}
+
+TEST_F(FlexGridTest, UnreadableFileChangesNothing)
+{
+    fillPoints();
+    host->openNames.push_back(dir.filePath(QStringLiteral("missing.txt")));
+    click("CommRead");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("提取文本格式文件时出现异常！"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("提取异常"));
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("4429727.124"));
+    EXPECT_FALSE(button("CommBack")->isEnabled());
+    host->openNames.push_back(QStringLiteral("   ")); // cancelled
+    click("CommRead");
+    EXPECT_EQ(host->messages.size(), 1);
+}
+
+TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
+{
+    const QString path = dir.filePath(QStringLiteral("bad.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray bytes = "*ID,X\r\n,,,,,,,\r\nabc\n\n-,-,-\r;;;\r\n\xff\xfe\x80\r\n1,2,3,4,5,6,7,8,9\r\n";
+    for (int i = 0; i < 20; ++i)
+        bytes += "\t\t,\r\n" + QByteArray::number(i) + ",x";
+    f.write(bytes);
+    f.close();
+    host->openNames.push_back(path);
+    click("CommRead");
+    EXPECT_TRUE(host->messages.isEmpty());
+    ParseGridText(ReadGridTextFile(path), false, false, QStringLiteral(","));
+    const int expected = GridRowCount;
+    EXPECT_GE(expected, 7);
+    EXPECT_EQ(grid->rows(), std::max(8, expected + 2));
+    EXPECT_EQ(grid->cellText(expected, 0), GridIds[size_t(expected)]);
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("abc"));
+}
+
+TEST_F(FlexGridTest, ViewSwitchCarriesHandEditsToTheGrid)
+{
+    fillPoints();
+    QSignalSpy lei(grid, &FlexGrid::ZovEventLei);
+    click("CommGrid");
+    EXPECT_TRUE(grid->isTextView());
+    EXPECT_EQ(button("CommGrid")->text(), QStringLiteral("T"));
+    EXPECT_FALSE(grid->gridView()->isVisible());
+    EXPECT_TRUE(grid->textView()->isVisible());
+    QString text = grid->textViewText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("*ID ,  X (北京54) ,   Y (北京54) , 　　H（M） , 　LX=0\r\n")));
+    text.replace(QStringLiteral("P2"), QStringLiteral("Q2"));
+    grid->setTextViewText(text);
+    click("CommGrid");
+    EXPECT_FALSE(grid->isTextView());
+    EXPECT_EQ(lei.count(), 1);
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("Q2"));
+    EXPECT_EQ(grid->cellText(2, 4), QStringLiteral("跨带"));
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentCol(), 0);
+    EXPECT_TRUE(editor()->isVisible());
+
+    // A method called in the text view switches back first.
+    click("CommGrid");
+    grid->setTextViewText(QStringLiteral("A,1,2\r\n"));
+    grid->ZovGridFromText(QStringLiteral("B,3,4\r\n"));
+    EXPECT_EQ(lei.count(), 2);
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("B"));
+}
+
+TEST_F(FlexGridTest, TextViewClearAndUndo)
+{
+    fillPoints();
+    click("CommGrid");
+    const QString before = grid->textViewText();
+    click("CommClear");
+    EXPECT_TRUE(grid->textViewText().isEmpty());
+    EXPECT_TRUE(button("CommBack")->isEnabled());
+    click("CommBack");
+    // The list comes back as the text format writes it.
+    EXPECT_TRUE(grid->textViewText().contains(QStringLiteral("\r\nP2  , 4430685.307 , 20628095.503 ,        , 跨带\r\n")))
+        << grid->textViewText().toStdString();
+    EXPECT_NE(before, QString());
+    click("CommGrid");
+    EXPECT_FALSE(button("CommBack")->isEnabled()); // the grid ring is empty
+}
+
+TEST_F(FlexGridTest, ClipboardRoundTrip)
+{
+    fillPoints();
+    grid->setCurrentCell(2, 2);
+    click("CommCopy");
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QStringLiteral(" Id \tX (北京54)\tY (北京54)\t　　H（M）\t　LX=0\r"
+                                     "P1\t4429727.124\t20542697.738\t56.000\t\r"
+                                     "P2\t4430685.307\t20628095.503\t\t跨带\r"
+                                     "P3\t4431120.500\t20500000.000\t12.300\t"));
+
+    GridTestWindow other;
+    other.show();
+    FlexGrid* g2 = other.grid();
+    g2->setZovShunXu(1);
+    g2->setCurrentCell(1, 0);
+    QTest::mouseClick(g2->findChild<QPushButton*>(QStringLiteral("CommPaste")), Qt::LeftButton);
+    // The header line lands in row 1; the points follow.
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(g2->cellText(r + 1, c), grid->cellText(r, c)) << r << "," << c;
+
+    // Rows 1 to the last of two columns take their headers along.
+    grid->selectRange(1, 1, grid->rows() - 1, 2);
+    click("CommCopy");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("X (北京54)\tY (北京54)\r4429727.124")));
+}
+
+TEST_F(FlexGridTest, PasteTabAndCommaText)
+{
+    struct Case { QString text; int row; std::vector<QString> cells; };
+    const Case cases[] = {
+        {QStringLiteral("1,2,3"), 1, {"1", "2", "3", "", ""}},
+        {QStringLiteral("1,2"), 1, {"1,2", "", "", "", ""}},
+        {QStringLiteral("a\tb\tc\td\te\tf\tg"), 1, {"a", "b", "c", "d", "e"}},
+        {QStringLiteral("１，２，３\r\n4,5,6\n7,8,9"), 3, {"7", "8", "9", "", ""}},
+        {QStringLiteral("x\ty\rz\tw"), 2, {"z", "w", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        grid->ZovGridClear();
+        QGuiApplication::clipboard()->setText(c.text);
+        grid->setCurrentCell(4, 2);
+        click("CommPaste");
+        EXPECT_EQ(rowTexts(c.row), c.cells) << c.text.toStdString();
+    }
+
+    // A two-row, two-column selection takes only its columns.
+    grid->ZovGridClear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6"));
+    grid->selectRange(5, 3, 6, 4);
+    click("CommPaste");
+    EXPECT_EQ(rowTexts(5), (std::vector<QString>{"", "", "", "1", "2"}));
+    EXPECT_EQ(rowTexts(6), (std::vector<QString>{"", "", "", "4", "5"}));
+    EXPECT_EQ(grid->rows(), 8);
+}
+
+TEST_F(FlexGridTest, Paste1200LinesWrites999AndOneEmptyRow)
+{
+    QString t;
+    for (int i = 1; i <= 1200; ++i)
+        t += QStringLiteral("P%1\t%1\t%1\r\n").arg(i);
+    QGuiApplication::clipboard()->setText(t);
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(grid->rows(), 1001);
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+    EXPECT_EQ(grid->cellText(1000, 0), QStringLiteral(" "));
+    EXPECT_TRUE(button("CommBack")->isEnabled());
+}
+
+TEST_F(FlexGridTest, TextViewCopyAndPaste)
+{
+    click("CommGrid");
+    grid->setTextViewText(QStringLiteral("1 , 2 , 3"));
+    click("CommCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\t2\t3"));
+    grid->setTextViewText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("4\t5\t6"));
+    click("CommPaste");
+    EXPECT_EQ(grid->textViewText(), QStringLiteral("4 , 5 , 6"));
+}
+
+TEST_F(FlexGridTest, SavedPropertiesApplyInOrder)
+{
+    GridTestWindow w({{QStringLiteral("ZovZbXing"), 2},
+                      {QStringLiteral("ZovShunXu"), 1},
+                      {QStringLiteral("ZovGridRowS"), 20},
+                      {QStringLiteral("ZovZbDaLei"), QStringLiteral(" WGS84 ")},
+                      {QStringLiteral("ZovSaveYes"), false}});
+    FlexGrid* g = w.grid();
+    EXPECT_EQ(g->ZovZbXing(), 2);
+    EXPECT_EQ(g->ZovShunXu(), 1);
+    EXPECT_EQ(g->rows(), 20);
+    EXPECT_EQ(g->cellText(0, 1), QStringLiteral("X (WGS84)"));
+    EXPECT_EQ(g->cellText(0, 4), QStringLiteral("　LX=2"));
+    EXPECT_FALSE(g->ZovSaveYes());
+    EXPECT_EQ(g->findChild<QCheckBox*>(QStringLiteral("CheckXYH"))->text(), QStringLiteral("X Y"));
+    const auto written = g->WriteProperties();
+    ASSERT_EQ(written.size(), 14);
+    EXPECT_EQ(written[0].first, QStringLiteral("BackColor"));
+    EXPECT_EQ(written[6].second.toString(), QStringLiteral("WGS84"));
+    EXPECT_EQ(written[13].second.toBool(), false);
+
+    QSignalSpy changed(g, &FlexGrid::propertyChanged);
+    g->setZovAddYes(false);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toString(), QStringLiteral("ZovAddYes"));
+}
+
+TEST_F(FlexGridTest, KeyHelpInEachView)
+{
+    click("CommHelp");
+    click("CommGrid");
+    click("CommHelp");
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("网格按键提示："));
+    EXPECT_TRUE(host->messages[0].text.startsWith(QStringLiteral("上下方向键及回车键：用于移动网格的当前位置；\r\n\r\n")));
+    EXPECT_EQ(host->messages[1].title, QStringLiteral("文本转换提示："));
+}
+
+TEST_F(FlexGridTest, HiddenEditorStoresNothing)
+{
+    grid->setCurrentCell(1, 1);
+    editor()->setText(QStringLiteral("123"));
+    grid->ZovText1False();
+    grid->setCurrentCell(2, 1);
+    EXPECT_EQ(grid->cellText(1, 1), QString());
+}
+
+TEST_F(FlexGridTest, EditorKeepsALongTextSetByCode)
+{
+    grid->setCellText(1, 4, QStringLiteral("?纬度X>90超出九个字符"));
+    grid->setCurrentCell(1, 4);
+    EXPECT_EQ(editor()->text(), QStringLiteral("?纬度X>90超出九个字符"));
+    editor()->end(false);
+    KeyIn(editor(), QStringLiteral("x")); // typing is limited; nothing is cut
+    EXPECT_EQ(editor()->text(), QStringLiteral("?纬度X>90超出九个字符"));
+    grid->setCurrentCell(2, 4);
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("?纬度X>90超出九个字符"));
+}
+
+TEST_F(FlexGridTest, BlankGridGivesNoPointsButHeaders)
+{
+    grid->ZovGridToShuZu();
+    EXPECT_EQ(GridRowCount, 0);
+    EXPECT_EQ(GridIds[0], QStringLiteral("Id"));
+    EXPECT_EQ(GridXTexts[0], QStringLiteral("X (北京54)"));
+    EXPECT_EQ(GridHTexts[0], QStringLiteral("　　H（M）"));
+    EXPECT_EQ(GridRemarks[0], QStringLiteral("　LX=0"));
+}
+
+TEST_F(FlexGridTest, TidyOnAnAngleType)
+{
+    grid->setZovZbXing(2);
+    grid->setCellText(1, 1, QStringLiteral("39:59:59.9"));
+    grid->setCellText(1, 2, QStringLiteral("116°20′"));
+    EXPECT_TRUE(grid->ZovGridMyChuLi());
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("39:59:59.90000"));
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("116:20:00.00000"));
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("D001"));
+}
+
+TEST_F(FlexGridTest, MenuEntriesActLikeTheButtons)
+{
+    const QStringList names{"MenuCopy", "MenuPaste", "MenuKong", "MenuDelete", "MenuInsert", "MenuClear"};
+    for (const QString& n : names)
+        ASSERT_NE(grid->findChild<QAction*>(n), nullptr) << n.toStdString();
+    EXPECT_FALSE(grid->findChild<QAction*>(QStringLiteral("MenuKong"))->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("A\t1\t2"));
+    grid->setCurrentCell(1, 0);
+    grid->findChild<QAction*>(QStringLiteral("MenuPaste"))->trigger();
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("A"));
+    grid->findChild<QAction*>(QStringLiteral("MenuInsert"))->trigger();
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("A"));
+    grid->findChild<QAction*>(QStringLiteral("MenuDelete"))->trigger();
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("A"));
+}
+
+TEST_F(FlexGridTest, LoadIntoTheTextViewAndUndo)
+{
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    ASSERT_TRUE(WriteGbkFile(path, QStringLiteral("*Y(西安80),X(西安80),H,LX=4\r\n116.5,39.5\r\n116.25,39.75\r\n")));
+    click("CommGrid");
+    grid->setTextViewText(QStringLiteral("typed by hand"));
+    QSignalSpy lei(grid, &FlexGrid::ZovEventLei);
+    QSignalSpy xing(grid, &FlexGrid::ZovEventXing);
+    host->openNames.push_back(path);
+    click("CommRead");
+    EXPECT_EQ(lei.count(), 1);
+    EXPECT_EQ(xing.count(), 1);
+    EXPECT_EQ(grid->ZovZbXing(), 4);
+    EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_FALSE(grid->findChild<QCheckBox*>(QStringLiteral("CheckID"))->isChecked());
+    EXPECT_EQ(grid->textViewText(), QStringLiteral("*Y(西安80) , X(西安80) ,    H , LX=4\r\n"
+                                                   "    116.5 ,      39.5\r\n"
+                                                   "   116.25 ,     39.75\r\n"));
+    // Back in the grid the columns keep their order and the system its name.
+    click("CommGrid");
+    EXPECT_EQ(grid->ZovShunXu(), 0);
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("116.25"));
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("39.75"));
+    EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_EQ(lei.count(), 2);
+    // The text before the load is the text ring's first slot.
+    click("CommGrid");
+    click("CommBack");
+    EXPECT_EQ(lei.count(), 3);
+    EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
+    EXPECT_TRUE(grid->textViewText().startsWith(QStringLiteral("*")));
+}
+
+TEST_F(FlexGridTest, UndoKeepsIdsWhenTheTextIdIsOff)
+{
+    grid->setZovTextID(0);
+    fillPoints();
+    grid->setCurrentCell(1, 0);
+    click("CommDel");
+    click("CommBack");
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("P1"));
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("P3"));
+}
