@@ -216,3 +216,33 @@ TEST_F(ExpressionEvaluate, DecimalAndDoubleResults)
 }
 
 } // namespace
+
+namespace {
+
+// The calculator's road: normalise, tidy (no fault), reset, evaluate.
+TEST_F(ExpressionEvaluate, WholeRoadFromTypedText)
+{
+    const EvalRow rows[] = {
+        {u"２×（３＋４）", u"14"},
+        {u"三点五乘以二", u"7"},
+        {u"负5加2", u"-3"},
+        {u"5求余2", u"1"},
+        {u"2(3+4)", u"14"},
+        {u"［1+2］÷3", u"1"},
+        {u"10％×3！", u"0.6"},
+        {u"2^3^2", u"64"},
+        {u"--3", u"3"},
+        {u"3+-(2)", u"1"},
+        {u"sin+1", u"1"},
+        {u"()", u"0"},
+    };
+    for (const EvalRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        const QString tidied = TidyExpression(NormaliseExpressionText(in));
+        ASSERT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+        EXPECT_EQ(Eval(tidied), QString::fromUtf16(r.expected)) << in.toStdString() << " tidied " << tidied.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+}
+
+} // namespace
