@@ -5,11 +5,14 @@
 // q at some scale s, value = q / 10^s. `finish` then drops the fewest trailing
 // digits that bring the scale to 28 or less and the magnitude below 2^96, rounding
 // the exact value half to even once (never twice). Sums and products have at
-// most 192 bits before rounding; a quotient is produced by long division in
-// chunks of nine digits until 28 decimals are reached or the division is exact.
-// Results are therefore the correctly rounded values of the exact ones: no error
-// beyond one half of the last kept digit. Common cases (operands and results that
-// fit in 128 bits) take shortcuts on unsigned __int128 that give the same results.
+// most 192 bits before rounding; a quotient is produced by long division (up to
+// nineteen digits per hardware division for a 64-bit divisor, nine otherwise)
+// until 28 decimals are reached, the division is exact or the quotient no longer
+// fits. Results are therefore the correctly rounded values of the exact ones: no
+// error beyond one half of the last kept digit. Common cases (operands and
+// results within 128 bits) take shortcuts on unsigned __int128 that give the
+// same results. tests/platform/decimal_cases.txt holds results computed
+// independently with exact fractions.
 #include "platform/decimal.h"
 #include "platform/doubles.h"
 

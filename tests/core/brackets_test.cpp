@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/printers.h"
+
 #include <QString>
 
 #include "core/brackets.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/printers.h"
+
 #include "core/engine.h"
 #include "core/formulatidy.h"
 #include "tests/support/fakehost.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/printers.h"
+
 #include "core/inputclean.h"
 
 using namespace qy;
