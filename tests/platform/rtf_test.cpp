@@ -174,3 +174,26 @@ TEST(Rtf, HostileInputIsRefusedNotFollowed)
     ASSERT_TRUE(ReadRtf("{\\rtf1\\fs99999999999\\uc9999 a\\u20013\\'d6}", &doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("a中"));
 }
+
+TEST(Rtf, DamagedHelpTextsNeverCrashTheReader)
+{
+    // Every shipped text cut short and with bytes overwritten: read as RTF or
+    // refused, but never a fault (run under the sanitizers to see one).
+    const QString folder = QStringLiteral(QY_TEST_DATA_DIR "/files/");
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char pool[] = "{}\\'0123456789abcdefuUX -;\xd6\xd0";
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.RTF")}, QDir::Files)) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        for (int round = 0; round < 20; ++round) {
+            QByteArray damaged = original.left(qsizetype(next() % std::uint32_t(original.size() + 1)));
+            for (int k = 0; k < 8 && !damaged.isEmpty(); ++k)
+                damaged[qsizetype(next() % std::uint32_t(damaged.size()))] = pool[next() % (sizeof(pool) - 1)];
+            RichTextBox box;
+            box.setTextRtf(damaged);
+            EXPECT_GE(box.document()->characterCount(), 1);
+        }
+    }
+}

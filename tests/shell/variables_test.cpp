@@ -7,6 +7,7 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/numbers.h"
+#include "shell/settings.h"
 #include "shell/variableswin.h"
 
 using namespace qy;
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         InitCalcEngine();
+        SetOutputFormats(); // as start-up leaves it: high precision on
         // What the calculator does when it opens.
         for (int i = 0; i < 9; ++i)
             Var(VariablesWindow::kLetters[i]) = CalcValue(i + 1);
