@@ -1,9 +1,30 @@
 #pragma once
+#include <QString>
+
+class QApplication;
 
 namespace qy {
 
 // Starts the program: the single-instance check, the engine, the settings, then
 // the main menu. Returns the process exit code.
 int RunProgram(int argc, char** argv);
+
+// The start-up steps after the single-instance check, for the program in
+// appFolder: the engine, AppPath, HelpFilePath and the connection texts, the
+// settings row (its use counter goes up by one), the message about a missing
+// menu database, the output formats and the data separator.
+void Main(const QString& appFolder);
+
+// Chinese text in the 宋体 the windows name (Noto Serif CJK SC, Simplified
+// Chinese glyph shapes) and Qt's own dialogs in Chinese (qtbase_zh_CN).
+void SetUpLanguage(QApplication& app);
+
+// The message a second copy shows before it ends.
+extern const QString AlreadyRunningMessage; // "该软件已经运行：不要同时运行多个副本！"
+
+// The lock file that marks a running copy of the program in appFolder, in the
+// user's runtime folder (the temporary folder when there is none). A lock
+// left by a copy that crashed is recognised (its process is gone) and taken over.
+QString SingleInstanceLockPath(const QString& appFolder);
 
 } // namespace qy

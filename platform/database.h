@@ -1,0 +1,115 @@
+#pragma once
+// Database access: SQLite files through Qt's SQL module, used the way the whole
+// program uses its databases. Every operation opens its own connection (busy
+// time-out 20 s), runs one SELECT with every value bound as a parameter, reads all
+// of its rows at once, changes rows it read by their row id (or adds a row), and
+// closes. Nothing stays open between operations.
+//
+// A database file that is missing is reported, never created: files are opened
+// through SQLite's "mode=ro"/"mode=rw" URIs. An operation that changes rows runs
+// inside one immediate transaction, so a read-modify-write cannot interleave with
+// another writer, and nothing is saved unless the operation commits.
+//
+// Values come back as QVariant: a SQL Null is a null QVariant, distinct from "".
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace qy {
+
+// Busy time-out of every connection in milliseconds: 20 s (tests shorten it).
+extern int DbBusyTimeoutMs;
+
+// The database file of a connection text "…Dbq=<path>;…": what stands between
+// "dbq=" (any letter case) and the next ";" (or the end), as it is written.
+// Empty when the text holds no "dbq=".
+QString DbFileFromConnection(const QString& connection);
+
+// Trims leading and trailing blanks (the space character only, like the
+// original's Trim; tabs and other white space stay).
+QString TrimBlanks(const QString& text);
+
+// Quotes a table or column name for SQL (`a``b`). Names are fixed texts of the
+// program; quoting keeps any character from being read as SQL, and a name that
+// does not exist is an error (never read as a text, as "name" can be).
+QString QuoteSqlName(const QString& name);
+
+// A condition "column begins with ?" (exact, binary; "%" and "_" are ordinary
+// characters). Bind the prefix once.
+QString SqlBeginsWith(const QString& column);
+
+enum class DbAccess {
+    ReadOnly, // look-ups and lists
+    Change    // rows are changed, added or deleted through the operation
+};
+
+// One SELECT over one table.
+struct DbSelect {
+    QString table{};
+    QStringList columns{}; // column names; "name AS alias" gives a column an alias
+    QString where{};       // SQL condition with "?" placeholders, or empty
+    QVariantList values{}; // bound to the placeholders in order
+    QString orderBy{};     // a column name, optionally followed by " DESC"; or empty
+    int limit = -1;        // at most this many rows (-1: all)
+};
+
+// One database operation. Any failure ends it: ok() turns false, error() tells
+// why, every later call fails, and nothing is saved.
+class DbOperation {
+public:
+    DbOperation(const QString& connection, DbAccess access);
+    ~DbOperation();
+    DbOperation(const DbOperation&) = delete;
+    DbOperation& operator=(const DbOperation&) = delete;
+
+    bool ok() const { return m_ok; }
+    const QString& error() const { return m_error; }
+    const QString& file() const { return m_file; }
+
+    // Runs the statement and reads all of its rows (a static result).
+    bool select(const DbSelect& statement);
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // The value of a column (by its index in the select or by name/alias); an
+    // invalid QVariant for a row or column that does not exist.
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString& column) const;
+    int columnIndex(const QString& column) const;
+
+    // Changes the given columns of a row read by select(): one UPDATE by row id.
+    bool update(int row, const QStringList& columns, const QVariantList& values);
+    // Deletes a row read by select(): one DELETE by row id.
+    bool remove(int row);
+    // Adds a row to the selected table.
+    bool insert(const QStringList& columns, const QVariantList& values);
+    // Saves the changes of a Change operation (ends it). A ReadOnly operation
+    // has nothing to save and returns ok().
+    bool commit();
+
+private:
+    bool fail(const QString& why);
+    bool exec(const QString& sql, const QVariantList& values);
+
+    QString m_name;   // unique connection name
+    QString m_file;
+    DbAccess m_access;
+    bool m_ok = false;
+    bool m_inTransaction = false;
+    QString m_error;
+    QString m_table;
+    QStringList m_columnNames; // names or aliases of the selected columns
+    QVector<qint64> m_rowIds;
+    QVector<QVector<QVariant>> m_rows;
+};
+
+// Builds a database file from SQL text (statements separated by ";"). The file
+// is written beside the target under a temporary name and moved into place only
+// when complete; an existing target is never touched. Returns false with a
+// reason when the target exists or the SQL fails.
+bool CreateDatabaseFromSql(const QString& sql, const QString& dbPath, QString* error = nullptr);
+bool CreateDatabaseFromSqlFile(const QString& sqlPath, const QString& dbPath, QString* error = nullptr);
+
+// Splits SQL text into statements at ";" outside quotes and comments.
+QStringList SplitSqlStatements(const QString& sql);
+
+} // namespace qy

@@ -1,0 +1,75 @@
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+
+#include "core/engine.h"
+#include "platform/host.h"
+#include "platform/ui/desktophost.h"
+
+namespace qy {
+
+QString AppPath, HelpFilePath, DbqPrefix, MenuDbConnection;
+const QString HomePageUrl = QStringLiteral("https://www.velmora.example/");
+QString SiteUrl, LinkUrl, ProducerLine;
+QString DataSeparator = QStringLiteral(",");
+QString XFormat, YFormat, HFormat;
+
+QString ModuleKey, ModulePrefix, ModuleTitle, ModuleHelpFile;
+QString ModuleStartCategory, ModuleFormulaId, ModuleDbFile, ModuleDbConnection;
+int CategoryCount = 0;
+QStringList CategoryIds, CategoryNames;
+
+QString VersionLabel()
+{
+    // Major, ".", minor, then the revision written directly after it (9.7.0 → 9.70).
+    return QStringLiteral("%1.%2%3").arg(1).arg(0).arg(0);
+}
+
+void SetOutputFormats()
+{
+    HighPrecision = -1;
+    DecimalPlaces = 8;
+    ResultSignificantDigits = 29;
+    XFormat = QStringLiteral("0000000.000");
+    YFormat = QStringLiteral("00000000.000");
+    HFormat = QStringLiteral("###0.000");
+    DmsSecondsFormat = QStringLiteral("00.00000");
+}
+
+void OpenWithShell(const QString& target)
+{
+    if (ShellTargetUrl(target, AppPath).isValid())
+        Host().openWithShell(target);
+}
+
+void ShowHelpFile(int context)
+{
+    QString target = HelpFilePath;
+    if (context > 0)
+        target += QLatin1Char('#') + QString::number(context);
+    OpenWithShell(target);
+}
+
+bool IsBareDataFileName(const QString& name)
+{
+    const QString n = TrimBlanks(name);
+    if (n.isEmpty() || n == QStringLiteral(".") || n.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : n)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c < QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+void SetAppFolder(const QString& folder)
+{
+    AppPath = folder;
+    if (!AppPath.endsWith(QLatin1Char('/')))
+        AppPath += QLatin1Char('/');
+    HelpFilePath = AppPath + QStringLiteral("帮助文档ZovQy.html");
+    DbqPrefix = QStringLiteral("Dbq=") + AppPath;
+    MenuDbConnection = DbqPrefix + QStringLiteral("QyJsMenu.db;");
+    CoordDbConnection = DbqPrefix + QStringLiteral("QyZhDate.db;");
+}
+
+} // namespace qy

@@ -1,0 +1,65 @@
+#pragma once
+// Global settings of the program, written at start-up and read throughout: the
+// program folder and help document, the connection texts of the databases, the
+// addresses and producer line of the settings row, the output formats and the
+// data separator, the selected atlas module; and the small routines every window
+// uses (output formats, the shell, the help document).
+#include <QString>
+#include <QStringList>
+
+#include "geodesy/workarea.h" // CoordDbConnection
+#include "platform/database.h" // DbFileFromConnection
+
+namespace qy {
+
+// Paths and connection texts (set by start-up, never changed afterwards).
+extern QString AppPath;            // the program's folder, always ending in "/"
+extern QString HelpFilePath;       // AppPath + "帮助文档ZovQy.html"
+extern QString DbqPrefix;          // "Dbq=" + AppPath
+extern QString MenuDbConnection;   // DbqPrefix + "QyJsMenu.db;"
+// CoordDbConnection (geodesy/workarea.h): DbqPrefix + "QyZhDate.db;"
+
+// The home page of the program (a setting; nothing in the databases changes it).
+extern const QString HomePageUrl;
+extern QString SiteUrl;            // HomePageUrl, then 官网 of the settings row
+extern QString LinkUrl;            // HomePageUrl, then 链接 of the settings row
+extern QString ProducerLine;       // empty, then 备注 of the settings row
+
+// Field separator of free coordinate texts.
+extern QString DataSeparator;
+
+// Number patterns of text boxes (HighPrecision, DecimalPlaces,
+// ResultSignificantDigits and DmsSecondsFormat are in core/engine.h).
+extern QString XFormat;            // "0000000.000"   grid X (northing)
+extern QString YFormat;            // "00000000.000"  grid Y (easting with zone)
+extern QString HFormat;            // "###0.000"      heights
+
+// The selected atlas module, filled when a module is chosen in the main menu
+// and read by the atlas windows.
+extern QString ModuleKey, ModulePrefix, ModuleTitle, ModuleHelpFile;
+extern QString ModuleStartCategory, ModuleFormulaId, ModuleDbFile, ModuleDbConnection;
+extern int CategoryCount;                 // 0 none, -1 when reading failed
+extern QStringList CategoryIds, CategoryNames; // positions 1..CategoryCount
+
+// The program's version as the windows show it: "1.00" for 1.0.0.
+QString VersionLabel();
+
+// HighPrecision -1, DecimalPlaces 8, ResultSignificantDigits 29, the three
+// text-box patterns and DmsSecondsFormat "00.00000".
+void SetOutputFormats();
+
+// Opens a web address (http/https) or a file of the program's folder with the
+// desktop; anything else, and any failure, is ignored.
+void OpenWithShell(const QString& target);
+// Opens the help document, at the topic of a help context number when one is given.
+void ShowHelpFile(int context = 0);
+
+// A module database named by 表总表.Acs库名 is taken only as a bare file name in
+// the program's folder: no folder part, no "..", no drive, not empty.
+bool IsBareDataFileName(const QString& name);
+
+// The settings of the folder the program runs from: AppPath, HelpFilePath,
+// DbqPrefix and the two connection texts (start-up steps 3 to 5).
+void SetAppFolder(const QString& folder);
+
+} // namespace qy

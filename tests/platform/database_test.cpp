@@ -1,0 +1,224 @@
+#include <QFile>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/database.h"
+
+using namespace qy;
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("测试库.db"));
+        connection = QStringLiteral("Dbq=") + path + QStringLiteral(";");
+        ASSERT_TRUE(CreateDatabaseFromSql(QStringLiteral(
+            "CREATE TABLE \"表\" (\"键\" TEXT DEFAULT '', \"名\" TEXT DEFAULT '', \"数\" INTEGER DEFAULT 0);"
+            "INSERT INTO \"表\" VALUES ('a', 'x;y', 1), ('b', NULL, 2), ('c', '', 3);"
+            "INSERT INTO \"表\" VALUES ('A%1', '', 4), ('AB1', '', 5), ('A_2', '', 6), ('O''Brien', 'q', 7);"),
+            path));
+        saved = DbBusyTimeoutMs;
+        DbBusyTimeoutMs = 100;
+    }
+    void TearDown() override { DbBusyTimeoutMs = saved; }
+
+    QStringList Keys(const QString& where, const QVariantList& values)
+    {
+        DbOperation op(connection, DbAccess::ReadOnly);
+        DbSelect s{QStringLiteral("表"), {QStringLiteral("键")}, where, values, QStringLiteral("数")};
+        EXPECT_TRUE(op.select(s)) << qPrintable(op.error());
+        QStringList keys;
+        for (int i = 0; i < op.rowCount(); ++i)
+            keys << op.value(i, 0).toString();
+        return keys;
+    }
+
+    QTemporaryDir dir;
+    QString path, connection;
+    int saved = 0;
+};
+
+} // namespace
+
+TEST(DbFileFromConnectionTest, FindsTheFileInAnyLetterCase)
+{
+    const struct { const char* connection; const char* file; } cases[] = {
+        {"Dbq=/opt/qy/QyJsMenu.db;", "/opt/qy/QyJsMenu.db"},
+        {"Driver=QSQLITE;DBQ=/OPT/QY/QYZHDATE.DB;Uid=admin;", "/OPT/QY/QYZHDATE.DB"},
+        {"dBq=/a/计算图册.db", "/a/计算图册.db"},
+        {"Driver=QSQLITE;", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DbFileFromConnection(QString::fromUtf8(c.connection)), QString::fromUtf8(c.file)) << c.connection;
+}
+
+TEST(SqlTextTest, SplitsOnlyAtSemicolonsOutsideQuotesAndComments)
+{
+    const QStringList parts = SplitSqlStatements(QStringLiteral(
+        "-- a comment; not a break\nCREATE TABLE \"a;b\" (x TEXT);\n"
+        "INSERT INTO \"a;b\" VALUES ('1;2'), ('it''s; ok'); /* ; */ SELECT 1"));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0], QStringLiteral("CREATE TABLE \"a;b\" (x TEXT)"));
+    EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO \"a;b\" VALUES ('1;2'), ('it''s; ok')"));
+    EXPECT_EQ(parts[2], QStringLiteral("SELECT 1"));
+    EXPECT_EQ(TrimBlanks(QStringLiteral("  a b\t ")), QStringLiteral("a b\t"));
+}
+
+TEST_F(DatabaseTest, CreatingNeverOverwritesAnExistingFile)
+{
+    const QByteArray before = FileBytes(path);
+    QString error;
+    EXPECT_FALSE(CreateDatabaseFromSql(QStringLiteral("CREATE TABLE t (x);"), path, &error));
+    EXPECT_EQ(FileBytes(path), before);
+    // A failing script leaves nothing behind.
+    const QString other = dir.filePath(QStringLiteral("bad.db"));
+    EXPECT_FALSE(CreateDatabaseFromSql(QStringLiteral("CREATE TABLE t (x); NOT SQL;"), other, &error));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("测试库.db")});
+}
+
+TEST_F(DatabaseTest, NullIsDistinctFromEmptyText)
+{
+    DbOperation op(connection, DbAccess::ReadOnly);
+    ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键"), QStringLiteral("名 AS 名称")}, {}, {},
+                           QStringLiteral("数")}));
+    ASSERT_EQ(op.rowCount(), 7);
+    EXPECT_EQ(op.value(0, QStringLiteral("名称")).toString(), QStringLiteral("x;y"));
+    EXPECT_TRUE(op.value(1, QStringLiteral("名称")).isNull());
+    EXPECT_FALSE(op.value(2, QStringLiteral("名称")).isNull());
+    EXPECT_EQ(op.value(2, QStringLiteral("名称")).toString(), QString());
+    EXPECT_FALSE(op.value(9, 0).isValid());
+    EXPECT_FALSE(op.value(0, QStringLiteral("无此列")).isValid());
+}
+
+TEST_F(DatabaseTest, ValuesAreParametersAndBeginsWithHasNoWildcards)
+{
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("O'Brien")}), QStringList{QStringLiteral("O'Brien")});
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("a' OR '1'='1")}), QStringList{});
+    EXPECT_EQ(Keys(SqlBeginsWith(QStringLiteral("键")), {QStringLiteral("A%")}), QStringList{QStringLiteral("A%1")});
+    EXPECT_EQ(Keys(SqlBeginsWith(QStringLiteral("键")), {QStringLiteral("A_")}), QStringList{QStringLiteral("A_2")});
+    EXPECT_EQ(Keys(SqlBeginsWith(QStringLiteral("键")), {QStringLiteral("A")}),
+              (QStringList{QStringLiteral("A%1"), QStringLiteral("AB1"), QStringLiteral("A_2")}));
+    // Keys compare exactly: no case folding.
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("A")}), QStringList{});
+}
+
+TEST_F(DatabaseTest, ChangesAreSavedByRowIdOnlyOnCommit)
+{
+    {
+        DbOperation op(connection, DbAccess::Change);
+        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键"), QStringLiteral("数")},
+                               QStringLiteral("`键` = ?"), {QStringLiteral("b")}}));
+        ASSERT_EQ(op.rowCount(), 1);
+        ASSERT_TRUE(op.update(0, {QStringLiteral("数")}, {42}));
+        EXPECT_EQ(op.value(0, 1).toInt(), 42);
+        // No commit: the change is dropped when the operation ends.
+    }
+    EXPECT_EQ(Keys(QStringLiteral("`数` = ?"), {42}), QStringList{});
+    {
+        DbOperation op(connection, DbAccess::Change);
+        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键"), QStringLiteral("数")},
+                               QStringLiteral("`键` = ?"), {QStringLiteral("b")}}));
+        ASSERT_TRUE(op.update(0, {QStringLiteral("数")}, {42}));
+        ASSERT_TRUE(op.insert({QStringLiteral("键"), QStringLiteral("数")}, {QStringLiteral("new"), 8}));
+        ASSERT_TRUE(op.commit());
+    }
+    EXPECT_EQ(Keys(QStringLiteral("`数` >= ?"), {8}), (QStringList{QStringLiteral("new"), QStringLiteral("b")}));
+    {
+        DbOperation op(connection, DbAccess::Change);
+        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键")}, QStringLiteral("`键` = ?"),
+                               {QStringLiteral("new")}}));
+        ASSERT_TRUE(op.remove(0));
+        ASSERT_TRUE(op.commit());
+    }
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("new")}), QStringList{});
+    // A read-only operation changes nothing.
+    DbOperation ro(connection, DbAccess::ReadOnly);
+    ASSERT_TRUE(ro.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+    EXPECT_FALSE(ro.update(0, {QStringLiteral("键")}, {QStringLiteral("z")}));
+    EXPECT_FALSE(ro.ok());
+}
+
+TEST_F(DatabaseTest, MissingFileIsReportedAndNeverCreated)
+{
+    const QString missing = dir.filePath(QStringLiteral("无此库.db"));
+    for (DbAccess access : {DbAccess::ReadOnly, DbAccess::Change}) {
+        DbOperation op(QStringLiteral("Dbq=") + missing + QStringLiteral(";"), access);
+        EXPECT_FALSE(op.ok());
+        EXPECT_FALSE(op.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+        EXPECT_FALSE(op.error().isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(missing));
+    DbOperation none(QStringLiteral("Driver=QSQLITE;"), DbAccess::ReadOnly);
+    EXPECT_FALSE(none.ok());
+}
+
+TEST_F(DatabaseTest, CorruptFileFailsAndIsLeftAsItIs)
+{
+    const QString bad = dir.filePath(QStringLiteral("坏.db"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("this is not a database file at all; ").repeated(100));
+    f.close();
+    const QByteArray before = FileBytes(bad);
+    for (DbAccess access : {DbAccess::ReadOnly, DbAccess::Change}) {
+        DbOperation op(QStringLiteral("Dbq=") + bad + QStringLiteral(";"), access);
+        EXPECT_FALSE(op.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+        EXPECT_FALSE(op.commit());
+    }
+    EXPECT_EQ(FileBytes(bad), before);
+}
+
+TEST_F(DatabaseTest, LockedFileFailsAfterTheBusyTimeOutAndWorksOnceReleased)
+{
+    const QString name = QStringLiteral("test-locker");
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        locker.setDatabaseName(path);
+        ASSERT_TRUE(locker.open());
+        QSqlQuery q(locker);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        for (DbAccess access : {DbAccess::ReadOnly, DbAccess::Change}) {
+            DbOperation op(connection, access);
+            EXPECT_FALSE(op.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        locker.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(Keys({}, {}).size(), 7);
+}
+
+TEST_F(DatabaseTest, OperationsMayOverlapWithoutSharingAConnection)
+{
+    DbOperation outer(connection, DbAccess::ReadOnly);
+    ASSERT_TRUE(outer.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+    {
+        DbOperation inner(connection, DbAccess::ReadOnly);
+        ASSERT_TRUE(inner.select({QStringLiteral("表"), {QStringLiteral("数")}, {}, {}, QStringLiteral("数 DESC"), 1}));
+        EXPECT_EQ(inner.value(0, 0).toInt(), 7);
+    }
+    EXPECT_EQ(outer.rowCount(), 7);
+    EXPECT_EQ(outer.value(0, 0).toString(), QStringLiteral("a"));
+}
+
+TEST_F(DatabaseTest, ANameThatDoesNotExistFailsInsteadOfReadingAsText)
+{
+    for (const QString& column : {QStringLiteral("无此列"), QStringLiteral("键`; DROP TABLE 表; --")}) {
+        DbOperation op(connection, DbAccess::ReadOnly);
+        EXPECT_FALSE(op.select({QStringLiteral("表"), {column}})) << qPrintable(column);
+    }
+    EXPECT_EQ(Keys({}, {}).size(), 7);
+}

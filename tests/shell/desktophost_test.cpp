@@ -1,0 +1,67 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/ui/desktophost.h"
+#include "shell/startup.h"
+
+using namespace qy;
+
+namespace {
+
+// Presses the button with this caption of the message box once it is shown,
+// noting the captions of all its buttons.
+void AnswerWhenShown(const QString& caption, QStringList* captions)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            *captions << b->text();
+            if (b->text() == caption)
+                chosen = b;
+        }
+        if (chosen)
+            chosen->click();
+        else
+            box->reject();
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+TEST(DesktopHostTest, MessageBoxesHaveChineseButtons)
+{
+    DesktopHost host;
+    QStringList captions;
+    AnswerWhenShown(QStringLiteral("否"), &captions);
+    EXPECT_EQ(host.messageBox(QStringLiteral("覆盖吗？"), QStringLiteral("工作区"), MessageButtons::YesNo), MessageAnswer::No);
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("否"), QStringLiteral("是")}));
+
+    captions.clear();
+    AnswerWhenShown(QStringLiteral("确定"), &captions);
+    EXPECT_EQ(host.messageBox(QStringLiteral("完成"), {}, MessageButtons::Ok), MessageAnswer::Ok);
+    EXPECT_EQ(captions, QStringList{QStringLiteral("确定")});
+}
+
+TEST(DesktopHostTest, LanguageSetUpGivesChineseFontsAndDialogs)
+{
+    SetUpLanguage(*qApp);
+    // Qt keeps substitutes in lower case.
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("Noto Serif CJK SC"));
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("取消"));
+}
