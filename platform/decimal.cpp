@@ -11,6 +11,7 @@
 // beyond one half of the last kept digit. Common cases (operands and results that
 // fit in 128 bits) take shortcuts on unsigned __int128 that give the same results.
 #include "platform/decimal.h"
+#include "platform/doubles.h"
 
 #include <algorithm>
 #include <array>
@@ -580,20 +581,13 @@ Decimal Decimal::fromDouble(double v)
     if (!std::isfinite(v)) throwOverflow();
     if (v == 0) return Decimal();
     // The 15 significant digits of the double, as its text form shows them.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
-    *res.ptr = 0;
-    const char* p = buf;
-    bool negative = false;
-    if (*p == '-') {
-        negative = true;
-        ++p;
-    }
+    char digits[15];
+    int exponent;
+    bool negative;
+    const int n = DoubleDigits15(v, digits, exponent, negative);
     u128 q = 0;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.') q = q * 10 + (*p - '0');
-    const int exponent = std::atoi(p + 1); // digits are d.dddddddddddddd: scale 14 - exp
-    int scale = 14 - exponent;
+    for (int i = 0; i < n; ++i) q = q * 10 + static_cast<u64>(digits[i] - '0');
+    int scale = n - 1 - exponent;
     if (scale < 0) {
         for (; scale < 0; ++scale) {
             if (q > kMax96 / 10) throwOverflow();
@@ -604,47 +598,64 @@ Decimal Decimal::fromDouble(double v)
     return DecimalAccess::finish(q, scale, 0, false, negative);
 }
 
-QString Decimal::toText() const
+namespace {
+
+// Writes the decimal digits of m > 0, most significant first; returns their count.
+int writeDigits(u128 m, char* out)
 {
-    u128 m = DecimalAccess::mag(*this);
-    if (m == 0) return QStringLiteral("0");
-    char digits[40];
+    char tmp[40];
     int n = 0;
-    // Digits, least significant first, 19 at a time.
     while (m != 0) {
         u64 chunk;
-        if (m >= kPow10_64[19]) {
-            chunk = static_cast<u64>(m % kPow10_64[19]);
-            m /= kPow10_64[19];
+        if (m >> 64 != 0 || static_cast<u64>(m) >= kPow10_64[19]) {
+            const u64 hi = static_cast<u64>(m >> 64);
+            u64 rem;
+            const u64 ql = div128by64(hi % kPow10_64[19], static_cast<u64>(m), kPow10_64[19], rem);
+            m = (u128(hi / kPow10_64[19]) << 64) | ql;
+            chunk = rem;
             for (int i = 0; i < 19; ++i) {
-                digits[n++] = static_cast<char>('0' + chunk % 10);
+                tmp[n++] = static_cast<char>('0' + chunk % 10);
                 chunk /= 10;
             }
         } else {
             chunk = static_cast<u64>(m);
             m = 0;
             while (chunk != 0) {
-                digits[n++] = static_cast<char>('0' + chunk % 10);
+                tmp[n++] = static_cast<char>('0' + chunk % 10);
                 chunk /= 10;
             }
         }
     }
-    int scale = scale_;
-    int low = 0; // trailing fraction zeros are not shown
-    while (low < scale && digits[low] == '0') ++low;
-    char out[64];
+    for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
+    return n;
+}
+
+} // namespace
+
+QString Decimal::toText() const
+{
+    const u128 m = DecimalAccess::mag(*this);
+    if (m == 0) return QStringLiteral("0");
+    char digits[40];
+    const int n = writeDigits(m, digits);
+    const int scale = scale_;
+    int end = n; // trailing fraction zeros are not shown
+    while (end > n - scale && end > 0 && digits[end - 1] == '0') --end;
+    char16_t out[64];
     int o = 0;
-    if (negative_) out[o++] = '-';
+    if (negative_) out[o++] = u'-';
     if (n <= scale) {
-        out[o++] = '0';
+        out[o++] = u'0';
     } else {
-        for (int i = n - 1; i >= scale; --i) out[o++] = digits[i];
+        for (int i = 0; i < n - scale; ++i) out[o++] = static_cast<char16_t>(digits[i]);
     }
-    if (low < scale) {
-        out[o++] = '.';
-        for (int i = scale - 1; i >= low; --i) out[o++] = i < n ? digits[i] : '0';
+    const int fractionEnd = end - (n - scale); // fraction digits to show
+    if (fractionEnd > 0) {
+        out[o++] = u'.';
+        for (int i = 0; i < scale - n; ++i) out[o++] = u'0';
+        for (int i = std::max(0, n - scale); i < end; ++i) out[o++] = static_cast<char16_t>(digits[i]);
     }
-    return QString::fromLatin1(out, o);
+    return QString(reinterpret_cast<const QChar*>(out), o);
 }
 
 double Decimal::toDouble() const
@@ -658,10 +669,14 @@ double Decimal::toDouble() const
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         v = static_cast<double>(static_cast<u64>(m)) / kPow[scale_];
     } else {
-        const QByteArray t = toText().toLatin1();
-        const char* b = t.constData();
-        if (*b == '-') ++b;
-        std::from_chars(b, t.constData() + t.size(), v);
+        // Correctly rounded through the digits: "ddd...e-scale".
+        char buf[48];
+        int n = writeDigits(m, buf);
+        buf[n++] = 'e';
+        buf[n++] = '-';
+        if (scale_ >= 10) buf[n++] = static_cast<char>('0' + scale_ / 10);
+        buf[n++] = static_cast<char>('0' + scale_ % 10);
+        std::from_chars(buf, buf + n, v);
     }
     return negative_ ? -v : v;
 }

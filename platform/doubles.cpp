@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace qy {
@@ -67,24 +68,39 @@ void addExponentDigit(long& e, char16_t c)
 
 } // namespace
 
+int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative)
+{
+    char buf[40];
+    // The shortest text that reads back as v: when it has at most 15 digits it is
+    // also v rounded to 15 digits (v lies within half a unit of its last digit),
+    // and it is much quicker to find than a fixed-precision rounding.
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
+    int n = 0;
+    for (const char* p = buf; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') ++n;
+    if (n > 15 || std::fabs(v) < std::numeric_limits<double>::min()) // subnormal: the argument fails
+        res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+    *res.ptr = 0;
+    const char* p = buf;
+    negative = *p == '-';
+    if (negative) ++p;
+    n = 0;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    exponent = std::atoi(p + 1);
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
+}
+
 QString DoubleToText(double v)
 {
     if (v == 0) return QStringLiteral("0");
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
-    *res.ptr = 0;
-    // buf: [-]d.dddddddddddddde[+-]xx
-    const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    char digits[16];
-    int n = 0;
-    for (; *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
-    const int exponent = std::atoi(p + 1);
-    while (n > 1 && digits[n - 1] == '0') --n;
+    char digits[15];
+    int exponent;
+    bool negative;
+    const int n = DoubleDigits15(v, digits, exponent, negative);
 
     std::string out;
     out.reserve(32);

@@ -11,6 +11,10 @@ namespace qy {
 // At most 15 significant digits like %.15G: plain for 1E-4 <= |x| < 1E15, else
 // "1.5E-05" / "1E+28" (sign and at least two exponent digits); -0 is "0".
 QString DoubleToText(double v);
+// The significant digits of a finite non-zero double as its 15-digit text shows
+// them: writes 1 to 15 digits (no trailing zeros) to `digits` and returns their
+// count; `exponent` is the power of ten of the first digit.
+int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative);
 // The leading-number reading: blanks, tabs, line feeds skipped anywhere; sign,
 // digits, one ".", exponent "E"/"D"; stops at the first other character; no number
 // reads 0; "&H"/"&O" hex/octal. Throws Overflow when the exponent overflows.

@@ -45,17 +45,11 @@ Digits fromDouble(double v)
         r.digits = "0";
         return r;
     }
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
-    *res.ptr = 0;
-    const char* p = buf;
-    if (*p == '-') {
-        r.negative = true;
-        ++p;
-    }
-    for (; *p != 'e'; ++p)
-        if (*p != '.') r.digits += *p;
-    r.scale = 14 - std::atoi(p + 1);
+    char digits[15];
+    int exponent;
+    const int n = DoubleDigits15(v, digits, exponent, r.negative);
+    r.digits.assign(digits, static_cast<size_t>(n));
+    r.scale = n - 1 - exponent;
     return r;
 }
 

@@ -36,7 +36,7 @@ TEST(Doubles, TextFormHasFifteenSignificantDigits)
         {123456.789, "123456.789"},
     };
     for (const auto& [v, expected] : cases)
-        EXPECT_EQ(DoubleToText(v), QString::fromLatin1(expected)) << v;
+        EXPECT_EQ(DoubleToText(v).toStdString(), expected) << v;
 }
 
 TEST(Doubles, LeadingNumberReading)

@@ -60,7 +60,7 @@ TEST(Format, PatternsRoundHalfAwayFromZero)
         {0.1, "", "0.1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+        EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern)).toStdString(), c.expected)
             << c.value.toText().toStdString() << " with \"" << c.pattern << '"';
     EXPECT_EQ(FormatNumber(2.5, u"0"), "3");
     EXPECT_EQ(FormatNumber(0.125, u"0.00"), "0.13");

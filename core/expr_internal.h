@@ -1,0 +1,61 @@
+#pragma once
+// Small text helpers shared by the expression routines (not part of the interface).
+#include <QString>
+
+namespace qy::expr {
+
+inline constexpr char16_t kFullWidthBlank = u'\u3000';
+inline constexpr char16_t kPi = u'\u03A0';       // Π
+inline constexpr char16_t kSmallPi = u'\u03C0';  // π
+inline constexpr char16_t kE = u'\u0395';        // Ε
+inline constexpr char16_t kSmallE = u'\u03B5';   // ε
+inline constexpr char16_t kPerMille = u'\u2030'; // ‰
+
+// The core's notion of an empty text: it sorts before a single blank.
+inline bool IsEmptyText(const QString& s) { return s.isEmpty() || s.at(0).unicode() < 0x20; }
+
+inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool IsUpperLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
+inline bool IsAsciiLetter(char16_t c) { return IsUpperLetter(c) || (c >= u'a' && c <= u'z'); }
+inline bool IsConstant(char16_t c) { return c == kPi || c == kE; }
+
+// Trims blanks (U+0020 only) at both ends, like the original's Trim.
+QString TrimBlanks(const QString& s);
+// Removes every blank and every full-width blank.
+QString RemoveBlanks(const QString& s);
+// Upper-cases character by character (simple mapping; π, ε become Π, Ε; the
+// length never changes, unlike QString::toUpper's full mapping of "ß").
+QString UpperCase(const QString& s);
+// Counts a character.
+inline int CountChar(const QString& s, char16_t c)
+{
+    int n = 0;
+    for (QChar ch : s)
+        n += ch.unicode() == c;
+    return n;
+}
+
+} // namespace qy::expr
+
+#include <optional>
+
+#include "platform/calcvalue.h"
+
+namespace qy::expr {
+
+// The texts of the constants, as the evaluator writes them into the text.
+inline const QString kPiText = QStringLiteral("3.1415926535897932384626433833");
+inline const QString kEText = QStringLiteral("2.7182818284590452353602874714");
+
+// The function library. A name is one of the 43 upper-case names; array names
+// (UN ... VJ) take no argument. EvaluateFunction returns the value, or nothing after
+// a domain error that it has logged (the evaluation then ends with "1"); other
+// failures of the number services reach the caller as NumberError.
+bool IsFunctionName(const QString& name);
+bool FunctionTakesArgument(const QString& name);
+std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& x);
+
+// The RAND generator's next number, 0 <= r < 1, single precision.
+float NextRandom();
+
+} // namespace qy::expr

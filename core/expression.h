@@ -1,0 +1,49 @@
+#pragma once
+// The expression language of the calculator and of formula programs: normalising
+// typed text onto the expression alphabet, tidying it into the canonical form, the
+// number and letter readers, and the evaluator that rewrites the text step by step
+// (innermost brackets first, then constants, variables, functions, postfix
+// operators, powers, "* / \" and "+ -", each level strictly left to right).
+//
+// None of these routines raises an error: faults go to the calculation error log
+// (LogCalcError) and the routine returns its fallback ("0" for an empty text, "1"
+// for a failed evaluation, the unread text from a failed number reader).
+#include <QString>
+
+namespace qy {
+
+// Full-width signs, look-alikes, Chinese operator words and numerals mapped to the
+// expression alphabet; blanks removed. Checks nothing, never fails.
+QString NormaliseExpressionText(const QString& text);
+
+// Canonical form of an expression; "请修改" in front when a fault was logged.
+// Clears the error log first (ResetCalcState).
+QString TidyExpression(const QString& text);
+// The steps of TidyExpression, in its order.
+QString FilterExpressionText(const QString& text);
+QString NormaliseNumbers(const QString& text);
+QString CollapseOperators(const QString& text);
+QString CheckOperatorsAndBrackets(const QString& text);
+QString PrettyPrintExpression(const QString& text);
+
+// Readers. Positions are 1-based and count UTF-16 code units.
+QString ReadLetters(const QString& text, int start);
+QString ReadNumberForward(const QString& text, int start);
+QString ReadNumberBackward(const QString& text, int end);
+// Blank-free, "++" and "-+" collapsed, upper-case; the strict form also "--", "+-".
+QString TidySigns(const QString& text);
+QString TidySignsStrict(const QString& text);
+
+// Evaluation. Each returns the text of a calculation number, "0" for an empty
+// text and "1" after a failure, which is logged; an evaluation started while
+// CalcErrorCount is above zero returns "1" at once. Bracket faults also show a
+// message box. Angles of the trigonometric functions are in the unit AngleUnit.
+QString EvaluateExpression(const QString& text);
+// A text without brackets. After a fault of a number reader it goes on with what
+// the reader gave and returns what its last step read (the fault is logged);
+// EvaluateExpression turns that into "1".
+QString EvaluateFlatExpression(const QString& text);
+// One character: a digit, a letter variable or a constant.
+QString EvaluateSingleChar(const QString& text);
+
+} // namespace qy

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/expression.h"
+#include "core/numbers.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+class ExpressionEvaluate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedHp = HighPrecision;
+        savedUnit = AngleUnit;
+        InitCalcEngine();
+        HighPrecision = -1;
+        AngleUnit = 100;
+        ResetCalcState();
+    }
+    void TearDown() override
+    {
+        HighPrecision = savedHp;
+        AngleUnit = savedUnit;
+        InitCalcEngine();
+    }
+
+    // Evaluates after a reset, as the calculator does.
+    QString Eval(const QString& text)
+    {
+        ResetCalcState();
+        return EvaluateExpression(text);
+    }
+
+    test::ScopedFakeHost host;
+    short savedHp = 0;
+    int savedUnit = 0;
+};
+
+struct EvalRow {
+    const char16_t* input;
+    const char16_t* expected;
+};
+
+TEST_F(ExpressionEvaluate, OrderOfOperations)
+{
+    const EvalRow rows[] = {
+        {u"", u"0"},
+        {u"7", u"7"},
+        {u"2^3^2", u"64"},
+        {u"2*3^2", u"18"},
+        {u"-2^2", u"4"},
+        {u"3-2^2", u"-1"},
+        {u"2^-3", u"0.125"},
+        {u"-2^-3", u"-0.125"},
+        {u"-3!", u"-6"},
+        {u"2-3!", u"-4"},
+        {u"5!", u"120"},
+        {u"0!", u"1"},
+        {u"2.5!", u"2"},
+        {u"3.5!", u"24"},
+        {u"26!", u"403291461126605635584000000"},
+        {u"50%", u"0.5"},
+        {u"-5%", u"-0.05"},
+        {u"1000‰", u"1"},
+        {u"300%!", u"6"},
+        {u"100%*3!", u"6"},
+        {u"4\\-3", u"1"},
+        {u"-5.12\\3", u"-2.12"},
+        {u"7\\2*3", u"3"},        // "*" and "\" are one level, left to right
+        {u"8/4/2", u"1"},
+        {u"10-4-3", u"3"},
+        {u"-3+5", u"2"},
+        {u"1-2-3", u"-4"},
+        {u"(2+3)*(4-1)", u"15"},
+        {u"((2))", u"2"},
+        {u"2*(-3)", u"-6"},
+        {u"2 - (1 - 4)", u"5"},
+        {u"(1+2)^2", u"9"},
+        {u"1/3", u"0.3333333333333333333333333333"},
+        {u"0.1+0.2", u"0.3"},
+        {u"1E3+1", u"1001"},
+        {u"2 * -3", u"-6"},
+        {u"2 + 3 * (4 - 1) ^ 2 / 9", u"5"},
+    };
+    for (const EvalRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(ExpressionEvaluate, ConstantsAndVariables)
+{
+    VarX = CalcValue(Decimal::fromInt(-3));
+    VarE = CalcValue(Decimal::fromInt(5));
+    VarR = CalcValue(Decimal::fromText(u"0.5"));
+    const EvalRow rows[] = {
+        {u"x", u"-3"},
+        {u"X^2", u"9"},
+        {u"2-X", u"5"},
+        {u"2*X", u"-6"},
+        {u"X*X*X", u"-27"},
+        {u"E+1", u"6"},
+        {u"2E3", u"2000"},
+        {u"2*E", u"10"},
+        {u"R*4", u"2"},
+        {u"π", u"3.1415926535897932384626433833"},
+        {u"Π*2", u"6.2831853071795864769252867666"},
+        {u"ε", u"2.7182818284590452353602874714"},
+        {u"(X)", u"-3"},
+        {u"Y", u"0"},
+    };
+    for (const EvalRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+}
+
+struct FailRow {
+    const char16_t* input;
+    QString firstError;
+    bool box;
+};
+
+TEST_F(ExpressionEvaluate, FailuresLogAndGiveOne)
+{
+    VarX = CalcValue(Decimal::fromInt(-3));
+    const QString div0 = QStringLiteral("  除数为0错误！请修改算式后计算。");
+    const QString fn = QStringLiteral(" 函数错误！请修改算式后计算。");
+    const FailRow rows[] = {
+        {u"o", QStringLiteral("赋值单字符表达式过程中：[ O ] 字符错误！返回 1 值。"), false},
+        {u"#", QStringLiteral("赋值单字符表达式过程中：[ # ] 字符错误！返回 1 值。"), false},
+        {u"1+O", QStringLiteral("出错了！式中出现了英文O字母变量！请修改算式后计算。"), false},
+        {u"27!", QStringLiteral("阶乘计算时数值太大，超出计算范围。"), false},
+        {u"1/0", QStringLiteral(" 1/0   除数为0错误！请修改算式后计算。"), false},
+        {u"1/(2-2)", QStringLiteral(" 1/0 ") + div0, false},
+        {u"ABCDE+1", QStringLiteral("ABCD") + fn, false},
+        {u"2*ABC", QStringLiteral("ABC ") + fn, false},
+        {u"SINX", QStringLiteral("SINX") + fn, false},
+        {u"(1+2", QStringLiteral("(1+2 算式中--括号不能配对--错误,请修改算式！"), true},
+        {u"1+2)", QStringLiteral("1+2) 算式中--括号不能配对--错误,请修改算式！"), true},
+        {u"1))+(2)+((3", QStringLiteral("1))+( 算式中--括号顺序--错误,请修改算式！"), true},
+        {u"(1+(2", QStringLiteral("(1+(2 算式中--括号不能配对--错误,请修改算式！"), true},
+        // Two signs after substituting X = -3 into "2*-X": reported, as documented.
+        {u"(2*-X)", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
+        {u"2*-X", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
+    };
+    for (const FailRow& r : rows) {
+        host->messages.clear();
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QStringLiteral("1")) << in.toStdString();
+        EXPECT_EQ(CalcFirstError, r.firstError) << in.toStdString();
+        if (r.box) {
+            ASSERT_EQ(host->messages.size(), 1) << in.toStdString();
+            EXPECT_EQ(host->messages[0].text, r.firstError);
+        } else {
+            EXPECT_TRUE(host->messages.isEmpty()) << in.toStdString();
+        }
+    }
+}
+
+TEST_F(ExpressionEvaluate, AnEarlierFailureMakesEveryEvaluationOne)
+{
+    ResetCalcState();
+    LogCalcError(QStringLiteral("earlier"));
+    EXPECT_EQ(EvaluateExpression(QStringLiteral("2+3")), QStringLiteral("1"));
+    EXPECT_EQ(EvaluateFlatExpression(QStringLiteral("2+3")), QStringLiteral("1"));
+    EXPECT_EQ(EvaluateExpression(QStringLiteral("(1+2")), QStringLiteral("1"));
+    EXPECT_EQ(CalcErrorCount, 1);
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(ExpressionEvaluate, FlatEvaluatorReturnsWhatItReadAfterAReaderFault)
+{
+    // The flat evaluator itself documents that a reader fault does not stop it.
+    ResetCalcState();
+    EXPECT_EQ(EvaluateFlatExpression(QStringLiteral("1..5+1")), QStringLiteral("2"));
+    EXPECT_GT(CalcErrorCount, 0);
+}
+
+TEST_F(ExpressionEvaluate, DecimalAndDoubleResults)
+{
+    struct Row {
+        short hp;
+        const char16_t* input;
+        const char16_t* expected;
+        int digits;
+    };
+    const Row rows[] = {
+        {-1, u"1/3", u"0.3333333333333333333333333333", 29},
+        {-1, u"0.1+0.2", u"0.3", 29},
+        {-1, u"2^10", u"1024", 28},
+        {-1, u"2^100", u"1.26765060022823E+30", 15},
+        {-1, u"SQR4", u"2", 29},
+        {-1, u"SQR2", u"1.4142135623730950488016887242", 28},
+        {-1, u"2^0.5", u"1.4142135623730950488016887242", 28},
+        {-1, u"LG100", u"2", 15},
+        // Standard setting: the operations still compute in decimals, but every
+        // number is read as a double, so the result is a double's text.
+        {0, u"2+3", u"5", 15},
+        {0, u"1/3", u"0.333333333333333", 15},
+    };
+    for (const Row& r : rows) {
+        HighPrecision = r.hp;
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+        EXPECT_EQ(ResultSignificantDigits, r.digits) << in.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The calculator's road: normalise, tidy (no fault), reset, evaluate.
+TEST_F(ExpressionEvaluate, WholeRoadFromTypedText)
+{
+    const EvalRow rows[] = {
+        {u"２×（３＋４）", u"14"},
+        {u"三点五乘以二", u"7"},
+        {u"负5加2", u"-3"},
+        {u"5求余2", u"1"},
+        {u"2(3+4)", u"14"},
+        {u"［1+2］÷3", u"1"},
+        {u"10％×3！", u"0.6"},
+        {u"2^3^2", u"64"},
+        {u"--3", u"3"},
+        {u"3+-(2)", u"1"},
+        {u"sin+1", u"1"},
+        {u"()", u"0"},
+    };
+    for (const EvalRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        const QString tidied = TidyExpression(NormaliseExpressionText(in));
+        ASSERT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+        EXPECT_EQ(Eval(tidied), QString::fromUtf16(r.expected)) << in.toStdString() << " tidied " << tidied.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+}
+
+} // namespace

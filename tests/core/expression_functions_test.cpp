@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/engine.h"
+#include "core/expression.h"
+#include "core/numbers.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+class ExpressionFunctions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedHp = HighPrecision;
+        savedUnit = AngleUnit;
+        InitCalcEngine();
+        HighPrecision = -1;
+        AngleUnit = 100;
+        ResetCalcState();
+    }
+    void TearDown() override
+    {
+        HighPrecision = savedHp;
+        AngleUnit = savedUnit;
+        InitCalcEngine();
+    }
+
+    QString Eval(const QString& text)
+    {
+        ResetCalcState();
+        return EvaluateExpression(text);
+    }
+
+    test::ScopedFakeHost host;
+    short savedHp = 0;
+    int savedUnit = 0;
+};
+
+struct ExactRow {
+    int unit;
+    const char16_t* input;
+    const char16_t* expected;
+};
+
+TEST_F(ExpressionFunctions, ExactValues)
+{
+    const ExactRow rows[] = {
+        {100, u"ABS-3", u"3"},
+        {100, u"ABS(2-5.5)", u"3.5"},
+        {100, u"INT-2.5", u"-3"},
+        {100, u"INT2.5", u"2"},
+        {100, u"SIGN0", u"1"},
+        {100, u"SIGN-0.1", u"-1"},
+        {100, u"SQR(16)", u"4"},
+        {100, u"LG100", u"2"},
+        {100, u"LN1", u"0"},
+        {100, u"SINH0", u"0"},
+        {100, u"COSH0", u"1"},
+        {100, u"TANH0", u"0"},
+        {100, u"RAND0", u"0"},
+        {100, u"RTS101.1", u"5.5"},
+        {100, u"STR5", u"101"},
+        {100, u"STR0.5", u"0.1"},
+        {100, u"SIN0", u"0"},
+        {100, u"COS0", u"1"},
+        {100, u"SIN(90)", u"1"},
+        {100, u"SIN(-90)", u"-1"},
+        {100, u"2*SIN(90)+1", u"3"},
+        {100, u"SIN90!", u"1"},     // the function comes before the factorial
+        {100, u"ACOS1", u"0"},
+        {3, u"ACOS1", u"0"},
+        {3, u"ACOS-1", u"3.1415926535897932384626433833"},
+        {3, u"ASIN1", u"1.5707963267948966192313216916"},
+        {3, u"ASIN-1", u"-1.5707963267948966192313216916"},
+        {3, u"ATAN1", u"0.785398163397448"},
+        {3, u"SIN0", u"0"},
+        {60, u"SIN90", u"1"},
+    };
+    for (const ExactRow& r : rows) {
+        AngleUnit = r.unit;
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString() << " unit " << r.unit;
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+struct NearRow {
+    int unit;
+    const char16_t* input;
+    double expected;
+    double tolerance;
+};
+
+TEST_F(ExpressionFunctions, TrigonometryInEachAngleUnit)
+{
+    const double pi = 3.14159265358979323846;
+    const NearRow rows[] = {
+        {100, u"SIN30", 0.5, 1e-25},
+        {100, u"COS60", 0.5, 1e-25},
+        {100, u"TAN45", 1.0, 1e-25},
+        {100, u"COT45", 1.0, 1e-25},
+        {100, u"SEC60", 2.0, 1e-24},
+        {100, u"CSC30", 2.0, 1e-24},
+        {100, u"ASIN1", 90.0, 1e-24},
+        {100, u"ASIN0.5", 30.0, 1e-12},
+        {100, u"ACOS0.5", 60.0, 1e-12},
+        {100, u"ATAN1", 45.0, 1e-12},
+        {100, u"ACOT1", 45.0, 1e-12},
+        {100, u"ASEC2", 60.0, 1e-12},
+        {100, u"ACSC2", 30.0, 1e-12},
+        {60, u"SIN30.3", std::sin(30.5 * pi / 180), 1e-15},
+        {60, u"ASIN0.5", 30.0, 1e-12},
+        {60, u"ACOS-1", 180.0, 1e-20},
+        // The double arctangent lies a hair below 45°: packed 44°59′59.99999…″.
+        {60, u"ATAN1", 44.596, 1e-9},
+        {60, u"ACOS0.5*2", 120.0, 1e-12},
+        {3, u"SIN(Π/6)", 0.5, 1e-25},
+        {3, u"COS(Π/3)", 0.5, 1e-25},
+        {3, u"ACOT0", pi / 2, 1e-14},
+        {3, u"ASIN0.5", pi / 6, 1e-14},
+        {100, u"BTH180", pi, 1e-25},
+        {100, u"BTD30.5", 30.3, 1e-25},
+        {100, u"DTB30.3", 30.5, 1e-25},
+        {100, u"DTH180", pi, 1e-25},
+        {100, u"HTD(Π/4)", 44.596, 1e-20},  // packed 44°59′59.999…″, 45° in decimals less 1E-26
+        {100, u"HUD180", pi, 1e-25},
+        {60, u"HUD90.3", 90.5 * pi / 180, 1e-15},
+        {3, u"HUD2", 2.0, 1e-25},
+        {100, u"SINH1", std::sinh(1.0), 1e-14},
+        {100, u"COSH1", std::cosh(1.0), 1e-14},
+        {100, u"TANH1", std::tanh(1.0), 1e-14},
+        {100, u"COTH1", 1 / std::tanh(1.0), 1e-14},
+        {100, u"LN(ε)", 1.0, 1e-14},
+        {100, u"LG2", std::log10(2.0), 1e-15},
+        // With no unit chosen yet, arguments are radians and inverse results degrees.
+        {0, u"SIN(Π/2)", 1.0, 1e-25},
+        {0, u"ASIN1", 90.0, 1e-24},
+    };
+    for (const NearRow& r : rows) {
+        AngleUnit = r.unit;
+        const QString in = QString::fromUtf16(r.input);
+        const QString out = Eval(in);
+        EXPECT_NEAR(out.toDouble(), r.expected, std::max(r.tolerance, std::fabs(r.expected) * 1e-15))
+            << in.toStdString() << " unit " << r.unit << " gave " << out.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+}
+
+TEST_F(ExpressionFunctions, DecimalPathsKeepTrustAndDoublePathsLowerIt)
+{
+    AngleUnit = 100;
+    Eval(QStringLiteral("ASIN1"));
+    EXPECT_EQ(ResultSignificantDigits, 29);
+    Eval(QStringLiteral("ASIN0.5"));
+    EXPECT_EQ(ResultSignificantDigits, 15);
+    Eval(QStringLiteral("SIN30"));
+    EXPECT_EQ(ResultSignificantDigits, 27);
+    // ASIN1 is the π/2 text times the 180/π text, in decimals.
+    EXPECT_EQ(Eval(QStringLiteral("ASIN1")), QStringLiteral("90"));
+    AngleUnit = 60;
+    const QString dms = Eval(QStringLiteral("ACOS-1"));
+    EXPECT_TRUE(dms == QStringLiteral("180") || dms.startsWith(QStringLiteral("179.5959")))
+        << dms.toStdString();
+}
+
+struct FailRow {
+    const char16_t* input;
+    const char* message;
+};
+
+TEST_F(ExpressionFunctions, DomainErrors)
+{
+    const FailRow rows[] = {
+        {u"ASIN1.5", "Asin(x)中 x 大于1错误，计算结果无效。"},
+        {u"ASIN-1.5", "Asin(x)中 x 小于-1错误，计算结果无效。"},
+        {u"ACOS1.5", "Acos(x)中 x 大于1错误，计算结果无效。"},
+        {u"ACOS-2", "Acos(x)中 x 小于-1错误，计算结果无效。"},
+        {u"ASEC1", "Asec(x)无意义，计算结果无效。"},
+        {u"ASEC-1", "Asec(x)无意义，计算结果无效。"},
+        {u"ACSC1", "Acsc(x)无意义，计算结果无效。"},
+        {u"LG0", "lg(x)的x 小于等于0错误。"},
+        {u"LG-1", "lg(x)的x 小于等于0错误。"},
+        {u"LN-1", "ln(x)的x 小于等于0错误。"},
+        {u"2+(LN0)", "ln(x)的x 小于等于0错误。"},
+        {u"ASEC0.5", "计算无括号表达式过程中，ASEC0.5出现超出计算范围错误！返回[1]。"},
+        {u"ABC", "ABC  函数错误！请修改算式后计算。"},
+        {u"SINX", "SINX 函数错误！请修改算式后计算。"},
+    };
+    for (const FailRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QStringLiteral("1")) << in.toStdString();
+        EXPECT_EQ(CalcFirstError, QString::fromUtf8(r.message)) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 1) << in.toStdString() << CalcErrorLog.toStdString();
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(ExpressionFunctions, PolesShowABoxAndGoOnWithTheLargeValue)
+{
+    struct Row {
+        int unit;
+        const char16_t* input;
+        const char* box;
+    } rows[] = {
+        {100, u"COTH0", "cth(x)为无穷大，采用近似计算....1E+28。"},
+        {3, u"SEC(Π/2)", "sec(x)为无穷大，采用近似计算....1E+28。"},
+        {100, u"CSC0", "csc(x)为无穷大，采用近似计算....1E+28。"},
+    };
+    for (const Row& r : rows) {
+        AngleUnit = r.unit;
+        host->messages.clear();
+        const QString in = QString::fromUtf16(r.input);
+        // The pole 1E+28 is written back as a double's text; the last reading makes
+        // it a decimal again, as every result within the decimal's range.
+        EXPECT_EQ(Eval(in), QStringLiteral("10000000000000000000000000000")) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString();
+        ASSERT_EQ(host->messages.size(), 1) << in.toStdString();
+        EXPECT_EQ(host->messages[0].text, QString::fromUtf8(r.box));
+    }
+}
+
+TEST_F(ExpressionFunctions, ArrayStatisticsTakeNoArgument)
+{
+    ArrayU = {CalcValue(), CalcValue(Decimal::fromInt(1)), CalcValue(Decimal::fromInt(2)),
+              CalcValue(Decimal::fromInt(3)), CalcValue(Decimal::fromInt(4))};
+    ArrayUCount = 4;
+    ArrayV = {CalcValue(), CalcValue(Decimal::fromInt(10)), CalcValue(Decimal::fromInt(-2))};
+    ArrayVCount = 2;
+    const ExactRow rows[] = {
+        {100, u"UN", u"4"},  {100, u"UH", u"10"}, {100, u"UP", u"2.5"}, {100, u"UD", u"4"},
+        {100, u"UX", u"1"},  {100, u"UN*2", u"8"}, {100, u"UN2", u"42"}, {100, u"VN", u"2"},
+        {100, u"VH", u"8"},  {100, u"VD", u"10"}, {100, u"VX", u"-2"},  {100, u"VP", u"4"},
+        {100, u"UH-VH", u"2"},
+    };
+    for (const ExactRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << CalcErrorLog.toStdString();
+    }
+    EXPECT_NEAR(Eval(QStringLiteral("UJ")).toDouble(), std::sqrt(5.0 / 3.0), 1e-15);
+    EXPECT_NEAR(Eval(QStringLiteral("VJ")).toDouble(), std::sqrt(72.0), 1e-13);
+}
+
+TEST_F(ExpressionFunctions, RandomNumbers)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double r = Eval(QStringLiteral("RAND10")).toDouble();
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 10.0);
+    }
+    // Two RAND in one expression are two numbers, even with a clock that stands still.
+    int differ = 0;
+    for (int i = 0; i < 20; ++i)
+        differ += Eval(QStringLiteral("RAND1-RAND1")) != QStringLiteral("0");
+    EXPECT_GE(differ, 19);
+    EXPECT_EQ(CalcErrorCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A double below the decimal's range is not zero: comparisons with 0 and 1 and
+// the division check take it as the double it is.
+TEST_F(ExpressionFunctions, TinyDoublesAreNotZero)
+{
+    const ExactRow rows[] = {
+        {100, u"LG(1E-300)", u"-300"},
+        {100, u"SIGN(-1E-300)", u"-1"},
+        {100, u"1/1E-300", u"1E+300"},
+        {100, u"LN(1E-300)", u"-690.775527898214"},
+    };
+    for (const ExactRow& r : rows) {
+        const QString in = QString::fromUtf16(r.input);
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+    }
+}
+
+} // namespace
