@@ -24,6 +24,12 @@ void DcButton::setFaceColor(const QColor& c)
     update();
 }
 
+void DcButton::setCaptionColor(const QColor& c)
+{
+    caption_ = c;
+    update();
+}
+
 void DcButton::setDefaultButton(bool on)
 {
     setDefault(on);
@@ -68,7 +74,8 @@ void DcButton::paintEvent(QPaintEvent*)
     p.setPen(QPen(hasFocus() || isDefault() ? palette().color(QPalette::Highlight) : base.darker(160),
                   hasFocus() ? 2.0 : 1.0));
     p.drawPath(path);
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    const QColor captionPen = caption_.isValid() ? caption_ : palette().color(QPalette::ButtonText);
+    p.setPen(isEnabled() ? captionPen : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
