@@ -255,7 +255,7 @@ QString Form1::historySlot(int slot) const
 void Form1::buildControls()
 {
     constexpr int W = 820;
-    setFixedSize(W, 532);
+    setFixedSize(W, 572);
 
     label4_ = new LinkLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
@@ -361,7 +361,7 @@ void Form1::buildControls()
     text3_->setGeometry(10, 210, W - 20, 64);
 
     // The keypad: six rows of ten keys.
-    constexpr int keyTop = 282, keyW = 58, keyH = 38, gap = 3;
+    constexpr int keyTop = 282, keyW = 58, keyH = 44, gap = 3;
     for (int n = 1; n <= KeypadKeyCount; ++n) {
         const KeypadKey& key = KeypadKeyAt(n);
         auto* b = new DcButton(key.caption, this);
