@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
@@ -222,6 +223,39 @@ TEST_F(CalculatorTest, KeypadBuildsAnExpression)
     Key(50);
     EXPECT_TRUE(text2->text().isEmpty());
     EXPECT_TRUE(text1->hasFocus());
+}
+
+TEST_F(CalculatorTest, WorkedExamplesCalculateToTheirCheckValues)
+{
+    calc->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("28位小数"));
+    const std::map<int, QString> expected = {
+        {1, QStringLiteral("2.4059120570021821219456683533")},
+        {2, QStringLiteral("-1.458550153546744806316377515")},
+        {3, QStringLiteral("-12.667296497264118870946634755")},
+        {8, QStringLiteral("-0.796714777859288")},
+        {9, QStringLiteral("-0.174953980558103538960814578")},
+        {10, QStringLiteral("2.8233333333333333333333333333")},
+        {11, QStringLiteral("-1156149999999985185280000000.1")},
+        {12, QStringLiteral("2.10590514306334E+125")},
+        {17, QStringLiteral("479001558.464642617773159716")},
+        {18, QStringLiteral("362880.")},
+    };
+    auto* forward = Button(QStringLiteral("dcButton12"));
+    auto* angle = calc->findChild<QPushButton*>(QStringLiteral("Command5"));
+    // "-->" shows slot 18 first, then 1, 2, ...
+    for (int slot : {18, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
+        forward->click();
+        ASSERT_EQ(text4->text(), QString::number(slot));
+        ASSERT_EQ(text1->toPlainText(), Form1::WorkedExample(slot));
+        if (slot == 17)
+            angle->click(); // the example is in radians
+        Button(QStringLiteral("dcButton10"))->click();
+        const auto it = expected.find(slot);
+        if (it != expected.end())
+            EXPECT_EQ(text2->text().trimmed().remove(QLatin1Char('_')), it->second) << slot;
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
 }
 
 TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
