@@ -27,7 +27,15 @@ namespace {
 
 const QString kOne = QStringLiteral("1");
 
-QString Pad(const QString& s) { return QLatin1Char(' ') + s + QLatin1Char(' '); }
+QString Pad(const QString& s)
+{
+    QString r;
+    r.reserve(s.size() + 2);
+    r.append(QLatin1Char(' '));
+    r.append(s);
+    r.append(QLatin1Char(' '));
+    return r;
+}
 
 // Raised when a phase has rewritten the text more often than its operators allow;
 // never expected, it ends the evaluation through the general failure message.
@@ -100,7 +108,13 @@ QString FlatBody(const QString& input, QString& t)
 
     // Constants.
     t = Pad(TidySigns(t));
-    {
+    bool anyConstant = false, anyLetter = false;
+    for (QChar ch : t) {
+        const char16_t c = ch.unicode();
+        anyConstant = anyConstant || c == kPi || c == kSmallPi || c == kE || c == kSmallE;
+        anyLetter = anyLetter || IsUpperLetter(c);
+    }
+    if (anyConstant) {
         QString out;
         out.reserve(t.size() + 64);
         for (QChar ch : t) {
@@ -117,7 +131,7 @@ QString FlatBody(const QString& input, QString& t)
 
     // Letter variables: a letter with no letter on either side; "E" after a digit is
     // the exponent mark of a number.
-    {
+    if (anyLetter) {
         QString out;
         out.reserve(t.size() + 32);
         out.append(t.at(0));

@@ -38,11 +38,13 @@ QString RemoveBlanks(const QString& s)
         }
     if (!any)
         return s;
-    QString r;
-    r.reserve(s.size());
+    QString r(s.size(), Qt::Uninitialized);
+    QChar* out = r.data();
+    qsizetype n = 0;
     for (QChar ch : s)
         if (ch.unicode() != u' ' && ch.unicode() != kFullWidthBlank)
-            r.append(ch);
+            out[n++] = ch;
+    r.truncate(n);
     return r;
 }
 

@@ -863,7 +863,7 @@ bool Store(std::array<QString, 3>& slots, int& position, int& count, const QStri
 
 QString FlexGrid::textForRing()
 {
-    GridToArrays();
+    GridToArrays(rows() - 1);
     // The ring always keeps the ID column: a grid stored without it would come
     // back with made-up IDs (D001 ...) in place of the user's own.
     return FormatGridText(true, xFirst(), kSeparator);
@@ -915,14 +915,14 @@ void FlexGrid::undoStep()
 
 // --- the arrays ---------------------------------------------------------------------
 
-void FlexGrid::GridToArrays()
+void FlexGrid::GridToArrays(int limit)
 {
     SetColumnHeaders();
     GridDataForm[0] = short(typeIndex());
     GridDataForm[1] = xFirst() ? 1 : 0;
     GridIdFlag = 1;
     GridDataSystemName = TrimBlanks(m_zbDaLei);
-    const int n = std::min(rows() - 1, GridMaxRows);
+    const int n = std::min(rows() - 1, limit);
     for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
         a->assign(size_t(n) + 1, QString());
     const int xc = xFirst() ? 1 : 2, yc = xFirst() ? 2 : 1;
@@ -1103,7 +1103,7 @@ void FlexGrid::switchView()
         m_textA->show();
         m_commHelp->setToolTip(QStringLiteral("文本框中有关按键的提示"));
         m_textView = true;
-        GridToArrays();
+        GridToArrays(rows() - 1);
         setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
         m_commBack->setEnabled(m_textRing.count > 0);
     } else {
@@ -1180,7 +1180,7 @@ void FlexGrid::saveFile()
     if (m_textView) {
         text = textViewText();
     } else {
-        GridToArrays();
+        GridToArrays(rows() - 1); // a file keeps every row, also beyond the conversions' 999
         text = FormatGridText(idChecked(), xFirst(), kSeparator);
     }
     if (!WriteGbkFile(name, text + QStringLiteral("\r\n")))

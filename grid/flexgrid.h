@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <array>
 
+#include "grid/text/gridtext.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -160,7 +162,9 @@ private:
     };
 
     // Operations of the control.
-    void GridToArrays();
+    // Copies the grid's rows into the shared arrays: at most `limit` points, the
+    // conversions' reach; views, undo and files take every row.
+    void GridToArrays(int limit = GridMaxRows);
     void ArraysToGrid();
     void SetColumnHeaders();
     void SetColumnWidths();

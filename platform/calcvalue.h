@@ -1,8 +1,13 @@
 #pragma once
 // The tagged value that the calculation routines pass around: empty, 16-bit or
 // 32-bit integer, double, decimal or text, with the platform's mixing rules:
-// a decimal with anything numeric gives a decimal, a double with an integer a
-// double; a text operand is read as a double (leading spaces allowed, strictly).
+// a decimal with anything numeric gives a decimal (a double or text operand
+// enters through the double's 15-digit text; beyond the decimal range that
+// throws), a double with an integer a double; a text operand is read strictly as
+// a double (blanks around allowed), two texts included; empty counts as the
+// 16-bit 0. Two integers stay integers: 16-bit while both are 16-bit and the
+// result fits, else 32-bit while it fits, else a double; "/" of two integers is a
+// double.
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -36,7 +41,8 @@ public:
     QString toText() const;
     // Numeric readings; a text reads strictly as a number (throws InvalidText).
     double toDouble() const;
-    Decimal toDecimal() const; // doubles through their 15-digit text; throws on range
+    Decimal toDecimal() const; // doubles through their 15-digit text, texts by the
+                               // strict decimal reading; throws on range
     std::int32_t toInt32() const;
 
     const Decimal& decimal() const { return std::get<Decimal>(v_); }

@@ -26,8 +26,8 @@ extern int DbBusyTimeoutMs;
 // Empty when the text holds no "dbq=".
 QString DbFileFromConnection(const QString& connection);
 
-// Trims leading and trailing blanks (the space character only, like the
-// original's Trim; tabs and other white space stay).
+// Trims leading and trailing blanks (the space character only; tabs and
+// other white space stay).
 QString TrimBlanks(const QString& text);
 
 // Quotes a table or column name for SQL (`a``b`). Names are fixed texts of the

@@ -5,11 +5,14 @@
 // q at some scale s, value = q / 10^s. `finish` then drops the fewest trailing
 // digits that bring the scale to 28 or less and the magnitude below 2^96, rounding
 // the exact value half to even once (never twice). Sums and products have at
-// most 192 bits before rounding; a quotient is produced by long division in
-// chunks of nine digits until 28 decimals are reached or the division is exact.
-// Results are therefore the correctly rounded values of the exact ones: no error
-// beyond one half of the last kept digit. Common cases (operands and results that
-// fit in 128 bits) take shortcuts on unsigned __int128 that give the same results.
+// most 192 bits before rounding; a quotient is produced by long division (up to
+// nineteen digits per hardware division for a 64-bit divisor, nine otherwise)
+// until 28 decimals are reached, the division is exact or the quotient no longer
+// fits. Results are therefore the correctly rounded values of the exact ones: no
+// error beyond one half of the last kept digit. Common cases (operands and
+// results within 128 bits) take shortcuts on unsigned __int128 that give the
+// same results. tests/platform/decimal_cases.txt holds results computed
+// independently with exact fractions.
 #include "platform/decimal.h"
 #include "platform/doubles.h"
 
@@ -422,9 +425,13 @@ struct DecimalAccess {
                 scale += j;
             }
         }
+        // What lies below the last digit, as rounding needs it: above half, exactly
+        // half, or below half but not zero (r < 2^96, so 2r cannot wrap).
         if (r == 0) return finish(q, scale, 0, false, negative);
-        const u128 r10 = r * 10;
-        return finish(q, scale, static_cast<int>(r10 / divisor), r10 % divisor != 0, negative);
+        const u128 twice = r * 2;
+        if (twice > divisor) return finish(q, scale, 5, true, negative);
+        if (twice == divisor) return finish(q, scale, 5, false, negative);
+        return finish(q, scale, 0, true, negative);
     }
 
     static Decimal roundTo(const Decimal& v, int places, bool halfEven)
@@ -600,33 +607,50 @@ Decimal Decimal::fromDouble(double v)
 
 namespace {
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of v (below 10^19) right-aligned ending at `end`, padded with
+// zeros to `width` when width > 0; returns the new start.
+char* writeChunk(u64 v, char* end, int width)
+{
+    char* p = end;
+    while (v >= 100) {
+        const unsigned pair = static_cast<unsigned>(v % 100);
+        v /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[2 * pair];
+        p[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (v >= 10) {
+        p -= 2;
+        p[0] = kDigitPairs[2 * v];
+        p[1] = kDigitPairs[2 * v + 1];
+    } else if (v > 0 || width > 0) {
+        *--p = static_cast<char>('0' + v);
+    }
+    while (end - p < width) *--p = '0';
+    return p;
+}
+
 // Writes the decimal digits of m > 0, most significant first; returns their count.
 int writeDigits(u128 m, char* out)
 {
     char tmp[40];
-    int n = 0;
-    while (m != 0) {
-        u64 chunk;
-        if (m >> 64 != 0 || static_cast<u64>(m) >= kPow10_64[19]) {
-            const u64 hi = static_cast<u64>(m >> 64);
-            u64 rem;
-            const u64 ql = div128by64(hi % kPow10_64[19], static_cast<u64>(m), kPow10_64[19], rem);
-            m = (u128(hi / kPow10_64[19]) << 64) | ql;
-            chunk = rem;
-            for (int i = 0; i < 19; ++i) {
-                tmp[n++] = static_cast<char>('0' + chunk % 10);
-                chunk /= 10;
-            }
-        } else {
-            chunk = static_cast<u64>(m);
-            m = 0;
-            while (chunk != 0) {
-                tmp[n++] = static_cast<char>('0' + chunk % 10);
-                chunk /= 10;
-            }
-        }
+    char* end = tmp + sizeof tmp;
+    char* p = end;
+    while (m >> 64 != 0 || static_cast<u64>(m) >= kPow10_64[19]) {
+        const u64 hi = static_cast<u64>(m >> 64);
+        u64 rem;
+        const u64 ql = div128by64(hi % kPow10_64[19], static_cast<u64>(m), kPow10_64[19], rem);
+        m = (u128(hi / kPow10_64[19]) << 64) | ql;
+        p = writeChunk(rem, p, 19);
     }
-    for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
+    p = writeChunk(static_cast<u64>(m), p, 0);
+    const int n = static_cast<int>(end - p);
+    std::memcpy(out, p, static_cast<size_t>(n));
     return n;
 }
 

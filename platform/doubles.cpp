@@ -56,7 +56,7 @@ struct Scanned {
         } else if (res.ec != std::errc()) {
             v = 0.0;
         }
-        return negative ? -v : v;
+        return negative && v != 0 ? -v : v; // "-0" reads as 0
     }
 };
 

@@ -721,3 +721,21 @@ TEST_F(FlexGridTest, UndoKeepsIdsWhenTheTextIdIsOff)
     EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("P1"));
     EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("P3"));
 }
+
+TEST_F(FlexGridTest, SaveKeepsRowsBeyondTheConversionLimit)
+{
+    // Conversions take at most 999 points, but a file must keep every row the user has.
+    grid->setZovGridRowS(1201);
+    grid->setCellText(1, 0, QStringLiteral("A1"));
+    grid->setCellText(1, 1, QStringLiteral("1"));
+    grid->setCellText(1, 2, QStringLiteral("2"));
+    grid->setCellText(1200, 0, QStringLiteral("A1200"));
+    grid->setCellText(1200, 1, QStringLiteral("3"));
+    grid->setCellText(1200, 2, QStringLiteral("4"));
+    const QString path = dir.filePath(QStringLiteral("many.txt"));
+    host->saveNames.push_back(path);
+    click("CommSave");
+    const auto text = ReadGbkFile(path);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("A1200"))) << text->toStdString();
+}

@@ -101,6 +101,6 @@ TEST(Rtf, BrokenOrForeignBytesShowAsPlainTextWithoutCrash)
     EXPECT_TRUE(box.toPlainText().contains(QStringLiteral("unbalanced")));
     box.setTextRtf("plain \xd6\xd0");
     EXPECT_EQ(box.toPlainText(), QStringLiteral("plain 中"));
-    box.setTextRtf(QByteArray("{\\rtf1\\u-3\\'zz\\", 19));
+    box.setTextRtf(QByteArray("{\\rtf1\\u-3\\'zz\\"));
     EXPECT_FALSE(box.loadFile(QStringLiteral("/no/such/file.rtf")));
 }

@@ -1,0 +1,329 @@
+#include "core/formula.h"
+
+#include <QStringList>
+
+#include "core/arithmetic.h"
+#include "core/brackets.h"
+#include "core/engine.h"
+#include "core/expression.h"
+#include "core/integral.h"
+#include "core/numbers.h"
+#include "core/rounding.h"
+#include "platform/doubles.h"
+
+namespace qy {
+
+QString FormulaOutput;
+
+namespace {
+
+const QString kOutputError = QStringLiteral("计算常规输出算式时---出错了！");
+const QString kSumError = QStringLiteral("计算累计赋值算式时----出现错误了！");
+const QString kArrayError = QStringLiteral("计算数组赋值算式时----出现错误了！");
+const QString kIfError = QStringLiteral("计算条件判断算式时或之前----出现错误了！");
+const QString kIntegralFormError = QStringLiteral("积分赋值算式的格式应为 F=∫(0)(2)(X)(100)");
+
+QString DropFinalSemicolon(const QString& s)
+{
+    return s.endsWith(u';') ? s.chopped(1) : s;
+}
+
+// Trims blanks (U+0020) only, as the statements are read.
+QString TrimBlanks(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == u' ')
+        ++b;
+    while (e > b && s.at(e - 1) == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+// 1-based position of the first `c`; 0 when none.
+int Pos(const QString& s, QChar c, int from = 1)
+{
+    if (from < 1)
+        from = 1;
+    if (from > s.size())
+        return 0;
+    const qsizetype i = s.indexOf(c, from - 1);
+    return i < 0 ? 0 : int(i) + 1;
+}
+
+// The value text of an expression as a calculation number; check CalcErrorCount after.
+CalcValue EvaluateToNumber(const QString& expression)
+{
+    return ToCalcNumber(CalcValue(EvaluateExpression(expression)));
+}
+
+void SetArray(QChar target, std::vector<CalcValue>&& items, const QString& text)
+{
+    const int count = int(items.size()) - 1;
+    if (target == u'U') {
+        ArrayU = std::move(items);
+        ArrayUCount = count;
+        ArrayUText = text;
+    } else if (target == u'V') {
+        ArrayV = std::move(items);
+        ArrayVCount = count;
+        ArrayVText = text;
+    } else {
+        ArrayW = std::move(items);
+        ArrayWCount = count;
+        ArrayWText = text;
+    }
+}
+
+CalcValue ArrayElementOrZero(const std::vector<CalcValue>& array, long long i)
+{
+    if (i >= 0 && i < static_cast<long long>(array.size()))
+        return array[size_t(i)];
+    return CalcValue(Decimal());
+}
+
+} // namespace
+
+QChar FormulaTargetLetter(const QString& textInFront)
+{
+    const QString run = ReadLetters(textInFront, 1);
+    if (run.isEmpty())
+        return QChar(u'F');
+    const QChar letter = run.at(0).toUpper();
+    return HasLetterVariable(letter) ? letter : QChar(u'F');
+}
+
+bool IsUncorrectedStatement(const QString& statement)
+{
+    return statement.contains(QStringLiteral("请修改"))
+        || statement.contains(QStringLiteral("积分算式的格式应为"))
+        || statement.contains(QStringLiteral("积分赋值算式的格式应为"));
+}
+
+QString RunOutputStatement(const QString& statement)
+{
+    const QString s = TrimBlanks(DropFinalSemicolon(statement));
+    if (!s.startsWith(u'→'))
+        return kOutputError;
+    const int p = Pos(s, u'=');
+    const QString name = p > 2 ? s.mid(1, p - 2) : QString();
+    const QString expression = p > 0 ? s.mid(p) : s;
+    const CalcValue value = EvaluateToNumber(expression);
+    if (CalcErrorCount > 0)
+        return kOutputError;
+    QString text = ValueText(RoundToDecimals(value, DecimalPlaces)).trimmed();
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text = QStringLiteral("-0.") + text.mid(2);
+    return name.isEmpty() ? text : name + QStringLiteral(" = ") + text;
+}
+
+bool RunAssignment(const QString& statement)
+{
+    const QString s = DropFinalSemicolon(statement);
+    const int p = Pos(s, u'=');
+    if (p == 0)
+        return false;
+    const QChar target = FormulaTargetLetter(s.left(p - 1));
+    const CalcValue value = EvaluateToNumber(s.mid(p));
+    if (CalcErrorCount > 0)
+        return false;
+    Var(target) = value;
+    return true;
+}
+
+bool RunArrayAssignment(const QString& statement)
+{
+    const QString s = TrimBlanks(DropFinalSemicolon(statement));
+    const int comma = Pos(s, u',');
+    const int equals = Pos(s, u'=');
+    QString list;
+    if (comma >= 4 && equals >= 2) {
+        const int open = Pos(s, u'(', equals + 1);
+        if (open > 0) {
+            const int close = MatchingBracket(s, open);
+            list = close > 0 ? s.mid(open, close - open - 1) : s.mid(open);
+        } else {
+            list = s.mid(equals);
+        }
+    }
+    if (list.isEmpty()) {
+        LogCalcError(kArrayError);
+        return false;
+    }
+    if (!list.endsWith(u','))
+        list += u',';
+
+    const QChar first = s.at(0);
+    const QChar target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
+    // Items are numbers, not expressions; an empty item is 0.
+    QStringList pieces = list.split(u',');
+    pieces.removeLast(); // the piece after the final ","
+    std::vector<CalcValue> items;
+    items.reserve(size_t(pieces.size()) + 1);
+    items.emplace_back();
+    for (const QString& item : pieces)
+        items.push_back(ToCalcNumber(CalcValue(item)));
+    SetArray(target, std::move(items), list);
+    return true;
+}
+
+bool RunSumAssignment(const QString& statement)
+{
+    const QString s = TrimBlanks(DropFinalSemicolon(statement));
+    const auto fail = [] {
+        LogCalcError(kSumError);
+        return false;
+    };
+    const int equals = Pos(s, u'=');
+    if (equals <= 1)
+        return fail();
+    const QChar target = FormulaTargetLetter(s.left(equals - 1));
+    const int sigma = Pos(s, u'Σ');
+    if (sigma < 3)
+        return fail();
+    BracketGroupsEnd(s, sigma);
+    if (BracketGroups.close3 != s.size())
+        return fail();
+    const QString lowerText = BracketGroupText(s, 1);
+    const QString upperText = BracketGroupText(s, 2);
+    const QString term = BracketGroupText(s, 3);
+
+    int m = 0, n = 0;
+    try {
+        const QString mText = EvaluateExpression(lowerText);
+        if (CalcErrorCount > 0)
+            return fail();
+        const QString nText = EvaluateExpression(upperText);
+        if (CalcErrorCount > 0)
+            return fail();
+        m = DoubleToInt32(LeadingNumber(mText));
+        n = DoubleToInt32(LeadingNumber(nText));
+    } catch (...) {
+        return fail();
+    }
+    if (m > n)
+        std::swap(m, n);
+    m = std::max(m, 1);
+    n = std::max(n, 1);
+
+    const CalcValue keptU = Var('U'), keptV = Var('V'), keptW = Var('W');
+    const auto restore = [&] {
+        Var('U') = keptU;
+        Var('V') = keptV;
+        Var('W') = keptW;
+    };
+    CalcValue sum{Decimal()};
+    for (long long i = m; i <= n; ++i) {
+        Var('U') = ArrayElementOrZero(ArrayU, i);
+        Var('V') = ArrayElementOrZero(ArrayV, i);
+        Var('W') = ArrayElementOrZero(ArrayW, i);
+        sum = CalcAdd(sum, CalcValue(EvaluateExpression(term)));
+        if (CalcErrorCount > 0) {
+            restore();
+            return fail();
+        }
+    }
+    restore();
+    Var(target) = sum;
+    return true;
+}
+
+bool RunIfStatement(const QString& statement)
+{
+    const QString s = TrimBlanks(DropFinalSemicolon(statement));
+    const auto fail = [] {
+        LogCalcError(kIfError);
+        return false;
+    };
+    if (!s.startsWith(QStringLiteral("IF")))
+        return fail();
+    BracketGroupsEnd(s, 1);
+    const BracketGroupPositions g = BracketGroups;
+    if (!(g.close2 > 5 && g.close2 <= s.size()))
+        return fail();
+    const QString condition = BracketGroupText(s, 1);
+    const QString whenAbove = BracketGroupText(s, 2);
+    const QString whenZero = g.close3 >= 8 ? BracketGroupText(s, 3) : QString();
+    const QString whenBelow = g.close4 >= 10 ? BracketGroupText(s, 4) : QString();
+
+    const CalcValue value = EvaluateToNumber(condition);
+    if (CalcErrorCount > 0)
+        return fail();
+    int sign = 0;
+    try {
+        sign = Compare(value, CalcValue(Decimal()));
+    } catch (...) {
+        return fail();
+    }
+    const QString& branch = sign > 0 ? whenAbove : sign == 0 ? whenZero : whenBelow;
+    if (branch.size() >= 3)
+        RunAssignment(branch);
+    return true;
+}
+
+bool RunIntegralAssignment(const QString& statement)
+{
+    const QString s = TrimBlanks(statement);
+    const int sign = FindIntegralSign(s, 1);
+    const int end = sign >= 3 ? BracketGroupsEnd(s, sign) : 0;
+    if (sign < 3 || end < 7) {
+        // Logged, so that the run fails and no stale target is shown as its result.
+        LogCalcError(kIntegralFormError);
+        return false;
+    }
+    const QChar target = FormulaTargetLetter(s.left(sign - 2));
+    const double value = DefiniteIntegral(s.mid(sign - 1, end - sign + 1));
+    if (IntegralError.isEmpty() && CalcErrorCount == 0) {
+        Var(target) = CalcValue(value);
+        MarkDoubleUsed();
+        return true;
+    }
+    if (!IntegralError.isEmpty())
+        LogCalcError(IntegralError);
+    return false;
+}
+
+QString RunFormulaProgram(const QString& program)
+{
+    QString text = program;
+    text.remove(QChar(u' '));
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    text = text.toUpper();
+    if (!text.endsWith(u';'))
+        text += u';';
+    FormulaOutput.clear();
+
+    QStringList statements = text.split(u';');
+    statements.removeLast(); // the piece after the final ";"
+    for (const QString& statement : statements) {
+        QString output;
+        bool outputs = false;
+        if (IsUncorrectedStatement(statement)) {
+            LogCalcError(QStringLiteral("公式语句“") + statement
+                         + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
+        } else if (statement.contains(QStringLiteral("IF"))) {
+            RunIfStatement(statement);
+        } else if (statement.contains(u',')) {
+            RunArrayAssignment(statement);
+        } else if (statement.contains(u'Σ')) {
+            RunSumAssignment(statement);
+        } else if (statement.contains(u'∫')) {
+            RunIntegralAssignment(statement);
+        } else if (statement.contains(u'→')) {
+            output = RunOutputStatement(statement);
+            outputs = true;
+        } else if (statement.contains(u'=')) {
+            RunAssignment(statement);
+        } else {
+            output = EvaluateExpression(statement);
+            outputs = true;
+        }
+        if (outputs)
+            FormulaOutput = FormulaOutput.isEmpty() ? output : FormulaOutput + QStringLiteral("; ") + output;
+    }
+    return FormulaOutput;
+}
+
+} // namespace qy

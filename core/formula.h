@@ -1,0 +1,50 @@
+#pragma once
+// The formula-script language of the atlas and the integral window: statements
+// separated by ";", each of one kind decided by the first mark it holds, in this
+// order: "IF" conditional, "," array, "Σ" cumulative sum, "∫" integral, "→" output,
+// "=" assignment, else a bare expression whose value is output. Blanks are ignored
+// and letters are upper-cased before a program runs.
+//
+//   IF(c)(s1)(s2)(s3)   runs s1, s2 or s3 for c above, equal to or below 0
+//   U=(1,3,5)           fills the array U (V, W; any other target means W)
+//   S=Σ(m)(n)(f)        the sum of f for i = m..n, U, V, W standing for element i
+//   F=∫(A)(B)(f)(N)     the definite integral of f in X
+//   →name=expression    outputs "name = value", rounded to DecimalPlaces
+//
+// The interpreter never clears the error log; its callers reset it before a run and
+// judge the run by CalcErrorCount afterwards. No statement stops the program, but
+// once an error is logged every later evaluation fails, so nothing more is stored.
+//
+// Texts that the program tidier puts in place of a statement it cannot rebuild
+// (they carry "请修改" or are the integral's format samples) are never run: such a
+// statement logs a message that names it and changes nothing.
+#include <QChar>
+#include <QString>
+
+namespace qy {
+
+// The outputs of the running (or last) program joined by "; ".
+extern QString FormulaOutput;
+
+// FormulaOutput after running every statement; "0" for an empty program (then
+// FormulaOutput is left as it was).
+QString RunFormulaProgram(const QString& program);
+// The output text of an output statement ("→name=expression").
+QString RunOutputStatement(const QString& statement);
+// True when a letter variable was set.
+bool RunAssignment(const QString& statement);
+bool RunSumAssignment(const QString& statement);
+bool RunArrayAssignment(const QString& statement);
+// True unless the conditional itself failed (a branch that fails does not count).
+bool RunIfStatement(const QString& statement);
+bool RunIntegralAssignment(const QString& statement);
+
+// The target letter of a sum, integral or assignment from the text in front of its
+// "=": the first letter of the letter run at the first position, upper-cased; F when
+// there is none and F instead of O (which names no variable).
+QChar FormulaTargetLetter(const QString& textInFront);
+// True for a statement that the program tidier marked as still to be corrected
+// ("请修改") or replaced by an integral format sample.
+bool IsUncorrectedStatement(const QString& statement);
+
+} // namespace qy

@@ -1,0 +1,172 @@
+#include "core/textnorm.h"
+
+#include <QFileInfo>
+
+#include "platform/doubles.h"
+#include "platform/gbk.h"
+
+namespace qy {
+
+namespace {
+
+struct Mapping {
+    const char16_t* found; // every character of this text maps to `becomes`
+    const char16_t* becomes;
+};
+
+void ReplaceEach(QString& text, const char16_t* found, const char16_t* becomes)
+{
+    const QString to = QString::fromUtf16(becomes);
+    for (const char16_t* p = found; *p; ++p)
+        text.replace(QChar(*p), to);
+}
+
+// The replacements shared by NumberTextValue and NormaliseNumberText. Returns
+// false when the text is empty once its blanks are gone.
+bool NormaliseNumberCommon(QString& s, bool smallE)
+{
+    s.remove(QChar(0x3000));
+    s.remove(QChar(u' '));
+    if (s.isEmpty())
+        return false;
+    ReplaceEach(s, u"\uFE50\uFF0C,", u"");
+    ReplaceEach(s, u"\u3002\uFF0E\uFE52\u00B7", u".");
+    ReplaceEach(s, u"\uFF0B\uFE62", u"+");
+    ReplaceEach(s, u"\uFE63\u2010\u2015\uFF0D\u00B1", u"-");
+    ReplaceEach(s, u"\uFF05\uFE6A", u"%");
+    ReplaceEach(s, smallE ? u"\uFF25\uFF45e" : u"\uFF25\uFF45", u"E");
+    for (char16_t d = 0; d < 10; ++d)
+        s.replace(QChar(char16_t(0xFF10 + d)), QChar(char16_t(u'0' + d)));
+    return true;
+}
+
+} // namespace
+
+QString NumberTextValue(const QString& text)
+{
+    QString s = text;
+    if (!NormaliseNumberCommon(s, false))
+        return QStringLiteral("0");
+    try {
+        return DoubleToText(LeadingNumber(s));
+    } catch (const NumberError&) {
+        return QStringLiteral("0");
+    }
+}
+
+QString NormaliseNumberText(const QString& text)
+{
+    QString s = text;
+    if (!NormaliseNumberCommon(s, true))
+        return QStringLiteral("0");
+    return s;
+}
+
+QString NormaliseFullWidthText(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // In the order of the rows; no replacement produces a character that a later
+    // one looks for. The yen sign stands for the code page's character 165.
+    static const Mapping kMappings[] = {
+        {u"\u3000", u" "},
+        {u"\uFF5E", u"~"},
+        {u"\uFF40", u"`"},
+        {u"\uFF03", u"#"},
+        {u"\uFF20", u"@"},
+        {u"\u00A5", u"\uFFE5"},
+        {u"\uFF04", u"$"},
+        {u"\uFF06", u"&"},
+        {u"\u201C\uFF02\u201D", u"\""},
+        {u"\u2018\uFF07\u2019", u"'"},
+        {u"\uFF1F", u"?"},
+        {u"\uFF01\uFE57", u"!"},
+        {u"\uFF05\uFE6A", u"%"},
+        {u"\uFF0C\uFE50", u","},
+        {u"\uFF1B\uFE54", u";"},
+        {u"\uFF3E", u"^"},
+        {u"\uFE52\u3002\uFF0E\u00B7", u"."},
+        {u"\uFE66\uFF1D", u"="},
+        {u"\uFF1C\u3008\uFE64", u"<"},
+        {u"\uFF1E\u3009\uFE65", u">"},
+        {u"\u2267", u"\u2265"},
+        {u"\u2266", u"\u2264"},
+        {u"\uFE62\uFF0B\u254B", u"+"},
+        {u"\uFF3F", u"_"},
+        {u"\uFE63\u2010\u2015\uFF0D", u"-"},
+        {u"\uFE61\uFF0A\u00D7", u"*"},
+        {u"\uFF5C", u"|"},
+        {u"\uFE55\uFE30\uFF1A", u":"},
+        {u"\u00F7\uFF0F", u"/"},
+        {u"\uFF3C\uFE68", u"\\"},
+        {u"\u03C0\u220F", u"\u03A0"},
+        {u"\uFF08\uFE59", u"("},
+        {u"\uFF3B\uFE5D\u3014", u"["},
+        {u"\uFF5B\uFE5B", u"{"},
+        {u"\uFF09\uFE5A", u")"},
+        {u"\uFF3D\uFE5E\u3015", u"]"},
+        {u"\uFF5D\uFE5C", u"}"},
+    };
+    static const char16_t* const kNumerals[10] = {
+        u"\uFF10\u53E6\u96F6", // ０ 另 零
+        u"\uFF11\u4E00\u58F9", // １ 一 壹
+        u"\uFF12\u4E8C\u8D30", // ２ 二 贰
+        u"\uFF13\u4E09\u53C1", // ３ 三 叁
+        u"\uFF14\u56DB\u8086", // ４ 四 肆
+        u"\uFF15\u4E94\u4F0D", // ５ 五 伍
+        u"\uFF16\u516D\u9646", // ６ 六 陆
+        u"\uFF17\u4E03\u67D2", // ７ 七 柒
+        u"\uFF18\u516B\u634C", // ８ 八 捌
+        u"\uFF19\u4E5D\u7396", // ９ 九 玖
+    };
+
+    QString s = text;
+    for (const Mapping& m : kMappings)
+        ReplaceEach(s, m.found, m.becomes);
+    for (char16_t i = 0; i < 26; ++i) {
+        s.replace(QChar(char16_t(0xFF21 + i)), QChar(char16_t(u'A' + i)));
+        s.replace(QChar(char16_t(0xFF41 + i)), QChar(char16_t(u'a' + i)));
+    }
+    for (int d = 0; d < 10; ++d) {
+        const QChar digit(char16_t(u'0' + d));
+        for (const char16_t* p = kNumerals[d]; *p; ++p)
+            s.replace(QChar(*p), digit);
+    }
+    return s;
+}
+
+QString ReadTextFile(const QString& path)
+{
+    // Only a plain, visible file counts as found.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile() || info.isHidden())
+        return {};
+    const std::optional<QString> content = ReadGbkFile(path);
+    if (!content)
+        return {};
+
+    // A line ends at CR or at CR LF; a lone LF stays inside its line.
+    const QString& s = *content;
+    QString result;
+    result.reserve(s.size() + 2);
+    qsizetype lineStart = 0;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (s.at(i) == u'\r') {
+            result += QStringView(s).mid(lineStart, i - lineStart);
+            result += QStringLiteral("\r\n");
+            i += (i + 1 < n && s.at(i + 1) == u'\n') ? 2 : 1;
+            lineStart = i;
+        } else {
+            ++i;
+        }
+    }
+    if (lineStart < n) {
+        result += QStringView(s).mid(lineStart);
+        result += QStringLiteral("\r\n");
+    }
+    return result;
+}
+
+} // namespace qy

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/printers.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include "core/engine.h"
+#include "core/formula.h"
+#include "core/formulatidy.h"
+#include "core/integral.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOutputError = u"计算常规输出算式时---出错了！"_s;
+const QString kSumError = u"计算累计赋值算式时----出现错误了！"_s;
+const QString kArrayError = u"计算数组赋值算式时----出现错误了！"_s;
+const QString kIfError = u"计算条件判断算式时或之前----出现错误了！"_s;
+
+class FormulaProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitCalcEngine();
+        ResetCalcState();
+        HighPrecision = -1;
+        DecimalPlaces = 0;
+        AngleUnit = 60;
+        FormulaOutput.clear();
+    }
+    static QString Text(QChar letter) { return Var(letter).toText(); }
+    static QString Run(const QString& program)
+    {
+        ResetCalcState();
+        return RunFormulaProgram(program);
+    }
+    static void SetArrayU(const QString& list) { ASSERT_TRUE(RunArrayAssignment(u"U=("_s + list + u")"_s)); }
+    static void SetArrayV(const QString& list) { ASSERT_TRUE(RunArrayAssignment(u"V=("_s + list + u")"_s)); }
+    test::ScopedFakeHost host;
+};
+
+QStringList ArrayTexts(const std::vector<CalcValue>& a, int count)
+{
+    QStringList r;
+    for (int i = 1; i <= count; ++i)
+        r << a[size_t(i)].toText();
+    return r;
+}
+
+} // namespace
+
+TEST_F(FormulaProgram, OutputsAndStatementKinds)
+{
+    struct Case { QString program, output; };
+    const Case cases[] = {
+        {u"A=2;B=A*3;→B=B"_s, u"B = 6"_s},
+        {u"→=2*3"_s, u"6"_s},
+        {u"→A=1;→B=2"_s, u"A = 1; B = 2"_s},
+        {u"A=2;A+1"_s, u"3"_s},           // a bare expression is not rounded
+        {u"A=1;;B=2"_s, u"0"_s},          // the empty statement outputs "0"
+        {u"A=1;"_s, u""_s},
+        {u"A=1"_s, u""_s},
+        {u"a = 2 ; → b = a * 3"_s, u"B = 6"_s}, // blanks and small letters
+        {u"→面积=2*3"_s, u"面积 = 6"_s},
+        {u"A→B=1"_s, kOutputError},       // an output must begin with "→"
+        {u"1/4;→X=1/4"_s, u"0.25; X = 0"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        EXPECT_EQ(Run(c.program), c.output);
+        EXPECT_EQ(FormulaOutput, c.output);
+        EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+    }
+}
+
+TEST_F(FormulaProgram, OutputsRoundToDecimalPlaces)
+{
+    DecimalPlaces = 2;
+    EXPECT_EQ(Run(u"→X=1/3;→=-1/4;→Y=2/3"_s), u"X = 0.33; -0.25; Y = 0.67"_s);
+    DecimalPlaces = 0;
+    EXPECT_EQ(Run(u"→=2.5;→=-2.5"_s), u"3; -3"_s); // half away from zero
+}
+
+TEST_F(FormulaProgram, EmptyProgramKeepsOutput)
+{
+    Run(u"→=7"_s);
+    EXPECT_EQ(Run(u""_s), u"0"_s);
+    EXPECT_EQ(Run(u"   "_s), u"0"_s);
+    EXPECT_EQ(FormulaOutput, u"7"_s);
+}
+
+TEST_F(FormulaProgram, AssignmentTargets)
+{
+    struct Case { QString program; QChar letter; QString value; };
+    const Case cases[] = {
+        {u"O=5"_s, u'F', u"5"_s},
+        {u"=5"_s, u'F', u"5"_s},
+        {u"2X=5"_s, u'F', u"5"_s},
+        {u"AB=3"_s, u'A', u"3"_s},
+        {u"x=1+2"_s, u'X', u"3"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        InitCalcEngine();
+        Run(c.program);
+        EXPECT_EQ(Text(c.letter), c.value);
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+    EXPECT_FALSE(RunAssignment(u"A+1"_s));
+}
+
+TEST_F(FormulaProgram, FailedAssignmentStoresNothing)
+{
+    Var('A') = CalcValue(u"4"_s);
+    Run(u"A=1/0"_s);
+    EXPECT_GT(CalcErrorCount, 0);
+    EXPECT_EQ(Text(u'A'), u"4"_s);
+}
+
+TEST_F(FormulaProgram, Arrays)
+{
+    Run(u"U=(1,3,5)"_s);
+    EXPECT_EQ(ArrayUCount, 3);
+    EXPECT_EQ(ArrayTexts(ArrayU, 3), (QStringList{u"1"_s, u"3"_s, u"5"_s}));
+    EXPECT_EQ(ArrayUText, u"1,3,5,"_s);
+    EXPECT_EQ(ArrayU.size(), 4u);
+
+    Run(u"Q=(1,2)"_s);
+    EXPECT_EQ(ArrayWCount, 2);
+    EXPECT_EQ(ArrayWText, u"1,2,"_s);
+
+    Run(u"U=(1,,3)"_s);
+    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"1"_s, u"0"_s, u"3"_s}));
+    Run(u"U=(,1)"_s);
+    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"0"_s, u"1"_s}));
+    Run(u"U=(1,3,5,)"_s); // the tidied form: three items
+    EXPECT_EQ(ArrayUCount, 3);
+    Run(u"V=7,8"_s);      // without brackets: all the text after "="
+    EXPECT_EQ(ArrayTexts(ArrayV, ArrayVCount), (QStringList{u"7"_s, u"8"_s}));
+    Run(u"V=(1.5,2"_s);   // no closing bracket: to the end
+    EXPECT_EQ(ArrayTexts(ArrayV, ArrayVCount), (QStringList{u"1.5"_s, u"2"_s}));
+    EXPECT_EQ(CalcErrorCount, 0);
+
+    for (const QString& bad : {u"U=,1,2"_s, u"U(1,2)"_s, u"U=()(1,2)"_s}) {
+        SCOPED_TRACE(bad.toStdString());
+        Run(u"U=(9,9)"_s);
+        Run(bad);
+        EXPECT_EQ(CalcFirstError, kArrayError);
+        EXPECT_EQ(ArrayUText, u"9,9,"_s);
+    }
+}
+
+TEST_F(FormulaProgram, SumsOverArrays)
+{
+    SetArrayU(u"1,2,3"_s);
+    SetArrayV(u"4,5"_s);
+    Var('U') = CalcValue(u"100"_s);
+    Var('V') = CalcValue(u"200"_s);
+    struct Case { QString program; QString s; };
+    const Case cases[] = {
+        {u"S=Σ(1)(3)(U*V)"_s, u"14"_s},   // 1*4 + 2*5 + 3*0
+        {u"S=Σ(3)(1)(U)"_s, u"6"_s},      // bounds exchanged
+        {u"S=Σ(0)(0)(U)"_s, u"1"_s},      // raised to 1
+        {u"S=σ(1)(2)(W)"_s, u"0"_s},      // W holds its one element 0
+        {u"S=Σ(1)(2*2)(U+1)"_s, u"10"_s}, // 2+3+4+1
+        {u"S=Σ(1.5)(2.5)(U)"_s, u"2"_s},  // 2 to 2: halves go to the even neighbour
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        Run(c.program);
+        EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+        EXPECT_EQ(Text(u'S'), c.s);
+        EXPECT_EQ(Text(u'U'), u"100"_s);
+        EXPECT_EQ(Text(u'V'), u"200"_s);
+    }
+    // "→S=Σ..." is a sum into F and outputs nothing.
+    EXPECT_EQ(Run(u"→S=Σ(1)(3)(U)"_s), u""_s);
+    EXPECT_EQ(Text(u'F'), u"6"_s);
+}
+
+TEST_F(FormulaProgram, FailingSumsLogAndKeepTarget)
+{
+    SetArrayU(u"1,2,0"_s);
+    for (const QString& bad : {u"S=Σ(1)(2)"_s, u"=Σ(1)(2)(U)"_s, u"SΣ=(1)(2)(U)"_s, u"S=Σ(1)(3)(U)+1"_s,
+                               u"S=Σ(1)(3)(1/U)"_s, u"S=Σ(1E20)(1)(U)"_s}) {
+        SCOPED_TRACE(bad.toStdString());
+        Var('S') = CalcValue(u"42"_s);
+        Var('U') = CalcValue(u"9"_s);
+        Run(bad);
+        EXPECT_GT(CalcErrorCount, 0);
+        EXPECT_EQ(CalcLastError, kSumError);
+        EXPECT_EQ(Text(u'S'), u"42"_s);
+        EXPECT_EQ(Text(u'U'), u"9"_s);
+    }
+}
+
+TEST_F(FormulaProgram, Conditionals)
+{
+    struct Case { QString a; QString program; QString f; };
+    const Case cases[] = {
+        {u"6"_s, u"IF(A-5)(F=1)(F=0)(F=-1)"_s, u"1"_s},
+        {u"5"_s, u"IF(A-5)(F=1)(F=0)(F=-1)"_s, u"0"_s},
+        {u"4"_s, u"IF(A-5)(F=1)(F=0)(F=-1)"_s, u"-1"_s},
+        {u"0"_s, u"IF(A)(F=1)"_s, u"7"_s},          // no branch for 0
+        {u"-1"_s, u"IF(A)(F=1)(F=2)"_s, u"7"_s},    // no branch for below 0
+        {u"1"_s, u"IF(A)(F)(F=2)"_s, u"7"_s},       // a branch shorter than 3 does nothing
+        {u"1"_s, u"if(a)(f=2*a+1)"_s, u"3"_s},
+        {u"0"_s, u"If(A - 5)(F = 1)(F = 0)(F = - 1)"_s, u"-1"_s}, // the tidied form runs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString() + " A=" + c.a.toStdString());
+        Var('A') = CalcValue(c.a);
+        Var('F') = CalcValue(u"7"_s);
+        Run(c.program);
+        EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+        EXPECT_EQ(Text(u'F'), c.f);
+    }
+    for (const QString& bad : {u"F=IF(1)(G=2)"_s, u"IF(1/0)(F=1)"_s, u"IF(1)"_s, u"IF"_s}) {
+        SCOPED_TRACE(bad.toStdString());
+        Var('F') = CalcValue(u"7"_s);
+        Var('G') = CalcValue(u"7"_s);
+        Run(bad);
+        EXPECT_EQ(CalcLastError, kIfError);
+        EXPECT_EQ(Text(u'F'), u"7"_s);
+        EXPECT_EQ(Text(u'G'), u"7"_s);
+    }
+}
+
+TEST_F(FormulaProgram, Integrals)
+{
+    Run(u"F=∫(0)(1)(X)"_s);
+    EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+    EXPECT_TRUE(Var('F').isDouble());
+    EXPECT_NEAR(Var('F').toDouble(), 0.5, 1e-9);
+    EXPECT_EQ(ResultSignificantDigits, 15);
+
+    Run(u"G=∫(0)(2)(X*X)(2)"_s);
+    EXPECT_NEAR(Var('G').toDouble(), 2.5, 1e-12);
+    Run(u"H=∫(0)(1)(X)(100)+5"_s); // text after the groups is not looked at
+    EXPECT_NEAR(Var('H').toDouble(), 0.5, 1e-12);
+}
+
+TEST_F(FormulaProgram, IntegralStatementThatIsNoIntegralIsLogged)
+{
+    // Such a statement must not pass silently and leave a stale F as the result.
+    for (const QString& bad : {u"F=∫(0)(1)"_s, u"∫(0)(1)(X)"_s, u"F∫(0)(1)(X)"_s, u"→∫(0)(1)(X)"_s}) {
+        SCOPED_TRACE(bad.toStdString());
+        Var('F') = CalcValue(u"7"_s);
+        Run(bad);
+        EXPECT_EQ(CalcErrorCount, 1);
+        EXPECT_EQ(CalcFirstError, u"积分赋值算式的格式应为 F=∫(0)(2)(X)(100)"_s);
+        EXPECT_EQ(Text(u'F'), u"7"_s);
+    }
+    Var('F') = CalcValue(u"7"_s);
+    Run(u"F=∫(0)(1)(1/(X-X))"_s);
+    EXPECT_EQ(CalcLastError, u"在循环计算积分表达式时，出现计算错误！"_s);
+    EXPECT_EQ(Text(u'F'), u"7"_s);
+}
+
+TEST_F(FormulaProgram, ErrorsCarryThroughTheRun)
+{
+    Var('F') = CalcValue(u"7"_s);
+    EXPECT_EQ(Run(u"A=1/0;→F=F;F=2;3"_s), kOutputError + u"; 1"_s);
+    EXPECT_EQ(Text(u'F'), u"7"_s);
+    EXPECT_GT(CalcErrorCount, 0);
+}
+
+TEST_F(FormulaProgram, ModelTextsNeverRun)
+{
+    // The texts the tidier puts in place of statements it cannot rebuild.
+    const QString models[] = {
+        u"请修改→F=0"_s,
+        u"请修改U=(1,3,5)"_s,
+        u"请修改F=Σ(0)(5)(U)"_s,
+        u"请修改If(1)(F=1)(F=0)"_s,
+        u"F = 积分算式的格式应为 ∫(0)(2)(X)(100)"_s,
+        u"积分赋值算式的格式应为 F=∫(0)(2)(X)(100)"_s,
+        u"F = 请修改2 + "_s,
+    };
+    for (const QString& model : models) {
+        SCOPED_TRACE(model.toStdString());
+        InitCalcEngine();
+        SetArrayU(u"2,4"_s);
+        Var('F') = CalcValue(u"7"_s);
+        Run(u"A=3;"_s + model + u";B=4"_s);
+        EXPECT_EQ(Text(u'A'), u"3"_s);
+        EXPECT_EQ(Text(u'F'), u"7"_s);
+        EXPECT_EQ(Text(u'B'), u"0"_s); // the run failed
+        EXPECT_EQ(ArrayUText, u"2,4,"_s);
+        EXPECT_EQ(CalcErrorCount, 1);
+        QString named = model;
+        named.remove(u' ');
+        EXPECT_TRUE(CalcFirstError.contains(named.toUpper())) << CalcFirstError.toStdString();
+    }
+    // A tidied program with a model text fails the same way.
+    const QString tidied = TidyFormulaProgram(u"F=1;IF(A)(F=1)"_s);
+    ASSERT_EQ(tidied, u"F = 1;  请修改If(1)(F=1)(F=0);  "_s);
+    Var('F') = CalcValue(u"7"_s);
+    Run(tidied);
+    EXPECT_EQ(Text(u'F'), u"1"_s);
+    EXPECT_EQ(CalcErrorCount, 1);
+}
+
+TEST_F(FormulaProgram, TidiedProgramsRunAsWritten)
+{
+    const QString program = u"a=2;b=3;u=(1,2,3);s=σ(1)(3)(u*a);if(s-12)(c=1)(c=0)(c=-1);→s=s+b;→c=c"_s;
+    const QString plain = Run(program);
+    const QStringList plainValues{Text(u'A'), Text(u'B'), Text(u'S'), Text(u'C')};
+    EXPECT_EQ(plain, u"S = 15; C = 0"_s);
+    InitCalcEngine();
+    const QString tidied = TidyFormulaProgram(program);
+    EXPECT_EQ(Run(tidied), plain) << tidied.toStdString();
+    EXPECT_EQ((QStringList{Text(u'A'), Text(u'B'), Text(u'S'), Text(u'C')}), plainValues);
+}
+
+TEST_F(FormulaProgram, TidiedIntegralRunsWith100Steps)
+{
+    const QString tidied = TidyFormulaProgram(u"F=∫(0)(1)(X*X);G=∫(0)(1)(X*X)(1000)"_s);
+    ASSERT_EQ(tidied, u"F = ∫(0)(1)(X * X)(100);  G = ∫(0)(1)(X * X)(1000);  "_s);
+    Run(tidied);
+    EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+    EXPECT_NEAR(Var('F').toDouble(), 1.0 / 3 - 1.0 / 120000, 1e-12);
+    EXPECT_NEAR(Var('G').toDouble(), 1.0 / 3 - 1.0 / 12000000, 1e-12);
+}
+
+// Random programs, built from the statement kinds and from loose characters, never
+// crash or hang (bounds and step counts kept small so that each run is short).
+TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
+{
+    QRandomGenerator rng(20261214);
+    const auto pick = [&rng](const QStringList& list) { return list.at(rng.bounded(int(list.size()))); };
+    const QStringList atoms{u"1"_s, u"2.5"_s, u"-3"_s, u"0"_s, u"A"_s, u"X"_s, u"U"_s, u"Π"_s, u"(A+1)"_s,
+                            u"SIN(30)"_s, u"1/0"_s, u"2^3"_s, u"5!"_s, u""_s, u"1E30"_s, u"请修改"_s};
+    const QStringList ops{u"+"_s, u"-"_s, u"*"_s, u"/"_s, u"^"_s, u""_s, u"("_s, u")"_s};
+    const auto expr = [&] {
+        QString e = pick(atoms);
+        for (int i = rng.bounded(3); i > 0; --i)
+            e += pick(ops) + pick(atoms);
+        return e;
+    };
+    const auto small = [&] { return QString::number(rng.bounded(-2, 6)); };
+    const auto statement = [&]() -> QString {
+        switch (rng.bounded(10)) {
+        case 0: return u"IF("_s + expr() + u")(F="_s + expr() + u")(G="_s + expr() + u")"_s;
+        case 1: return pick({u"U"_s, u"V"_s, u"W"_s, u"Q"_s}) + u"=("_s + small() + u","_s + expr() + u",)"_s;
+        case 2: return u"S=Σ("_s + small() + u")("_s + small() + u")("_s + expr() + u")"_s;
+        case 3: return u"T=∫("_s + small() + u")("_s + small() + u")("_s + expr() + u")("_s + small() + u")"_s;
+        case 4: return u"→R="_s + expr();
+        case 5: return pick({u"A"_s, u"B"_s, u"O"_s, u"2"_s, u""_s}) + u"="_s + expr();
+        case 6: return expr();
+        case 7: {
+            const QString loose = u"()=,;→ΣσIF∫AX1.-"_s;
+            QString s;
+            for (int i = rng.bounded(12); i > 0; --i)
+                s += loose.at(rng.bounded(int(loose.size())));
+            return s;
+        }
+        case 8: return pick({u"请修改→F=0"_s, u"请修改U=(1,3,5)"_s, u"请修改F=Σ(0)(5)(U)"_s,
+                             u"请修改If(1)(F=1)(F=0)"_s, u"F = 积分算式的格式应为 ∫(0)(2)(X)(100)"_s});
+        default: return QString();
+        }
+    };
+    for (int round = 0; round < 1000; ++round) {
+        QStringList parts;
+        for (int i = rng.bounded(1, 6); i > 0; --i)
+            parts << statement();
+        const QString program = parts.join(u';');
+        SCOPED_TRACE(program.toStdString());
+        InitCalcEngine();
+        Run(program);
+        // A statement still marked for correction never passes as a success.
+        if (program.contains(u"请修改"_s) || program.contains(u"格式应为"_s))
+            EXPECT_GT(CalcErrorCount, 0);
+        const QString tidied = TidyFormulaProgram(program);
+        EXPECT_FALSE(tidied.isEmpty());
+        Run(tidied);
+        if (tidied.contains(u"请修改"_s) || tidied.contains(u"格式应为"_s))
+            EXPECT_GT(CalcErrorCount, 0) << tidied.toStdString();
+    }
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/printers.h"
+
+#include "core/inputclean.h"
+
+using namespace qy;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Line { QString input, expected; };
+
+const QString kSigned = u"-0.123456789"_s;
+
+} // namespace
+
+TEST(InputCleaners, CleanNumberInput)
+{
+    const Line cases[] = {
+        {u" １２．５ "_s, u"12.5"_s},
+        {u"--5"_s, u"-5"_s},
+        {u"5-3"_s, u"53"_s},
+        {u"1.2.3"_s, u"1.23"_s},
+        // Forms still being typed stay as typed.
+        {u"-"_s, u"-"_s},
+        {u"-."_s, u"-."_s},
+        {u"-0.000"_s, u"-0.000"_s},
+        {u"000"_s, u"000"_s},
+        {u"0."_s, u"0."_s},
+        {u"."_s, u"."_s},
+        {u"0"_s, u"0"_s},
+        {u"0.50"_s, u"0.50"_s},
+        {u"5."_s, u"5."_s},
+        {u"007"_s, u"7"_s},
+        {u".5"_s, u"0.5"_s},
+        {u"-.5"_s, u"-0.5"_s},
+        {u"＿３"_s, u"-3"_s},
+        {u"1２ab3"_s, u"123"_s},
+        {u"123456789012345678901234567890"_s, u""_s}, // beyond the decimal
+        {u"  "_s, u""_s},
+        {u"abc"_s, u""_s},
+    };
+    for (const Line& c : cases)
+        EXPECT_EQ(CleanNumberInput(c.input, kSigned), c.expected) << c.input.toStdString();
+    EXPECT_EQ(CleanNumberInput(u"-1.5"_s, u"0123456789"_s), u"15"_s);
+    EXPECT_EQ(CleanNumberInput(u"-1.5"_s, u"-0123456789"_s), u"-15"_s);
+}
+
+TEST(InputCleaners, CleanedTextsAreStable)
+{
+    for (const QString& t : {u"-0.5"_s, u"1.0"_s, u"5."_s, u"12.5"_s, u"-"_s, u"0."_s})
+        EXPECT_EQ(CleanNumberInput(t, kSigned), t) << t.toStdString();
+    for (const QString& t : {u"12°30′15.5″"_s, u"-12°3.0′"_s})
+        EXPECT_EQ(CleanDmsInput(t), t) << t.toStdString();
+    for (const QString& t : {u"1, 2"_s, u"1.23, -45"_s, u"1,"_s})
+        EXPECT_EQ(CleanNumberListInput(t, u"-0.123456789,"_s), t) << t.toStdString();
+    for (const QString& t : {u"-5.000"_s, u"12.345"_s, u"0."_s, u"-0."_s})
+        EXPECT_EQ(MaskNumberInput(t, u"-0.000"_s, 8), t) << t.toStdString();
+}
+
+TEST(InputCleaners, CleanScientificInput)
+{
+    const QString allowed = u"-0.123456789E"_s;
+    const Line cases[] = {
+        {u"1ｅ5"_s, u"100000"_s},
+        {u"1.5E"_s, u"1.5E"_s},
+        {u"2E2E"_s, u"200"_s},
+        {u"1e-5"_s, u"1E-05"_s},
+        {u"-1E-"_s, u"-1E-"_s}, // an exponent sign still being typed stays
+        {u"-0."_s, u"-0."_s},
+        {u"1.20"_s, u"1.20"_s},
+        {u"2.5"_s, u"2.5"_s},
+        {u"1E999"_s, u""_s}, // beyond the double
+    };
+    for (const Line& c : cases)
+        EXPECT_EQ(CleanScientificInput(c.input, allowed), c.expected) << c.input.toStdString();
+    // Without "E" among the allowed characters the exponent is dropped.
+    EXPECT_EQ(CleanScientificInput(u"1e5"_s, kSigned), u"15"_s);
+}
+
+TEST(InputCleaners, CleanDmsInput)
+{
+    const Line cases[] = {
+        {u"12°30′15.5″"_s, u"12°30′15.5″"_s},
+        {u"°12"_s, u"12"_s},
+        {u"12′30°"_s, u"12′30"_s},
+        {u"12°30°"_s, u"12°30"_s},
+        {u"-1-2"_s, u"-12"_s},
+        {u"12°3.0′1.5″"_s, u"12°3.0′15″"_s},
+        {u"12″30′"_s, u"12″30"_s},
+        {u"ab"_s, u""_s},
+    };
+    for (const Line& c : cases)
+        EXPECT_EQ(CleanDmsInput(c.input), c.expected) << c.input.toStdString();
+}
+
+TEST(InputCleaners, CleanNumberListInput)
+{
+    const QString allowed = u"-0.123456789,"_s;
+    const Line cases[] = {
+        {u"1，2,,3"_s, u"1, 2, 3"_s},
+        {u"1.2.3,-4-5"_s, u"1.23, -45"_s},
+        {u"a-5"_s, u"5"_s},
+        {u"-1,-2"_s, u"-1, -2"_s},
+        {u"1,,,,2"_s, u"1, 2"_s},   // up to four commas become one
+        {u"1,,,,,2"_s, u"1, , 2"_s},
+        {u" "_s, u""_s},
+    };
+    for (const Line& c : cases)
+        EXPECT_EQ(CleanNumberListInput(c.input, allowed), c.expected) << c.input.toStdString();
+    // The comma passes even when the caller's characters lack it.
+    EXPECT_EQ(CleanNumberListInput(u"1,2"_s, u"0123456789"_s), u"1, 2"_s);
+}
+
+TEST(InputCleaners, MaskNumberInput)
+{
+    struct Case { QString input, pattern; int budget; QString expected; };
+    const Case cases[] = {
+        {u"12"_s, u"-0.000"_s, 8, u"12.000"_s},
+        {u"-5"_s, u"-0.000"_s, 8, u"-5.000"_s},
+        {u"5"_s, u"-0.000"_s, 8, u"5"_s},
+        {u"12.34567"_s, u"-0.000"_s, 8, u"12.345"_s},
+        {u"123456789"_s, u"-0.000"_s, 8, u"12345678.000"_s},
+        {u"-123456789"_s, u"-0.000"_s, 8, u"-12345678.000"_s},
+        {u"-"_s, u"-0.000"_s, 8, u"-"_s},
+        {u"-."_s, u"-0.000"_s, 8, u"-0."_s},
+        {u"-5"_s, u"0.000"_s, 6, u"5"_s},
+        {u"."_s, u"0.000"_s, 6, u"0."_s},
+        {u"0."_s, u"0.000"_s, 6, u"0."_s},
+        {u"12.3"_s, u"0.000"_s, 6, u"12.300"_s},
+        {u"12.3"_s, u" 0 "_s, 6, u"123"_s},   // no point in the pattern: the point is dropped
+        {u"12-3"_s, u"-0"_s, 2, u"123"_s},    // a dropped minus still raises the budget
+        {u""_s, u"-0.000"_s, 8, u""_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaskNumberInput(c.input, c.pattern, c.budget), c.expected)
+            << c.input.toStdString() << " " << c.pattern.toStdString();
+}
+
+TEST(InputCleaners, NormaliseNumberList)
+{
+    const Line cases[] = {
+        {u"1,2,,3"_s, u"1, 2, 0, 3"_s},
+        {u"1.5, abc"_s, u"1.5, 0"_s},
+        {u"5"_s, u"5"_s},
+        {u""_s, u""_s},
+        {u"1,,"_s, u"1"_s},
+        {u"007,.50"_s, u"7, 0.5"_s},
+    };
+    for (const Line& c : cases)
+        EXPECT_EQ(NormaliseNumberList(c.input), c.expected) << c.input.toStdString();
+}
+
+TEST(InputCleaners, ToDecimalOrZero)
+{
+    EXPECT_EQ(ToDecimalOrZero(u"1.50"_s).toText(), u"1.5"_s);
+    EXPECT_TRUE(ToDecimalOrZero(u"1.50"_s).isDecimal());
+    EXPECT_EQ(ToDecimalOrZero(u"abc"_s).toText(), u"0"_s);
+    EXPECT_EQ(ToDecimalOrZero(u"1E40"_s).toText(), u"0"_s);
+}
