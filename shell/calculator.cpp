@@ -257,7 +257,7 @@ void Form1::buildControls()
     constexpr int W = 820;
     setFixedSize(W, 572);
 
-    label4_ = new LinkLabel(this);
+    label4_ = new ClickLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
     label4_->setText(QStringLiteral("Qy科学计算"));
     label4_->setFont(SongTi(18, true));
@@ -269,7 +269,7 @@ void Form1::buildControls()
     label4_->setGeometry(10, 6, 160, 36);
     label4_->onClick = [] { OpenWithShell(HomePageUrl); };
 
-    label1_ = new LinkLabel(this);
+    label1_ = new ClickLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setText(QStringLiteral("显示版本号"));
     label1_->setFont(SongTi(10.5));

@@ -16,7 +16,7 @@ class QPushButton;
 namespace qy {
 
 class DcButton;
-class LinkLabel;
+class ClickLabel;
 class ResultRuler;
 
 // The code word that, typed alone into the expression box, makes a click on the
@@ -85,8 +85,8 @@ private:
     QLineEdit* text4_ = nullptr;
     QComboBox* combo1_ = nullptr;
     QPushButton* command5_ = nullptr;
-    LinkLabel* label1_ = nullptr;
-    LinkLabel* label4_ = nullptr;
+    ClickLabel* label1_ = nullptr;
+    ClickLabel* label4_ = nullptr;
     ResultRuler* ruler_ = nullptr;
     DcButton* calculateButton_ = nullptr; // dcButton10
     DcButton* clearButton_ = nullptr;     // dcButton9

@@ -128,12 +128,12 @@ void SetTextColour(QWidget* w, const QColor& c)
 
 } // namespace
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
@@ -241,7 +241,7 @@ QString Form2::MenuDbFailureMessage()
 
 void Form2::buildControls()
 {
-    labelTop_ = new LinkLabel(this);
+    labelTop_ = new ClickLabel(this);
     labelTop_->setObjectName(QStringLiteral("LabelTop"));
     labelTop_->setGeometry(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(9255), TwipsToPixels(735));
     labelTop_->setAlignment(Qt::AlignCenter);
@@ -250,14 +250,14 @@ void Form2::buildControls()
     labelTop_->setText(QStringLiteral("Velmora计算"));
     labelTop_->onClick = [] { OpenWithShell(HomePageUrl); };
 
-    labelShuoMing_ = new LinkLabel(this);
+    labelShuoMing_ = new ClickLabel(this);
     labelShuoMing_->setObjectName(QStringLiteral("LabelShuoMing"));
     labelShuoMing_->setGeometry(TwipsToPixels(600), TwipsToPixels(8080), TwipsToPixels(11295), TwipsToPixels(495));
     labelShuoMing_->setFont(SongTi(14.25, true));
     SetTextColour(labelShuoMing_, QColor(0, 0, 128));
     labelShuoMing_->onClick = [] { OpenWithShell(LinkUrl); };
 
-    imageLogo_ = new LinkLabel(this);
+    imageLogo_ = new ClickLabel(this);
     imageLogo_->setObjectName(QStringLiteral("ImageLogo"));
     imageLogo_->setGeometry(TwipsToPixels(9900), TwipsToPixels(30), TwipsToPixels(2000), TwipsToPixels(2000));
     imageLogo_->setScaledContents(true);

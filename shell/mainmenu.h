@@ -19,9 +19,9 @@ namespace qy {
 class DcButton;
 
 // A label that runs an action when clicked (hand cursor).
-class LinkLabel : public QLabel {
+class ClickLabel : public QLabel {
 public:
-    explicit LinkLabel(QWidget* parent = nullptr);
+    explicit ClickLabel(QWidget* parent = nullptr);
     std::function<void()> onClick;
 
 protected:
@@ -73,9 +73,9 @@ private:
     void activated();
     void timerTick();
 
-    LinkLabel* labelTop_ = nullptr;
-    LinkLabel* labelShuoMing_ = nullptr;
-    LinkLabel* imageLogo_ = nullptr;
+    ClickLabel* labelTop_ = nullptr;
+    ClickLabel* labelShuoMing_ = nullptr;
+    ClickLabel* imageLogo_ = nullptr;
     DcButton* butJiSuan_ = nullptr;
     DcButton* butZuoBiao_ = nullptr;
     DcButton* butMod_[ModuleButtonCount] = {};
