@@ -1,6 +1,5 @@
 #include "shell/calculator.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,11 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBlock>
+#include <optional>
 
 #include "core/engine.h"
 #include "core/expression.h"
@@ -394,7 +392,7 @@ void Form1::buildControls()
     place(variables, colA, 1);
     connect(variables, &QPushButton::clicked, this, [this] {
         text3_->setPlainText(QStringLiteral("一个") + kRightAngleNote);
-        openTool(static_cast<int>(WindowId::Variables), false);
+        openTool(WindowId::Variables, false);
     });
     auto* help = button(QStringLiteral("dcButton14"), QStringLiteral("帮 助 F1"), QStringLiteral("查看--帮助文件"), greenFace);
     place(help, colB, 1);
@@ -402,30 +400,30 @@ void Form1::buildControls()
 
     struct Tool {
         const char* caption;
-        int windowId; // -1: an address
+        std::optional<WindowId> window; // none: an address
         std::function<void()> address;
     };
     const Tool tools[8] = {
-        {"数理统计", static_cast<int>(WindowId::Statistics), {}},
-        {"角度变换", static_cast<int>(WindowId::AngleConverter), {}},
-        {"进制换算", static_cast<int>(WindowId::BaseCalculator), {}},
-        {"Velmora工具", -1, [] { OpenWithShell(SiteUrl); }},
-        {"定积分", static_cast<int>(WindowId::Integral), {}},
-        {"排列组合", static_cast<int>(WindowId::Permutations), {}},
-        {"累计求和", static_cast<int>(WindowId::CumulativeSum), {}},
-        {"最新版本", -1, [] { OpenWithShell(HomePageUrl); }},
+        {"数理统计", WindowId::Statistics, {}},
+        {"角度变换", WindowId::AngleConverter, {}},
+        {"进制换算", WindowId::BaseCalculator, {}},
+        {"Velmora工具", std::nullopt, [] { OpenWithShell(SiteUrl); }},
+        {"定积分", WindowId::Integral, {}},
+        {"排列组合", WindowId::Permutations, {}},
+        {"累计求和", WindowId::CumulativeSum, {}},
+        {"最新版本", std::nullopt, [] { OpenWithShell(HomePageUrl); }},
     };
     for (int i = 0; i < 8; ++i) {
         const Tool& t = tools[i];
         auto* b = button(QStringLiteral("dcButton%1").arg(i + 1), QString::fromUtf8(t.caption), QString(), greyFace);
         place(b, i % 2 == 0 ? colA : colB, 2 + i / 2);
-        const int id = t.windowId;
+        const std::optional<WindowId> window = t.window;
         const auto address = t.address;
-        connect(b, &QPushButton::clicked, this, [this, id, address] {
-            if (id < 0)
-                address();
+        connect(b, &QPushButton::clicked, this, [this, window, address] {
+            if (window)
+                openTool(*window, true);
             else
-                openTool(id, true);
+                address();
         });
     }
 
@@ -482,9 +480,8 @@ void Form1::activated()
     text2_->clear();
 }
 
-void Form1::openTool(int id, bool onlyWhenHidden)
+void Form1::openTool(WindowId window, bool onlyWhenHidden)
 {
-    const auto window = static_cast<WindowId>(id);
     if (onlyWhenHidden && WindowShown(window))
         return;
     // The calculator becomes active again when the window it opened closes.

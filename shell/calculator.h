@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "shell/windows.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,7 @@ namespace qy {
 
 class DcButton;
 class ClickLabel;
+class ResultBox;
 class ResultRuler;
 
 // The code word that, typed alone into the expression box, makes a click on the
@@ -29,9 +32,6 @@ extern QString DeveloperCodeWord; // "Kqe"
 // integer) falls in column 31, and padded to DecimalPlaces decimals with "_"
 // (blanks when approximate); a result in exponent form gets no point or fill.
 QString LayoutResultText(const QString& result, bool& approximate);
-
-// The result box: a read-only line whose text columns the ruler above it marks.
-class ResultBox;
 
 class Form1 : public QDialog {
     Q_OBJECT
@@ -64,7 +64,7 @@ private:
     void buildControls();
     void load();
     void activated();
-    void openTool(int id, bool onlyWhenHidden);
+    void openTool(WindowId id, bool onlyWhenHidden);
 
     // Handlers.
     void calculate();
