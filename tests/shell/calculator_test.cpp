@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +257,25 @@ TEST_F(CalculatorTest, WorkedExamplesCalculateToTheirCheckValues)
         EXPECT_EQ(CalcErrorCount, 0);
     }
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(CalculatorTest, KeysAnywhereGoToTheExpressionBox)
+{
+    text2->setText(QStringLiteral("old result"));
+    auto* help = Button(QStringLiteral("dcButton14"));
+    help->setFocus();
+    ASSERT_TRUE(help->hasFocus());
+    QTest::keyClick(help, Qt::Key_7);
+    EXPECT_TRUE(text1->hasFocus());
+    EXPECT_EQ(text1->toPlainText(), QStringLiteral("7"));
+    EXPECT_TRUE(text2->text().isEmpty());
+    text3->setFocus();
+    EXPECT_TRUE(text1->hasFocus()) << "the status box never keeps the focus";
+    QFile document(HelpFilePath);
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    QTest::keyClick(text1, Qt::Key_F1);
+    EXPECT_EQ(host->shellOpened, QStringList{HelpFilePath + QStringLiteral("#40")});
 }
 
 TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
