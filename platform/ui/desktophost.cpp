@@ -129,7 +129,9 @@ QString DesktopHost::openFileName(const QString& title, const QString& filter, c
 
 QString DesktopHost::saveFileName(const QString& title, const QString& filter, const QString& folder)
 {
-    return QFileDialog::getSaveFileName(DialogParent(), title, folder, QtFileFilter(filter));
+    // Callers ask about overwriting themselves, in the program's own words.
+    return QFileDialog::getSaveFileName(DialogParent(), title, folder, QtFileFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 bool DesktopHost::openWithShell(const QString& target)

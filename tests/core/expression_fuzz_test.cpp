@@ -40,8 +40,9 @@ protected:
         const QString tidied = TidyExpression(normalised);
         const bool tidyFailed = CalcErrorCount > 0;
         EXPECT_EQ(tidyFailed, tidied.startsWith(QStringLiteral("请修改"))) << Show(raw);
-        if (tidyFailed)
+        if (tidyFailed) {
             EXPECT_FALSE(CalcFirstError.isEmpty()) << Show(raw);
+        }
         if (!tidyFailed)
             Evaluate(tidied, raw);
         Evaluate(normalised, raw);

@@ -373,12 +373,14 @@ TEST_F(FormulaProgram, RandomProgramsNeverCrashOrHang)
         InitCalcEngine();
         Run(program);
         // A statement still marked for correction never passes as a success.
-        if (program.contains(u"请修改"_s) || program.contains(u"格式应为"_s))
+        if (program.contains(u"请修改"_s) || program.contains(u"格式应为"_s)) {
             EXPECT_GT(CalcErrorCount, 0);
+        }
         const QString tidied = TidyFormulaProgram(program);
         EXPECT_FALSE(tidied.isEmpty());
         Run(tidied);
-        if (tidied.contains(u"请修改"_s) || tidied.contains(u"格式应为"_s))
+        if (tidied.contains(u"请修改"_s) || tidied.contains(u"格式应为"_s)) {
             EXPECT_GT(CalcErrorCount, 0) << tidied.toStdString();
+        }
     }
 }
