@@ -81,6 +81,28 @@ bool IsShortPlainNumber(const QString& t)
     return digits <= 28;
 }
 
+// True for an optional sign followed by digits with at most one point, at least
+// one digit and at most 28 in all: no blanks, no exponent.
+bool IsStrictPlainNumber(const QString& t)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    if (n > 0 && (t.at(0) == u'-' || t.at(0) == u'+'))
+        ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t u = t.at(i).unicode();
+        if (u >= u'0' && u <= u'9')
+            ++digits;
+        else if (u == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0 && digits <= 28;
+}
+
 // 79228162514264000000000000000: every decimal below it in size reads as a
 // double below the top of the decimal range.
 const Decimal& DecimalNearTop()
@@ -149,6 +171,19 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
     if (HighPrecision == -1 && value.isDecimal() && value.decimal().abs() < DecimalNearTop()) {
         isDecimalReading = true;
         return value;
+    }
+    // The common case of the evaluator: a plain number text of at most 28 digits
+    // ("-12.5"). Its double reading is always finite and within the decimal range
+    // (at most 28 digits keep it below 1E28 and, when not zero, at or above 1E-28),
+    // and its decimal reading is exact, so that reading is the result.
+    if (HighPrecision == -1 && value.isText() && IsStrictPlainNumber(value.text())) {
+        try {
+            const Decimal d = Decimal::fromText(value.text());
+            isDecimalReading = true;
+            return CalcValue(d);
+        } catch (const std::exception&) {
+            // not expected; the general path below decides
+        }
     }
     QString t;
     double x = 0;
