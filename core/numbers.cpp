@@ -81,26 +81,46 @@ bool IsShortPlainNumber(const QString& t)
     return digits <= 28;
 }
 
-// True for an optional sign followed by digits with at most one point, at least
-// one digit and at most 28 in all: no blanks, no exponent.
-bool IsStrictPlainNumber(const QString& t)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    if (n > 0 && (t.at(0) == u'-' || t.at(0) == u'+'))
-        ++i;
+// A number text of an optional sign and digits with at most one point (no
+// blanks, no exponent), as ToCalcNumber's quick path reads it: how many digits it
+// has, whether all are zero, and the power of ten of its first non-zero digit.
+struct PlainNumber {
     int digits = 0;
+    bool zero = true;
+    int place = 0;
+};
+
+bool ScanPlainNumber(const QString& t, PlainNumber& n)
+{
+    const qsizetype size = t.size();
+    const QChar* s = t.constData();
+    qsizetype i = 0;
+    if (size > 0 && (s[0] == u'-' || s[0] == u'+'))
+        ++i;
+    int integerDigits = 0, fractionDigits = 0, firstInteger = -1, firstFraction = -1;
     bool point = false;
-    for (; i < n; ++i) {
-        const char16_t u = t.at(i).unicode();
-        if (u >= u'0' && u <= u'9')
-            ++digits;
-        else if (u == u'.' && !point)
+    for (; i < size; ++i) {
+        const char16_t u = s[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (point) {
+                if (firstFraction < 0 && firstInteger < 0 && u != u'0')
+                    firstFraction = fractionDigits;
+                ++fractionDigits;
+            } else {
+                if (firstInteger < 0 && u != u'0')
+                    firstInteger = integerDigits;
+                ++integerDigits;
+            }
+        } else if (u == u'.' && !point) {
             point = true;
-        else
+        } else {
             return false;
+        }
     }
-    return digits > 0 && digits <= 28;
+    n.digits = integerDigits + fractionDigits;
+    n.zero = firstInteger < 0 && firstFraction < 0;
+    n.place = firstInteger >= 0 ? integerDigits - 1 - firstInteger : -(firstFraction + 1);
+    return n.digits > 0;
 }
 
 // 79228162514264000000000000000: every decimal below it in size reads as a
@@ -172,13 +192,25 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
         isDecimalReading = true;
         return value;
     }
-    // The common case of the evaluator: a plain number text of at most 28 digits
-    // ("-12.5"). Its double reading is always finite and within the decimal range
-    // (at most 28 digits keep it below 1E28 and, when not zero, at or above 1E-28),
-    // and its decimal reading is exact, so that reading is the result.
-    if (HighPrecision == -1 && value.isText() && IsStrictPlainNumber(value.text())) {
+    // The common case of the evaluator: a plain number text ("-12.5") whose double
+    // reading certainly lies in the decimal range: zero, at most 28 digits (below
+    // 1E28 and, when not zero, at or above 1E-28), or a first significant digit
+    // between 1E-27 and 1E27. The steps are those of the general path below, with
+    // the double reading taken only where the digit comparison needs it.
+    PlainNumber plain;
+    if (HighPrecision == -1 && value.isText() && ScanPlainNumber(value.text(), plain)
+        && (plain.zero || plain.digits <= 28 || (plain.place >= -27 && plain.place <= 27))) {
+        const QString& t = value.text();
         try {
-            const Decimal d = Decimal::fromText(value.text());
+            const Decimal d = Decimal::fromText(t);
+            if (plain.digits > 28) {
+                const int b = CountDigitWalk(d.toText(), true);
+                if (b < 15) {
+                    const double x = LeadingNumber(t);
+                    if (CountDigitWalk(DoubleToText(x), true) > b)
+                        return CalcValue(x);
+                }
+            }
             isDecimalReading = true;
             return CalcValue(d);
         } catch (const std::exception&) {
