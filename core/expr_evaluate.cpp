@@ -37,6 +37,17 @@ QString Pad(const QString& s)
     return r;
 }
 
+// `t` with its 0-based characters [from, to) replaced by `value`, in one allocation.
+QString Splice(const QString& t, qsizetype from, qsizetype to, const QString& value)
+{
+    QString r;
+    r.reserve(from + value.size() + (t.size() - to));
+    r.append(QStringView(t).left(from));
+    r.append(value);
+    r.append(QStringView(t).mid(to));
+    return r;
+}
+
 // Raised when a phase has rewritten the text more often than its operators allow;
 // never expected, it ends the evaluation through the general failure message.
 struct RunawayEvaluation {};
@@ -91,7 +102,7 @@ void BinaryPhase(QString& t, IsOperatorAt isOperatorAt, Compute compute, AfterRe
         const QString value = NumberText(compute(t, t.at(j - 1).unicode(), left, right));
         const qsizetype first = j - left.size();      // 1-based first character replaced
         const qsizetype last = j + right.size();      // 1-based last character replaced
-        t = t.left(first - 1) + value + t.mid(last);
+        t = Splice(t, first - 1, last, value);
         t = after(t);
         j = 2;
     }
@@ -174,7 +185,7 @@ QString FlatBody(const QString& input, QString& t)
         const std::optional<CalcValue> value = EvaluateFunction(run, x);
         if (!value)
             throw LoggedFailure{};
-        t = t.left(i - 1) + NumberText(*value) + t.mid(after - 1);
+        t = Splice(t, i - 1, after - 1, NumberText(*value));
         // The scan goes on at i + 1, inside the value written back.
     }
 
@@ -205,7 +216,7 @@ QString FlatBody(const QString& input, QString& t)
             value = NumberText(ToCalcNumber(CalcValue(operand)) / CalcValue(divisor));
         }
         const qsizetype first = j - operand.size();
-        t = t.left(first - 1) + value + t.mid(j);
+        t = Splice(t, first - 1, j, value);
         j = first + value.size() - 1; // the loop's ++j goes on after the value
     }
 
@@ -368,7 +379,7 @@ QString ExpressionBody(const QString& input)
             if (close < 0)
                 continue;
             const QString value = EvaluateFlatExpression(t.mid(k - 1, close - k));
-            t = t.left(k - 2) + value + t.mid(close);
+            t = Splice(t, k - 2, close, value);
             if (CalcErrorCount > 0)
                 return kOne;
             break;

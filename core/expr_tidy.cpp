@@ -239,8 +239,10 @@ QString TidySigns(const QString& text)
     if (s == kExpressionError || IsEmptyText(s))
         return QStringLiteral("0");
     if (s.contains(u'+')) {
-        s.replace(QStringLiteral("++"), QStringLiteral("+"));
-        s.replace(QStringLiteral("-+"), QStringLiteral("-"));
+        if (s.contains(u"++"))
+            s.replace(QStringLiteral("++"), QStringLiteral("+"));
+        if (s.contains(u"-+"))
+            s.replace(QStringLiteral("-+"), QStringLiteral("-"));
     }
     return UpperCase(s);
 }
@@ -251,12 +253,16 @@ QString TidySignsStrict(const QString& text)
     if (s == kExpressionError || IsEmptyText(s))
         return QStringLiteral("0");
     if (s.contains(u'+')) {
-        s.replace(QStringLiteral("++"), QStringLiteral("+"));
-        s.replace(QStringLiteral("-+"), QStringLiteral("-"));
+        if (s.contains(u"++"))
+            s.replace(QStringLiteral("++"), QStringLiteral("+"));
+        if (s.contains(u"-+"))
+            s.replace(QStringLiteral("-+"), QStringLiteral("-"));
     }
     if (s.contains(u'-')) {
-        s.replace(QStringLiteral("--"), QStringLiteral("+"));
-        s.replace(QStringLiteral("+-"), QStringLiteral("-"));
+        if (s.contains(u"--"))
+            s.replace(QStringLiteral("--"), QStringLiteral("+"));
+        if (s.contains(u"+-"))
+            s.replace(QStringLiteral("+-"), QStringLiteral("-"));
     }
     return UpperCase(s);
 }
@@ -281,7 +287,8 @@ QString ReadNumberForward(const QString& text, int start)
         LogCalcError(readerMessage.arg(QString()));
         return QString();
     }
-    const QString rest = text.mid(start - 1);
+    // Read through a view: only the returned number becomes a new text.
+    const QStringView rest = QStringView(text).mid(start - 1);
     int points = 0, digits = 0, signs = 0, marks = 0;
     qsizetype last = -1;
     QString fault;
@@ -329,11 +336,12 @@ QString ReadNumberForward(const QString& text, int start)
             fault = QStringLiteral(" 表达式--存在多个 e E 字母--错误！请修改算式后计算。");
     }
     if (!fault.isEmpty()) {
-        LogCalcError(rest + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(rest)));
-        return rest;
+        const QString restText = rest.toString();
+        LogCalcError(restText + fault);
+        LogCalcError(readerMessage.arg(TrimBlanks(restText)));
+        return restText;
     }
-    return last < 1 ? QString() : rest.left(last);
+    return last < 1 ? QString() : rest.left(last).toString();
 }
 
 QString ReadNumberBackward(const QString& text, int end)
@@ -345,7 +353,8 @@ QString ReadNumberBackward(const QString& text, int end)
         LogCalcError(readerMessage.arg(QString()));
         return QString();
     }
-    const QString head = text.left(end);
+    // Read through a view: only the returned number becomes a new text.
+    const QStringView head = QStringView(text).left(end);
     qsizetype begin = end + 1;
     int points = 0, digits = 0, signs = 0, marks = 0;
     for (qsizetype i = end; i >= 1; --i) {
@@ -398,13 +407,14 @@ QString ReadNumberBackward(const QString& text, int end)
     else if (marks > 1)
         fault = QStringLiteral(" 表达式--存在多个 e E 字母--错误！请修改算式后计算。");
     if (!fault.isEmpty()) {
-        LogCalcError(head + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(head)));
-        return head;
+        const QString headText = head.toString();
+        LogCalcError(headText + fault);
+        LogCalcError(readerMessage.arg(TrimBlanks(headText)));
+        return headText;
     }
     if (begin < 1 || begin > end)
         return QString();
-    return head.mid(begin - 1, end - begin + 1);
+    return head.mid(begin - 1, end - begin + 1).toString();
 }
 
 QString FilterExpressionText(const QString& text)
