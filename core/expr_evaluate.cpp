@@ -201,7 +201,7 @@ QString FlatBody(const QString& input, QString& t)
             const qsizetype minus = operand.lastIndexOf(u'-');
             const QString kept = operand.left(minus + 1);
             const double n = RoundHalfEven(LeadingNumber(operand.mid(minus + 1)));
-            const Decimal limit = Decimal::fromText(u"10000000000000000000000000000");
+            static const Decimal limit = Decimal::fromText(u"10000000000000000000000000000");
             Decimal product = Decimal::fromInt(1);
             for (int k = 1; k <= n; ++k) {
                 product = product * Decimal::fromInt(k);
