@@ -126,8 +126,7 @@ QString FlatBody(const QString& input, QString& t)
         anyLetter = anyLetter || IsUpperLetter(c);
     }
     if (anyConstant) {
-        QString out;
-        out.reserve(t.size() + 64);
+        TextBuilder out(t.size() + 64);
         for (QChar ch : t) {
             const char16_t c = ch.unicode();
             if (c == kPi || c == kSmallPi)
@@ -137,14 +136,13 @@ QString FlatBody(const QString& input, QString& t)
             else
                 out.append(ch);
         }
-        t = out;
+        t = out.toString();
     }
 
     // Letter variables: a letter with no letter on either side; "E" after a digit is
     // the exponent mark of a number.
     if (anyLetter) {
-        QString out;
-        out.reserve(t.size() + 32);
+        TextBuilder out(t.size() + 32);
         out.append(t.at(0));
         for (qsizetype i = 1; i < t.size(); ++i) {
             const char16_t c = t.at(i).unicode();
@@ -160,7 +158,7 @@ QString FlatBody(const QString& input, QString& t)
             }
             out.append(t.at(i));
         }
-        t = out;
+        t = out.toString();
     }
 
     // Functions: a name takes the number literal right after it as its argument.

@@ -426,8 +426,7 @@ QString FilterExpressionText(const QString& text)
 
     // Keep the alphabet only.
     {
-        QString kept;
-        kept.reserve(s.size());
+        TextBuilder kept(s.size());
         for (QChar ch : s) {
             const char16_t c = ch.unicode();
             if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOp(c) || c == u'!' || c == u'%'
@@ -435,7 +434,7 @@ QString FilterExpressionText(const QString& text)
                 || c == kSmallE)
                 kept.append(ch);
         }
-        s = kept;
+        s = kept.toString();
     }
     if (s.isEmpty())
         return QStringLiteral("0");
@@ -467,8 +466,7 @@ QString FilterExpressionText(const QString& text)
     // Points: keep a "." only between a digit-or-operator (or the start) and a digit.
     if (s.contains(u'.')) {
         const QString padded = QLatin1Char(' ') + s + QLatin1Char(' ');
-        QString kept;
-        kept.reserve(s.size());
+        TextBuilder kept(s.size());
         for (qsizetype i = 1; i + 1 < padded.size(); ++i) {
             const char16_t c = padded.at(i).unicode();
             if (c == u'.') {
@@ -479,14 +477,13 @@ QString FilterExpressionText(const QString& text)
             }
             kept.append(padded.at(i));
         }
-        s = kept;
+        s = kept.toString();
     }
 
     // Names: check each letter run, and make a multiplication before it explicit.
     {
         const QString src = QLatin1Char(' ') + s;
-        QString out;
-        out.reserve(src.size() + 8);
+        TextBuilder out(src.size() + 8);
         qsizetype i = 0;
         while (i < src.size()) {
             const char16_t c = src.at(i).unicode();
@@ -509,14 +506,13 @@ QString FilterExpressionText(const QString& text)
             out.append(run);
             i += run.size();
         }
-        s = out;
+        s = out.toString();
     }
 
     // After each letter run, a "*" unless what follows may follow it.
     {
         const QString src = s + QLatin1Char(' ');
-        QString out;
-        out.reserve(src.size() + 8);
+        TextBuilder out(src.size() + 8);
         qsizetype i = 0;
         while (i < src.size()) {
             if (!IsAsciiLetter(src.at(i).unicode())) {
@@ -541,7 +537,7 @@ QString FilterExpressionText(const QString& text)
             if (!fits)
                 out.append(QLatin1Char('*'));
         }
-        s = out;
+        s = out.toString();
         s.chop(1); // the blank added at the end
     }
 
@@ -572,8 +568,7 @@ QString NormaliseNumbers(const QString& text)
     if (IsEmptyText(s))
         return QStringLiteral("0");
     s = UpperCase(s);
-    QString out;
-    out.reserve(s.size() + 8);
+    TextBuilder out(s.size() + 8);
     qsizetype i = 0;
     while (i < s.size()) {
         const char16_t c = s.at(i).unicode();
@@ -591,7 +586,7 @@ QString NormaliseNumbers(const QString& text)
         out.append(ValueText(ToCalcNumber(CalcValue(number))));
         i += number.size();
     }
-    return out;
+    return out.toString();
 }
 
 QString CheckOperatorsAndBrackets(const QString& text)
@@ -671,8 +666,7 @@ QString PrettyPrintExpression(const QString& text)
         return QStringLiteral("0");
     s = UpperCase(s);
 
-    QString spaced;
-    spaced.reserve(s.size() * 2);
+    TextBuilder spaced(s.size() * 3);
     for (QChar ch : s) {
         const char16_t c = ch.unicode();
         if (IsBinaryOp(c) || c == u'=') {
@@ -683,7 +677,7 @@ QString PrettyPrintExpression(const QString& text)
             spaced.append(ch);
         }
     }
-    s = spaced;
+    s = spaced.toString();
 
     // The replacement rows in their order, in groups; a group whose rows cannot
     // match (no letter, no "E", ...) is skipped as a whole.
