@@ -95,6 +95,36 @@ void LogAndShow(const QString& message)
     ShowMessage(CalcLastError);
 }
 
+// True for a text that the 28-digit decimal reads exactly and writes back
+// unchanged: "0" or digits without a leading zero, then possibly a point and
+// digits that do not end in zero ("0.05", "12.5"), at most 28 digits in all.
+bool IsDecimalFormText(const QString& t)
+{
+    const qsizetype n = t.size();
+    if (n == 0 || n > 29 || !IsDigit(t.at(0).unicode()))
+        return false;
+    qsizetype i = 0;
+    if (t.at(0) == u'0') {
+        i = 1;
+    } else {
+        while (i < n && IsDigit(t.at(i).unicode()))
+            ++i;
+    }
+    int digits = int(i);
+    if (i < n) {
+        if (t.at(i) != u'.' || i + 1 == n)
+            return false;
+        for (++i; i < n; ++i) {
+            if (!IsDigit(t.at(i).unicode()))
+                return false;
+            ++digits;
+        }
+        if (t.at(n - 1) == u'0')
+            return false;
+    }
+    return digits <= 28;
+}
+
 bool IsBinaryOp(char16_t c)
 {
     return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'\\' || c == u'^';
@@ -583,7 +613,11 @@ QString NormaliseNumbers(const QString& text)
             ++i;
             continue;
         }
-        out.append(ValueText(ToCalcNumber(CalcValue(number))));
+        // A number already in the decimal's own form reads back as itself.
+        if (HighPrecision == -1 && IsDecimalFormText(number))
+            out.append(number);
+        else
+            out.append(ValueText(ToCalcNumber(CalcValue(number))));
         i += number.size();
     }
     return out.toString();
