@@ -1,5 +1,7 @@
 #include "core/numbers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "core/engine.h"
@@ -123,6 +125,38 @@ bool ScanPlainNumber(const QString& t, PlainNumber& n)
     return n.digits > 0;
 }
 
+// The significant digits of a decimal's text, CountDigitWalk(d.toText(), true),
+// counted on its parts: the mantissa's digits less the trailing zeros of the
+// fraction, which the text does not show.
+int DecimalSignificantDigits(const Decimal& d)
+{
+    using u128 = unsigned __int128;
+    const u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+    if (m == 0)
+        return 0;
+    constexpr std::uint64_t kTen19 = 10000000000000000000ULL;
+    const std::uint64_t high = static_cast<std::uint64_t>(m / kTen19); // below 1E10
+    const std::uint64_t low = static_cast<std::uint64_t>(m % kTen19);
+    auto digitsOf = [](std::uint64_t v) {
+        int n = 0;
+        for (; v != 0; v /= 10)
+            ++n;
+        return n;
+    };
+    const int digits = high != 0 ? 19 + digitsOf(high) : digitsOf(low);
+    int zeros = 0;
+    const int scale = d.scale();
+    if (low == 0) {
+        zeros = 19;
+        for (std::uint64_t v = high; v % 10 == 0; v /= 10) // high != 0 here
+            ++zeros;
+    } else {
+        for (std::uint64_t v = low; v % 10 == 0; v /= 10)
+            ++zeros;
+    }
+    return digits - std::min(zeros, scale);
+}
+
 // 79228162514264000000000000000: every decimal below it in size reads as a
 // double below the top of the decimal range.
 const Decimal& DecimalNearTop()
@@ -204,7 +238,7 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
         try {
             const Decimal d = Decimal::fromText(t);
             if (plain.digits > 28) {
-                const int b = CountDigitWalk(d.toText(), true);
+                const int b = DecimalSignificantDigits(d);
                 if (b < 15) {
                     const double x = LeadingNumber(t);
                     if (CountDigitWalk(DoubleToText(x), true) > b)
@@ -242,7 +276,7 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
         // the decimal reading rounded digits away: never for a plain text of at
         // most 28 digits, and never when the decimal has 15 digits or more.
         if (!(value.isText() && IsShortPlainNumber(t)) && !value.isDecimal()) {
-            const int b = CountDigitWalk(d.toText(), true);
+            const int b = DecimalSignificantDigits(d);
             if (b < 15 && CountDigitWalk(DoubleToText(x), true) > b)
                 return CalcValue(x); // the double keeps more digits; the trust stays
         }
