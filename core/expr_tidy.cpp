@@ -263,38 +263,83 @@ QString CollapseOperators(const QString& text)
     return s;
 }
 
+namespace {
+
+// Replaces every pair `a b`, non-overlapping from the left like QString::replace,
+// by `r`, in place; returns the new length.
+qsizetype ReplacePairs(char16_t* p, qsizetype n, char16_t a, char16_t b, char16_t r)
+{
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (i + 1 < n && p[i] == a && p[i + 1] == b) {
+            p[o++] = r;
+            i += 2;
+        } else {
+            p[o++] = p[i++];
+        }
+    }
+    return o;
+}
+
+// TidySigns and TidySignsStrict in one buffer: removes the blanks, replaces "++"
+// by "+" and "-+" by "-" (strict: then "--" by "+" and "+-" by "-"), each over the
+// whole text in turn, and upper-cases; the text itself comes back when nothing
+// changes.
+QString TidySignsIn(const QString& text, bool strict)
+{
+    // One pass removes the blanks, upper-cases (signs and letters never meet, so
+    // the order of the two steps does not matter) and notes whether two signs
+    // stand side by side: only then is there anything to replace.
+    const qsizetype size = text.size();
+    QVarLengthArray<char16_t, 256> buf(size);
+    char16_t* p = buf.data();
+    qsizetype n = 0;
+    bool cased = false, signPair = false;
+    char16_t previous = 0;
+    for (QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (c == u' ' || c == kFullWidthBlank)
+            continue;
+        if (c < 0x80) {
+            if (c >= u'a' && c <= u'z') {
+                c = char16_t(c - 32);
+                cased = true;
+            } else if ((c == u'+' || c == u'-') && (previous == u'+' || previous == u'-')) {
+                signPair = true;
+            }
+        } else if (!QChar::isSurrogate(c)) {
+            const char16_t u = QChar(c).toUpper().unicode();
+            cased = cased || u != c;
+            c = u;
+        }
+        p[n++] = c;
+        previous = c;
+    }
+    if (n == 0 || p[0] < 0x20 || QStringView(p, n) == kExpressionError)
+        return QStringLiteral("0");
+    if (signPair) {
+        n = ReplacePairs(p, n, u'+', u'+', u'+');
+        n = ReplacePairs(p, n, u'-', u'+', u'-');
+        if (strict) {
+            n = ReplacePairs(p, n, u'-', u'-', u'+');
+            n = ReplacePairs(p, n, u'+', u'-', u'-');
+        }
+    }
+    if (!cased && n == size)
+        return text;
+    return QString(reinterpret_cast<const QChar*>(p), n);
+}
+
+} // namespace
+
 QString TidySigns(const QString& text)
 {
-    QString s = RemoveBlanks(text);
-    if (s == kExpressionError || IsEmptyText(s))
-        return QStringLiteral("0");
-    if (s.contains(u'+')) {
-        if (s.contains(u"++"))
-            s.replace(QStringLiteral("++"), QStringLiteral("+"));
-        if (s.contains(u"-+"))
-            s.replace(QStringLiteral("-+"), QStringLiteral("-"));
-    }
-    return UpperCase(s);
+    return TidySignsIn(text, false);
 }
 
 QString TidySignsStrict(const QString& text)
 {
-    QString s = RemoveBlanks(text);
-    if (s == kExpressionError || IsEmptyText(s))
-        return QStringLiteral("0");
-    if (s.contains(u'+')) {
-        if (s.contains(u"++"))
-            s.replace(QStringLiteral("++"), QStringLiteral("+"));
-        if (s.contains(u"-+"))
-            s.replace(QStringLiteral("-+"), QStringLiteral("-"));
-    }
-    if (s.contains(u'-')) {
-        if (s.contains(u"--"))
-            s.replace(QStringLiteral("--"), QStringLiteral("+"));
-        if (s.contains(u"+-"))
-            s.replace(QStringLiteral("+-"), QStringLiteral("-"));
-    }
-    return UpperCase(s);
+    return TidySignsIn(text, true);
 }
 
 QString ReadLetters(const QString& text, int start)
