@@ -118,7 +118,7 @@ QString FlatBody(const QString& input, QString& t)
         return EvaluateSingleChar(t);
 
     // Constants.
-    t = Pad(TidySigns(t));
+    t = PaddedTidySigns(t);
     bool anyConstant = false, anyLetter = false;
     for (QChar ch : t) {
         const char16_t c = ch.unicode();
@@ -162,7 +162,7 @@ QString FlatBody(const QString& input, QString& t)
     }
 
     // Functions: a name takes the number literal right after it as its argument.
-    t = Pad(TidySigns(t));
+    t = PaddedTidySigns(t);
     for (qsizetype i = 2; i <= t.size(); ++i) { // 1-based
         if (!IsAsciiLetter(t.at(i - 1).unicode()))
             continue;
@@ -219,7 +219,7 @@ QString FlatBody(const QString& input, QString& t)
     }
 
     // Powers.
-    t = Pad(TidySigns(t));
+    t = PaddedTidySigns(t);
     BinaryPhase(
         t, [](const QString& s, qsizetype j) { return s.at(j - 1).unicode() == u'^'; },
         [](const QString&, char16_t, const QString& l, const QString& r) {

@@ -49,6 +49,8 @@ QString RemoveBlanks(const QString& s);
 // Upper-cases character by character (simple mapping; π, ε become Π, Ε; the
 // length never changes, unlike QString::toUpper's full mapping of "ß").
 QString UpperCase(const QString& s);
+// " " + TidySigns(s) + " ", built at once.
+QString PaddedTidySigns(const QString& s);
 // Counts a character.
 inline int CountChar(const QString& s, char16_t c)
 {

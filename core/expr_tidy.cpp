@@ -285,14 +285,14 @@ qsizetype ReplacePairs(char16_t* p, qsizetype n, char16_t a, char16_t b, char16_
 // by "+" and "-+" by "-" (strict: then "--" by "+" and "+-" by "-"), each over the
 // whole text in turn, and upper-cases; the text itself comes back when nothing
 // changes.
-QString TidySignsIn(const QString& text, bool strict)
+QString TidySignsIn(const QString& text, bool strict, bool pad)
 {
     // One pass removes the blanks, upper-cases (signs and letters never meet, so
     // the order of the two steps does not matter) and notes whether two signs
     // stand side by side: only then is there anything to replace.
     const qsizetype size = text.size();
-    QVarLengthArray<char16_t, 256> buf(size);
-    char16_t* p = buf.data();
+    QVarLengthArray<char16_t, 256> buf(size + 2);
+    char16_t* p = buf.data() + 1; // buf[0] holds the leading blank of a padded result
     qsizetype n = 0;
     bool cased = false, signPair = false;
     char16_t previous = 0;
@@ -316,7 +316,7 @@ QString TidySignsIn(const QString& text, bool strict)
         previous = c;
     }
     if (n == 0 || p[0] < 0x20 || QStringView(p, n) == kExpressionError)
-        return QStringLiteral("0");
+        return pad ? QStringLiteral(" 0 ") : QStringLiteral("0");
     if (signPair) {
         n = ReplacePairs(p, n, u'+', u'+', u'+');
         n = ReplacePairs(p, n, u'-', u'+', u'-');
@@ -324,6 +324,11 @@ QString TidySignsIn(const QString& text, bool strict)
             n = ReplacePairs(p, n, u'-', u'-', u'+');
             n = ReplacePairs(p, n, u'+', u'-', u'-');
         }
+    }
+    if (pad) {
+        buf[0] = u' ';
+        p[n] = u' ';
+        return QString(reinterpret_cast<const QChar*>(buf.data()), n + 2);
     }
     if (!cased && n == size)
         return text;
@@ -334,12 +339,17 @@ QString TidySignsIn(const QString& text, bool strict)
 
 QString TidySigns(const QString& text)
 {
-    return TidySignsIn(text, false);
+    return TidySignsIn(text, false, false);
+}
+
+QString expr::PaddedTidySigns(const QString& text)
+{
+    return TidySignsIn(text, false, true);
 }
 
 QString TidySignsStrict(const QString& text)
 {
-    return TidySignsIn(text, true);
+    return TidySignsIn(text, true, false);
 }
 
 QString ReadLetters(const QString& text, int start)
