@@ -9,6 +9,7 @@
 // Every phase removes at least one operator or name per rewrite, so evaluation
 // ends after a number of steps bounded by the length of the text; a guard on the
 // number of rewrites makes that explicit.
+#include <algorithm>
 #include <cmath>
 
 #include "core/arithmetic.h"
@@ -27,14 +28,25 @@ namespace {
 
 const QString kOne = QStringLiteral("1");
 
-QString Pad(const QString& s)
+QString Pad(QStringView s)
 {
-    QString r;
-    r.reserve(s.size() + 2);
-    r.append(QLatin1Char(' '));
-    r.append(s);
-    r.append(QLatin1Char(' '));
+    QString r(s.size() + 2, Qt::Uninitialized);
+    QChar* out = r.data();
+    out[0] = QLatin1Char(' ');
+    std::copy(s.begin(), s.end(), out + 1);
+    out[s.size() + 1] = QLatin1Char(' ');
     return r;
+}
+
+// Pad(TrimBlanks(s)) without the intermediate text.
+QString PadTrimmed(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == u' ')
+        ++b;
+    while (e > b && s.at(e - 1) == u' ')
+        --e;
+    return Pad(QStringView(s).mid(b, e - b));
 }
 
 // `t` with its 0-based characters [from, to) replaced by `value`, in one allocation.
@@ -188,7 +200,7 @@ QString FlatBody(const QString& input, QString& t)
     }
 
     // Postfix operators "!", "%" and "‰".
-    t = Pad(TrimBlanks(t));
+    t = PadTrimmed(t);
     for (qsizetype j = 2; j <= t.size(); ++j) { // 1-based
         const char16_t c = t.at(j - 1).unicode();
         if (c != u'!' && c != u'%' && c != kPerMille)
@@ -228,7 +240,7 @@ QString FlatBody(const QString& input, QString& t)
         [](const QString& s) { return s; }, 0);
 
     // "*", "/" and "\".
-    t = Pad(TrimBlanks(t));
+    t = PadTrimmed(t);
     BinaryPhase(
         t,
         [](const QString& s, qsizetype j) {
