@@ -52,11 +52,11 @@ QString PadTrimmed(const QString& s)
 // `t` with its 0-based characters [from, to) replaced by `value`, in one allocation.
 QString Splice(const QString& t, qsizetype from, qsizetype to, const QString& value)
 {
-    QString r;
-    r.reserve(from + value.size() + (t.size() - to));
-    r.append(QStringView(t).left(from));
-    r.append(value);
-    r.append(QStringView(t).mid(to));
+    const QStringView head = QStringView(t).left(from), tail = QStringView(t).mid(to);
+    QString r(head.size() + value.size() + tail.size(), Qt::Uninitialized);
+    QChar* out = std::copy(head.begin(), head.end(), r.data());
+    out = std::copy(value.begin(), value.end(), out);
+    std::copy(tail.begin(), tail.end(), out);
     return r;
 }
 
