@@ -9,6 +9,7 @@
 // Every phase removes at least one operator or name per rewrite, so evaluation
 // ends after a number of steps bounded by the length of the text; a guard on the
 // number of rewrites makes that explicit.
+#include <algorithm>
 #include <cmath>
 
 #include "core/arithmetic.h"
@@ -27,13 +28,35 @@ namespace {
 
 const QString kOne = QStringLiteral("1");
 
-QString Pad(const QString& s)
+QString Pad(QStringView s)
 {
-    QString r;
-    r.reserve(s.size() + 2);
-    r.append(QLatin1Char(' '));
-    r.append(s);
-    r.append(QLatin1Char(' '));
+    QString r(s.size() + 2, Qt::Uninitialized);
+    QChar* out = r.data();
+    out[0] = QLatin1Char(' ');
+    std::copy(s.begin(), s.end(), out + 1);
+    out[s.size() + 1] = QLatin1Char(' ');
+    return r;
+}
+
+// Pad(TrimBlanks(s)) without the intermediate text.
+QString PadTrimmed(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == u' ')
+        ++b;
+    while (e > b && s.at(e - 1) == u' ')
+        --e;
+    return Pad(QStringView(s).mid(b, e - b));
+}
+
+// `t` with its 0-based characters [from, to) replaced by `value`, in one allocation.
+QString Splice(const QString& t, qsizetype from, qsizetype to, const QString& value)
+{
+    const QStringView head = QStringView(t).left(from), tail = QStringView(t).mid(to);
+    QString r(head.size() + value.size() + tail.size(), Qt::Uninitialized);
+    QChar* out = std::copy(head.begin(), head.end(), r.data());
+    out = std::copy(value.begin(), value.end(), out);
+    std::copy(tail.begin(), tail.end(), out);
     return r;
 }
 
@@ -91,7 +114,7 @@ void BinaryPhase(QString& t, IsOperatorAt isOperatorAt, Compute compute, AfterRe
         const QString value = NumberText(compute(t, t.at(j - 1).unicode(), left, right));
         const qsizetype first = j - left.size();      // 1-based first character replaced
         const qsizetype last = j + right.size();      // 1-based last character replaced
-        t = t.left(first - 1) + value + t.mid(last);
+        t = Splice(t, first - 1, last, value);
         t = after(t);
         j = 2;
     }
@@ -107,7 +130,7 @@ QString FlatBody(const QString& input, QString& t)
         return EvaluateSingleChar(t);
 
     // Constants.
-    t = Pad(TidySigns(t));
+    t = PaddedTidySigns(t);
     bool anyConstant = false, anyLetter = false;
     for (QChar ch : t) {
         const char16_t c = ch.unicode();
@@ -115,8 +138,7 @@ QString FlatBody(const QString& input, QString& t)
         anyLetter = anyLetter || IsUpperLetter(c);
     }
     if (anyConstant) {
-        QString out;
-        out.reserve(t.size() + 64);
+        TextBuilder out(t.size() + 64);
         for (QChar ch : t) {
             const char16_t c = ch.unicode();
             if (c == kPi || c == kSmallPi)
@@ -126,14 +148,13 @@ QString FlatBody(const QString& input, QString& t)
             else
                 out.append(ch);
         }
-        t = out;
+        t = out.toString();
     }
 
     // Letter variables: a letter with no letter on either side; "E" after a digit is
     // the exponent mark of a number.
     if (anyLetter) {
-        QString out;
-        out.reserve(t.size() + 32);
+        TextBuilder out(t.size() + 32);
         out.append(t.at(0));
         for (qsizetype i = 1; i < t.size(); ++i) {
             const char16_t c = t.at(i).unicode();
@@ -149,11 +170,11 @@ QString FlatBody(const QString& input, QString& t)
             }
             out.append(t.at(i));
         }
-        t = out;
+        t = out.toString();
     }
 
     // Functions: a name takes the number literal right after it as its argument.
-    t = Pad(TidySigns(t));
+    t = PaddedTidySigns(t);
     for (qsizetype i = 2; i <= t.size(); ++i) { // 1-based
         if (!IsAsciiLetter(t.at(i - 1).unicode()))
             continue;
@@ -174,12 +195,12 @@ QString FlatBody(const QString& input, QString& t)
         const std::optional<CalcValue> value = EvaluateFunction(run, x);
         if (!value)
             throw LoggedFailure{};
-        t = t.left(i - 1) + NumberText(*value) + t.mid(after - 1);
+        t = Splice(t, i - 1, after - 1, NumberText(*value));
         // The scan goes on at i + 1, inside the value written back.
     }
 
     // Postfix operators "!", "%" and "‰".
-    t = Pad(TrimBlanks(t));
+    t = PadTrimmed(t);
     for (qsizetype j = 2; j <= t.size(); ++j) { // 1-based
         const char16_t c = t.at(j - 1).unicode();
         if (c != u'!' && c != u'%' && c != kPerMille)
@@ -190,7 +211,7 @@ QString FlatBody(const QString& input, QString& t)
             const qsizetype minus = operand.lastIndexOf(u'-');
             const QString kept = operand.left(minus + 1);
             const double n = RoundHalfEven(LeadingNumber(operand.mid(minus + 1)));
-            const Decimal limit = Decimal::fromText(u"10000000000000000000000000000");
+            static const Decimal limit = Decimal::fromText(u"10000000000000000000000000000");
             Decimal product = Decimal::fromInt(1);
             for (int k = 1; k <= n; ++k) {
                 product = product * Decimal::fromInt(k);
@@ -205,12 +226,12 @@ QString FlatBody(const QString& input, QString& t)
             value = NumberText(ToCalcNumber(CalcValue(operand)) / CalcValue(divisor));
         }
         const qsizetype first = j - operand.size();
-        t = t.left(first - 1) + value + t.mid(j);
+        t = Splice(t, first - 1, j, value);
         j = first + value.size() - 1; // the loop's ++j goes on after the value
     }
 
     // Powers.
-    t = Pad(TidySigns(t));
+    t = PaddedTidySigns(t);
     BinaryPhase(
         t, [](const QString& s, qsizetype j) { return s.at(j - 1).unicode() == u'^'; },
         [](const QString&, char16_t, const QString& l, const QString& r) {
@@ -219,7 +240,7 @@ QString FlatBody(const QString& input, QString& t)
         [](const QString& s) { return s; }, 0);
 
     // "*", "/" and "\".
-    t = Pad(TrimBlanks(t));
+    t = PadTrimmed(t);
     BinaryPhase(
         t,
         [](const QString& s, qsizetype j) {
@@ -368,7 +389,7 @@ QString ExpressionBody(const QString& input)
             if (close < 0)
                 continue;
             const QString value = EvaluateFlatExpression(t.mid(k - 1, close - k));
-            t = t.left(k - 2) + value + t.mid(close);
+            t = Splice(t, k - 2, close, value);
             if (CalcErrorCount > 0)
                 return kOne;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the expression routines (not part of the interface).
 #include <QString>
+#include <QVarLengthArray>
 
 namespace qy::expr {
 
@@ -19,6 +20,28 @@ inline bool IsUpperLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
 inline bool IsAsciiLetter(char16_t c) { return IsUpperLetter(c) || (c >= u'a' && c <= u'z'); }
 inline bool IsConstant(char16_t c) { return c == kPi || c == kE; }
 
+// Builds a text piece by piece in a local buffer (no per-character checks of a
+// shared QString) and makes the QString once.
+class TextBuilder {
+public:
+    explicit TextBuilder(qsizetype reserve = 0) { buf_.reserve(reserve); }
+    void append(QChar c) { buf_.push_back(c.unicode()); }
+    void append(QLatin1Char c) { buf_.push_back(char16_t(c.unicode())); }
+    void append(QStringView s) { buf_.append(s.utf16(), s.size()); }
+    void append(const QString& s) { append(QStringView(s)); }
+    TextBuilder& operator+=(const QString& s)
+    {
+        append(s);
+        return *this;
+    }
+    bool isEmpty() const { return buf_.isEmpty(); }
+    QChar back() const { return QChar(buf_.back()); }
+    QString toString() const { return QString(reinterpret_cast<const QChar*>(buf_.constData()), buf_.size()); }
+
+private:
+    QVarLengthArray<char16_t, 256> buf_;
+};
+
 // Trims blanks (U+0020 only) at both ends, like the original's Trim.
 QString TrimBlanks(const QString& s);
 // Removes every blank and every full-width blank.
@@ -26,6 +49,8 @@ QString RemoveBlanks(const QString& s);
 // Upper-cases character by character (simple mapping; π, ε become Π, Ε; the
 // length never changes, unlike QString::toUpper's full mapping of "ß").
 QString UpperCase(const QString& s);
+// " " + TidySigns(s) + " ", built at once.
+QString PaddedTidySigns(const QString& s);
 // Counts a character.
 inline int CountChar(const QString& s, char16_t c)
 {

@@ -95,6 +95,36 @@ void LogAndShow(const QString& message)
     ShowMessage(CalcLastError);
 }
 
+// True for a text that the 28-digit decimal reads exactly and writes back
+// unchanged: "0" or digits without a leading zero, then possibly a point and
+// digits that do not end in zero ("0.05", "12.5"), at most 28 digits in all.
+bool IsDecimalFormText(const QString& t)
+{
+    const qsizetype n = t.size();
+    if (n == 0 || n > 29 || !IsDigit(t.at(0).unicode()))
+        return false;
+    qsizetype i = 0;
+    if (t.at(0) == u'0') {
+        i = 1;
+    } else {
+        while (i < n && IsDigit(t.at(i).unicode()))
+            ++i;
+    }
+    int digits = int(i);
+    if (i < n) {
+        if (t.at(i) != u'.' || i + 1 == n)
+            return false;
+        for (++i; i < n; ++i) {
+            if (!IsDigit(t.at(i).unicode()))
+                return false;
+            ++digits;
+        }
+        if (t.at(n - 1) == u'0')
+            return false;
+    }
+    return digits <= 28;
+}
+
 bool IsBinaryOp(char16_t c)
 {
     return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'\\' || c == u'^';
@@ -233,32 +263,93 @@ QString CollapseOperators(const QString& text)
     return s;
 }
 
+namespace {
+
+// Replaces every pair `a b`, non-overlapping from the left like QString::replace,
+// by `r`, in place; returns the new length.
+qsizetype ReplacePairs(char16_t* p, qsizetype n, char16_t a, char16_t b, char16_t r)
+{
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (i + 1 < n && p[i] == a && p[i + 1] == b) {
+            p[o++] = r;
+            i += 2;
+        } else {
+            p[o++] = p[i++];
+        }
+    }
+    return o;
+}
+
+// TidySigns and TidySignsStrict in one buffer: removes the blanks, replaces "++"
+// by "+" and "-+" by "-" (strict: then "--" by "+" and "+-" by "-"), each over the
+// whole text in turn, and upper-cases; the text itself comes back when nothing
+// changes.
+QString TidySignsIn(const QString& text, bool strict, bool pad)
+{
+    // One pass removes the blanks, upper-cases (signs and letters never meet, so
+    // the order of the two steps does not matter) and notes whether two signs
+    // stand side by side: only then is there anything to replace.
+    const qsizetype size = text.size();
+    QVarLengthArray<char16_t, 256> buf(size + 2);
+    char16_t* p = buf.data() + 1; // buf[0] holds the leading blank of a padded result
+    qsizetype n = 0;
+    bool cased = false, signPair = false;
+    char16_t previous = 0;
+    for (QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (c == u' ' || c == kFullWidthBlank)
+            continue;
+        if (c < 0x80) {
+            if (c >= u'a' && c <= u'z') {
+                c = char16_t(c - 32);
+                cased = true;
+            } else if ((c == u'+' || c == u'-') && (previous == u'+' || previous == u'-')) {
+                signPair = true;
+            }
+        } else if (!QChar::isSurrogate(c)) {
+            const char16_t u = QChar(c).toUpper().unicode();
+            cased = cased || u != c;
+            c = u;
+        }
+        p[n++] = c;
+        previous = c;
+    }
+    if (n == 0 || p[0] < 0x20 || QStringView(p, n) == kExpressionError)
+        return pad ? QStringLiteral(" 0 ") : QStringLiteral("0");
+    if (signPair) {
+        n = ReplacePairs(p, n, u'+', u'+', u'+');
+        n = ReplacePairs(p, n, u'-', u'+', u'-');
+        if (strict) {
+            n = ReplacePairs(p, n, u'-', u'-', u'+');
+            n = ReplacePairs(p, n, u'+', u'-', u'-');
+        }
+    }
+    if (pad) {
+        buf[0] = u' ';
+        p[n] = u' ';
+        return QString(reinterpret_cast<const QChar*>(buf.data()), n + 2);
+    }
+    if (!cased && n == size)
+        return text;
+    return QString(reinterpret_cast<const QChar*>(p), n);
+}
+
+} // namespace
+
 QString TidySigns(const QString& text)
 {
-    QString s = RemoveBlanks(text);
-    if (s == kExpressionError || IsEmptyText(s))
-        return QStringLiteral("0");
-    if (s.contains(u'+')) {
-        s.replace(QStringLiteral("++"), QStringLiteral("+"));
-        s.replace(QStringLiteral("-+"), QStringLiteral("-"));
-    }
-    return UpperCase(s);
+    return TidySignsIn(text, false, false);
+}
+
+QString expr::PaddedTidySigns(const QString& text)
+{
+    return TidySignsIn(text, false, true);
 }
 
 QString TidySignsStrict(const QString& text)
 {
-    QString s = RemoveBlanks(text);
-    if (s == kExpressionError || IsEmptyText(s))
-        return QStringLiteral("0");
-    if (s.contains(u'+')) {
-        s.replace(QStringLiteral("++"), QStringLiteral("+"));
-        s.replace(QStringLiteral("-+"), QStringLiteral("-"));
-    }
-    if (s.contains(u'-')) {
-        s.replace(QStringLiteral("--"), QStringLiteral("+"));
-        s.replace(QStringLiteral("+-"), QStringLiteral("-"));
-    }
-    return UpperCase(s);
+    return TidySignsIn(text, true, false);
 }
 
 QString ReadLetters(const QString& text, int start)
@@ -281,7 +372,8 @@ QString ReadNumberForward(const QString& text, int start)
         LogCalcError(readerMessage.arg(QString()));
         return QString();
     }
-    const QString rest = text.mid(start - 1);
+    // Read through a view: only the returned number becomes a new text.
+    const QStringView rest = QStringView(text).mid(start - 1);
     int points = 0, digits = 0, signs = 0, marks = 0;
     qsizetype last = -1;
     QString fault;
@@ -329,11 +421,12 @@ QString ReadNumberForward(const QString& text, int start)
             fault = QStringLiteral(" 表达式--存在多个 e E 字母--错误！请修改算式后计算。");
     }
     if (!fault.isEmpty()) {
-        LogCalcError(rest + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(rest)));
-        return rest;
+        const QString restText = rest.toString();
+        LogCalcError(restText + fault);
+        LogCalcError(readerMessage.arg(TrimBlanks(restText)));
+        return restText;
     }
-    return last < 1 ? QString() : rest.left(last);
+    return last < 1 ? QString() : rest.left(last).toString();
 }
 
 QString ReadNumberBackward(const QString& text, int end)
@@ -345,7 +438,8 @@ QString ReadNumberBackward(const QString& text, int end)
         LogCalcError(readerMessage.arg(QString()));
         return QString();
     }
-    const QString head = text.left(end);
+    // Read through a view: only the returned number becomes a new text.
+    const QStringView head = QStringView(text).left(end);
     qsizetype begin = end + 1;
     int points = 0, digits = 0, signs = 0, marks = 0;
     for (qsizetype i = end; i >= 1; --i) {
@@ -398,13 +492,14 @@ QString ReadNumberBackward(const QString& text, int end)
     else if (marks > 1)
         fault = QStringLiteral(" 表达式--存在多个 e E 字母--错误！请修改算式后计算。");
     if (!fault.isEmpty()) {
-        LogCalcError(head + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(head)));
-        return head;
+        const QString headText = head.toString();
+        LogCalcError(headText + fault);
+        LogCalcError(readerMessage.arg(TrimBlanks(headText)));
+        return headText;
     }
     if (begin < 1 || begin > end)
         return QString();
-    return head.mid(begin - 1, end - begin + 1);
+    return head.mid(begin - 1, end - begin + 1).toString();
 }
 
 QString FilterExpressionText(const QString& text)
@@ -416,8 +511,7 @@ QString FilterExpressionText(const QString& text)
 
     // Keep the alphabet only.
     {
-        QString kept;
-        kept.reserve(s.size());
+        TextBuilder kept(s.size());
         for (QChar ch : s) {
             const char16_t c = ch.unicode();
             if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOp(c) || c == u'!' || c == u'%'
@@ -425,7 +519,7 @@ QString FilterExpressionText(const QString& text)
                 || c == kSmallE)
                 kept.append(ch);
         }
-        s = kept;
+        s = kept.toString();
     }
     if (s.isEmpty())
         return QStringLiteral("0");
@@ -457,8 +551,7 @@ QString FilterExpressionText(const QString& text)
     // Points: keep a "." only between a digit-or-operator (or the start) and a digit.
     if (s.contains(u'.')) {
         const QString padded = QLatin1Char(' ') + s + QLatin1Char(' ');
-        QString kept;
-        kept.reserve(s.size());
+        TextBuilder kept(s.size());
         for (qsizetype i = 1; i + 1 < padded.size(); ++i) {
             const char16_t c = padded.at(i).unicode();
             if (c == u'.') {
@@ -469,14 +562,13 @@ QString FilterExpressionText(const QString& text)
             }
             kept.append(padded.at(i));
         }
-        s = kept;
+        s = kept.toString();
     }
 
     // Names: check each letter run, and make a multiplication before it explicit.
     {
         const QString src = QLatin1Char(' ') + s;
-        QString out;
-        out.reserve(src.size() + 8);
+        TextBuilder out(src.size() + 8);
         qsizetype i = 0;
         while (i < src.size()) {
             const char16_t c = src.at(i).unicode();
@@ -499,14 +591,13 @@ QString FilterExpressionText(const QString& text)
             out.append(run);
             i += run.size();
         }
-        s = out;
+        s = out.toString();
     }
 
     // After each letter run, a "*" unless what follows may follow it.
     {
         const QString src = s + QLatin1Char(' ');
-        QString out;
-        out.reserve(src.size() + 8);
+        TextBuilder out(src.size() + 8);
         qsizetype i = 0;
         while (i < src.size()) {
             if (!IsAsciiLetter(src.at(i).unicode())) {
@@ -531,7 +622,7 @@ QString FilterExpressionText(const QString& text)
             if (!fits)
                 out.append(QLatin1Char('*'));
         }
-        s = out;
+        s = out.toString();
         s.chop(1); // the blank added at the end
     }
 
@@ -562,8 +653,7 @@ QString NormaliseNumbers(const QString& text)
     if (IsEmptyText(s))
         return QStringLiteral("0");
     s = UpperCase(s);
-    QString out;
-    out.reserve(s.size() + 8);
+    TextBuilder out(s.size() + 8);
     qsizetype i = 0;
     while (i < s.size()) {
         const char16_t c = s.at(i).unicode();
@@ -578,10 +668,14 @@ QString NormaliseNumbers(const QString& text)
             ++i;
             continue;
         }
-        out.append(ValueText(ToCalcNumber(CalcValue(number))));
+        // A number already in the decimal's own form reads back as itself.
+        if (HighPrecision == -1 && IsDecimalFormText(number))
+            out.append(number);
+        else
+            out.append(ValueText(ToCalcNumber(CalcValue(number))));
         i += number.size();
     }
-    return out;
+    return out.toString();
 }
 
 QString CheckOperatorsAndBrackets(const QString& text)
@@ -661,8 +755,7 @@ QString PrettyPrintExpression(const QString& text)
         return QStringLiteral("0");
     s = UpperCase(s);
 
-    QString spaced;
-    spaced.reserve(s.size() * 2);
+    TextBuilder spaced(s.size() * 3);
     for (QChar ch : s) {
         const char16_t c = ch.unicode();
         if (IsBinaryOp(c) || c == u'=') {
@@ -673,7 +766,7 @@ QString PrettyPrintExpression(const QString& text)
             spaced.append(ch);
         }
     }
-    s = spaced;
+    s = spaced.toString();
 
     // The replacement rows in their order, in groups; a group whose rows cannot
     // match (no letter, no "E", ...) is skipped as a whole.

@@ -1,5 +1,7 @@
 #include "core/numbers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "core/engine.h"
@@ -81,6 +83,80 @@ bool IsShortPlainNumber(const QString& t)
     return digits <= 28;
 }
 
+// A number text of an optional sign and digits with at most one point (no
+// blanks, no exponent), as ToCalcNumber's quick path reads it: how many digits it
+// has, whether all are zero, and the power of ten of its first non-zero digit.
+struct PlainNumber {
+    int digits = 0;
+    bool zero = true;
+    int place = 0;
+};
+
+bool ScanPlainNumber(const QString& t, PlainNumber& n)
+{
+    const qsizetype size = t.size();
+    const QChar* s = t.constData();
+    qsizetype i = 0;
+    if (size > 0 && (s[0] == u'-' || s[0] == u'+'))
+        ++i;
+    int integerDigits = 0, fractionDigits = 0, firstInteger = -1, firstFraction = -1;
+    bool point = false;
+    for (; i < size; ++i) {
+        const char16_t u = s[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (point) {
+                if (firstFraction < 0 && firstInteger < 0 && u != u'0')
+                    firstFraction = fractionDigits;
+                ++fractionDigits;
+            } else {
+                if (firstInteger < 0 && u != u'0')
+                    firstInteger = integerDigits;
+                ++integerDigits;
+            }
+        } else if (u == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    n.digits = integerDigits + fractionDigits;
+    n.zero = firstInteger < 0 && firstFraction < 0;
+    n.place = firstInteger >= 0 ? integerDigits - 1 - firstInteger : -(firstFraction + 1);
+    return n.digits > 0;
+}
+
+// The significant digits of a decimal's text, CountDigitWalk(d.toText(), true),
+// counted on its parts: the mantissa's digits less the trailing zeros of the
+// fraction, which the text does not show.
+int DecimalSignificantDigits(const Decimal& d)
+{
+    using u128 = unsigned __int128;
+    const u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+    if (m == 0)
+        return 0;
+    constexpr std::uint64_t kTen19 = 10000000000000000000ULL;
+    const std::uint64_t high = static_cast<std::uint64_t>(m / kTen19); // below 1E10
+    const std::uint64_t low = static_cast<std::uint64_t>(m % kTen19);
+    auto digitsOf = [](std::uint64_t v) {
+        int n = 0;
+        for (; v != 0; v /= 10)
+            ++n;
+        return n;
+    };
+    const int digits = high != 0 ? 19 + digitsOf(high) : digitsOf(low);
+    int zeros = 0;
+    const int scale = d.scale();
+    if (low == 0) {
+        zeros = 19;
+        for (std::uint64_t v = high; v % 10 == 0; v /= 10) // high != 0 here
+            ++zeros;
+    } else {
+        for (std::uint64_t v = low; v % 10 == 0; v /= 10)
+            ++zeros;
+    }
+    return digits - std::min(zeros, scale);
+}
+
 // 79228162514264000000000000000: every decimal below it in size reads as a
 // double below the top of the decimal range.
 const Decimal& DecimalNearTop()
@@ -150,6 +226,31 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
         isDecimalReading = true;
         return value;
     }
+    // The common case of the evaluator: a plain number text ("-12.5") whose double
+    // reading certainly lies in the decimal range: zero, at most 28 digits (below
+    // 1E28 and, when not zero, at or above 1E-28), or a first significant digit
+    // between 1E-27 and 1E27. The steps are those of the general path below, with
+    // the double reading taken only where the digit comparison needs it.
+    PlainNumber plain;
+    if (HighPrecision == -1 && value.isText() && ScanPlainNumber(value.text(), plain)
+        && (plain.zero || plain.digits <= 28 || (plain.place >= -27 && plain.place <= 27))) {
+        const QString& t = value.text();
+        try {
+            const Decimal d = Decimal::fromText(t);
+            if (plain.digits > 28) {
+                const int b = DecimalSignificantDigits(d);
+                if (b < 15) {
+                    const double x = LeadingNumber(t);
+                    if (CountDigitWalk(DoubleToText(x), true) > b)
+                        return CalcValue(x);
+                }
+            }
+            isDecimalReading = true;
+            return CalcValue(d);
+        } catch (const std::exception&) {
+            // not expected; the general path below decides
+        }
+    }
     QString t;
     double x = 0;
     try {
@@ -175,7 +276,7 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
         // the decimal reading rounded digits away: never for a plain text of at
         // most 28 digits, and never when the decimal has 15 digits or more.
         if (!(value.isText() && IsShortPlainNumber(t)) && !value.isDecimal()) {
-            const int b = CountDigitWalk(d.toText(), true);
+            const int b = DecimalSignificantDigits(d);
             if (b < 15 && CountDigitWalk(DoubleToText(x), true) > b)
                 return CalcValue(x); // the double keeps more digits; the trust stays
         }

@@ -389,7 +389,7 @@ CalcValue CalcSin(const CalcValue& x)
         }
 
         const Decimal minusOne = Decimal::fromInt(-1);
-        const Decimal tiny = Decimal::fromText(u"0.0000000000000000000000000001");
+        static const Decimal tiny = Decimal::fromText(u"0.0000000000000000000000000001");
         Decimal s = v;
         Decimal t = v;
         const Decimal u = v * v;

@@ -501,7 +501,11 @@ struct DecimalAccess {
         }
         // Keep the first 30 significant digits in q, the next one in `digit`, and
         // whether any non-zero digit follows in `sticky`.
+        // Digits gather in a 64-bit chunk first (up to 19 at a time) and join q
+        // with one 128-bit step per chunk.
         u128 q = 0;
+        u64 chunk = 0;
+        int chunkDigits = 0;
         int kept = 0, digit = 0, dropped = 0;
         bool sticky = false, point = false, any = false;
         int fraction = 0; // digits after the point that went into q or were dropped
@@ -513,8 +517,13 @@ struct DecimalAccess {
                 if (point) ++fraction;
                 if (kept == 0 && v == 0) continue; // leading zero
                 if (kept < 30) {
-                    q = q * 10 + v;
+                    chunk = chunk * 10 + static_cast<u64>(v);
                     ++kept;
+                    if (++chunkDigits == 19) {
+                        q = q * kPow10_64[19] + chunk;
+                        chunk = 0;
+                        chunkDigits = 0;
+                    }
                 } else {
                     if (dropped == 0)
                         digit = v;
@@ -528,6 +537,7 @@ struct DecimalAccess {
                 break;
             }
         }
+        if (chunkDigits > 0) q = q * kPow10_64[chunkDigits] + chunk;
         if (!any) bad();
         long exponent = 0;
         if (i < len) {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -28,13 +29,31 @@ struct Scanned {
     double value() const
     {
         if (!anyDigit) return 0.0;
-        std::string t = mantissa;
-        if (exponent != 0) {
-            t += 'e';
-            t += std::to_string(exponent);
+        // The mantissa and exponent as one text; short ones go through a buffer
+        // on the stack.
+        char small[96];
+        std::string large;
+        const char* first = small;
+        std::size_t size = 0;
+        if (mantissa.size() + 24 <= sizeof small) {
+            std::memcpy(small, mantissa.data(), mantissa.size());
+            size = mantissa.size();
+            if (exponent != 0) {
+                small[size++] = 'e';
+                size = static_cast<std::size_t>(
+                    std::to_chars(small + size, small + sizeof small, exponent).ptr - small);
+            }
+        } else {
+            large = mantissa;
+            if (exponent != 0) {
+                large += 'e';
+                large += std::to_string(exponent);
+            }
+            first = large.data();
+            size = large.size();
         }
         double v = 0.0;
-        const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+        const auto res = std::from_chars(first, first + size, v);
         if (res.ec == std::errc::result_out_of_range) {
             // Too large or too small: tell them apart by the place of the first
             // non-zero digit.
