@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -76,17 +77,6 @@ void CarrySixty(Decimal& low, Decimal& high)
         throw NumberError(NumberError::Overflow, "carry count beyond 32 bits");
     low = low - sixty * whole;
     high = high + whole;
-}
-
-// Blank trimming of the angle texts: spaces only, as everywhere in the core.
-QString TrimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
 }
 
 // The characters of `text` strictly between 1-based positions `from` and `to`.

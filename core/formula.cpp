@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -26,17 +27,6 @@ const QString kIntegralFormError = QStringLiteral("积分赋值算式的格式�
 QString DropFinalSemicolon(const QString& s)
 {
     return s.endsWith(u';') ? s.chopped(1) : s;
-}
-
-// Trims blanks (U+0020) only, as the statements are read.
-QString TrimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
 }
 
 // 1-based position of the first `c`; 0 when none.

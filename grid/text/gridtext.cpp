@@ -27,16 +27,6 @@ double ConvertedAngleDegrees = 0.0;
 
 namespace gridtext {
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
-}
-
 bool IsPresent(const QString& text)
 {
     return QString::compare(text, QStringLiteral(" "), Qt::CaseSensitive) > 0;
