@@ -12,4 +12,20 @@ QString TrimBlanks(const QString& text)
     return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
+int PositionOf(const QString& text, QChar c, int from)
+{
+    if (from < 1)
+        from = 1;
+    if (from > text.size())
+        return 0;
+    const qsizetype i = text.indexOf(c, from - 1);
+    return i < 0 ? 0 : int(i) + 1;
+}
+
+int PositionOf(const QString& text, const QString& what)
+{
+    const qsizetype i = text.indexOf(what);
+    return i < 0 ? 0 : int(i) + 1;
+}
+
 } // namespace qy

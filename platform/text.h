@@ -8,4 +8,10 @@ namespace qy {
 // white space stay), like the original platform's Trim.
 QString TrimBlanks(const QString& text);
 
+// 1-based position of the first `c` at or after 1-based `from`, like InStr; 0 when
+// none (also when `from` lies past the end; a `from` below 1 counts as 1).
+int PositionOf(const QString& text, QChar c, int from = 1);
+// 1-based position of the first `what`; 0 when none.
+int PositionOf(const QString& text, const QString& what);
+
 } // namespace qy
