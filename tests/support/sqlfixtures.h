@@ -41,4 +41,40 @@ inline QVariant ReadValue(const QString& path, const QString& sql)
     return v;
 }
 
+// Holds an exclusive transaction on a database file, as another writer would,
+// until it goes out of scope (then rolls back and closes).
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString& path, const QString& name = QStringLiteral("test-locker"))
+        : m_name(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~ExclusiveLock()
+    {
+        release();
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+    // True when the file is open and locked.
+    bool held() const { return m_held; }
+    // Rolls the transaction back early; true when that worked.
+    bool release()
+    {
+        if (!m_held)
+            return false;
+        m_held = false;
+        return QSqlQuery(QSqlDatabase::database(m_name, false)).exec(QStringLiteral("ROLLBACK"));
+    }
+
+private:
+    QString m_name;
+    bool m_held = false;
+};
+
 } // namespace qy::test
