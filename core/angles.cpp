@@ -34,15 +34,6 @@ Decimal Dec(int v)
     return Decimal::fromInt(v);
 }
 
-// The decimal of a routine's argument: a text is read strictly, so a
-// degree-minute-second text is no number here.
-Decimal ArgumentDecimal(const CalcValue& v)
-{
-    if (v.isText())
-        return Decimal::fromText(ValueText(v));
-    return v.toDecimal();
-}
-
 QString Failure(const char16_t* opening, const CalcValue& arg, const char16_t* closing)
 {
     return QString::fromUtf16(opening) + ValueText(arg) + QString::fromUtf16(closing);
