@@ -28,4 +28,26 @@ int PositionOf(const QString& text, const QString& what)
     return i < 0 ? 0 : int(i) + 1;
 }
 
+QString LinesEndingCrLf(const QString& s)
+{
+    QString out;
+    out.reserve(s.size() + 2);
+    qsizetype start = 0;
+    const qsizetype n = s.size();
+    while (start < n) {
+        const qsizetype cr = s.indexOf(u'\r', start);
+        if (cr < 0) {
+            out += QStringView(s).mid(start);
+            out += u"\r\n";
+            break;
+        }
+        out += QStringView(s).mid(start, cr - start);
+        out += u"\r\n";
+        start = cr + 1;
+        if (start < n && s.at(start) == u'\n')
+            ++start;
+    }
+    return out;
+}
+
 } // namespace qy

@@ -14,4 +14,8 @@ int PositionOf(const QString& text, QChar c, int from = 1);
 // 1-based position of the first `what`; 0 when none.
 int PositionOf(const QString& text, const QString& what);
 
+// Every line of `text` followed by CR LF: a line ends at CR or at CR LF (a lone
+// LF stays inside its line), and a last line without an ending gets one.
+QString LinesEndingCrLf(const QString& text);
+
 } // namespace qy

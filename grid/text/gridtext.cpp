@@ -420,26 +420,7 @@ QString ReadGridTextFile(const QString& path, bool* readable)
         return QString();
     if (readable)
         *readable = true;
-    // Lines end at CR or CR LF; a lone LF stays inside its line.
-    const QString& s = *whole;
-    QString out;
-    out.reserve(s.size() + 2);
-    qsizetype start = 0;
-    const qsizetype n = s.size();
-    while (start < n) {
-        qsizetype cr = s.indexOf(QLatin1Char('\r'), start);
-        if (cr < 0) {
-            out += QStringView(s).mid(start);
-            out += QLatin1String("\r\n");
-            break;
-        }
-        out += QStringView(s).mid(start, cr - start);
-        out += QLatin1String("\r\n");
-        start = cr + 1;
-        if (start < n && s.at(start) == QLatin1Char('\n'))
-            ++start;
-    }
-    return out;
+    return LinesEndingCrLf(*whole);
 }
 
 int GridTextWidth(const QString& text)

@@ -32,3 +32,19 @@ TEST(Text, PositionOfCountsFromOneAndGivesZeroWhenAbsent)
     EXPECT_EQ(PositionOf(s, QStringLiteral("b=")), 3);
     EXPECT_EQ(PositionOf(s, QStringLiteral("c=")), 0);
 }
+
+TEST(Text, LinesEndingCrLfEndsEveryLineWithCrLf)
+{
+    struct Row { const char16_t* in; const char16_t* out; };
+    const Row rows[] = {
+        {u"", u""},
+        {u"a", u"a\r\n"},
+        {u"a\r\n", u"a\r\n"},
+        {u"a\rb", u"a\r\nb\r\n"},
+        {u"a\nb", u"a\nb\r\n"}, // a lone LF stays inside its line
+        {u"\r\r\n\r", u"\r\n\r\n\r\n"},
+        {u"a\r\n\nb", u"a\r\n\nb\r\n"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(LinesEndingCrLf(QString::fromUtf16(r.in)), QString::fromUtf16(r.out));
+}
