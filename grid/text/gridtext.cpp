@@ -104,12 +104,6 @@ QString WriteParts(const AngleParts& a, short form)
     }
 }
 
-// 1-based position of c in t, 0 when absent.
-qsizetype Pos(const QString& t, QChar c, qsizetype from1 = 1)
-{
-    return t.indexOf(c, from1 - 1) + 1;
-}
-
 // Characters strictly between the 1-based positions a and b.
 QString Between(const QString& t, qsizetype a, qsizetype b)
 {
@@ -171,13 +165,13 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
             }
             qsizetype p1, p2, p3;
             if (form == 1) {
-                p1 = Pos(t, kDegree);
-                p2 = Pos(t, kMinute);
-                p3 = Pos(t, kQuote);
+                p1 = PositionOf(t, kDegree);
+                p2 = PositionOf(t, kMinute);
+                p3 = PositionOf(t, kQuote);
             } else {
-                p1 = Pos(t, QLatin1Char(':'));
-                p2 = p1 > 0 ? Pos(t, QLatin1Char(':'), p1 + 1) : 0;
-                p3 = Pos(t, kQuote);
+                p1 = PositionOf(t, QLatin1Char(':'));
+                p2 = p1 > 0 ? PositionOf(t, QLatin1Char(':'), p1 + 1) : 0;
+                p3 = PositionOf(t, kQuote);
             }
             if (p2 < p1)
                 p2 = p1;
