@@ -149,7 +149,7 @@ Decimal SecondsOf()
 
 bool DecDuFenMiao(const CalcValue& angle)
 {
-    const QString text = TrimBlanks(angle.toText());
+    const QString text = ValueText(angle);
     try {
         const int degreePos = static_cast<int>(text.indexOf(kDegreeMark)) + 1;
         const int minutePos = static_cast<int>(text.indexOf(kMinuteMark)) + 1;
@@ -198,7 +198,7 @@ QString DecDmsNumberToText(const CalcValue& angle)
         QString pattern = DmsSecondsFormat;
         if (pattern < QStringLiteral("00."))
             pattern = QStringLiteral("00");
-        DecDuFenMiao(TrimBlanks(angle.toText()));
+        DecDuFenMiao(ValueText(angle));
 
         Decimal d = DmsDegrees.toDecimal();
         Decimal m = DmsMinutes.toDecimal();
@@ -227,7 +227,7 @@ QString DecDmsNumberToText(const CalcValue& angle)
 CalcValue DecDmsTextToNumber(const CalcValue& angle)
 {
     try {
-        DecDuFenMiao(TrimBlanks(angle.toText()));
+        DecDuFenMiao(ValueText(angle));
         QString text;
         if (DmsSign == -1)
             text += QLatin1Char('-');
