@@ -6,19 +6,18 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include "core/engine.h"
 #include "platform/host.h"
 #include "platform/ui/desktophost.h"
+#include "shell/mainmenu.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
+#include "shell/windows.h"
 
 namespace qy {
 
@@ -68,31 +67,6 @@ void SetUpLanguage(QApplication& app)
 
 namespace {
 
-// Stands in for the main menu until it is built: a window with the menu's
-// caption and the producer line; closing it ends the program.
-class PlaceholderMainMenu : public QWidget {
-public:
-    PlaceholderMainMenu()
-    {
-        setWindowTitle(QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、"
-                                      "手持GPS设置、进制变换、数理统计等万用工具"));
-        setFixedSize(11910 / 15, 8580 / 15);
-        auto* layout = new QVBoxLayout(this);
-        auto* title = new QLabel(QStringLiteral("Velmora计算 ") + VersionLabel(), this);
-        QFont f(QStringLiteral("宋体"));
-        f.setPointSizeF(21.75);
-        f.setBold(true);
-        title->setFont(f);
-        title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-        auto* producer = new QLabel(ProducerLine, this);
-        producer->setAlignment(Qt::AlignCenter);
-        layout->addWidget(title, 1);
-        layout->addWidget(producer);
-        setStyleSheet(QStringLiteral("background: rgb(224, 224, 224);"));
-    }
-};
-
 bool IsHeadless()
 {
     const QString p = QGuiApplication::platformName();
@@ -128,7 +102,8 @@ int RunProgram(int argc, char** argv)
     // Any other error (no writable temporary folder): run without the lock.
 
     Main(folder);
-    PlaceholderMainMenu menu;
+    RegisterAllWindows();
+    Form2 menu; // closing the main menu ends the program
     menu.show();
     return app.exec();
 }

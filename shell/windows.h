@@ -18,7 +18,7 @@ enum class WindowId {
     Permutations,    // FormPaiLei
     HelpReader,      // Form5
     ModuleHelp,      // Form7
-    DeveloperTest,   // Form6 and the second developer test window
+    DeveloperTest,   // FormTest, the character-code window (it leads on to Form6)
     GridCoordinates, // FormZbGrid
     FreeMeridian,    // FormZbZiYou
     ZoneChange,      // FormZB2

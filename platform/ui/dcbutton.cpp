@@ -24,6 +24,12 @@ void DcButton::setFaceColor(const QColor& c)
     update();
 }
 
+void DcButton::setCaptionColor(const QColor& c)
+{
+    caption_ = c;
+    update();
+}
+
 void DcButton::setDefaultButton(bool on)
 {
     setDefault(on);
@@ -68,9 +74,23 @@ void DcButton::paintEvent(QPaintEvent*)
     p.setPen(QPen(hasFocus() || isDefault() ? palette().color(QPalette::Highlight) : base.darker(160),
                   hasFocus() ? 2.0 : 1.0));
     p.drawPath(path);
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.setFont(font());
-    p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QColor captionPen = caption_.isValid() ? caption_ : palette().color(QPalette::ButtonText);
+    p.setPen(isEnabled() ? captionPen : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    // A caption wider than the face breaks at its first blank ("双曲 正弦"), and
+    // one that still does not fit is drawn in a smaller size of its font.
+    const QRect face = rect().adjusted(3, 2, -3, -2);
+    QString caption = text();
+    QFont f = font();
+    if (QFontMetrics(f).horizontalAdvance(caption) > face.width() && caption.contains(QLatin1Char(' ')))
+        caption.replace(caption.indexOf(QLatin1Char(' ')), 1, QLatin1Char('\n'));
+    for (int step = 0; step < 8; ++step) {
+        const QRect need = QFontMetrics(f).boundingRect(face, Qt::AlignCenter, caption);
+        if ((need.width() <= face.width() && need.height() <= face.height()) || f.pointSizeF() <= 6.0 /* also -1: a pixel-sized font stays */)
+            break;
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+    }
+    p.setFont(f);
+    p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, caption);
 }
 
 } // namespace qy

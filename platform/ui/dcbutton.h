@@ -21,6 +21,10 @@ public:
     QColor faceColor() const { return face_; }
     void setFaceColor(const QColor& c);
 
+    // Colour of the caption (the palette's button text until one is set).
+    QColor captionColor() const { return caption_; }
+    void setCaptionColor(const QColor& c);
+
     // Enter in the window clicks the default button; Esc clicks the cancel button.
     void setDefaultButton(bool on);
     void setCancelButton(bool on);
@@ -34,6 +38,7 @@ protected:
 
 private:
     QColor face_{0xD4, 0xD0, 0xC8};
+    QColor caption_;
     QShortcut* cancel_ = nullptr;
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 // Reading and writing the RTF that the program's help texts and formula texts use:
-// fonts, sizes, colours, bold, italic, underline, paragraphs and alignment, code
-// page 936 text with \'xx bytes and \u characters. Everything else in a file
-// (pictures, stylesheets, other destinations) is skipped.
+// fonts, sizes, colours, bold, italic, underline, paragraphs with their alignment,
+// indents and spacing, line breaks and tabs, code page 936 text with \'xx bytes
+// and \u characters. Everything else in a file (pictures, stylesheets, fields'
+// instructions, other destinations) is skipped. Input is never trusted: nesting
+// beyond 2000 groups, a group left open or a stray closing brace makes the bytes
+// "not RTF", and oversized numbers are taken as missing.
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +14,8 @@ class QTextDocument;
 namespace qy {
 
 // Fills the document from RTF bytes; false (document untouched) when the bytes
-// are not RTF or the groups do not balance.
+// are not RTF or the groups do not balance. What follows the document's closing
+// brace is ignored.
 bool ReadRtf(const QByteArray& rtf, QTextDocument* document);
 // The document as RTF (ASCII only: other characters as \u with a "?" fallback).
 QByteArray WriteRtf(const QTextDocument* document);

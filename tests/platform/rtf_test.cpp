@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -103,4 +105,95 @@ TEST(Rtf, BrokenOrForeignBytesShowAsPlainTextWithoutCrash)
     EXPECT_EQ(box.toPlainText(), QStringLiteral("plain 中"));
     box.setTextRtf(QByteArray("{\\rtf1\\u-3\\'zz\\"));
     EXPECT_FALSE(box.loadFile(QStringLiteral("/no/such/file.rtf")));
+}
+
+TEST(Rtf, ReadsEveryShippedHelpText)
+{
+    const QString folder = QStringLiteral(QY_TEST_DATA_DIR "/files/");
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.RTF")}, QDir::Files);
+    ASSERT_GE(files.size(), 15);
+    for (const QString& name : files) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(name);
+        QTextDocument doc;
+        ASSERT_TRUE(ReadRtf(f.readAll(), &doc)) << qPrintable(name);
+        const QString text = doc.toPlainText();
+        EXPECT_GT(text.size(), 100) << qPrintable(name);
+        EXPECT_FALSE(text.contains(QStringLiteral("\\par")) || text.contains(QStringLiteral("\\f"))) << qPrintable(name);
+        EXPECT_FALSE(text.contains(QChar(0xFFFD))) << qPrintable(name); // every GBK byte pair decoded
+        // Titles are centred, bold, red and in 黑体.
+        const QTextBlock title = doc.begin();
+        EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        const QTextCharFormat tf = title.begin().fragment().charFormat();
+        EXPECT_EQ(tf.fontFamilies().toStringList().value(0), QStringLiteral("黑体")) << qPrintable(name);
+        EXPECT_EQ(tf.fontPointSize(), 18.0);
+        EXPECT_EQ(tf.foreground().color(), QColor(192, 0, 0));
+    }
+}
+
+TEST(Rtf, WriterRoundTripsParagraphIndentsAndLineBreaks)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat bf;
+    bf.setLeftMargin(32);
+    bf.setTextIndent(-16);
+    bf.setTopMargin(8);
+    bf.setBottomMargin(4);
+    c.setBlockFormat(bf);
+    QTextCharFormat f;
+    f.setFontPointSize(11);
+    c.insertText(QStringLiteral("第一行") + QChar(QChar::LineSeparator) + QStringLiteral("第二行 "), f);
+    c.insertText(QString::fromUcs4(U"𝄞"), f); // a character outside the BMP, two code units
+
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(&doc), &back));
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    EXPECT_EQ(back.blockCount(), 1);
+    const QTextBlockFormat b = back.begin().blockFormat();
+    EXPECT_EQ(b.leftMargin(), 32);
+    EXPECT_EQ(b.textIndent(), -16);
+    EXPECT_EQ(b.topMargin(), 8);
+    EXPECT_EQ(b.bottomMargin(), 4);
+    // Writing what was read gives the same bytes again.
+    EXPECT_EQ(WriteRtf(&back), WriteRtf(&doc));
+}
+
+TEST(Rtf, HostileInputIsRefusedNotFollowed)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("kept"));
+    // Nesting far beyond any document, an unclosed group, a stray closing brace.
+    EXPECT_FALSE(ReadRtf("{\\rtf1 " + QByteArray(100000, '{'), &doc));
+    EXPECT_FALSE(ReadRtf("{\\rtf1 {\\b x}", &doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("kept"));
+    // What follows the document's group is not part of it.
+    ASSERT_TRUE(ReadRtf("{\\rtf1 x}}garbage", &doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("x"));
+    // Oversized arguments and fallbacks at the very end are read without harm.
+    ASSERT_TRUE(ReadRtf("{\\rtf1\\fs99999999999\\uc9999 a\\u20013\\'d6}", &doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("a中"));
+}
+
+TEST(Rtf, DamagedHelpTextsNeverCrashTheReader)
+{
+    // Every shipped text cut short and with bytes overwritten: read as RTF or
+    // refused, but never a fault (run under the sanitizers to see one).
+    const QString folder = QStringLiteral(QY_TEST_DATA_DIR "/files/");
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char pool[] = "{}\\'0123456789abcdefuUX -;\xd6\xd0";
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.RTF")}, QDir::Files)) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        for (int round = 0; round < 20; ++round) {
+            QByteArray damaged = original.left(qsizetype(next() % std::uint32_t(original.size() + 1)));
+            for (int k = 0; k < 8 && !damaged.isEmpty(); ++k)
+                damaged[qsizetype(next() % std::uint32_t(damaged.size()))] = pool[next() % (sizeof(pool) - 1)];
+            RichTextBox box;
+            box.setTextRtf(damaged);
+            EXPECT_GE(box.document()->characterCount(), 1);
+        }
+    }
 }

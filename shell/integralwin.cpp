@@ -1,0 +1,155 @@
+#include "shell/integralwin.h"
+
+#include <QGridLayout>
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/engine.h"
+#include "core/expression.h"
+#include "core/formulatidy.h"
+#include "core/integral.h"
+#include "core/textnorm.h"
+#include "platform/doubles.h"
+#include "shell/settings.h"
+#include "shell/toolsupport.h"
+
+namespace qy {
+
+namespace {
+
+QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
+    return box;
+}
+
+} // namespace
+
+IntegralWindow::IntegralWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("《 一元函数定积分 》"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(12);
+    setFont(f);
+
+    auto* grid = new QGridLayout(this);
+    auto* title = new QLabel(QStringLiteral("计算  一元函数定积分"), this);
+    QFont tf = f;
+    tf.setPointSizeF(16);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    grid->addWidget(title, 0, 0, 1, 4);
+
+    // The drawn example: the integral of 3X + 2.5 from 1.1 to 5.2.
+    auto* example = new QLabel(this);
+    example->setTextFormat(Qt::RichText);
+    example->setText(QStringLiteral(
+        "<table><tr><td rowspan='2' style='font-size:34pt'>∫</td><td style='font-size:10pt'>5.2</td>"
+        "<td rowspan='2' style='font-size:16pt; vertical-align:middle'>&nbsp;( 3X + 2.5 ) dx</td></tr>"
+        "<tr><td style='font-size:10pt; vertical-align:bottom'>1.1</td></tr></table>"));
+    grid->addWidget(example, 1, 0, 2, 2);
+
+    auto centred = [this](const QString& text, int maxLength) {
+        auto* box = new QLineEdit(text, this);
+        box->setAlignment(Qt::AlignCenter);
+        SetTypingLimit(box, maxLength);
+        return box;
+    };
+    TextB = centred(QStringLiteral("5.2"), 16);
+    TextA = centred(QStringLiteral("1.1"), 16);
+    grid->addWidget(new QLabel(QStringLiteral("B ="), this), 1, 2);
+    grid->addWidget(TextB, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("A ="), this), 2, 2);
+    grid->addWidget(TextA, 2, 3);
+
+    TextS = new QLineEdit(QStringLiteral(" 3 * X + 2.5"), this);
+    grid->addWidget(new QLabel(QStringLiteral("X表达式"), this), 3, 0);
+    grid->addWidget(TextS, 3, 1, 1, 3);
+
+    TextN = centred(QStringLiteral("1000"), 6);
+    grid->addWidget(new QLabel(QStringLiteral("N ="), this), 4, 0);
+    grid->addWidget(TextN, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("N需从10至10000"), this), 4, 2, 1, 2);
+
+    auto* explain = new QLabel(
+        QStringLiteral("积分表达式：∫(A式)(B式)(X表达式)(N式)    -- 从A至B对[X表达式]积分，dx=1/N"), this);
+    explain->setWordWrap(true);
+    grid->addWidget(explain, 5, 0, 1, 4);
+
+    Text1 = ReadOnlyBox(this, 2);
+    Text1->setPlainText(QStringLiteral("∫(1.1)(5.2)(3*X+2.5)(1000)\r\n"));
+    Text1->setEnabled(false);
+    grid->addWidget(new QLabel(QStringLiteral("积分表达式"), this), 6, 0);
+    grid->addWidget(Text1, 6, 1, 1, 3);
+
+    Text2 = new QLineEdit(this);
+    Text2->setReadOnly(true);
+    grid->addWidget(new QLabel(QStringLiteral("计算结果 Y"), this), 7, 0);
+    grid->addWidget(Text2, 7, 1, 1, 3);
+
+    Text3 = ReadOnlyBox(this, 2);
+    grid->addWidget(new QLabel(QStringLiteral("错 误 信 息"), this), 8, 0);
+    grid->addWidget(Text3, 8, 1, 1, 3);
+
+    Text4 = ReadOnlyBox(this, 2);
+    grid->addWidget(new QLabel(QStringLiteral("提 示 信 息"), this), 9, 0);
+    grid->addWidget(Text4, 9, 1, 1, 3);
+
+    Command计算 = new QPushButton(QStringLiteral("开    始    计    算"), this);
+    Command计算->setAutoDefault(false);
+    grid->addWidget(Command计算, 10, 0, 1, 4);
+    connect(Command计算, &QPushButton::clicked, this, &IntegralWindow::compute);
+
+    SetHelpContext(this, 43);
+    SetOutputFormats();
+    setMinimumWidth(640);
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
+}
+
+void IntegralWindow::compute()
+{
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    repaint();
+    BusyPointer busy;
+    try {
+        ResetCalcState();
+        double a = LeadingNumber(NumberTextValue(TextA->text()));
+        double b = LeadingNumber(NumberTextValue(TextB->text()));
+        if (a > b)
+            std::swap(a, b);
+        TextA->setText(DoubleToText(a));
+        TextB->setText(DoubleToText(b));
+
+        TextS->setText(TidyExpression(NormaliseExpressionText(TextS->text())));
+
+        const double n = std::clamp(WholeNumberOfText(TextN->text()), 10.0, 10000.0);
+        TextN->setText(WholeNumberText(n));
+
+        Text1->setPlainText(QStringLiteral("∫(") + TextA->text() + QStringLiteral(")(") + TextB->text()
+                            + QStringLiteral(")(") + TextS->text() + QStringLiteral(")(") + TextN->text()
+                            + QStringLiteral(")"));
+        Text1->setPlainText(TidyIntegralText(NormaliseExpressionText(Text1->toPlainText())));
+
+        const double y = DefiniteIntegral(Text1->toPlainText());
+        Text2->setText(QStringLiteral(" ") + DoubleToText(y));
+        Text3->setPlainText(IntegralError);
+        Text4->setPlainText(IntegralNote);
+    } catch (...) {
+        Text2->setText(QStringLiteral(" "));
+        Text3->setPlainText(QStringLiteral(" 输入的数据超出计算范围！！！"));
+        Text4->setPlainText(QStringLiteral(" "));
+    }
+}
+
+} // namespace qy

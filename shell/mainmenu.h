@@ -1,0 +1,87 @@
+#pragma once
+// The main menu (Form2): the window start-up shows and from which every tool
+// opens. Its title label, its two large buttons and up to twelve calculation-
+// atlas module buttons take their captions, places, sizes and tooltips from the
+// menu database; fourteen small buttons open the other tools; a label and the
+// logo open web addresses. Right after start-up a timer opens the grid
+// coordinate window once.
+#include <QDialog>
+#include <QLabel>
+#include <QStringList>
+#include <functional>
+
+#include "shell/windows.h"
+
+class QTimer;
+
+namespace qy {
+
+class DcButton;
+
+// A label that runs an action when clicked (hand cursor).
+class ClickLabel : public QLabel {
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Module key of the fixed "夹角与厚度" button and the formula it opens first.
+extern const QString AngleThicknessModuleKey;   // "E220P100"
+extern const QString AngleThicknessFormulaId;   // "DiZhi0700001"
+
+// Fills the selected-module variables from the 表总表 row with this key and adds
+// one to its 使用数. The new count; 0 (variables emptied) when there is not
+// exactly one such row or on failure. `failed` tells a database failure apart
+// from a missing row.
+int SelectModule(const QString& key, bool* failed = nullptr);
+
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+    ~Form2() override;
+
+    static Form2* current();
+
+    static constexpr int ModuleButtonCount = 12;
+    static constexpr int HelpContext = 20;
+
+    // The start-up timer (TimerZB) of windows made from now on; tests switch it off.
+    static void SetStartupTimerEnabled(bool on);
+
+    // Keys of the module buttons, positions 1..n in button order (position 0 unused).
+    const QStringList& moduleKeys() const { return moduleKeys_; }
+    DcButton* moduleButton(int index) const; // 1..12
+
+    // The menu database's message for its own failures.
+    static QString MenuDbFailureMessage();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void load();
+    bool LoadTitleButtons();
+    int LoadModuleButtons(bool* ok = nullptr);
+    void launchModule(const QString& key, bool fixedFormula);
+    void open(WindowId id);
+    void activated();
+    void timerTick();
+
+    ClickLabel* labelTop_ = nullptr;
+    ClickLabel* labelShuoMing_ = nullptr;
+    ClickLabel* imageLogo_ = nullptr;
+    DcButton* butJiSuan_ = nullptr;
+    DcButton* butZuoBiao_ = nullptr;
+    DcButton* butMod_[ModuleButtonCount] = {};
+    QStringList moduleKeys_{QString()};
+    QTimer* timerZB_ = nullptr;
+    bool timerBusy_ = false;
+};
+
+} // namespace qy

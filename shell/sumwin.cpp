@@ -1,0 +1,222 @@
+#include "shell/sumwin.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/arithmetic.h"
+#include "core/engine.h"
+#include "core/expression.h"
+#include "core/inputclean.h"
+#include "core/numbers.h"
+#include "shell/settings.h"
+#include "shell/toolsupport.h"
+
+namespace qy {
+
+namespace {
+
+QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
+    return box;
+}
+
+// A list box's text into one of the engine's arrays (1-based; index 0 unused).
+void LoadArray(const QString& listText, std::vector<CalcValue>& array, int& count, QString& text)
+{
+    QString t = listText.trimmed();
+    if (!t.endsWith(QLatin1Char(',')))
+        t += QLatin1Char(',');
+    const QStringList pieces = t.split(QLatin1Char(','));
+    const int n = int(pieces.size()) - 1; // the empty piece after the last comma
+    array.assign(size_t(n) + 1, CalcValue(Decimal()));
+    for (int i = 1; i <= n; ++i)
+        array[size_t(i)] = ToCalcNumber(CalcValue(pieces[i - 1]));
+    text = t;
+    count = n;
+}
+
+// Element i of an array, or 0 when the array has fewer elements.
+CalcValue ElementOrZero(const std::vector<CalcValue>& array, int i)
+{
+    if (i >= 1 && size_t(i) < array.size())
+        return array[size_t(i)];
+    return CalcValue(Decimal());
+}
+
+} // namespace
+
+SumWindow::SumWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("《 累计求和 》"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(12);
+    setFont(f);
+
+    auto* grid = new QGridLayout(this);
+    auto* title = new QLabel(QStringLiteral("计算  累计求和表达式"), this);
+    QFont tf = f;
+    tf.setPointSizeF(16);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    grid->addWidget(title, 0, 0, 1, 4);
+
+    // The drawn example: the sum of 3*(U-V)^2 from 1 to 5.
+    auto* example = new QLabel(this);
+    example->setTextFormat(Qt::RichText);
+    example->setText(QStringLiteral(
+        "<table><tr><td align='center' style='font-size:10pt'>5</td><td></td></tr>"
+        "<tr><td style='font-size:28pt'>∑</td><td style='font-size:16pt'>&nbsp;3*( U-V )<sup>2</sup></td></tr>"
+        "<tr><td align='center' style='font-size:10pt'>1</td><td></td></tr></table>"));
+    grid->addWidget(example, 1, 0, 2, 2);
+
+    auto index = [this](const QString& text) {
+        auto* box = new QLineEdit(text, this);
+        box->setAlignment(Qt::AlignCenter);
+        SetTypingLimit(box, 4);
+        box->setToolTip(QStringLiteral("取正整数"));
+        return box;
+    };
+    TextN = index(QStringLiteral("5"));
+    TextM = index(QStringLiteral("1"));
+    grid->addWidget(new QLabel(QStringLiteral("N ="), this), 1, 2);
+    grid->addWidget(TextN, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("M ="), this), 2, 2);
+    grid->addWidget(TextM, 2, 3);
+
+    TextS = new QLineEdit(QStringLiteral(" 3 * ( U-V )^2"), this);
+    grid->addWidget(new QLabel(QStringLiteral("(数组UV变量表达式)"), this), 3, 0);
+    grid->addWidget(TextS, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("从M至N对[UV表达式]累计求和"), this), 4, 0, 1, 4);
+
+    TextU = new QLineEdit(this);
+    TextV = new QLineEdit(this);
+    grid->addWidget(new QLabel(QStringLiteral("数 组 U"), this), 5, 0);
+    grid->addWidget(TextU, 5, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("数 组 V"), this), 6, 0);
+    grid->addWidget(TextV, 6, 1, 1, 3);
+    // Typed lists are cleaned at once; a text set by code runs the same handler.
+    connect(TextU, &QLineEdit::textChanged, this, [this] { cleanList(TextU); });
+    connect(TextV, &QLineEdit::textChanged, this, [this] { cleanList(TextV); });
+    TextU->setText(QStringLiteral("1, 4, 6, 7, 9, 12, 15"));
+    TextV->setText(QStringLiteral("0, 2, 3, 5, 7, 10, 13"));
+
+    Text1 = ReadOnlyBox(this, 2);
+    Text1->setPlainText(QStringLiteral("∑(1)(5)( 3 * ( U-V )^2 )\r\n"));
+    Text1->setEnabled(false);
+    grid->addWidget(new QLabel(QStringLiteral("累计求和式"), this), 7, 0);
+    grid->addWidget(Text1, 7, 1, 1, 3);
+
+    Text2 = new QLineEdit(this);
+    Text2->setReadOnly(true);
+    grid->addWidget(new QLabel(QStringLiteral("计算结果 Y"), this), 8, 0);
+    grid->addWidget(Text2, 8, 1, 1, 3);
+
+    Text3 = ReadOnlyBox(this, 2);
+    grid->addWidget(new QLabel(QStringLiteral("错 误 信 息"), this), 9, 0);
+    grid->addWidget(Text3, 9, 1, 1, 3);
+
+    Text4 = ReadOnlyBox(this, 3);
+    grid->addWidget(new QLabel(QStringLiteral("提 示 信 息"), this), 10, 0);
+    grid->addWidget(Text4, 10, 1, 1, 3);
+
+    Command计算 = new QPushButton(QStringLiteral("开    始    计    算"), this);
+    Command计算->setAutoDefault(false);
+    grid->addWidget(Command计算, 11, 0, 1, 4);
+    connect(Command计算, &QPushButton::clicked, this, &SumWindow::compute);
+
+    SetHelpContext(this, 44);
+    SetOutputFormats();
+    setMinimumWidth(640);
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
+}
+
+void SumWindow::cleanList(QLineEdit* box)
+{
+    try {
+        const int caret = box->cursorPosition();
+        const QString cleaned = CleanNumberListInput(box->text(), QStringLiteral("-0.123456789,"));
+        if (cleaned == box->text())
+            return;
+        box->setText(cleaned); // runs this handler again, which finds nothing to change
+        box->setCursorPosition(cleaned.size() == caret + 1 ? caret + 1 : std::min<int>(caret, cleaned.size()));
+    } catch (...) {
+        // A failure of the cleaning leaves the box as typed.
+    }
+}
+
+void SumWindow::compute()
+{
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    repaint();
+    BusyPointer busy;
+    const CalcValue keptU = VarU, keptV = VarV, keptW = VarW;
+    bool varsTaken = false;
+    try {
+        ResetCalcState();
+        double m = std::clamp(WholeNumberOfText(TextM->text()), 1.0, 1000.0);
+        double n = std::clamp(WholeNumberOfText(TextN->text()), 1.0, 1000.0);
+        if (n < m)
+            std::swap(m, n);
+        TextM->setText(WholeNumberText(m));
+        TextN->setText(WholeNumberText(n));
+
+        TextS->setText(TidyExpression(NormaliseExpressionText(TextS->text())));
+        TextU->setText(NormaliseNumberList(TextU->text()));
+        TextV->setText(NormaliseNumberList(TextV->text()));
+
+        Text1->setPlainText(QStringLiteral("∑(") + TextM->text() + QStringLiteral(")(") + TextN->text()
+                            + QStringLiteral(")(") + TextS->text() + QStringLiteral(")"));
+
+        LoadArray(TextU->text(), ArrayU, ArrayUCount, ArrayUText);
+        LoadArray(TextV->text(), ArrayV, ArrayVCount, ArrayVText);
+
+        varsTaken = true;
+        CalcValue sum{Decimal()};
+        const QString expression = TextS->text();
+        for (int i = int(m); i <= int(n); ++i) {
+            VarU = ElementOrZero(ArrayU, i);
+            VarV = ElementOrZero(ArrayV, i);
+            VarW = ElementOrZero(ArrayW, i);
+            sum = CalcAdd(sum, CalcValue(EvaluateExpression(expression)));
+            if (CalcErrorCount > 0)
+                break;
+        }
+        VarU = keptU;
+        VarV = keptV;
+        VarW = keptW;
+
+        if (CalcErrorCount < 1) {
+            Text2->setText(QStringLiteral(" ") + ValueText(sum));
+            Text3->clear();
+            Text4->setPlainText(QStringLiteral("已经成功计算了此算式的值。"));
+        } else {
+            Text2->setText(QStringLiteral("出错了!"));
+            Text3->setPlainText(CalcFirstError);
+            Text4->setPlainText(CalcErrorLog);
+        }
+    } catch (...) {
+        if (varsTaken) {
+            VarU = keptU;
+            VarV = keptV;
+            VarW = keptW;
+        }
+        Text2->setText(QStringLiteral(" "));
+        Text3->setPlainText(QStringLiteral(" 输入的数据超出计算范围！！！"));
+        Text4->setPlainText(QStringLiteral(" "));
+    }
+}
+
+} // namespace qy

@@ -1,0 +1,82 @@
+#include "shell/toolsupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QValidator>
+#include <QShortcut>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "platform/doubles.h"
+#include "shell/settings.h"
+
+namespace qy {
+
+BusyPointer::BusyPointer()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void SetHelpContext(QDialog* window, int context)
+{
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, window, [context] { ShowHelpFile(context); });
+}
+
+namespace {
+
+// QLineEdit's own maximum length also cuts text set by code; a validator is
+// consulted for edits only.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* box, int length) : QValidator(box), length_(length), shown_(box->text().size())
+    {
+        // The box already holds an edit when it asks; the length before it is kept here.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() > length_ && input.size() > shown_ ? Invalid : Acceptable;
+    }
+
+private:
+    int length_;
+    qsizetype shown_;
+};
+
+} // namespace
+
+void SetTypingLimit(QLineEdit* box, int length)
+{
+    box->setValidator(new TypingLimit(box, length));
+}
+
+QString NumberWithSignBlank(const CalcValue& value)
+{
+    QString t = value.isEmpty() ? QStringLiteral("0") : ValueText(value);
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    if (!t.startsWith(QLatin1Char('-')))
+        t.prepend(QLatin1Char(' '));
+    return t;
+}
+
+double WholeNumberOfText(const QString& text)
+{
+    // std::nearbyint rounds in the default mode: half to even.
+    return std::nearbyint(LeadingNumber(text));
+}
+
+QString WholeNumberText(double whole)
+{
+    return DoubleToText(whole);
+}
+
+} // namespace qy

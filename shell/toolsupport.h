@@ -1,0 +1,40 @@
+#pragma once
+// Small pieces the calculator's tool windows share: the busy pointer while a
+// button works, the F1 help topic of a window, the number texts of text boxes.
+#include <QString>
+
+#include "platform/calcvalue.h"
+
+class QDialog;
+class QLineEdit;
+
+namespace qy {
+
+// Shows the busy pointer (arrow with hourglass) for its lifetime.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// F1 in the window opens the help document at the window's topic.
+void SetHelpContext(QDialog* window, int context);
+
+// The box takes at most `length` characters from typing and pasting; text set
+// by code is taken whole (and can then be shortened, not lengthened, by typing).
+void SetTypingLimit(QLineEdit* box, int length);
+
+// A number as the platform writes it for a text box: a blank before a number
+// that is not negative (" 1", "-2.5"); an empty value is 0.
+QString NumberWithSignBlank(const CalcValue& value);
+
+// The whole number of a box: the leading number of its text rounded to the
+// nearest whole number, halves to the even neighbour (0 when there is none).
+double WholeNumberOfText(const QString& text);
+
+// A whole number that lies within [low, high] as its digits.
+QString WholeNumberText(double whole);
+
+} // namespace qy

@@ -1,0 +1,143 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/numbers.h"
+#include "shell/integralwin.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+class IntegralWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitCalcEngine(); }
+    void TearDown() override { InitCalcEngine(); }
+
+    void run(IntegralWindow& w, const QString& a, const QString& b, const QString& s, const QString& n)
+    {
+        w.TextA->setText(a);
+        w.TextB->setText(b);
+        w.TextS->setText(s);
+        w.TextN->setText(n);
+        QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    }
+
+    test::ScopedFakeHost host;
+};
+
+} // namespace
+
+TEST_F(IntegralWindowTest, InitialFormIntegratesTheLinearExample)
+{
+    IntegralWindow w;
+    w.show();
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("∫(1.1)(5.2)(3*X+2.5)(1000)\n"));
+    QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 48.995"));
+    EXPECT_EQ(w.Text3->toPlainText(), QString());
+    EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("已经成功处理完积分表达式。"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(IntegralWindowTest, SquareFromZeroToThreeIsNine)
+{
+    IntegralWindow w;
+    w.show();
+    const CalcValue keptX = Var('X') = CalcValue(7);
+    run(w, "0", "3", "X^2", "10000");
+    // The midpoint rule falls short of 9 by h^2/4 with h = 3/N.
+    const double y = w.Text2->text().toDouble();
+    EXPECT_NEAR(y, 9.0, 3e-8);
+    EXPECT_TRUE(w.Text2->text().startsWith(QLatin1Char(' ')));
+    EXPECT_EQ(w.TextS->text(), QStringLiteral("X ^ 2"));
+    EXPECT_EQ(ValueText(Var('X')), ValueText(keptX));
+}
+
+TEST_F(IntegralWindowTest, LimitsAreOrderedAndStepsClamped)
+{
+    IntegralWindow w;
+    w.show();
+    struct Case { const char *a, *b, *n, *shownA, *shownB, *shownN; };
+    const Case cases[] = {
+        {"5.2", "1.1", "1000", "1.1", "5.2", "1000"},
+        {"1.1", "5.2", "5", "1.1", "5.2", "10"},
+        {"1.1", "5.2", "20000", "1.1", "5.2", "10000"},
+        {"1.1", "5.2", "12.5", "1.1", "5.2", "12"},
+        {"1.1", "5.2", "13.5", "1.1", "5.2", "14"},
+    };
+    for (const Case& c : cases) {
+        run(w, c.a, c.b, " 3 * X + 2.5", c.n);
+        EXPECT_EQ(w.TextA->text(), QString::fromUtf8(c.shownA)) << c.a << " " << c.b << " " << c.n;
+        EXPECT_EQ(w.TextB->text(), QString::fromUtf8(c.shownB));
+        EXPECT_EQ(w.TextN->text(), QString::fromUtf8(c.shownN));
+        EXPECT_TRUE(w.Text1->toPlainText().endsWith(QStringLiteral(")(") + QString::fromUtf8(c.shownN) + ")"))
+            << qPrintable(w.Text1->toPlainText());
+        // Exact for a linear integrand, up to the step rounded to 12 decimals.
+        EXPECT_NEAR(w.Text2->text().toDouble(), 48.995, 1e-9);
+    }
+}
+
+TEST_F(IntegralWindowTest, LongRunAsksWhetherToStopWithTheEstimatedTime)
+{
+    IntegralWindow w;
+    w.show();
+    // 1.5 s for the first 100 of 10000 steps: 2.5 minutes in all.
+    host->secondsStep = 1.5;
+    host->answers.push_back(MessageAnswer::Yes);
+    run(w, "0", "3", "X^2", "10000");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("计算此定积分算式的总循环时间可能超过： 2.500 分钟。\r\n\r\n"
+                                                     "是否终止当前循环，改小循环次数(会降低精度)后再进行计算？"));
+    EXPECT_EQ(host->messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w.Text3->toPlainText(), QStringLiteral("你手工终止了---积分算式的计算循环！"));
+    EXPECT_EQ(w.Text4->toPlainText(), QString());
+
+    // Answered No, the loop runs to its end.
+    host->messages.clear();
+    host->answers.push_back(MessageAnswer::No);
+    run(w, "0", "3", "X^2", "10000");
+    EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_NEAR(w.Text2->text().toDouble(), 9.0, 3e-8);
+    EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("已经成功处理完积分表达式。"));
+
+    // Under two minutes nobody is asked.
+    host->messages.clear();
+    host->secondsStep = 1.0; // 1.667 minutes
+    run(w, "0", "3", "X^2", "10000");
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(IntegralWindowTest, FaultyIntegrandShowsTheIntegralsError)
+{
+    IntegralWindow w;
+    w.show();
+    run(w, "0", "1", "1/(X-X)", "10");
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 0"));
+    EXPECT_FALSE(w.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(w.Text4->toPlainText(), QString());
+}
+
+TEST_F(IntegralWindowTest, LengthLimitsApplyToTypingNotToTextWrittenBack)
+{
+    IntegralWindow w;
+    w.show();
+    run(w, "0.000012345678901234", "1", "1", "10");
+    EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-05")); // 19 characters in a 16-character box
+    w.TextN->clear();
+    w.TextN->setFocus();
+    QTest::keyClicks(w.TextN, QStringLiteral("12345678"));
+    EXPECT_EQ(w.TextN->text(), QStringLiteral("123456"));
+    // Over the limit, typing can still delete.
+    w.TextA->setFocus();
+    w.TextA->end(false);
+    QTest::keyClick(w.TextA, Qt::Key_Backspace);
+    EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-0"));
+    QTest::keyClicks(w.TextA, QStringLiteral("7"));
+    EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-0"));
+}

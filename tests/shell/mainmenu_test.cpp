@@ -1,0 +1,219 @@
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "platform/ui/dcbutton.h"
+#include "shell/mainmenu.h"
+#include "shell/settings.h"
+#include "shell/windows.h"
+#include "shelltestdb.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+using qy::test::ReadValue;
+using qy::test::RunSql;
+
+namespace {
+
+class MainMenuTest : public qy::test::ProgramFolder {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        Form2::SetStartupTimerEnabled(false);
+        ProducerLine = QStringLiteral("出品说明");
+        SiteUrl = LinkUrl = HomePageUrl;
+    }
+    void TearDown() override
+    {
+        for (WindowId id : {WindowId::Atlas, WindowId::GridCoordinates, WindowId::Calculator, WindowId::Statistics})
+            RegisterWindow(id, {});
+        Form2::SetStartupTimerEnabled(true);
+        ProgramFolder::TearDown();
+    }
+    static DcButton* Button(Form2& f, const char* name)
+    {
+        return f.findChild<DcButton*>(QString::fromUtf8(name));
+    }
+    void AddModuleRow(int order, const QString& key)
+    {
+        RunSql(menuDb, QStringLiteral("INSERT INTO 表总表 (排序, 类别ID, 类别QZ, 软件显示, 帮助文件, Acs库名, Acs密码, 按钮名, "
+                                      "按钮左, 按钮顶, 按钮长, 按钮高, 公式ID, 公式LB, 使用数) VALUES (%1, '%2', 'Q', '模块%2', "
+                                      "'', 'Gs%2.db', '', '按钮%2', 10, 20, 100, 30, '', '', 0)")
+                               .arg(order)
+                               .arg(key));
+    }
+    qy::test::ScopedFakeHost host;
+};
+
+TEST_F(MainMenuTest, TitleLabelAndLargeButtonsFollowTheSettingsRows)
+{
+    Form2 menu;
+    auto* title = menu.findChild<QLabel*>(QStringLiteral("LabelTop"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Velmora计算 · 万用工程计算 1.00"));
+    EXPECT_EQ(title->geometry(), QRect(8, 16, 617, 49));
+    EXPECT_EQ(title->toolTip(), QStringLiteral("Velmora计算 -- 0"));
+    EXPECT_EQ(Button(menu, "dcButJiSuan")->caption(), QStringLiteral("科学计算器"));
+    EXPECT_EQ(Button(menu, "dcButJiSuan")->geometry(), QRect(80, 352, 283, 41));
+    EXPECT_EQ(Button(menu, "dcButZuoBiao")->toolTip(), QStringLiteral("坐标转换 -- 0"));
+    EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("LabelShuoMing"))->text(), QStringLiteral("出品说明"));
+    EXPECT_EQ(menu.size(), QSize(794, 572));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(MainMenuTest, ThirteenModuleRowsGiveTwelveButtonsInOrder)
+{
+    for (int i = 9; i <= 13; ++i)
+        AddModuleRow(i, QStringLiteral("M%1").arg(i));
+    RunSql(menuDb, QStringLiteral("UPDATE 表总表 SET 按钮左 = 80, 按钮顶 = 100, 使用数 = 41 WHERE 类别ID = 'B120P100'"));
+    Form2 menu;
+    ASSERT_EQ(menu.moduleKeys().size(), 13);
+    EXPECT_EQ(menu.moduleKeys().at(1), QStringLiteral("A110P100"));
+    EXPECT_EQ(menu.moduleKeys().at(12), QStringLiteral("M12"));
+    EXPECT_FALSE(menu.moduleKeys().contains(QStringLiteral("M13")));
+    EXPECT_FALSE(menu.moduleKeys().contains(QStringLiteral("Z990P100"))) << "排序 0 gives no button";
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_FALSE(menu.moduleButton(i)->isHidden()) << i;
+    EXPECT_EQ(menu.moduleButton(12)->caption(), QStringLiteral("按钮M12"));
+    // 按钮左 80 pixels is 1200 twips from the left edge.
+    EXPECT_EQ(menu.moduleButton(2)->geometry(), QRect(80, 100, 283, 41));
+    EXPECT_EQ(menu.moduleButton(2)->toolTip(), QStringLiteral("面积与体积计算图册 -- 41"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(MainMenuTest, ModuleWithMissingDatabaseFileShowsTheMessageAndCountsTheChoice)
+{
+    RunSql(menuDb, QStringLiteral("UPDATE 表总表 SET 使用数 = 41 WHERE 类别ID = 'B120P100'"));
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    {
+        Form2 menu;
+        menu.moduleButton(2)->click();
+        EXPECT_EQ(host->lastMessage(), QStringLiteral("该模块对应的数据文件 [ ") + AppPath + QStringLiteral("QyGsJiHe.db ] 异常。"));
+        EXPECT_EQ(atlasOpened, 0);
+        EXPECT_EQ(ModuleKey, QStringLiteral("B120P100"));
+    }
+    EXPECT_EQ(ReadValue(menuDb, QStringLiteral("SELECT 使用数 FROM 表总表 WHERE 类别ID = 'B120P100'")).toInt(), 42);
+    Form2 next;
+    EXPECT_EQ(next.moduleButton(2)->toolTip(), QStringLiteral("面积与体积计算图册 -- 42"));
+}
+
+TEST_F(MainMenuTest, ModuleLaunchFillsTheSelectedModuleAndOpensTheAtlas)
+{
+    QFile db(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    db.close();
+    QString key, formula, connection;
+    int categories = 0;
+    QStringList names;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) {
+        key = ModuleKey;
+        formula = ModuleFormulaId;
+        connection = ModuleDbConnection;
+        categories = CategoryCount;
+        names = CategoryNames;
+        LogCalcError(QStringLiteral("atlas error"));
+    });
+    Form2 menu;
+    DecimalPlaces = 3;
+    Button(menu, "dcButton012")->click();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_EQ(key, QStringLiteral("E220P100"));
+    EXPECT_EQ(formula, QStringLiteral("DiZhi0700001"));
+    EXPECT_EQ(connection, QStringLiteral("Dbq=") + AppPath + QStringLiteral("QyGsDiZhi.db;"));
+    EXPECT_EQ(categories, 3) << "categories in use only";
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算")}));
+    EXPECT_EQ(ModuleTitle, QStringLiteral("地质计算图册"));
+    EXPECT_EQ(ModuleStartCategory, QStringLiteral("E220P10001"));
+    EXPECT_EQ(DecimalPlaces, 8);
+    EXPECT_EQ(CalcErrorCount, 0) << "the menu resets the engine when it becomes active again";
+}
+
+TEST_F(MainMenuTest, UnknownKeyOrUnsafeFileNameStopsAtTheFileCheck)
+{
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    QFile outside(dir.filePath(QStringLiteral("x.db")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    RunSql(menuDb, QStringLiteral("UPDATE 表总表 SET Acs库名 = '../x.db' WHERE 类别ID = 'A110P100'"));
+    Form2 menu;
+    menu.moduleButton(1)->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("该模块对应的数据文件 [ ") + AppPath + QStringLiteral("../x.db ] 异常。"));
+
+    RunSql(menuDb, QStringLiteral("DELETE FROM 表总表 WHERE 类别ID = 'E220P100'"));
+    Button(menu, "dcButton012")->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("该模块对应的数据文件 [ ") + AppPath + QStringLiteral(" ] 异常。"));
+    EXPECT_TRUE(ModuleKey.isEmpty());
+    EXPECT_EQ(atlasOpened, 0);
+    EXPECT_EQ(SelectModule(QStringLiteral("E220P100")), 0);
+}
+
+TEST_F(MainMenuTest, MissingMenuDatabaseKeepsTheDesignAfterTwoMessages)
+{
+    ASSERT_TRUE(QFile::remove(menuDb));
+    Form2 menu;
+    const QString message = QStringLiteral("数据文件 [ ") + menuDb + QStringLiteral(" ] 异常。");
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages.at(0).text, message);
+    EXPECT_EQ(host->messages.at(1).text, message);
+    EXPECT_EQ(Button(menu, "dcButJiSuan")->geometry(), QRect(80, 352, 283, 41));
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(menu.moduleButton(i)->isHidden());
+    EXPECT_FALSE(QFile::exists(menuDb));
+}
+
+TEST_F(MainMenuTest, NullInARowIsADatabaseFailure)
+{
+    RunSql(menuDb, QStringLiteral("UPDATE 表总表 SET 按钮名 = NULL WHERE 类别ID = 'C130P100'"));
+    Form2 menu;
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据文件 [ ") + menuDb + QStringLiteral(" ] 异常。"));
+    EXPECT_FALSE(menu.moduleButton(2)->isHidden()) << "buttons configured before the failure stay";
+    EXPECT_TRUE(menu.moduleButton(3)->isHidden());
+}
+
+TEST_F(MainMenuTest, StartupTimerOpensTheGridWindowOnce)
+{
+    int gridOpened = 0;
+    RegisterWindow(WindowId::GridCoordinates, [&](QWidget*) { ++gridOpened; });
+    Form2::SetStartupTimerEnabled(true);
+    Form2 menu;
+    menu.show();
+    QTRY_COMPARE_WITH_TIMEOUT(gridOpened, 1, 2000);
+    QTest::qWait(120);
+    EXPECT_EQ(gridOpened, 1);
+    Button(menu, "dcButZuoBiao")->click();
+    EXPECT_EQ(gridOpened, 2);
+}
+
+TEST_F(MainMenuTest, ToolButtonsOpenRegisteredWindowsAndLinksOpenAddresses)
+{
+    int calculator = 0, statistics = 0;
+    RegisterWindow(WindowId::Calculator, [&](QWidget*) { ++calculator; });
+    RegisterWindow(WindowId::Statistics, [&](QWidget*) { ++statistics; });
+    QFile help(HelpFilePath);
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    Form2 menu;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    Button(menu, "dcButJiSuan")->click();
+    Button(menu, "dcButton005")->click();
+    Button(menu, "dcButton014")->click(); // a window this program does not have: nothing happens
+    EXPECT_EQ(calculator, 1);
+    EXPECT_EQ(statistics, 1);
+    Button(menu, "dcButton013")->click();
+    QTest::keyClick(&menu, Qt::Key_F1);
+    QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("LabelTop")), Qt::LeftButton);
+    QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("ImageLogo")), Qt::LeftButton);
+    EXPECT_EQ(host->shellOpened, (QStringList{HelpFilePath, HelpFilePath + QStringLiteral("#20"), HomePageUrl, LinkUrl}));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_TRUE(menu.isVisible()) << "Esc does not close the main menu";
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+} // namespace

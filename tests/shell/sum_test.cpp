@@ -1,0 +1,108 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/numbers.h"
+#include "shell/sumwin.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+class SumWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitCalcEngine();
+        VarU = CalcValue(41);
+        VarV = CalcValue(42);
+        VarW = CalcValue(43);
+    }
+    void TearDown() override { InitCalcEngine(); }
+
+    void run(SumWindow& w, const QString& m, const QString& n, const QString& s)
+    {
+        w.TextM->setText(m);
+        w.TextN->setText(n);
+        w.TextS->setText(s);
+        QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    }
+
+    test::ScopedFakeHost host;
+};
+
+} // namespace
+
+TEST_F(SumWindowTest, InitialFormSumsTheFirstFivePairs)
+{
+    SumWindow w;
+    w.show();
+    QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    // (1,0) (4,2) (6,3) (7,5) (9,7): 3 * (1 + 4 + 9 + 4 + 4)
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 66"));
+    EXPECT_EQ(w.Text3->toPlainText(), QString());
+    EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("已经成功计算了此算式的值。"));
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith(QStringLiteral("∑(1)(5)(")));
+    // The lists stay for later formula programs; U, V and W get their values back.
+    EXPECT_EQ(ArrayUCount, 7);
+    EXPECT_EQ(ArrayVCount, 7);
+    EXPECT_EQ(ValueText(ArrayU[7]), QStringLiteral("15"));
+    EXPECT_EQ(ArrayUText, QStringLiteral("1, 4, 6, 7, 9, 12, 15,"));
+    EXPECT_EQ(ValueText(VarU), QStringLiteral("41"));
+    EXPECT_EQ(ValueText(VarV), QStringLiteral("42"));
+    EXPECT_EQ(ValueText(VarW), QStringLiteral("43"));
+}
+
+TEST_F(SumWindowTest, BoundsAreClampedOrderedAndMissingElementsAreZero)
+{
+    SumWindow w;
+    w.show();
+    run(w, "0", "2000", "U");
+    EXPECT_EQ(w.TextM->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.TextN->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 54"));
+
+    // Elements 8 and 9 do not exist: U and V are 0 there and the term is 1.
+    run(w, "9", "3", "U+V+1");
+    EXPECT_EQ(w.TextM->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.TextN->text(), QStringLiteral("9"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 94"));
+}
+
+TEST_F(SumWindowTest, DecimalListsSumExactly)
+{
+    SumWindow w;
+    w.show();
+    w.TextU->setText(QStringLiteral("0.1, 0.2, 0.3"));
+    w.TextV->setText(QString());
+    run(w, "1", "3", "U*3");
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 1.8"));
+    EXPECT_EQ(ArrayVCount, 1); // an empty list is one element 0
+}
+
+TEST_F(SumWindowTest, AnErrorStopsTheLoopAndShowsTheLog)
+{
+    SumWindow w;
+    w.show();
+    w.TextV->setText(QStringLiteral("1, 0, 2"));
+    run(w, "1", "3", "U/V");
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
+    EXPECT_FALSE(w.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(w.Text4->toPlainText(), QString(CalcErrorLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(ValueText(VarU), QStringLiteral("41"));
+}
+
+TEST_F(SumWindowTest, ListBoxesAreCleanedAsTyped)
+{
+    SumWindow w;
+    w.show();
+    w.TextU->clear();
+    w.TextU->setFocus();
+    QTest::keyClicks(w.TextU, QStringLiteral("1,2x"));
+    EXPECT_EQ(w.TextU->text(), QStringLiteral("1, 2"));
+    EXPECT_EQ(w.TextU->cursorPosition(), 4);
+}
