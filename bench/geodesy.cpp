@@ -34,14 +34,15 @@ std::vector<Point> GridPoints()
     return points;
 }
 
-void BM_GeodeticToGauss(benchmark::State& state)
+using Projection = QString (*)(double&, double&, double, ZoneWidthMode);
+
+// Projects every point once per iteration (the ellipsoid is set by the caller).
+void RunProjection(benchmark::State& state, Projection project, const std::vector<Point>& points)
 {
-    SetEllipsoid(QStringLiteral("BJ"));
-    const std::vector<Point> points = GeodeticPoints();
     for (auto _ : state) {
         for (const Point& p : points) {
             double x = p.x, y = p.y;
-            QString note = GeodeticToGauss(x, y, 117, 6);
+            QString note = project(x, y, 117, 6);
             benchmark::DoNotOptimize(x);
             benchmark::DoNotOptimize(y);
             benchmark::DoNotOptimize(note);
@@ -51,24 +52,18 @@ void BM_GeodeticToGauss(benchmark::State& state)
     state.counters["ns_per_point"] = benchmark::Counter(
         double(state.iterations()) * kPoints, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_GeodeticToGauss(benchmark::State& state)
+{
+    SetEllipsoid(QStringLiteral("BJ"));
+    RunProjection(state, GeodeticToGauss, GeodeticPoints());
+}
 BENCHMARK(BM_GeodeticToGauss)->Unit(benchmark::kMillisecond);
 
 void BM_GaussToGeodetic(benchmark::State& state)
 {
     SetEllipsoid(QStringLiteral("BJ"));
-    const std::vector<Point> points = GridPoints();
-    for (auto _ : state) {
-        for (const Point& p : points) {
-            double x = p.x, y = p.y;
-            QString note = GaussToGeodetic(x, y, 117, 6);
-            benchmark::DoNotOptimize(x);
-            benchmark::DoNotOptimize(y);
-            benchmark::DoNotOptimize(note);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kPoints);
-    state.counters["ns_per_point"] = benchmark::Counter(
-        double(state.iterations()) * kPoints, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    RunProjection(state, GaussToGeodetic, GridPoints());
 }
 BENCHMARK(BM_GaussToGeodetic)->Unit(benchmark::kMillisecond);
 

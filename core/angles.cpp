@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -31,15 +32,6 @@ const Decimal& RadiansPerDegree()
 Decimal Dec(int v)
 {
     return Decimal::fromInt(v);
-}
-
-// The decimal of a routine's argument: a text is read strictly, so a
-// degree-minute-second text is no number here.
-Decimal ArgumentDecimal(const CalcValue& v)
-{
-    if (v.isText())
-        return Decimal::fromText(ValueText(v));
-    return v.toDecimal();
 }
 
 QString Failure(const char16_t* opening, const CalcValue& arg, const char16_t* closing)
@@ -76,17 +68,6 @@ void CarrySixty(Decimal& low, Decimal& high)
         throw NumberError(NumberError::Overflow, "carry count beyond 32 bits");
     low = low - sixty * whole;
     high = high + whole;
-}
-
-// Blank trimming of the angle texts: spaces only, as everywhere in the core.
-QString TrimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
 }
 
 // The characters of `text` strictly between 1-based positions `from` and `to`.
@@ -168,7 +149,7 @@ Decimal SecondsOf()
 
 bool DecDuFenMiao(const CalcValue& angle)
 {
-    const QString text = TrimBlanks(angle.toText());
+    const QString text = ValueText(angle);
     try {
         const int degreePos = static_cast<int>(text.indexOf(kDegreeMark)) + 1;
         const int minutePos = static_cast<int>(text.indexOf(kMinuteMark)) + 1;
@@ -217,7 +198,7 @@ QString DecDmsNumberToText(const CalcValue& angle)
         QString pattern = DmsSecondsFormat;
         if (pattern < QStringLiteral("00."))
             pattern = QStringLiteral("00");
-        DecDuFenMiao(TrimBlanks(angle.toText()));
+        DecDuFenMiao(ValueText(angle));
 
         Decimal d = DmsDegrees.toDecimal();
         Decimal m = DmsMinutes.toDecimal();
@@ -246,7 +227,7 @@ QString DecDmsNumberToText(const CalcValue& angle)
 CalcValue DecDmsTextToNumber(const CalcValue& angle)
 {
     try {
-        DecDuFenMiao(TrimBlanks(angle.toText()));
+        DecDuFenMiao(ValueText(angle));
         QString text;
         if (DmsSign == -1)
             text += QLatin1Char('-');

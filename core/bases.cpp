@@ -150,14 +150,6 @@ QString WithSign(const QString& run, const QString& result)
     return run.startsWith(QLatin1Char('-')) ? QStringLiteral("-") + result : result;
 }
 
-// The decimal of a numeric argument: a text read strictly, anything else by value.
-Decimal ArgumentDecimal(const CalcValue& v)
-{
-    if (v.isText())
-        return Decimal::fromText(ValueText(v));
-    return v.toDecimal();
-}
-
 } // namespace
 
 QString BinaryToHex(const CalcValue& binary)

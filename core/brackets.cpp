@@ -2,28 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace qy {
 
 BracketGroupPositions BracketGroups;
 
-namespace {
-
-// 1-based position of the first `c` at or after `from`; 0 when none.
-int FindFrom(const QString& text, QChar c, int from)
-{
-    if (from < 1)
-        from = 1;
-    if (from > text.size())
-        return 0;
-    const qsizetype i = text.indexOf(c, from - 1);
-    return i < 0 ? 0 : int(i) + 1;
-}
-
-} // namespace
-
 int FindIntegralSign(const QString& text, int start)
 {
-    return FindFrom(text, QChar(u'∫'), start);
+    return PositionOf(text, QChar(u'∫'), start);
 }
 
 int MatchingBracket(const QString& text, int position)
@@ -48,18 +35,18 @@ bool FindBracketGroups(const QString& text, int start)
     if (start < 1)
         start = 1;
     BracketGroupPositions g;
-    g.open1 = FindFrom(text, u'(', start);
+    g.open1 = PositionOf(text, u'(', start);
     g.close1 = g.open1 ? MatchingBracket(text, g.open1) : 0;
-    g.open2 = g.close1 ? FindFrom(text, u'(', g.close1 + 1) : 0;
+    g.open2 = g.close1 ? PositionOf(text, u'(', g.close1 + 1) : 0;
     g.close2 = g.open2 ? MatchingBracket(text, g.open2) : 0;
-    g.open3 = g.close2 ? FindFrom(text, u'(', g.close2 + 1) : 0;
+    g.open3 = g.close2 ? PositionOf(text, u'(', g.close2 + 1) : 0;
     g.close3 = g.open3 ? MatchingBracket(text, g.open3) : 0;
 
     if (g.close3 > g.open3 && g.open3 >= 5) {
         // A fourth group only when a "(" comes after the third group before any ")";
         // a "(" with no ")" after it at all is no group.
-        const int nextOpen = FindFrom(text, u'(', g.close3 + 1);
-        const int nextClose = FindFrom(text, u')', g.close3 + 1);
+        const int nextOpen = PositionOf(text, u'(', g.close3 + 1);
+        const int nextClose = PositionOf(text, u')', g.close3 + 1);
         if (nextOpen >= 7 && nextClose > 0 && nextOpen < nextClose) {
             g.open4 = nextOpen;
             g.close4 = MatchingBracket(text, nextOpen);

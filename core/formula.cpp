@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -26,28 +27,6 @@ const QString kIntegralFormError = QStringLiteral("积分赋值算式的格式�
 QString DropFinalSemicolon(const QString& s)
 {
     return s.endsWith(u';') ? s.chopped(1) : s;
-}
-
-// Trims blanks (U+0020) only, as the statements are read.
-QString TrimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
-// 1-based position of the first `c`; 0 when none.
-int Pos(const QString& s, QChar c, int from = 1)
-{
-    if (from < 1)
-        from = 1;
-    if (from > s.size())
-        return 0;
-    const qsizetype i = s.indexOf(c, from - 1);
-    return i < 0 ? 0 : int(i) + 1;
 }
 
 // The value text of an expression as a calculation number; check CalcErrorCount after.
@@ -104,7 +83,7 @@ QString RunOutputStatement(const QString& statement)
     const QString s = TrimBlanks(DropFinalSemicolon(statement));
     if (!s.startsWith(u'→'))
         return kOutputError;
-    const int p = Pos(s, u'=');
+    const int p = PositionOf(s, u'=');
     const QString name = p > 2 ? s.mid(1, p - 2) : QString();
     const QString expression = p > 0 ? s.mid(p) : s;
     const CalcValue value = EvaluateToNumber(expression);
@@ -121,7 +100,7 @@ QString RunOutputStatement(const QString& statement)
 bool RunAssignment(const QString& statement)
 {
     const QString s = DropFinalSemicolon(statement);
-    const int p = Pos(s, u'=');
+    const int p = PositionOf(s, u'=');
     if (p == 0)
         return false;
     const QChar target = FormulaTargetLetter(s.left(p - 1));
@@ -135,11 +114,11 @@ bool RunAssignment(const QString& statement)
 bool RunArrayAssignment(const QString& statement)
 {
     const QString s = TrimBlanks(DropFinalSemicolon(statement));
-    const int comma = Pos(s, u',');
-    const int equals = Pos(s, u'=');
+    const int comma = PositionOf(s, u',');
+    const int equals = PositionOf(s, u'=');
     QString list;
     if (comma >= 4 && equals >= 2) {
-        const int open = Pos(s, u'(', equals + 1);
+        const int open = PositionOf(s, u'(', equals + 1);
         if (open > 0) {
             const int close = MatchingBracket(s, open);
             list = close > 0 ? s.mid(open, close - open - 1) : s.mid(open);
@@ -175,11 +154,11 @@ bool RunSumAssignment(const QString& statement)
         LogCalcError(kSumError);
         return false;
     };
-    const int equals = Pos(s, u'=');
+    const int equals = PositionOf(s, u'=');
     if (equals <= 1)
         return fail();
     const QChar target = FormulaTargetLetter(s.left(equals - 1));
-    const int sigma = Pos(s, u'Σ');
+    const int sigma = PositionOf(s, u'Σ');
     if (sigma < 3)
         return fail();
     BracketGroupsEnd(s, sigma);

@@ -5,6 +5,7 @@
 #include "core/brackets.h"
 #include "core/expression.h"
 #include "core/formula.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -26,23 +27,6 @@ QString WithoutBlanks(const QString& s)
     return r;
 }
 
-// 1-based position of the first `c` at or after `from`; 0 when none.
-int Pos(const QString& s, QChar c, int from = 1)
-{
-    if (from < 1)
-        from = 1;
-    if (from > s.size())
-        return 0;
-    const qsizetype i = s.indexOf(c, from - 1);
-    return i < 0 ? 0 : int(i) + 1;
-}
-
-int Pos(const QString& s, const QString& what)
-{
-    const qsizetype i = s.indexOf(what);
-    return i < 0 ? 0 : int(i) + 1;
-}
-
 // The characters a formula program may hold: the expression alphabet, small
 // letters, and the statement signs.
 bool InFormulaAlphabet(QChar c)
@@ -60,7 +44,7 @@ QString TidyAssignment(const QString& statement)
     const QString s = WithoutBlanks(statement);
     if (s.isEmpty())
         return {};
-    const int equals = Pos(s, u'=');
+    const int equals = PositionOf(s, u'=');
     if (equals < 2 || equals > 7)
         return {};
     const QChar target = FormulaTargetLetter(s.left(equals - 1));
@@ -75,7 +59,7 @@ QString TidyResultStatement(const QString& statement)
     const QString s = WithoutBlanks(statement);
     if (!s.startsWith(u'→'))
         return kOutputModel;
-    const int equals = Pos(s, u'=', 2);
+    const int equals = PositionOf(s, u'=', 2);
     if (equals < 3 || equals > 13)
         return kOutputModel;
     const QString name = s.mid(1, equals - 2);
@@ -88,16 +72,16 @@ QString TidyResultStatement(const QString& statement)
 QString TidyArrayStatement(const QString& statement)
 {
     QString s = WithoutBlanks(statement);
-    if (Pos(s, u',') < 4)
+    if (PositionOf(s, u',') < 4)
         return kArrayModel;
     s = s.toUpper();
     const QChar first = s.at(0);
     const QChar target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
-    const int equals = Pos(s, u'=', 2);
+    const int equals = PositionOf(s, u'=', 2);
     if (equals < 2 || equals > 12)
         return kArrayModel;
     QString list;
-    const int open = Pos(s, u'(', equals + 1);
+    const int open = PositionOf(s, u'(', equals + 1);
     if (open > 0) {
         const int close = MatchingBracket(s, open);
         list = close > 0 ? s.mid(open, close - open - 1) : s.mid(open);
@@ -124,7 +108,7 @@ QString TidySumAssignment(const QString& statement)
     if (s.isEmpty())
         return kSumModel;
     s = s.toUpper();
-    const int sigma = Pos(s, u'Σ');
+    const int sigma = PositionOf(s, u'Σ');
     if (sigma < 3 || sigma > 5 || !FindBracketGroups(s, sigma + 1))
         return kSumModel;
     const QString m = BracketGroupText(s, 1);
@@ -137,7 +121,7 @@ QString TidySumAssignment(const QString& statement)
 
 QString TidyIntegralText(const QString& text)
 {
-    const int sign = Pos(text, u'∫');
+    const int sign = PositionOf(text, u'∫');
     if (sign == 0 || BracketGroupsEnd(text, sign) < 7)
         return kIntegralTextModel;
     const BracketGroupPositions g = BracketGroups;
@@ -157,7 +141,7 @@ QString TidyIntegralText(const QString& text)
 QString TidyIntegralAssignment(const QString& statement)
 {
     const QString s = WithoutBlanks(statement);
-    const int sign = Pos(s, u'∫');
+    const int sign = PositionOf(s, u'∫');
     if (sign == 0)
         return kIntegralStatementModel;
     const QChar target = sign <= 2 ? QChar(u'F') : FormulaTargetLetter(s.left(sign - 2));
@@ -170,7 +154,7 @@ QString TidyIfStatement(const QString& statement)
     if (s.isEmpty())
         return kIfModel;
     s = s.toUpper();
-    const int at = Pos(s, QStringLiteral("IF"));
+    const int at = PositionOf(s, QStringLiteral("IF"));
     if (at < 1 || at > 2 || !FindBracketGroups(s, at + 2))
         return kIfModel;
     const BracketGroupPositions g = BracketGroups;

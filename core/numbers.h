@@ -13,6 +13,12 @@ bool ShowsExponent(const CalcValue& value);
 // not wholly a number), a double through its 15-digit text, an integer exactly,
 // the empty value as 0. Throws NumberError beyond the decimal's range.
 Decimal DecimalReading(const CalcValue& value);
+// The decimal of a routine's numeric argument: a text is read strictly (so a
+// degree-minute-second text is no number here), anything else by its value.
+inline Decimal ArgumentDecimal(const CalcValue& value)
+{
+    return value.isText() ? Decimal::fromText(ValueText(value)) : value.toDecimal();
+}
 // The double reading of a value: the leading number of its text (throws
 // Overflow only when the exponent overflows).
 double DoubleReading(const CalcValue& value);

@@ -4,6 +4,7 @@
 
 #include "platform/doubles.h"
 #include "platform/gbk.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -145,28 +146,7 @@ QString ReadTextFile(const QString& path)
     if (!content)
         return {};
 
-    // A line ends at CR or at CR LF; a lone LF stays inside its line.
-    const QString& s = *content;
-    QString result;
-    result.reserve(s.size() + 2);
-    qsizetype lineStart = 0;
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (s.at(i) == u'\r') {
-            result += QStringView(s).mid(lineStart, i - lineStart);
-            result += QStringLiteral("\r\n");
-            i += (i + 1 < n && s.at(i + 1) == u'\n') ? 2 : 1;
-            lineStart = i;
-        } else {
-            ++i;
-        }
-    }
-    if (lineStart < n) {
-        result += QStringView(s).mid(lineStart);
-        result += QStringLiteral("\r\n");
-    }
-    return result;
+    return LinesEndingCrLf(*content);
 }
 
 } // namespace qy

@@ -7,6 +7,7 @@
 #include "platform/doubles.h"
 #include "platform/format.h"
 #include "platform/host.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -17,16 +18,6 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString TrimLeadingBlanks(const QString& text)
 {

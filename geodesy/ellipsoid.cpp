@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "platform/host.h"
+#include "platform/text.h"
 
 namespace qy {
 
@@ -85,16 +86,6 @@ const Ellipsoid& CachedEllipsoid(const TypeRow& row)
     if (row.a == Iag75A)
         return iag75;
     return row.b == Wgs84B ? wgs84 : cgcs2000;
-}
-
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace

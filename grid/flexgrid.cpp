@@ -42,6 +42,14 @@ constexpr int kTypeConversionRows = 1200;
 // Places and sizes are twips, 15 to a pixel.
 int Px(double twips) { return int(std::lround(twips / 15.0)); }
 
+// Changes one colour of a widget's palette.
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, color);
+    widget->setPalette(p);
+}
+
 const QString kSeparator = QStringLiteral(",");
 const QString kFileFilter = QStringLiteral("文本文件( .txt) (*.txt)");
 
@@ -1306,17 +1314,13 @@ void FlexGrid::setZovZbDaLei(const QString& name)
 QColor FlexGrid::BackColor() const { return m_grid->palette().color(QPalette::Base); }
 void FlexGrid::setBackColor(const QColor& c)
 {
-    QPalette p = m_grid->palette();
-    p.setColor(QPalette::Base, c);
-    m_grid->setPalette(p);
+    SetPaletteColor(m_grid, QPalette::Base, c);
     notify("BackColor");
 }
 QColor FlexGrid::ForeColor() const { return m_grid->palette().color(QPalette::Text); }
 void FlexGrid::setForeColor(const QColor& c)
 {
-    QPalette p = m_grid->palette();
-    p.setColor(QPalette::Text, c);
-    m_grid->setPalette(p);
+    SetPaletteColor(m_grid, QPalette::Text, c);
     notify("ForeColor");
 }
 QFont FlexGrid::Font() const { return m_grid->font(); }

@@ -71,16 +71,6 @@ QString DbFileFromConnection(const QString& connection)
     return end < 0 ? connection.mid(start) : connection.mid(start, end - start);
 }
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
-}
-
 QString QuoteSqlName(const QString& name)
 {
     // Grave accents, not double quotes: SQLite reads a double-quoted name that

@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/text.h" // TrimBlanks, used with the values read
+
 namespace qy {
 
 // Busy time-out of every connection in milliseconds: 20 s (tests shorten it).
@@ -25,10 +27,6 @@ extern int DbBusyTimeoutMs;
 // "dbq=" (any letter case) and the next ";" (or the end), as it is written.
 // Empty when the text holds no "dbq=".
 QString DbFileFromConnection(const QString& connection);
-
-// Trims leading and trailing blanks (the space character only; tabs and
-// other white space stay).
-QString TrimBlanks(const QString& text);
 
 // Quotes a table or column name for SQL (`a``b`). Names are fixed texts of the
 // program; quoting keeps any character from being read as SQL, and a name that

@@ -27,16 +27,6 @@ double ConvertedAngleDegrees = 0.0;
 
 namespace gridtext {
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
-}
-
 bool IsPresent(const QString& text)
 {
     return QString::compare(text, QStringLiteral(" "), Qt::CaseSensitive) > 0;
@@ -114,12 +104,6 @@ QString WriteParts(const AngleParts& a, short form)
     }
 }
 
-// 1-based position of c in t, 0 when absent.
-qsizetype Pos(const QString& t, QChar c, qsizetype from1 = 1)
-{
-    return t.indexOf(c, from1 - 1) + 1;
-}
-
 // Characters strictly between the 1-based positions a and b.
 QString Between(const QString& t, qsizetype a, qsizetype b)
 {
@@ -181,13 +165,13 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
             }
             qsizetype p1, p2, p3;
             if (form == 1) {
-                p1 = Pos(t, kDegree);
-                p2 = Pos(t, kMinute);
-                p3 = Pos(t, kQuote);
+                p1 = PositionOf(t, kDegree);
+                p2 = PositionOf(t, kMinute);
+                p3 = PositionOf(t, kQuote);
             } else {
-                p1 = Pos(t, QLatin1Char(':'));
-                p2 = p1 > 0 ? Pos(t, QLatin1Char(':'), p1 + 1) : 0;
-                p3 = Pos(t, kQuote);
+                p1 = PositionOf(t, QLatin1Char(':'));
+                p2 = p1 > 0 ? PositionOf(t, QLatin1Char(':'), p1 + 1) : 0;
+                p3 = PositionOf(t, kQuote);
             }
             if (p2 < p1)
                 p2 = p1;
@@ -430,26 +414,7 @@ QString ReadGridTextFile(const QString& path, bool* readable)
         return QString();
     if (readable)
         *readable = true;
-    // Lines end at CR or CR LF; a lone LF stays inside its line.
-    const QString& s = *whole;
-    QString out;
-    out.reserve(s.size() + 2);
-    qsizetype start = 0;
-    const qsizetype n = s.size();
-    while (start < n) {
-        qsizetype cr = s.indexOf(QLatin1Char('\r'), start);
-        if (cr < 0) {
-            out += QStringView(s).mid(start);
-            out += QLatin1String("\r\n");
-            break;
-        }
-        out += QStringView(s).mid(start, cr - start);
-        out += QLatin1String("\r\n");
-        start = cr + 1;
-        if (start < n && s.at(start) == QLatin1Char('\n'))
-            ++start;
-    }
-    return out;
+    return LinesEndingCrLf(*whole);
 }
 
 int GridTextWidth(const QString& text)

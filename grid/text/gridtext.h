@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace qy {
 
 // Text arrays, elements 0..GridRowCount; element 0 holds the column headers.
@@ -57,7 +59,7 @@ double SafeVal(const QString& text);
 // Helpers shared by the grid's text routines and its control.
 namespace gridtext {
 // Leading and trailing half-width blanks removed (only those).
-QString TrimBlanks(const QString& text);
+using ::qy::TrimBlanks;
 // A text is present when it sorts after a single blank.
 bool IsPresent(const QString& text);
 // "D" and the row number as three digits: D001, D045, D999.

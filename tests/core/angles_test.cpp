@@ -2,16 +2,13 @@
 
 #include "core/angles.h"
 #include "core/engine.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-QString Show(const CalcValue& v)
-{
-    const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isInteger() ? "I:" : "?:";
-    return QString::fromLatin1(tag) + v.toText();
-}
+using test::Show;
 
 struct AngleSetting {
     AngleSetting(int unit = 60) : savedUnit(AngleUnit), savedFormat(DmsSecondsFormat), savedHp(HighPrecision)

@@ -2,28 +2,17 @@
 
 #include "core/arithmetic.h"
 #include "core/engine.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-// Texts compare as UTF-8 so that a failure prints readably.
-std::string S(const QString& s) { return s.toStdString(); }
+using test::S;
 
-std::string Show(const CalcValue& v)
-{
-    return S(QString::fromLatin1(v.isDecimal() ? "D:" : v.isDouble() ? "F:" : "?:") + v.toText());
-}
+std::string Show(const CalcValue& v) { return S(test::Show(v)); }
 
-struct Setting {
-    explicit Setting(short hp) : saved(HighPrecision)
-    {
-        HighPrecision = hp;
-        ResetCalcState();
-    }
-    ~Setting() { HighPrecision = saved; }
-    short saved;
-};
+using Setting = test::ScopedHighPrecision;
 
 const QString kTail = QStringLiteral(" 数值超出计算范围！返回数值用 [1] 表示。");
 

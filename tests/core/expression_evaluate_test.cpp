@@ -3,7 +3,7 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/numbers.h"
-#include "tests/support/fakehost.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
@@ -11,35 +11,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-class ExpressionEvaluate : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedHp = HighPrecision;
-        savedUnit = AngleUnit;
-        InitCalcEngine();
-        HighPrecision = -1;
-        AngleUnit = 100;
-        ResetCalcState();
-    }
-    void TearDown() override
-    {
-        HighPrecision = savedHp;
-        AngleUnit = savedUnit;
-        InitCalcEngine();
-    }
-
-    // Evaluates after a reset, as the calculator does.
-    QString Eval(const QString& text)
-    {
-        ResetCalcState();
-        return EvaluateExpression(text);
-    }
-
-    test::ScopedFakeHost host;
-    short savedHp = 0;
-    int savedUnit = 0;
-};
+class ExpressionEvaluate : public test::ExpressionFixture {};
 
 struct EvalRow {
     const char16_t* input;

@@ -6,40 +6,13 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/numbers.h"
-#include "tests/support/fakehost.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-class ExpressionFunctions : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedHp = HighPrecision;
-        savedUnit = AngleUnit;
-        InitCalcEngine();
-        HighPrecision = -1;
-        AngleUnit = 100;
-        ResetCalcState();
-    }
-    void TearDown() override
-    {
-        HighPrecision = savedHp;
-        AngleUnit = savedUnit;
-        InitCalcEngine();
-    }
-
-    QString Eval(const QString& text)
-    {
-        ResetCalcState();
-        return EvaluateExpression(text);
-    }
-
-    test::ScopedFakeHost host;
-    short savedHp = 0;
-    int savedUnit = 0;
-};
+class ExpressionFunctions : public test::ExpressionFixture {};
 
 struct ExactRow {
     int unit;

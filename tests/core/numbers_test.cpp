@@ -5,31 +5,17 @@
 
 #include "core/engine.h"
 #include "core/numbers.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-// Texts compare as UTF-8 so that a failure prints readably.
-std::string S(const QString& s) { return s.toStdString(); }
+using test::S;
 
-// "D:" for a decimal, "F:" for a double, "T:" for a text, "I:" for an integer,
-// then the value's text: one string shows both what kind came back and its value.
-std::string Show(const CalcValue& v)
-{
-    const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isText() ? "T:" : v.isInteger() ? "I:" : "?:";
-    return S(QString::fromLatin1(tag) + v.toText());
-}
+std::string Show(const CalcValue& v) { return S(test::Show(v)); }
 
-struct Setting {
-    explicit Setting(short hp) : saved(HighPrecision)
-    {
-        HighPrecision = hp;
-        ResetCalcState();
-    }
-    ~Setting() { HighPrecision = saved; }
-    short saved;
-};
+using Setting = test::ScopedHighPrecision;
 
 } // namespace
 

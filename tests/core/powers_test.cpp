@@ -2,28 +2,15 @@
 
 #include "core/engine.h"
 #include "core/powers.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-QString Show(const CalcValue& v)
-{
-    const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isInteger() ? "I:" : "?:";
-    return QString::fromLatin1(tag) + v.toText();
-}
+using test::Show;
 
-struct Setting {
-    Setting(short hp, bool doubleUsed = false) : saved(HighPrecision)
-    {
-        HighPrecision = hp;
-        ResetCalcState();
-        if (doubleUsed)
-            MarkDoubleUsed();
-    }
-    ~Setting() { HighPrecision = saved; }
-    short saved;
-};
+using Setting = test::ScopedHighPrecision;
 
 const QString kPowerTail = QStringLiteral(" 乘方计算超出本程序计算范围！返回 [1] 。");
 const QString kSqrtHead = QStringLiteral("  进行[G开平方]运算时， ");

@@ -3,28 +3,17 @@
 #include "core/arithmetic.h"
 #include "core/engine.h"
 #include "core/rounding.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-// Texts compare as UTF-8 so that a failure prints readably.
-std::string S(const QString& s) { return s.toStdString(); }
+using test::S;
 
-std::string Show(const CalcValue& v)
-{
-    return S(QString::fromLatin1(v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isText() ? "T:" : "?:") + v.toText());
-}
+std::string Show(const CalcValue& v) { return S(test::Show(v)); }
 
-struct Setting {
-    explicit Setting(short hp) : saved(HighPrecision)
-    {
-        HighPrecision = hp;
-        ResetCalcState();
-    }
-    ~Setting() { HighPrecision = saved; }
-    short saved;
-};
+using Setting = test::ScopedHighPrecision;
 
 } // namespace
 

@@ -2,26 +2,15 @@
 
 #include "core/engine.h"
 #include "core/statistics.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
 namespace {
 
-QString Show(const CalcValue& v)
-{
-    const char* tag = v.isDecimal() ? "D:" : v.isDouble() ? "F:" : v.isInteger() ? "I:" : "?:";
-    return QString::fromLatin1(tag) + v.toText();
-}
+using test::Show;
 
-struct StatSetting {
-    StatSetting() : saved(HighPrecision)
-    {
-        HighPrecision = -1;
-        ResetCalcState();
-    }
-    ~StatSetting() { HighPrecision = saved; }
-    short saved;
-};
+using StatSetting = test::ScopedHighPrecision;
 
 // A 1-based array: index 0 stays empty.
 CalcArray Array(std::initializer_list<CalcValue> items)

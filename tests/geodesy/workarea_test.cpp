@@ -6,23 +6,13 @@
 
 #include "geodesy/workarea.h"
 #include "platform/database.h"
+#include "tests/support/sqlfixtures.h"
 
 using namespace qy;
 
 namespace {
 
-void RunSql(const QString& path, const QString& statement)
-{
-    const QString name = QStringLiteral("workarea-test-setup");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(statement)) << qPrintable(statement);
-    }
-    QSqlDatabase::removeDatabase(name);
-}
+using test::RunSql;
 
 // A record with a value in every field, to see what a failed load leaves.
 WorkAreaRecord Marked()

@@ -1,11 +1,10 @@
 #include <QFile>
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/database.h"
+#include "tests/support/sqlfixtures.h"
 
 using namespace qy;
 
@@ -183,21 +182,15 @@ TEST_F(DatabaseTest, CorruptFileFailsAndIsLeftAsItIs)
 
 TEST_F(DatabaseTest, LockedFileFailsAfterTheBusyTimeOutAndWorksOnceReleased)
 {
-    const QString name = QStringLiteral("test-locker");
     {
-        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        locker.setDatabaseName(path);
-        ASSERT_TRUE(locker.open());
-        QSqlQuery q(locker);
-        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        test::ExclusiveLock lock(path);
+        ASSERT_TRUE(lock.held());
         for (DbAccess access : {DbAccess::ReadOnly, DbAccess::Change}) {
             DbOperation op(connection, access);
             EXPECT_FALSE(op.select({QStringLiteral("表"), {QStringLiteral("键")}}));
         }
-        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
-        locker.close();
+        ASSERT_TRUE(lock.release());
     }
-    QSqlDatabase::removeDatabase(name);
     EXPECT_EQ(Keys({}, {}).size(), 7);
 }
 

@@ -94,20 +94,12 @@ TEST_F(MenuDbTest, MissingLockedOrCorruptDatabaseGivesTheFailureValues)
 {
     // Locked by another writer.
     {
-        const QString name = QStringLiteral("menu-locker");
-        {
-            QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            locker.setDatabaseName(menuDb);
-            ASSERT_TRUE(locker.open());
-            QSqlQuery q(locker);
-            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            QStringList ids, names;
-            EXPECT_EQ(ReadSoftNameRow(), 0);
-            EXPECT_EQ(IncrementUseCount(QStringLiteral("dcButJiSuan")), 0);
-            EXPECT_EQ(LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), ids, names), -1);
-            q.exec(QStringLiteral("ROLLBACK"));
-        }
-        QSqlDatabase::removeDatabase(name);
+        test::ExclusiveLock lock(menuDb);
+        ASSERT_TRUE(lock.held());
+        QStringList ids, names;
+        EXPECT_EQ(ReadSoftNameRow(), 0);
+        EXPECT_EQ(IncrementUseCount(QStringLiteral("dcButJiSuan")), 0);
+        EXPECT_EQ(LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), ids, names), -1);
     }
     EXPECT_EQ(IncrementUseCount(QStringLiteral("dcButJiSuan")), 1);
 

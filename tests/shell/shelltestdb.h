@@ -8,39 +8,9 @@
 
 #include "platform/database.h"
 #include "shell/settings.h"
+#include "tests/support/sqlfixtures.h"
 
 namespace qy::test {
-
-inline void RunSql(const QString& path, const QString& statement)
-{
-    const QString name = QStringLiteral("shell-test-setup");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(statement)) << qPrintable(statement);
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-// One value read outside the routines under test.
-inline QVariant ReadValue(const QString& path, const QString& sql)
-{
-    const QString name = QStringLiteral("shell-test-read");
-    QVariant v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                v = q.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return v;
-}
 
 class ProgramFolder : public ::testing::Test {
 protected:
