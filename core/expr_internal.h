@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/text.h"
 // Small text helpers shared by the expression routines (not part of the interface).
 #include <QString>
 #include <QVarLengthArray>
@@ -42,8 +43,7 @@ private:
     QVarLengthArray<char16_t, 256> buf_;
 };
 
-// Trims blanks (U+0020 only) at both ends, like the original's Trim.
-QString TrimBlanks(const QString& s);
+using qy::TrimBlanks; // blanks (U+0020) only, at both ends
 // Removes every blank and every full-width blank.
 QString RemoveBlanks(const QString& s);
 // Upper-cases character by character (simple mapping; π, ε become Π, Ε; the

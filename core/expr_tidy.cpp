@@ -18,16 +18,6 @@
 namespace qy {
 namespace expr {
 
-QString TrimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() == u' ')
-        ++b;
-    while (e > b && s.at(e - 1).unicode() == u' ')
-        --e;
-    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
-}
-
 QString RemoveBlanks(const QString& s)
 {
     bool any = false;

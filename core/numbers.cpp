@@ -1,5 +1,7 @@
 #include "core/numbers.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -24,16 +26,6 @@ bool IsBlankText(const QString& t)
 {
     // "Sorts before a single blank": empty, or a first character below U+0020.
     return t.isEmpty() || t.at(0).unicode() < u' ';
-}
-
-QString TrimBlanks(const QString& t)
-{
-    qsizetype b = 0, e = t.size();
-    while (b < e && t.at(b) == u' ')
-        ++b;
-    while (e > b && t.at(e - 1) == u' ')
-        --e;
-    return (b == 0 && e == t.size()) ? t : t.mid(b, e - b);
 }
 
 bool IsNonZeroDigit(QChar c) { return c.unicode() >= u'1' && c.unicode() <= u'9'; }

@@ -252,8 +252,9 @@ TEST_F(CalculatorTest, WorkedExamplesCalculateToTheirCheckValues)
             angle->click(); // the example is in radians
         Button(QStringLiteral("dcButton10"))->click();
         const auto it = expected.find(slot);
-        if (it != expected.end())
+        if (it != expected.end()) {
             EXPECT_EQ(text2->text().trimmed().remove(QLatin1Char('_')), it->second) << slot;
+        }
         EXPECT_EQ(CalcErrorCount, 0);
     }
     EXPECT_TRUE(host->messages.isEmpty());

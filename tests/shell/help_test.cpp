@@ -48,9 +48,11 @@ protected:
     {
         const QStringList files = QDir(kShipped).entryList({QStringLiteral("*.RTF")}, QDir::Files);
         ASSERT_GE(files.size(), 15);
-        for (const QString& f : files)
-            if (!except.contains(f))
+        for (const QString& f : files) {
+            if (!except.contains(f)) {
                 ASSERT_TRUE(QFile::copy(kShipped + f, dir.filePath(f)));
+            }
+        }
     }
     QString folder() const { return AppPath; }
 
