@@ -18,18 +18,6 @@
 
 namespace qy {
 
-namespace {
-
-QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setReadOnly(true);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
-    return box;
-}
-
-} // namespace
-
 IntegralWindow::IntegralWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("《 一元函数定积分 》"));
@@ -90,22 +78,11 @@ IntegralWindow::IntegralWindow(QWidget* parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("积分表达式"), this), 6, 0);
     grid->addWidget(Text1, 6, 1, 1, 3);
 
-    Text2 = new QLineEdit(this);
-    Text2->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("计算结果 Y"), this), 7, 0);
-    grid->addWidget(Text2, 7, 1, 1, 3);
-
-    Text3 = ReadOnlyBox(this, 2);
-    grid->addWidget(new QLabel(QStringLiteral("错 误 信 息"), this), 8, 0);
-    grid->addWidget(Text3, 8, 1, 1, 3);
-
-    Text4 = ReadOnlyBox(this, 2);
-    grid->addWidget(new QLabel(QStringLiteral("提 示 信 息"), this), 9, 0);
-    grid->addWidget(Text4, 9, 1, 1, 3);
-
-    Command计算 = new QPushButton(QStringLiteral("开    始    计    算"), this);
-    Command计算->setAutoDefault(false);
-    grid->addWidget(Command计算, 10, 0, 1, 4);
+    const ResultRows rows = AddResultRows(this, grid, 7, 2);
+    Text2 = rows.result;
+    Text3 = rows.error;
+    Text4 = rows.notice;
+    Command计算 = rows.calculate;
     connect(Command计算, &QPushButton::clicked, this, &IntegralWindow::compute);
 
     SetHelpContext(this, 43);

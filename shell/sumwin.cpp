@@ -19,14 +19,6 @@ namespace qy {
 
 namespace {
 
-QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setReadOnly(true);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
-    return box;
-}
-
 // A list box's text into one of the engine's arrays (1-based; index 0 unused).
 void LoadArray(const QString& listText, std::vector<CalcValue>& array, int& count, QString& text)
 {
@@ -116,22 +108,11 @@ SumWindow::SumWindow(QWidget* parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("累计求和式"), this), 7, 0);
     grid->addWidget(Text1, 7, 1, 1, 3);
 
-    Text2 = new QLineEdit(this);
-    Text2->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("计算结果 Y"), this), 8, 0);
-    grid->addWidget(Text2, 8, 1, 1, 3);
-
-    Text3 = ReadOnlyBox(this, 2);
-    grid->addWidget(new QLabel(QStringLiteral("错 误 信 息"), this), 9, 0);
-    grid->addWidget(Text3, 9, 1, 1, 3);
-
-    Text4 = ReadOnlyBox(this, 3);
-    grid->addWidget(new QLabel(QStringLiteral("提 示 信 息"), this), 10, 0);
-    grid->addWidget(Text4, 10, 1, 1, 3);
-
-    Command计算 = new QPushButton(QStringLiteral("开    始    计    算"), this);
-    Command计算->setAutoDefault(false);
-    grid->addWidget(Command计算, 11, 0, 1, 4);
+    const ResultRows rows = AddResultRows(this, grid, 8, 3);
+    Text2 = rows.result;
+    Text3 = rows.error;
+    Text4 = rows.notice;
+    Command计算 = rows.calculate;
     connect(Command计算, &QPushButton::clicked, this, &SumWindow::compute);
 
     SetHelpContext(this, 44);

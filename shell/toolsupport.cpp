@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QValidator>
 #include <QShortcut>
@@ -77,6 +81,36 @@ double WholeNumberOfText(const QString& text)
 QString WholeNumberText(double whole)
 {
     return DoubleToText(whole);
+}
+
+QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
+    return box;
+}
+
+ResultRows AddResultRows(QDialog* window, QGridLayout* grid, int row, int noticeLines)
+{
+    ResultRows r{};
+    r.result = new QLineEdit(window);
+    r.result->setReadOnly(true);
+    grid->addWidget(new QLabel(QStringLiteral("计算结果 Y"), window), row, 0);
+    grid->addWidget(r.result, row, 1, 1, 3);
+
+    r.error = ReadOnlyBox(window, 2);
+    grid->addWidget(new QLabel(QStringLiteral("错 误 信 息"), window), row + 1, 0);
+    grid->addWidget(r.error, row + 1, 1, 1, 3);
+
+    r.notice = ReadOnlyBox(window, noticeLines);
+    grid->addWidget(new QLabel(QStringLiteral("提 示 信 息"), window), row + 2, 0);
+    grid->addWidget(r.notice, row + 2, 1, 1, 3);
+
+    r.calculate = new QPushButton(QStringLiteral("开    始    计    算"), window);
+    r.calculate->setAutoDefault(false);
+    grid->addWidget(r.calculate, row + 3, 0, 1, 4);
+    return r;
 }
 
 } // namespace qy

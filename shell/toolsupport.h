@@ -6,7 +6,11 @@
 #include "platform/calcvalue.h"
 
 class QDialog;
+class QGridLayout;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
 
 namespace qy {
 
@@ -36,5 +40,19 @@ double WholeNumberOfText(const QString& text);
 
 // A whole number that lies within [low, high] as its digits.
 QString WholeNumberText(double whole);
+
+// A read-only text box `lines` high.
+QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines);
+
+// The lower rows that the integral and cumulative-sum windows share, from `row`
+// down: the result box, the error box, the notice box (`noticeLines` high) and
+// the calculate button across the window.
+struct ResultRows {
+    QLineEdit* result;
+    QPlainTextEdit* error;
+    QPlainTextEdit* notice;
+    QPushButton* calculate;
+};
+ResultRows AddResultRows(QDialog* window, QGridLayout* grid, int row, int noticeLines);
 
 } // namespace qy
