@@ -20,21 +20,7 @@ namespace qy {
 
 IntegralWindow::IntegralWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("《 一元函数定积分 》"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(12);
-    setFont(f);
-
-    auto* grid = new QGridLayout(this);
-    auto* title = new QLabel(QStringLiteral("计算  一元函数定积分"), this);
-    QFont tf = f;
-    tf.setPointSizeF(16);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
-    grid->addWidget(title, 0, 0, 1, 4);
+    auto* grid = BeginToolWindow(this, QStringLiteral("《 一元函数定积分 》"), QStringLiteral("计算  一元函数定积分"));
 
     // The drawn example: the integral of 3X + 2.5 from 1.1 to 5.2.
     auto* example = new QLabel(this);

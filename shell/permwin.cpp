@@ -16,21 +16,7 @@ namespace qy {
 
 PermutationWindow::PermutationWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("《 排列组合 》 "));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(12);
-    setFont(f);
-
-    auto* grid = new QGridLayout(this);
-    auto* title = new QLabel(QStringLiteral("计算 --- 排列组合"), this);
-    QFont tf = f;
-    tf.setPointSizeF(16);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
-    grid->addWidget(title, 0, 0, 1, 4);
+    auto* grid = BeginToolWindow(this, QStringLiteral("《 排列组合 》 "), QStringLiteral("计算 --- 排列组合"));
 
     OptionP = new QRadioButton(QStringLiteral("排列"), this);
     OptionC = new QRadioButton(QStringLiteral("组合"), this);
@@ -39,7 +25,7 @@ PermutationWindow::PermutationWindow(QWidget* parent) : QDialog(parent)
     grid->addWidget(OptionC, 1, 1);
 
     LabPc = new QLabel(QStringLiteral("P"), this);
-    QFont pf = f;
+    QFont pf = font();
     pf.setPointSizeF(28);
     LabPc->setFont(pf);
     grid->addWidget(LabPc, 2, 0, 2, 1, Qt::AlignCenter);
@@ -65,7 +51,7 @@ PermutationWindow::PermutationWindow(QWidget* parent) : QDialog(parent)
 
     Text1 = new QLineEdit(this);
     Text1->setReadOnly(true);
-    QFont rf = f;
+    QFont rf = font();
     rf.setPointSizeF(18);
     rf.setBold(true);
     Text1->setFont(rf);

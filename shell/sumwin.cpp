@@ -46,21 +46,7 @@ CalcValue ElementOrZero(const std::vector<CalcValue>& array, int i)
 
 SumWindow::SumWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("《 累计求和 》"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(12);
-    setFont(f);
-
-    auto* grid = new QGridLayout(this);
-    auto* title = new QLabel(QStringLiteral("计算  累计求和表达式"), this);
-    QFont tf = f;
-    tf.setPointSizeF(16);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
-    grid->addWidget(title, 0, 0, 1, 4);
+    auto* grid = BeginToolWindow(this, QStringLiteral("《 累计求和 》"), QStringLiteral("计算  累计求和表达式"));
 
     // The drawn example: the sum of 3*(U-V)^2 from 1 to 5.
     auto* example = new QLabel(this);

@@ -83,6 +83,26 @@ QString WholeNumberText(double whole)
     return DoubleToText(whole);
 }
 
+QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QString& heading)
+{
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(12);
+    window->setFont(f);
+
+    auto* grid = new QGridLayout(window);
+    auto* title = new QLabel(heading, window);
+    QFont tf = f;
+    tf.setPointSizeF(16);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    grid->addWidget(title, 0, 0, 1, 4);
+    return grid;
+}
+
 QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
 {
     auto* box = new QPlainTextEdit(parent);

@@ -41,6 +41,10 @@ double WholeNumberOfText(const QString& text);
 // A whole number that lies within [low, high] as its digits.
 QString WholeNumberText(double whole);
 
+// Gives a tool window its caption, fixed border, 12-point 宋体 face and a grid
+// layout whose first row is the bold 16-point heading across four columns.
+QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QString& heading);
+
 // A read-only text box `lines` high.
 QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines);
 
