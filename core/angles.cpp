@@ -267,6 +267,14 @@ Decimal PackedToDegrees(const Decimal& packed)
     return d;
 }
 
+// The packed number of whole degrees and the digits after the point
+// (minutes, seconds, fraction of a second), with its sign.
+Decimal PackedNumber(bool negative, const Decimal& whole, const QString& digitsAfterPoint)
+{
+    const Decimal magnitude = Decimal::fromText(FormatNumber(CalcValue(whole), u"0") + QLatin1Char('.') + digitsAfterPoint);
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 CalcValue DecDmsToDegrees(const CalcValue& packed)
@@ -307,12 +315,9 @@ CalcValue DecDegreesToDms(const CalcValue& degrees)
             minutes = minutes - sixty;
             whole = whole + Dec(1);
         }
-        const QString text = FormatNumber(CalcValue(whole), u"0") + QLatin1Char('.')
-            + FormatNumber(CalcValue(minutes), u"00")
-            + FormatNumber(CalcValue(seconds), kPackedSecondsPattern).remove(QLatin1Char('.'));
-        Decimal result = Decimal::fromText(text);
-        if (negative)
-            result = result * Dec(-1);
+        const Decimal result = PackedNumber(negative, whole,
+            FormatNumber(CalcValue(minutes), u"00")
+                + FormatNumber(CalcValue(seconds), kPackedSecondsPattern).remove(QLatin1Char('.')));
         CountDecimalOperation();
         return result;
     } catch (const NumberError&) {
@@ -348,12 +353,9 @@ CalcValue DecTidyDms(const CalcValue& packed)
             minutes -= 60;
             whole = whole + Dec(1);
         }
-        const QString text = FormatNumber(CalcValue(whole), u"0") + QLatin1Char('.')
-            + QStringLiteral("%1%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'))
-            + rest;
-        Decimal result = Decimal::fromText(text);
-        if (negative)
-            result = -result;
+        const Decimal result = PackedNumber(negative, whole,
+            QStringLiteral("%1%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'))
+                + rest);
         CountDecimalOperation();
         return result;
     } catch (const NumberError&) {
