@@ -128,18 +128,6 @@ void SetTextColour(QWidget* w, const QColor& c)
 
 } // namespace
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
-{
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
-}
-
 int SelectModule(const QString& key, bool* failed)
 {
     if (failed)

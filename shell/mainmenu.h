@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/ui/clicklabel.h"
 #include "shell/windows.h"
 
 class QTimer;
@@ -17,16 +18,6 @@ class QTimer;
 namespace qy {
 
 class DcButton;
-
-// A label that runs an action when clicked (hand cursor).
-class ClickLabel : public QLabel {
-public:
-    explicit ClickLabel(QWidget* parent = nullptr);
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // Module key of the fixed "夹角与厚度" button and the formula it opens first.
 extern const QString AngleThicknessModuleKey;   // "E220P100"

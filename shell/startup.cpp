@@ -75,7 +75,7 @@ bool IsHeadless()
 
 } // namespace
 
-int RunProgram(int argc, char** argv)
+int RunProgram(int argc, char** argv, void (*registerWindows)())
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora计算"));
@@ -102,7 +102,7 @@ int RunProgram(int argc, char** argv)
     // Any other error (no writable temporary folder): run without the lock.
 
     Main(folder);
-    RegisterAllWindows();
+    registerWindows();
     Form2 menu; // closing the main menu ends the program
     menu.show();
     return app.exec();

@@ -5,9 +5,10 @@ class QApplication;
 
 namespace qy {
 
-// Starts the program: the single-instance check, the engine, the settings, then
-// the main menu. Returns the process exit code.
-int RunProgram(int argc, char** argv);
+// Starts the program: the single-instance check, the engine, the settings, the
+// windows (registerWindows registers every window the program has), then the
+// main menu. Returns the process exit code.
+int RunProgram(int argc, char** argv, void (*registerWindows)());
 
 // The start-up steps after the single-instance check, for the program in
 // appFolder: the engine, AppPath, HelpFilePath and the connection texts, the

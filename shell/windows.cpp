@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include <QDialog>
 #include <map>
 
 namespace qy {
@@ -14,6 +15,18 @@ std::map<WindowId, Entry>& registry()
 {
     static std::map<WindowId, Entry> r;
     return r;
+}
+
+// The window asked for by the last window that closed to be replaced.
+std::optional<WindowId>& pendingReplacement()
+{
+    static std::optional<WindowId> next;
+    return next;
+}
+
+bool isShown(const Entry& e)
+{
+    return e.shown && e.shown();
 }
 
 } // namespace
@@ -32,22 +45,46 @@ bool WindowAvailable(WindowId id)
 bool WindowShown(WindowId id)
 {
     const auto it = registry().find(id);
-    return it != registry().end() && it->second.shown && it->second.shown();
+    return it != registry().end() && isShown(it->second);
 }
 
 bool ShowWindow(WindowId id, QWidget* parent)
 {
-    const auto it = registry().find(id);
-    if (it == registry().end() || !it->second.open)
+    auto it = registry().find(id);
+    if (it == registry().end() || !it->second.open || isShown(it->second))
         return false;
-    if (it->second.shown && it->second.shown())
-        return false;
-    const WindowOpener open = it->second.open; // the opener may re-register windows
-    open(parent);
+    for (;;) {
+        pendingReplacement().reset();
+        const WindowOpener open = it->second.open; // the opener may re-register windows
+        open(parent);
+        const std::optional<WindowId> next = TakeReplacement();
+        if (!next)
+            break;
+        it = registry().find(*next);
+        if (it == registry().end() || !it->second.open || isShown(it->second))
+            break;
+    }
     return true;
 }
 
-void RegisterAllWindows()
+bool ReplaceWindow(QDialog* closing, WindowId next)
+{
+    pendingReplacement() = next;
+    if (closing && !closing->close()) {
+        pendingReplacement().reset();
+        return false;
+    }
+    return true;
+}
+
+std::optional<WindowId> TakeReplacement()
+{
+    std::optional<WindowId> next = pendingReplacement();
+    pendingReplacement().reset();
+    return next;
+}
+
+void RegisterShellWindows()
 {
     RegisterMainWindows();
     RegisterCalculatorTools();

@@ -4,7 +4,9 @@
 // nothing. Windows are modal dialogs created when shown (exec()).
 #include <QString>
 #include <functional>
+#include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace qy {
@@ -32,6 +34,10 @@ enum class WindowId {
     SheetNumbers,    // FormDC1
     BearingArea,     // FormSSS
     Attitude,        // Form216
+    OldAngleConverter, // Form202, the older six-button angle converter
+    DistanceBearing, // Form214
+    TextCoordinates, // FormZB, the text-box coordinate window
+    FreeText,        // FormZWX, the free-text conversion window
 };
 
 using WindowOpener = std::function<void(QWidget* parent)>;
@@ -42,15 +48,36 @@ void RegisterWindow(WindowId id, WindowOpener open, WindowShownTest shown = {});
 bool WindowAvailable(WindowId id);
 bool WindowShown(WindowId id);
 // Opens the window modally and returns when it closes; false when this program
-// has no such window or it is already shown.
+// has no such window or it is already shown. When the window closed itself to
+// be replaced by another (ReplaceWindow), that window is shown next with the
+// same parent, and so on: the stack of modal windows stays one deep however
+// long the user walks from window to window.
 bool ShowWindow(WindowId id, QWidget* parent = nullptr);
 
-// Registers every window this program has; start-up calls it once.
+// "Close this window and show another in its place": closes `closing` (its
+// close event runs and may refuse) and asks whoever opened it through
+// ShowWindow to show `next` once it has gone, unless `next` is shown already.
+// False when the window refused to close.
+bool ReplaceWindow(QDialog* closing, WindowId next);
+
+// The replacement asked for by the last window that closed through
+// ReplaceWindow and was not opened by ShowWindow (tests open windows directly);
+// taking it clears it.
+std::optional<WindowId> TakeReplacement();
+
+// Registers every window of the program: the shell's and each window folder's.
+// Defined beside the program's entry (shell/app/), which links every folder.
 void RegisterAllWindows();
 
 // Each group of windows registers itself in its own file.
+void RegisterShellWindows();       // the three groups below
 void RegisterMainWindows();        // main menu and calculator
 void RegisterCalculatorTools();    // variables, integral, sum, permutation windows
 void RegisterHelpWindows();        // help readers and developer windows
+void RegisterCoordWindows();       // coordwin/ui: grid coordinate window and its companions
+void RegisterAtlasWindows();       // atlas/ui: formula book and editor
+void RegisterToolWindows();        // tools/ui: statistics, angle converters, base calculator
+void RegisterFieldToolWindows();   // fieldtools/ui: sheets, bearings and area, attitude
+void RegisterTextWindows();        // textwin/ui: text-box and free-text coordinate windows
 
 } // namespace qy

@@ -220,7 +220,7 @@ TEST(NumberTestWindow, EachBoxShowsItsConversionOrItsError)
 
 TEST(HelpWindowsRegistry, DeveloperWindowsOpenOnlyByTheirGestureAndToolsOnlyOnce)
 {
-    RegisterAllWindows();
+    RegisterShellWindows();
     for (WindowId id : {WindowId::Variables, WindowId::Integral, WindowId::CumulativeSum, WindowId::Permutations,
                         WindowId::HelpReader, WindowId::ModuleHelp, WindowId::DeveloperTest})
         EXPECT_TRUE(WindowAvailable(id)) << int(id);

@@ -1,0 +1,10 @@
+#include "shell/windows.h"
+
+namespace qy {
+
+// The sheet numbering, bearing and area, attitude and distance windows register here.
+void RegisterFieldToolWindows()
+{
+}
+
+} // namespace qy
