@@ -69,6 +69,8 @@ bool ShowWindow(WindowId id, QWidget* parent)
 
 bool ReplaceWindow(QDialog* closing, WindowId next)
 {
+    if (!WindowAvailable(next))
+        return false;
     pendingReplacement() = next;
     if (closing && !closing->close()) {
         pendingReplacement().reset();

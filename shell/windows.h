@@ -57,7 +57,9 @@ bool ShowWindow(WindowId id, QWidget* parent = nullptr);
 // "Close this window and show another in its place": closes `closing` (its
 // close event runs and may refuse) and asks whoever opened it through
 // ShowWindow to show `next` once it has gone, unless `next` is shown already.
-// False when the window refused to close.
+// When this program has no such window, nothing happens (the button that asked
+// stays in place and does nothing). False when nothing happened or the window
+// refused to close.
 bool ReplaceWindow(QDialog* closing, WindowId next);
 
 // The replacement asked for by the last window that closed through

@@ -11,7 +11,7 @@ using namespace qy;
 
 TEST(Decimal, AgreesWithExactReferenceResults)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "decimal_cases.txt";
+    const auto path = std::filesystem::path(QY_TEST_SOURCE_DIR) / "decimal_cases.txt";
     QFile file(QString::fromStdString(path.string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
     int checked = 0;

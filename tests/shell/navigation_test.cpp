@@ -84,7 +84,8 @@ TEST(Navigation, WindowsReplaceEachOtherOneDeep)
     walk.route = {WindowId::FreeMeridian, WindowId::GridCoordinates, WindowId::ZoneChange,
                   WindowId::GridCoordinates, WindowId::Attitude /* not in this program */};
     EXPECT_TRUE(ShowWindow(WindowId::GridCoordinates, &menu));
-    EXPECT_EQ(walk.shown, (QStringList{"grid", "free", "grid", "zone", "grid"}));
+    EXPECT_EQ(walk.shown, (QStringList{"grid", "free", "grid", "zone", "grid", "grid stays"}))
+        << "a window this program lacks leaves the last one in place";
     EXPECT_EQ(walk.deepest, 2) << "the menu and one window, however long the walk";
     EXPECT_FALSE(TakeReplacement());
 
@@ -98,9 +99,9 @@ TEST(Navigation, WindowsReplaceEachOtherOneDeep)
     // A window opened directly (as tests do) leaves its request for the caller.
     QDialog direct;
     direct.show();
-    EXPECT_TRUE(ReplaceWindow(&direct, WindowId::Calculator));
+    EXPECT_TRUE(ReplaceWindow(&direct, WindowId::ZoneChange));
     EXPECT_FALSE(direct.isVisible());
-    EXPECT_EQ(TakeReplacement(), WindowId::Calculator);
+    EXPECT_EQ(TakeReplacement(), WindowId::ZoneChange);
     EXPECT_FALSE(TakeReplacement());
 }
 
