@@ -15,4 +15,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Shows a picture file in a label, animated when it is an animated GIF (the
+// logos of the windows). False, and the label unchanged, when the file is
+// missing or no picture.
+bool ShowPictureFile(QLabel* label, const QString& path);
+
 } // namespace qy

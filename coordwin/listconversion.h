@@ -1,0 +1,79 @@
+#pragma once
+// The convert frame of the grid coordinate window: one click of a convert
+// button turns the point list of one grid into the point list of the other.
+//
+//   1. (window) busy pointer on
+//   2. both grids hide their cell editors
+//   3. the target grid is emptied
+//   4. ResetCalcState
+//   5. the grids take the names of the left and the right type
+//   6. the grids' coordinate forms are noted (source and target form)
+//   7. the source grid tidies its rows and copies them into the shared arrays
+//   8. GridTextToNumbers(source form)
+//   9. the passes: within one coordinate system by RunPassesWithinOneSystem;
+//      between the two systems of a datum pair by the window's DatumPairStep
+//      (coordwin/pairstep.h)
+//  10. the shared arrays take the target's system name and form
+//  11. NumbersToGridText(target form)
+//  12. the target grid fills itself from the shared arrays
+//  13. (window) busy pointer off
+//
+// The frame knows the grids only through ConversionGrid, so that it runs
+// without widgets; the window adapts its two coordinate data grids to it.
+#include <QString>
+
+namespace qy {
+
+class DatumPairStep;
+
+enum class ConvertDirection {
+    LeftToRight, // the left grid is the source, the right grid the target
+    RightToLeft,
+};
+
+// What a conversion reads of the window's settings.
+struct ListConversion {
+    ConvertDirection direction = ConvertDirection::LeftToRight;
+    int option = 0;          // ConversionOption chosen (coordwin/conversionoptions.h); -1 none
+    int datumPair = -1;      // -1 within one coordinate system, else the pair 0..9
+    short leftType = 0;      // coordinate types of the two grids (coordwin/coordtables.h)
+    short rightType = 0;
+    double leftMeridian = 0; // decimal degrees
+    double rightMeridian = 0;
+    short zoneWidth = 0;     // 0, 6, 3 or 1
+
+    bool withinOneSystem() const { return datumPair < 0; }
+    bool leftToRight() const { return direction == ConvertDirection::LeftToRight; }
+};
+
+// What the frame asks of a coordinate data grid.
+class ConversionGrid {
+public:
+    virtual ~ConversionGrid() = default;
+    virtual void HideCellEditor() = 0;                   // without storing its text
+    virtual void ClearCells() = 0;
+    virtual void SetSystemName(const QString& name) = 0;
+    virtual short Form() const = 0;                      // coordinate form 0..4
+    virtual void TidyIntoArrays() = 0;                   // tidy every row, then copy into the shared arrays
+    virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
+};
+
+// Why the conversion cannot run, or an empty text when it can: a pair
+// conversion asks the pair step. Nothing has been changed when it refuses.
+QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep);
+
+// Steps 2 to 12 above. False, with nothing changed, when ConversionRefusal
+// gives a reason (the window shows it).
+bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
+                        DatumPairStep& pairStep);
+
+// Step 9 within one coordinate system, on the shared numeric arrays; the left
+// type's code throughout:
+//   option 0  left to right: to grid on the left meridian; right to left: to latitude/longitude
+//   option 1  left to right: to latitude/longitude on the left meridian; right to left: to grid
+//   option 2  left to right: to latitude/longitude on the left meridian, then to grid on the right
+//             one; right to left: the same from the right meridian to the left one
+// Option 3 is no option within one system: nothing runs.
+void RunPassesWithinOneSystem(const ListConversion& conversion);
+
+} // namespace qy

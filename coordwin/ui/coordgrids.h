@@ -1,0 +1,41 @@
+#pragma once
+// What the coordinate windows share around their coordinate data grids: the
+// grid as the convert frame sees it, the cell editor hidden when the focus
+// leaves a grid, the window font and the four note lines under the grids.
+#include <QFont>
+#include <QStringList>
+
+#include "coordwin/listconversion.h"
+
+class QWidget;
+
+namespace qy {
+
+class FlexGrid;
+
+// A coordinate data grid as source or target of the convert frame.
+class FlexGridConversionSide : public ConversionGrid {
+public:
+    explicit FlexGridConversionSide(FlexGrid* grid) : grid_(grid) {}
+    void HideCellEditor() override;
+    void ClearCells() override;
+    void SetSystemName(const QString& name) override;
+    short Form() const override;
+    void TidyIntoArrays() override;
+    void FillFromArrays() override;
+
+private:
+    FlexGrid* grid_;
+};
+
+// When the focus moves from the grid to another control of its window, the
+// grid hides its cell editor (the editor has stored its text by then).
+void HideEditorWhenFocusLeaves(FlexGrid* grid);
+
+// The 宋体 face of the coordinate windows' controls.
+QFont SongTiFont(qreal points, bool bold = false);
+
+// The four note lines under the grids of the coordinate windows (①..④).
+const QStringList& CoordNoteLines();
+
+} // namespace qy

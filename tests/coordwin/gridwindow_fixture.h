@@ -1,0 +1,85 @@
+#pragma once
+// A grid coordinate window opened for a test (shown on the offscreen platform,
+// messages answered by the fake host), and small readers of its grids.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "coordwin/ui/formzbgrid.h"
+#include "grid/flexgrid.h"
+#include "platform/gbk.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+namespace qy::test {
+
+using Rows = QList<QStringList>;
+
+// The five cells of every grid row below the header that holds any text.
+inline Rows Points(const FlexGrid* g)
+{
+    Rows rows;
+    for (int r = 1; r < g->rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < FlexGrid::cols(); ++c)
+            row << g->cellText(r, c);
+        if (!row.join(QString()).trimmed().isEmpty())
+            rows << row;
+    }
+    return rows;
+}
+
+// Replaces a grid's rows by these (cells in display order), as typed.
+inline void Fill(FlexGrid* g, const Rows& rows)
+{
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 0; c < FlexGrid::cols(); ++c)
+            g->setCellText(r, c, QString());
+    if (g->rows() <= rows.size())
+        g->setZovGridRowS(short(rows.size() + 2));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            g->setCellText(r + 1, c, rows[r][c]);
+}
+
+// The user picks a form in a grid's form list.
+inline void ChooseForm(FlexGrid* g, int form)
+{
+    auto* list = g->findChild<QComboBox*>(QStringLiteral("ComboXing"));
+    list->setCurrentIndex(form);
+    Q_EMIT list->activated(form);
+}
+
+// The user loads a text file into a grid with its load button.
+inline void LoadFile(FakeHost& host, FlexGrid* g, const QString& text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("points.txt"));
+    ASSERT_TRUE(WriteGbkFile(path, text));
+    host.openNames.push_back(path);
+    g->findChild<QPushButton*>(QStringLiteral("CommRead"))->click();
+}
+
+class GridWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+
+    void Open()
+    {
+        w.reset(); // one window at a time, as the program shows it
+        w = std::make_unique<FormZbGrid>();
+        w->show();
+    }
+
+    ScopedFakeHost host;
+    std::unique_ptr<FormZbGrid> w;
+};
+
+} // namespace qy::test
