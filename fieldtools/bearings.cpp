@@ -28,7 +28,7 @@ const Decimal& HalfPi()
 
 int SignOf(const CalcValue& v)
 {
-    return Compare(v, CalcValue()) ;
+    return Compare(v, CalcValue());
 }
 
 CalcValue Magnitude(const CalcValue& v)
