@@ -1,0 +1,117 @@
+#include "fieldtools/ui/fieldwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "grid/flexgrid.h"
+#include "grid/text/gridtext.h"
+#include "platform/host.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+
+namespace qy {
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void BeginFieldWindow(QDialog* window, const QString& caption)
+{
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFont(SongTi(9));
+}
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+GridNotes AddGridNotes(QWidget* window, int top, int width)
+{
+    return {PlaceLabel(window,
+                       QStringLiteral("① 公里网坐标北向为正X、东向为正Y； ② 东向Y值无带号时为6位整数，有分带号时为8位整数； 必须统一。"),
+                       120, top, width),
+            PlaceLabel(window,
+                       QStringLiteral("③ 水平方位角以真北方向为0度，顺时针逐步增大至360度； ④ 垂直方向以水平面为0度，向上为正向下为负。"),
+                       120, top + 300, width)};
+}
+
+QFont SongTi(double points, bool bold)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont TableFont(double points)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体")});
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSizeF(points);
+    return f;
+}
+
+void SetUpPointGrid(FlexGrid* grid)
+{
+    grid->setZovRowsHeight(400);
+    grid->setZovZbXingYes(false);
+    grid->setZovZbDaLei(QString());
+    grid->setZovTextYes(true);
+    QObject::connect(grid, &FlexGrid::ZovEventXing, grid, [grid] {
+        if (grid->ZovZbXing() == 0)
+            return;
+        ShowMessage(QStringLiteral("你提取的坐标数据，不是公里网格式！\r\n\r\n本窗体中，将强制使用公里网格式！"),
+                    QStringLiteral("坐标格式错误？"));
+        grid->setZovZbXing(0);
+    });
+}
+
+FieldPoints ReadGridPoints(FlexGrid* grid)
+{
+    grid->setZovZbXing(0);
+    grid->ZovGridMyChuLi();
+    grid->ZovGridToShuZu();
+    GridTextToNumbers(0);
+    return PointsFromGridArrays();
+}
+
+void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function<void()> left)
+{
+    auto inside = [control](const QWidget* w) { return w == control || control->isAncestorOf(w); };
+    QObject::connect(qApp, &QApplication::focusChanged, control,
+                     [control, inside, entered = std::move(entered), left = std::move(left)](QWidget* old, QWidget* now) {
+                         if (!old || !now || old->window() != control->window() || now->window() != control->window())
+                             return;
+                         const bool was = inside(old), is = inside(now);
+                         if (!was && is && entered)
+                             entered();
+                         else if (was && !is && left)
+                             left();
+                     });
+}
+
+QString CrLfText(const QPlainTextEdit* box)
+{
+    QString t = box->toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void SetCrLfText(QPlainTextEdit* box, const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    SetBoxText(box, t);
+}
+
+} // namespace qy

@@ -1,0 +1,66 @@
+#pragma once
+// Pieces the field-tool windows share: placing controls by twips, their faces,
+// the coordinate data grid they host (set up for plane grid coordinates and
+// read into a point list), the focus entering and leaving a control, and text
+// boxes that hold CR LF texts.
+#include <QFont>
+#include <QString>
+#include <functional>
+
+#include "fieldtools/fieldpoints.h"
+
+class QDialog;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace qy {
+
+class FlexGrid;
+
+// A control's place and size in twips of the design.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// A field-tool window: caption, fixed single border without minimise or
+// maximise button, the 9-point 宋体 face.
+void BeginFieldWindow(QDialog* window, const QString& caption);
+
+// A label placed in twips.
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top, int width, int height = 270);
+
+// The two notes on coordinates and angles across the bottom of the windows
+// that host a grid (LabelB1 and LabelB2), the first at `top`.
+struct GridNotes {
+    QLabel* first;
+    QLabel* second;
+};
+GridNotes AddGridNotes(QWidget* window, int top, int width);
+
+// The window face 宋体 in points.
+QFont SongTi(double points, bool bold = false);
+// A fixed-pitch face for table and report boxes (an ideograph is two Latin
+// cells wide), so that columns aligned by character counts line up.
+QFont TableFont(double points);
+
+// A hosted grid as the field tools use it: its own type choice disabled, no
+// coordinate-system name, the grid/text toggle enabled, rows at least 400
+// twips high; whenever its type becomes anything but plane grid coordinates,
+// a message says so and the type goes back to plane grid coordinates.
+void SetUpPointGrid(FlexGrid* grid);
+
+// The grid's points: plane grid type, every cell tidied, copied into the
+// shared point arrays and read as numbers (rows with X and Y, at most 999,
+// blank IDs made "D" and the row number).
+FieldPoints ReadGridPoints(FlexGrid* grid);
+
+// `entered` runs when the input focus moves into `control` (or a child of it)
+// from another control of the same window, `left` when it moves from it to
+// another control of that window. Focus going to or coming back from another
+// window (a message box, a list's popup) runs neither.
+void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function<void()> left);
+
+// A multi-line box's text with CR LF line ends, and writing such a text.
+QString CrLfText(const QPlainTextEdit* box);
+void SetCrLfText(QPlainTextEdit* box, const QString& text);
+
+} // namespace qy

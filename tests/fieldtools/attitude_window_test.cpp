@@ -1,0 +1,96 @@
+// The attitude window driven through its controls.
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fieldtools/ui/attitudewindow.h"
+#include "grid/flexgrid.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+class AttitudeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<AttitudeWindow>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void enterGrid() { w->FlexGrid1->gridView()->setFocus(); }
+    void leaveGrid() { w->ComboID->setFocus(); }
+    QString report() const { return w->Text2->toPlainText(); }
+    QString heading() const { return report().section(u'\n', 0, 0); }
+    QStringList entries() const
+    {
+        QStringList out;
+        for (int i = 0; i < w->ComboID->count(); ++i)
+            out << w->ComboID->itemText(i);
+        return out;
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<AttitudeWindow> w;
+};
+
+} // namespace
+
+TEST_F(AttitudeWindowTest, ThreeConsecutivePointsFromTheChosenOne)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("面体的产状"));
+    EXPECT_EQ(w->FlexGrid1->ZovGridRowS(), 13);
+    EXPECT_EQ(entries(), QStringList{"0"});
+    EXPECT_EQ(w->ComboID->currentIndex(), -1);
+
+    leaveGrid();
+    EXPECT_EQ(entries(), (QStringList{"D01", "D02", "D03", "D04"}));
+    EXPECT_EQ(w->ComboID->currentIndex(), 0);
+    QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton);
+    EXPECT_EQ(heading(), QStringLiteral("   用序号为  D01  D02  D03  的三点确定面体 。"));
+    EXPECT_TRUE(report().contains(QStringLiteral("\n面体产状为倾斜状态 --- ////////。\n    走向为  ")));
+    EXPECT_TRUE(report().endsWith(QStringLiteral("可信度接近 100 表示---三点近似成正三角形。")));
+
+    const struct { int index; const char* heading; } choices[] = {
+        {2, "   用序号为  D03  D04  D01  的三点确定面体 。"},
+        {3, "   用序号为  D04  D01  D02  的三点确定面体 。"},
+    };
+    for (const auto& c : choices) {
+        SetListIndex(w->ComboID, c.index);
+        QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton);
+        EXPECT_EQ(heading(), QString::fromUtf8(c.heading));
+    }
+
+    // Entering the grid clears the report and the list.
+    enterGrid();
+    EXPECT_EQ(report(), QStringLiteral(" "));
+    EXPECT_EQ(w->ComboID->count(), 0);
+    // Run while the grid keeps the focus: no point is chosen, so the grid is
+    // read again and the first point begins the three.
+    w->dcBut开始计算->click();
+    EXPECT_EQ(heading(), QStringLiteral("   用序号为  D01  D02  D03  的三点确定面体 。"));
+}
+
+TEST_F(AttitudeWindowTest, GeneratedIdsAndTooFewPoints)
+{
+    w->FlexGrid1->setCellText(1, 0, QString());
+    leaveGrid();
+    EXPECT_EQ(w->ComboID->itemText(0), QStringLiteral("D001"));
+
+    w->FlexGrid1->ZovGridClear();
+    w->FlexGrid1->setCellText(1, 1, QStringLiteral("10"));
+    w->FlexGrid1->setCellText(1, 2, QStringLiteral("20"));
+    enterGrid();
+    QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton);
+    EXPECT_EQ(report(), QStringLiteral("\n提供的坐标数据存在错误，请仔细修改后再计算。"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("点数少于3个，无法完成面体产状计算。"));
+}

@@ -1,0 +1,169 @@
+// The bearings and area window driven through its controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fieldtools/ui/bearingareawindow.h"
+#include "fieldtools/ui/blockpicture.h"
+#include "grid/flexgrid.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/colours.h"
+#include "platform/ui/dcbutton.h"
+#include "platform/ui/printing.h"
+#include "tests/fieldtools/pdftext.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+class BearingAreaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<BearingAreaWindow>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void enterGrid() { w->FlexGrid1->gridView()->setFocus(); }
+    void leaveGrid() { w->ComboID->setFocus(); }
+    void run() { QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton); }
+    QString table() const { return w->Text2->toPlainText(); }
+    QStringList comboEntries() const
+    {
+        QStringList out;
+        for (int i = 0; i < w->ComboID->count(); ++i)
+            out << w->ComboID->itemText(i);
+        return out;
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<BearingAreaWindow> w;
+};
+
+} // namespace
+
+TEST_F(BearingAreaWindowTest, LoadShowsTheSampleBlock)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("方位与面积"));
+    EXPECT_EQ(w->FlexGrid1->cellText(1, 0), QStringLiteral("D01"));
+    EXPECT_EQ(w->FlexGrid1->ZovZbXingYes(), false);
+    EXPECT_EQ(comboEntries(), QStringList{"0"});
+    EXPECT_EQ(w->ComboID->currentIndex(), -1);
+    EXPECT_EQ(w->TextX->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("---"));
+    EXPECT_FALSE(w->dcBut打印->isEnabled());
+    EXPECT_EQ(table(), QStringLiteral("Text2  显示方位等参数\n"));
+}
+
+TEST_F(BearingAreaWindowTest, RunGivesCountAreasTableAndDrawing)
+{
+    run();
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("2070.07250613785"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("31051.0875920677"));
+    EXPECT_EQ(table(), QStringLiteral("序号   平距(米)    水平角(度)    斜距(米)    仰俯角(度) \n"
+                                      "D01 , 4427929.092 , 7.1934479 , 4427929.092 , .0001092\n"
+                                      "D02 , 4428553.051 , 7.2256975 , 4428553.051 , .0000924\n"
+                                      "D03 , 4423855.643 , 7.2327612 , 4423855.643 , .0001112\n"
+                                      "D04 , 4423282.574 , 7.2004945 , 4423282.574 , .0001677\n"));
+    ASSERT_TRUE(w->PictSC->drawing().has_value());
+    EXPECT_EQ(w->PictSC->drawing()->layout.points.size(), 4u);
+    EXPECT_EQ(w->PictSC->drawing()->labels, (std::vector<QString>{"D01", "D02", "D03", "D04"}));
+    EXPECT_TRUE(w->dcBut打印->isEnabled());
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    // Entering the grid clears the results; leaving it lists the corners as base points.
+    enterGrid();
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+    EXPECT_FALSE(w->PictSC->drawing().has_value());
+    EXPECT_FALSE(w->dcBut打印->isEnabled());
+    leaveGrid();
+    EXPECT_EQ(comboEntries(), (QStringList{"-自定义-", "D01", "D02", "D03", "D04"}));
+    EXPECT_EQ(w->ComboID->currentIndex(), 0);
+}
+
+TEST_F(BearingAreaWindowTest, CornerAsBasePoint)
+{
+    enterGrid();
+    leaveGrid();
+    SetListIndex(w->ComboID, 3);
+    EXPECT_EQ(w->TextX->text(), QStringLiteral("4387099.482"));
+    EXPECT_EQ(w->TextY->text(), QStringLiteral("569084.252"));
+    EXPECT_EQ(w->TextZ->text(), QStringLiteral("23.851"));
+    EXPECT_FALSE(w->TextX->isEnabled());
+    EXPECT_TRUE(w->TextX->isReadOnly());
+    run();
+    EXPECT_EQ(table().section(u'\n', 3, 3), QStringLiteral("D03 ,        0 ,           0 ,        0 ,        0"));
+
+    // Leaving the grid again returns to a typed base point.
+    enterGrid();
+    leaveGrid();
+    EXPECT_EQ(w->ComboID->currentText(), QStringLiteral("-自定义-"));
+    EXPECT_TRUE(w->TextX->isEnabled());
+    EXPECT_EQ(w->TextX->text() + w->TextY->text() + w->TextZ->text(), QStringLiteral("000"));
+
+    // A typed base point is read as its leading number and written back.
+    w->TextX->setText(QStringLiteral("4387099.482米"));
+    w->TextY->setText(QStringLiteral("569084.2520"));
+    w->TextZ->setText(QStringLiteral("高"));
+    run();
+    EXPECT_EQ(w->TextX->text() + u'|' + w->TextY->text() + u'|' + w->TextZ->text(),
+              QStringLiteral("4387099.482|569084.252|0"));
+}
+
+TEST_F(BearingAreaWindowTest, EmptyGridAndPlaneGridOnly)
+{
+    w->FlexGrid1->ZovGridClear();
+    run();
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("0"));
+    EXPECT_EQ(table(), QString());
+    EXPECT_FALSE(w->PictSC->drawing().has_value());
+    EXPECT_FALSE(w->dcBut打印->isEnabled());
+
+    w->FlexGrid1->setZovZbXing(1);
+    EXPECT_EQ(w->FlexGrid1->ZovZbXing(), 0);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("坐标格式错误？"));
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("你提取的坐标数据，不是公里网格式！\r\n\r\n本窗体中，将强制使用公里网格式！"));
+}
+
+TEST_F(BearingAreaWindowTest, IdCheckNamesTheLabels)
+{
+    QTest::mouseClick(w->CheckID, Qt::LeftButton, {}, QPoint(8, w->CheckID->height() / 2));
+    EXPECT_EQ(w->CheckID->text(), QStringLiteral(" 不输出序号"));
+    EXPECT_EQ(w->CheckID->palette().color(QPalette::WindowText), BgrColour(0xFF0000));
+    run();
+    ASSERT_TRUE(w->PictSC->drawing().has_value());
+    EXPECT_TRUE(w->PictSC->drawing()->labels.empty());
+    QTest::mouseClick(w->CheckID, Qt::LeftButton, {}, QPoint(8, w->CheckID->height() / 2));
+    EXPECT_EQ(w->CheckID->text(), QStringLiteral(" 输出带序号"));
+}
+
+TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("block.pdf"));
+    SetPrintToPdf(pdf);
+    run();
+    QTest::mouseClick(w->dcBut打印, Qt::LeftButton);
+    SetPrintToPdf(QString());
+    const test::PdfSummary summary = test::ReadPdf(pdf);
+    EXPECT_EQ(summary.pages, 1);
+    for (const char* text : {"D01", "D04", "极值：↑北X（ 4387088.14 至 4391842.427 ）　　　面积：2070.07250613785 公顷",
+                             "　　　→东Y（ 564644.78 至 569084.252 ）　　　面积：31051.0875920677 亩地"})
+        EXPECT_TRUE(summary.text.contains(test::FoldedForPdf(QString::fromUtf8(text)))) << text << "\n" << summary.text.toStdString();
+}

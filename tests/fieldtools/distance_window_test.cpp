@@ -1,0 +1,112 @@
+// The distance and bearing window driven through its controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fieldtools/pointlist.h"
+#include "fieldtools/ui/distancewindow.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/printing.h"
+#include "tests/fieldtools/pdftext.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+class DistanceWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<DistanceBearingWindow>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->Text1->setFocus();
+    }
+
+    void openOriginList()
+    {
+        w->Text1->setFocus();
+        w->Combo2->setFocus();
+    }
+    void calculate() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
+    QStringList entries() const
+    {
+        QStringList out;
+        for (int i = 0; i < w->Combo2->count(); ++i)
+            out << w->Combo2->itemText(i);
+        return out;
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<DistanceBearingWindow> w;
+};
+
+} // namespace
+
+TEST_F(DistanceWindowTest, TableFromTheOriginChosenByItsId)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("距离与方位计算 --- 已经废弃"));
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_FALSE(w->Check1->isEnabled());
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("0"));
+
+    calculate();
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("A001 ,4395879.562 ,40400348.322 ,23.441 ,\n"
+                                                      " Z02 ,4394582.954 ,40397385.291 ,19.838 ,\n"
+                                                      " Z03 ,4394926.422 ,40397410.355 ,19.851 ,\n"));
+    EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral("A001 , 40638797.985 , 83.472469 , 40638797.985 , .000012\n"
+                                                      " Z02 , 40635712.098 , 83.472961 , 40635712.098 ,  .00001\n"
+                                                      " Z03 , 40635774.161 , 83.472789 , 40635774.161 ,  .00001\n"));
+
+    openOriginList();
+    EXPECT_EQ(entries(), (QStringList{"0", "A001", "Z02", "Z03"}));
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("0"));
+    SetListIndex(w->Combo2, 2);
+    calculate();
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1),
+              QStringLiteral(" Z02 ,        0 ,         0 ,       0 ,       0"));
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    // The chosen ID stays chosen while listed; once gone, the origin "0" takes its place.
+    openOriginList();
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("Z02"));
+    w->Text1->setPlainText(QStringLiteral("A001,1,2,3\nZ03,4,5,6\n"));
+    openOriginList();
+    EXPECT_EQ(entries(), (QStringList{"0", "A001", "Z03"}));
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("0"));
+}
+
+TEST_F(DistanceWindowTest, ForeignCharactersAreRemovedOneMessageEach)
+{
+    w->Text1->setPlainText(QStringLiteral("甲A，100．5，－20，3\n北B；0；100；0"));
+    calculate();
+    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("A ,100.5 ,-20 ,3 ,\nB ,0     ,100 ,0 ,\n"));
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1).remove(u' '), QStringLiteral("B,100,90,100,0"));
+}
+
+TEST_F(DistanceWindowTest, NoListShowsTheErrorAndOriginGoesBackToZero)
+{
+    PointListRowCount = 0; // no earlier split
+    w->Text1->setPlainText(QString());
+    calculate();
+    EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral(" "));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。"));
+}
+
+TEST_F(DistanceWindowTest, PrintsTheWindowImage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    SetPrintToPdf(pdf);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    SetPrintToPdf(QString());
+    EXPECT_EQ(test::ReadPdf(pdf).pages, 1);
+}

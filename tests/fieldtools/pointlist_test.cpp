@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "fieldtools/columnarrays.h"
+#include "fieldtools/listbearings.h"
+#include "fieldtools/pointlist.h"
+#include "tests/support/core_fixtures.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+const QString kDefaultList = QStringLiteral("A001,4395879.562,40400348.322,23.441\r\n"
+                                            " Z02,4394582.954,40397385.291,19.838\r\n"
+                                            " Z03,4394926.422,40397410.355,19.851\r\n");
+const QString kDefaultTidied = QStringLiteral("A001 ,4395879.562 ,40400348.322 ,23.441 ,\r\n"
+                                              " Z02 ,4394582.954 ,40397385.291 ,19.838 ,\r\n"
+                                              " Z03 ,4394926.422 ,40397410.355 ,19.851 ,\r\n");
+const QString kRemoved = QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。");
+
+// Column c (1..5) of rows 1..PointListRowCount as texts; "_" for an empty entry.
+QString Column(int c)
+{
+    QStringList out;
+    for (int i = 1; i <= PointListRowCount; ++i) {
+        const CalcValue& v = ColumnValues[size_t(c - 1)][size_t(i)];
+        out << (v.isEmpty() ? QStringLiteral("_") : ColumnEntryText(v));
+    }
+    return out.join(u'|');
+}
+
+std::array<int, 5> Counts() { return ColumnCounts; }
+
+} // namespace
+
+TEST(TidyPointList, SplitsAndAlignsTheList)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    struct Case {
+        const char* name;
+        QString text;
+        int hasIds;
+        QString tidied;
+        std::array<int, 5> counts;
+        QString column1, column2;
+        int messages;
+    };
+    const Case cases[] = {
+        {"the window's list", kDefaultList, 1, kDefaultTidied, {3, 3, 3, 3, 0}, "A001|Z02|Z03",
+         "4395879.562|4394582.954|4394926.422", 0},
+        {"re-tidying changes nothing", kDefaultTidied, 1, kDefaultTidied, {3, 3, 3, 3, 0}, "A001|Z02|Z03",
+         "4395879.562|4394582.954|4394926.422", 0},
+        {"full-width separators, point and signs", QStringLiteral("A1，100．5；－20／＋3\r\nB2、x，1。5，2，—1，4\r\n"), 1,
+         QStringLiteral("  A1 ,100.5 ,-20 , 3 , \r\nB2.x ,1.5   ,2   ,-1 ,4\r\n"), {2, 2, 2, 2, 1}, "A1|B2.x",
+         "100.5|1.5", 0},
+        {"last line without a line end", QStringLiteral("P,1,2,3"), 1, QStringLiteral("P ,1 ,2 ,3 ,\r\n"),
+         {1, 1, 1, 1, 0}, "P", "1", 0},
+        {"only an ID and X", QStringLiteral("Q,7\r\nRR,8,9,10\r\n"), 1, QStringLiteral(" Q ,7 ,  ,   ,\r\nRR ,8 ,9 ,10 ,\r\n"),
+         {2, 2, 1, 1, 0}, "Q|RR", "7|8", 0},
+        {"fields past the fifth are dropped", QStringLiteral("A,1,2,3,4,5,6\r\n"), 1,
+         QStringLiteral("A ,1 ,2 ,3 ,4\r\n"), {1, 1, 1, 1, 1}, "A", "1", 0},
+        {"Chinese words and full-width digits are removed", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
+         QStringLiteral("A ,5 ,23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "5", 4},
+        {"without IDs: row numbers where a field ends at a comma", QStringLiteral("1,2,3\r\n4\r\n"), 0,
+         QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,4 ,  ,  ,\r\n"), {0, 2, 1, 1, 0}, "1|_", "1|4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->messages.clear();
+        EXPECT_EQ(TidyPointList(c.text, c.hasIds), c.tidied);
+        EXPECT_EQ(Counts(), c.counts);
+        EXPECT_EQ(Column(1), c.column1);
+        EXPECT_EQ(Column(2), c.column2);
+        EXPECT_EQ(host->messages.size(), c.messages);
+        for (const auto& m : host->messages)
+            EXPECT_EQ(m.text, kRemoved);
+    }
+    EXPECT_TRUE(ColumnValues[1][1].isDecimal()) << "numbers are calculation numbers";
+}
+
+TEST(TidyPointList, TooShortTextsLeaveTheLastSplit)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    TidyPointList(kDefaultList, 1);
+    for (const QString& t : {QString(), QStringLiteral("x"), QStringLiteral("点")}) {
+        EXPECT_EQ(TidyPointList(t, 1), t);
+        EXPECT_EQ(PointListRowCount, 3);
+        EXPECT_EQ(Column(1), QStringLiteral("A001|Z02|Z03"));
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST(PointListTable, DistancesAndBearingsFromTheChosenOrigin)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    TidyPointList(kDefaultList, 1);
+    const QString fromZero = QStringLiteral("A001 , 40638797.985 , 83.472469 , 40638797.985 , .000012\r\n"
+                                            " Z02 , 40635712.098 , 83.472961 , 40635712.098 ,  .00001\r\n"
+                                            " Z03 , 40635774.161 , 83.472789 , 40635774.161 ,  .00001\r\n");
+    PointListTable t = BuildPointListTable(QStringLiteral("0"));
+    EXPECT_EQ(t.text, fromZero);
+    EXPECT_EQ(t.originId, QStringLiteral("0"));
+
+    t = BuildPointListTable(QStringLiteral("Z02"));
+    EXPECT_EQ(t.text, QStringLiteral("A001 , 3234.308 , 66.215777 , 3234.31 , .034978\r\n"
+                                     " Z02 ,        0 ,         0 ,       0 ,       0\r\n"
+                                     " Z03 ,  344.381 ,  4.102519 , 344.381 , .000779\r\n"));
+    EXPECT_EQ(t.originId, QStringLiteral("Z02"));
+
+    // An ID that is not in the list: the origin (0, 0, 0).
+    t = BuildPointListTable(QStringLiteral("Z09"));
+    EXPECT_EQ(t.text, fromZero);
+    EXPECT_EQ(t.originId, QStringLiteral("0"));
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    // A point with only an ID and X: its Y and H count as 0.
+    TidyPointList(QStringLiteral("N,100\r\nE,0,100,0\r\n"), 1);
+    EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text,
+              QStringLiteral("N , 100 ,  0 , 100 , 0\r\nE , 100 , 90 , 100 , 0\r\n"));
+}
+
+TEST(PointListTable, NoListIsAnError)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    TidyPointList(QStringLiteral("A,1\n"), 1); // no CR: no rows
+    EXPECT_EQ(PointListRowCount, 0);
+    const PointListTable t = BuildPointListTable(QStringLiteral("0"));
+    EXPECT_EQ(t.text, QStringLiteral(" "));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。"));
+}
