@@ -11,7 +11,9 @@
 #include <QShortcut>
 #include <cmath>
 
+#include "core/inputclean.h"
 #include "core/numbers.h"
+#include "platform/ui/cascade.h"
 #include "platform/doubles.h"
 #include "shell/settings.h"
 
@@ -25,6 +27,24 @@ BusyPointer::BusyPointer()
 BusyPointer::~BusyPointer()
 {
     QApplication::restoreOverrideCursor();
+}
+
+void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
+                          std::function<void()> then)
+{
+    OnTextChange(box, [box, pattern, integerCharacters, then = std::move(then)] {
+        const QString text = box->text();
+        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
+        if (masked != text) {
+            const int caret = box->cursorPosition();
+            SetBoxText(box, masked); // runs this handler again on the masked text
+            box->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
+                                                                      : qMin(caret, int(masked.size())));
+            return;
+        }
+        if (then)
+            then();
+    });
 }
 
 void SetHelpContext(QDialog* window, int context)
@@ -60,16 +80,6 @@ private:
 void SetTypingLimit(QLineEdit* box, int length)
 {
     box->setValidator(new TypingLimit(box, length));
-}
-
-QString NumberWithSignBlank(const CalcValue& value)
-{
-    QString t = value.isEmpty() ? QStringLiteral("0") : ValueText(value);
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    if (!t.startsWith(QLatin1Char('-')))
-        t.prepend(QLatin1Char(' '));
-    return t;
 }
 
 double WholeNumberOfText(const QString& text)

@@ -2,6 +2,7 @@
 // Small pieces the calculator's tool windows share: the busy pointer while a
 // button works, the F1 help topic of a window, the number texts of text boxes.
 #include <QString>
+#include <functional>
 
 #include "platform/calcvalue.h"
 
@@ -23,6 +24,16 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
+// A coordinate entry box: on every change of its text, by typing or by code, the
+// text is put through MaskNumberInput with the box's pattern and number of
+// integer characters; when that changes it, the masked text is written back
+// and the caret goes back where it was (at the end when the text now ends with
+// "."). `then` runs once for every change the mask lets stand (the write-back of
+// a masked text is itself such a change), so a window's own handling sees only
+// masked text.
+void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
+                          std::function<void()> then = {});
+
 // F1 in the window opens the help document at the window's topic.
 void SetHelpContext(QDialog* window, int context);
 
@@ -30,9 +41,6 @@ void SetHelpContext(QDialog* window, int context);
 // by code is taken whole (and can then be shortened, not lengthened, by typing).
 void SetTypingLimit(QLineEdit* box, int length);
 
-// A number as the platform writes it for a text box: a blank before a number
-// that is not negative (" 1", "-2.5"); an empty value is 0.
-QString NumberWithSignBlank(const CalcValue& value);
 
 // The whole number of a box: the leading number of its text rounded to the
 // nearest whole number, halves to the even neighbour (0 when there is none).

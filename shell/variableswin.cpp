@@ -7,6 +7,7 @@
 
 #include "core/engine.h"
 #include "core/numbers.h"
+#include "core/numbertext.h"
 #include "core/textnorm.h"
 #include "shell/toolsupport.h"
 
@@ -86,7 +87,7 @@ void VariablesWindow::showVariables()
 {
     for (int i = 0; i < 9; ++i) {
         Text[i]->setEnabled(true);
-        Text[i]->setText(NumberWithSignBlank(Var(kLetters[i])));
+        Text[i]->setText(SignColumnText(Var(kLetters[i])));
     }
 }
 
