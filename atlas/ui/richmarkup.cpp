@@ -10,12 +10,6 @@
 namespace qy {
 namespace {
 
-// The raise or drop of text against the base line, in twips.
-void SetCharOffsetTwips(QTextCharFormat& f, int twips)
-{
-    f.setProperty(QTextFormat::UserProperty + 1, twips);
-}
-
 struct Mark {
     QTextCharFormat format;
     double points = 12;
