@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -462,6 +463,21 @@ double AddDoublesExact(double a, double b)
                      + DoubleToText(b) + QStringLiteral("]出现错误！"));
         return 1;
     }
+}
+
+void LoadArrayFromList(const QString& listText, std::vector<CalcValue>& array, int& count, QString& text)
+{
+    QString t = TrimBlanks(listText);
+    if (!t.endsWith(QLatin1Char(',')))
+        t += QLatin1Char(',');
+    const QStringList pieces = t.split(QLatin1Char(','));
+    const int n = int(pieces.size()) - 1; // the empty piece after the last comma
+    std::vector<CalcValue> items(size_t(n) + 1, CalcValue(Decimal()));
+    for (int i = 1; i <= n; ++i)
+        items[size_t(i)] = ToCalcNumber(CalcValue(pieces[i - 1]));
+    array = std::move(items);
+    text = t;
+    count = n;
 }
 
 } // namespace qy

@@ -1,6 +1,8 @@
 #pragma once
 // Calculation numbers: the decimal-or-double decision, their text forms and the
 // routines that read and cut number texts.
+#include <vector>
+
 #include "platform/calcvalue.h"
 
 namespace qy {
@@ -38,5 +40,11 @@ QString IntegerPartText(const CalcValue& value);
 QString FractionPartText(const CalcValue& value);
 QString UnsignedNumberText(const CalcValue& value);
 double AddDoublesExact(double a, double b);
+
+// A comma-separated list box's text into one of the engine's arrays (1-based,
+// index 0 unused): the text trimmed of blanks and ended with ",", every piece
+// before the last comma one element (ToCalcNumber, so blanks before an item are
+// allowed and an empty item is 0). An empty text gives one element 0.
+void LoadArrayFromList(const QString& listText, std::vector<CalcValue>& array, int& count, QString& text);
 
 } // namespace qy

@@ -289,6 +289,29 @@ bool DbOperation::commit()
     return true;
 }
 
+int LoadIdNameColumns(const QString& connection, const QString& table, const QString& idColumn,
+                      const QString& nameColumn, QStringList& ids, QStringList& names, const ListFilter& filter)
+{
+    DbOperation op(connection, DbAccess::ReadOnly);
+    DbSelect s;
+    s.table = table;
+    s.columns = {idColumn + QStringLiteral(" AS 我ID"), nameColumn + QStringLiteral(" AS 我Mc")};
+    s.where = filter.condition;
+    s.values = filter.values;
+    s.orderBy = filter.orderBy;
+    if (!op.select(s))
+        return -1;
+    const int n = op.rowCount();
+    QStringList newIds(n + 1), newNames(n + 1);
+    for (int i = 0; i < n; ++i) {
+        newIds[i + 1] = op.value(i, 0).toString();   // Null reads as ""
+        newNames[i + 1] = op.value(i, 1).toString();
+    }
+    ids = newIds;
+    names = newNames;
+    return n;
+}
+
 QStringList SplitSqlStatements(const QString& sql)
 {
     QStringList out;

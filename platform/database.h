@@ -100,6 +100,23 @@ private:
     QVector<QVector<QVariant>> m_rows;
 };
 
+// The condition and ordering of a list: a SQL condition over fixed column names
+// with "?" placeholders, its values in order, and a column to order by
+// (optionally followed by " DESC").
+struct ListFilter {
+    QString condition;
+    QVariantList values;
+    QString orderBy;
+};
+
+// Reads an ID and a name column of a table (as 我ID and 我Mc) into two lists with
+// positions 0 to the row count; position 0 stays empty, a Null or empty value
+// gives an empty text. Returns the row count, -1 on failure (the lists are then
+// left as they were).
+int LoadIdNameColumns(const QString& connection, const QString& table, const QString& idColumn,
+                      const QString& nameColumn, QStringList& ids, QStringList& names,
+                      const ListFilter& filter = {});
+
 // Builds a database file from SQL text (statements separated by ";"). The file
 // is written beside the target under a temporary name and moved into place only
 // when complete; an existing target is never touched. Returns false with a

@@ -10,9 +10,7 @@ namespace qy {
 namespace {
 
 const QString kSettingsTable = QStringLiteral("常规表");
-const QString kFormulaTable = QStringLiteral("公式库");
 const QString kUses = QStringLiteral("使用数");
-const QString kFormulaId = QStringLiteral("ID号");
 
 QString Equals(const QString& column)
 {
@@ -46,41 +44,6 @@ std::optional<QString> TextOf(const QVariant& v)
     if (v.isNull())
         return std::nullopt;
     return v.toString();
-}
-
-int LoadIdNames(const QString& connection, const QString& table, const QString& idColumn,
-                const QString& nameColumn, QStringList& ids, QStringList& names, const ListFilter& filter)
-{
-    DbOperation op(connection, DbAccess::ReadOnly);
-    DbSelect s;
-    s.table = table;
-    s.columns = {idColumn + QStringLiteral(" AS 我ID"), nameColumn + QStringLiteral(" AS 我Mc")};
-    s.where = filter.condition;
-    s.values = filter.values;
-    s.orderBy = filter.orderBy;
-    if (!op.select(s))
-        return -1;
-    const int n = op.rowCount();
-    QStringList newIds(n + 1), newNames(n + 1);
-    for (int i = 0; i < n; ++i) {
-        newIds[i + 1] = op.value(i, 0).toString();   // Null reads as ""
-        newNames[i + 1] = op.value(i, 1).toString();
-    }
-    ids = newIds;
-    names = newNames;
-    return n;
-}
-
-// The one formula row whose ID号 equals the trimmed id, read into op.
-bool SelectFormula(DbOperation& op, const QString& id, const QStringList& columns)
-{
-    DbSelect s;
-    s.table = kFormulaTable;
-    s.columns = columns;
-    s.where = Equals(kFormulaId);
-    s.values = {TrimBlanks(id)};
-    s.limit = 1;
-    return op.select(s) && op.rowCount() == 1;
 }
 
 } // namespace
@@ -141,45 +104,7 @@ int IncrementUseCount(const QString& key)
 int LoadIdNameList(const QString& table, const QString& idColumn, const QString& nameColumn,
                    QStringList& ids, QStringList& names, const ListFilter& filter)
 {
-    return LoadIdNames(MenuDbConnection, table, idColumn, nameColumn, ids, names, filter);
-}
-
-int LoadFormulaIdNameList(const QString& table, const QString& idColumn, const QString& nameColumn,
-                          QStringList& ids, QStringList& names, const ListFilter& filter)
-{
-    return LoadIdNames(ModuleDbConnection, table, idColumn, nameColumn, ids, names, filter);
-}
-
-QString FindFormulaCategory(const QString& id)
-{
-    DbOperation op(ModuleDbConnection, DbAccess::ReadOnly);
-    if (!SelectFormula(op, id, {QStringLiteral("类别"), kFormulaId}))
-        return {};
-    return op.value(0, 0).toString(); // Null gives ""
-}
-
-bool FormulaExists(const QString& id)
-{
-    DbOperation op(ModuleDbConnection, DbAccess::ReadOnly);
-    return SelectFormula(op, id, {kFormulaId});
-}
-
-bool ClearFormulaPicture(const QString& id, short which)
-{
-    DbOperation op(ModuleDbConnection, DbAccess::Change);
-    if (!SelectFormula(op, id, {kFormulaId, QStringLiteral("式1图"), QStringLiteral("式2图")}))
-        return false;
-    const QString column = which == 1 ? QStringLiteral("式1图") : QStringLiteral("式2图");
-    // An empty picture, not a Null: the program never writes Null.
-    return op.update(0, {column}, {QVariant(QByteArray(""))}) && op.commit();
-}
-
-bool DeleteFormula(const QString& id)
-{
-    DbOperation op(ModuleDbConnection, DbAccess::Change);
-    if (!SelectFormula(op, id, {kFormulaId}))
-        return false;
-    return op.remove(0) && op.commit();
+    return LoadIdNameColumns(MenuDbConnection, table, idColumn, nameColumn, ids, names, filter);
 }
 
 } // namespace qy

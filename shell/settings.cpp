@@ -14,11 +14,6 @@ QString SiteUrl, LinkUrl, ProducerLine;
 QString DataSeparator = QStringLiteral(",");
 QString XFormat, YFormat, HFormat;
 
-QString ModuleKey, ModulePrefix, ModuleTitle, ModuleHelpFile;
-QString ModuleStartCategory, ModuleFormulaId, ModuleDbFile, ModuleDbConnection;
-int CategoryCount = 0;
-QStringList CategoryIds, CategoryNames;
-
 QString VersionLabel()
 {
     // Major, ".", minor, then the revision written directly after it (9.7.0 → 9.70).

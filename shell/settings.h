@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "geodesy/workarea.h" // CoordDbConnection
+#include "atlas/module.h"
 #include "platform/database.h" // DbFileFromConnection
 
 namespace qy {
@@ -34,12 +35,8 @@ extern QString XFormat;            // "0000000.000"   grid X (northing)
 extern QString YFormat;            // "00000000.000"  grid Y (easting with zone)
 extern QString HFormat;            // "###0.000"      heights
 
-// The selected atlas module, filled when a module is chosen in the main menu
-// and read by the atlas windows.
-extern QString ModuleKey, ModulePrefix, ModuleTitle, ModuleHelpFile;
-extern QString ModuleStartCategory, ModuleFormulaId, ModuleDbFile, ModuleDbConnection;
-extern int CategoryCount;                 // 0 none, -1 when reading failed
-extern QStringList CategoryIds, CategoryNames; // positions 1..CategoryCount
+// The selected atlas module (ModuleKey, ModuleDbConnection, CategoryIds, ...)
+// is in atlas/module.h, where the atlas routines reach it without windows.
 
 // The program's version as the windows show it: "1.00" for 1.0.0.
 QString VersionLabel();

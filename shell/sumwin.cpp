@@ -19,21 +19,6 @@ namespace qy {
 
 namespace {
 
-// A list box's text into one of the engine's arrays (1-based; index 0 unused).
-void LoadArray(const QString& listText, std::vector<CalcValue>& array, int& count, QString& text)
-{
-    QString t = listText.trimmed();
-    if (!t.endsWith(QLatin1Char(',')))
-        t += QLatin1Char(',');
-    const QStringList pieces = t.split(QLatin1Char(','));
-    const int n = int(pieces.size()) - 1; // the empty piece after the last comma
-    array.assign(size_t(n) + 1, CalcValue(Decimal()));
-    for (int i = 1; i <= n; ++i)
-        array[size_t(i)] = ToCalcNumber(CalcValue(pieces[i - 1]));
-    text = t;
-    count = n;
-}
-
 // Element i of an array, or 0 when the array has fewer elements.
 CalcValue ElementOrZero(const std::vector<CalcValue>& array, int i)
 {
@@ -147,8 +132,8 @@ void SumWindow::compute()
         Text1->setPlainText(QStringLiteral("∑(") + TextM->text() + QStringLiteral(")(") + TextN->text()
                             + QStringLiteral(")(") + TextS->text() + QStringLiteral(")"));
 
-        LoadArray(TextU->text(), ArrayU, ArrayUCount, ArrayUText);
-        LoadArray(TextV->text(), ArrayV, ArrayVCount, ArrayVText);
+        LoadArrayFromList(TextU->text(), ArrayU, ArrayUCount, ArrayUText);
+        LoadArrayFromList(TextV->text(), ArrayV, ArrayVCount, ArrayVText);
 
         varsTaken = true;
         CalcValue sum{Decimal()};

@@ -1,6 +1,10 @@
 #include "platform/ui/richtextbox.h"
 
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "platform/gbk.h"
@@ -11,6 +15,34 @@ namespace qy {
 namespace {
 // Documents beyond this size are not help texts or formula texts: not read.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+QString PlainSeparators(QString t)
+{
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+// A stretch of the document with one format.
+struct Stretch {
+    int start, end;
+    QTextCharFormat format;
+};
+
+QList<Stretch> StretchesBetween(const QTextDocument* doc, int start, int end)
+{
+    QList<Stretch> out;
+    for (QTextBlock b = doc->findBlock(start); b.isValid() && b.position() < end; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int fs = f.position(), fe = fs + f.length();
+            if (fe <= start || fs >= end)
+                continue;
+            out.append({qMax(fs, start), qMin(fe, end), f.charFormat()});
+        }
+    return out;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
@@ -54,6 +86,279 @@ void RichTextBox::setTextRtf(const QByteArray& rtf)
     if (!ReadRtf(rtf, document()))
         setPlainText(DecodeGbk(rtf));
     moveCursor(QTextCursor::Start); // a document is read from its beginning
+}
+
+QString RichTextBox::text() const
+{
+    return toPlainText();
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    if (text.isEmpty())
+        clear();
+    else
+        setPlainText(text);
+}
+
+int RichTextBox::characterCount() const
+{
+    return document()->characterCount() - 1; // without the closing paragraph mark
+}
+
+int RichTextBox::room() const
+{
+    return maxLength_ - (characterCount() - selLength());
+}
+
+QString RichTextBox::selText() const
+{
+    return PlainSeparators(textCursor().selectedText());
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    QTextCursor c = textCursor();
+    c.insertText(text);
+    setTextCursor(c);
+}
+
+int RichTextBox::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int position)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, position, characterCount()));
+    setTextCursor(c);
+}
+
+int RichTextBox::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(qBound(start, start + qMax(length, 0), characterCount()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+template <class T>
+std::optional<T> RichTextBox::common(const std::function<T(const QTextCharFormat&)>& read) const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return read(currentCharFormat());
+    std::optional<T> value;
+    for (const Stretch& s : StretchesBetween(document(), c.selectionStart(), c.selectionEnd())) {
+        const T v = read(s.format);
+        if (value && *value != v)
+            return std::nullopt;
+        value = v;
+    }
+    return value;
+}
+
+void RichTextBox::change(const std::function<void(QTextCharFormat&)>& edit)
+{
+    QTextCursor c = textCursor();
+    if (!c.hasSelection()) {
+        QTextCharFormat f = currentCharFormat();
+        edit(f);
+        setCurrentCharFormat(f);
+        return;
+    }
+    // Each stretch keeps what the change leaves alone (sizes for an offset, and so on).
+    const QList<Stretch> stretches = StretchesBetween(document(), c.selectionStart(), c.selectionEnd());
+    QTextCursor w(document());
+    w.beginEditBlock();
+    for (const Stretch& s : stretches) {
+        QTextCharFormat f = s.format;
+        edit(f);
+        w.setPosition(s.start);
+        w.setPosition(s.end, QTextCursor::KeepAnchor);
+        w.setCharFormat(f);
+    }
+    w.endEditBlock();
+}
+
+std::optional<QString> RichTextBox::selFontName() const
+{
+    const QString fallback = document()->defaultFont().family();
+    return common<QString>([&](const QTextCharFormat& f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        return families.isEmpty() ? fallback : families.first();
+    });
+}
+
+void RichTextBox::setSelFontName(const QString& family)
+{
+    change([&](QTextCharFormat& f) { f.setFontFamilies({family}); });
+}
+
+std::optional<double> RichTextBox::selFontSize() const
+{
+    const double fallback = document()->defaultFont().pointSizeF();
+    return common<double>([&](const QTextCharFormat& f) { return f.fontPointSize() > 0 ? f.fontPointSize() : fallback; });
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    change([&](QTextCharFormat& f) {
+        f.setFontPointSize(points);
+        SetCharOffsetTwips(f, CharOffsetTwips(f)); // its share of the new size
+    });
+}
+
+std::optional<int> RichTextBox::selCharOffset() const
+{
+    return common<int>([](const QTextCharFormat& f) { return CharOffsetTwips(f); });
+}
+
+void RichTextBox::setSelCharOffset(int twips)
+{
+    const double fallback = document()->defaultFont().pointSizeF();
+    change([&](QTextCharFormat& f) {
+        if (f.fontPointSize() <= 0)
+            f.setFontPointSize(fallback);
+        SetCharOffsetTwips(f, twips);
+    });
+}
+
+std::optional<QColor> RichTextBox::selColor() const
+{
+    const QColor fallback = palette().color(QPalette::Text);
+    return common<QColor>([&](const QTextCharFormat& f) {
+        return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : fallback;
+    });
+}
+
+void RichTextBox::setSelColor(const QColor& colour)
+{
+    change([&](QTextCharFormat& f) { f.setForeground(colour); });
+}
+
+std::optional<bool> RichTextBox::selBold() const
+{
+    return common<bool>([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    change([&](QTextCharFormat& f) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
+}
+
+std::optional<bool> RichTextBox::selItalic() const
+{
+    return common<bool>([](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    change([&](QTextCharFormat& f) { f.setFontItalic(on); });
+}
+
+std::optional<bool> RichTextBox::selUnderline() const
+{
+    return common<bool>([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    change([&](QTextCharFormat& f) { f.setFontUnderline(on); });
+}
+
+bool RichTextBox::takeFocus()
+{
+    if (!isVisible())
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void RichTextBox::makeTransparent()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    setPalette(p);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (maxLength_ > 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        QString t = newLine ? QStringLiteral("\n") : event->text();
+        const bool adds = newLine || (!t.isEmpty() && (t.at(0).isPrint() || t.at(0) == QLatin1Char('\t')));
+        if (adds) {
+            const int r = room();
+            if (r <= 0) {
+                event->accept();
+                return;
+            }
+            if (t.size() > r) {
+                setSelText(t.left(r));
+                event->accept();
+                return;
+            }
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (maxLength_ > 0 && !event->commitString().isEmpty()) {
+        const int r = qMax(room(), 0);
+        if (event->commitString().size() > r) {
+            QInputMethodEvent cut(event->preeditString(), event->attributes());
+            cut.setCommitString(event->commitString().left(r), event->replacementStart(), event->replacementLength());
+            QTextEdit::inputMethodEvent(&cut);
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (maxLength_ > 0 && source) {
+        const QString t = source->text();
+        const int r = qMax(room(), 0);
+        if (t.size() > r) {
+            if (r > 0)
+                setSelText(t.left(r));
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    Q_EMIT gotFocus();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    Q_EMIT lostFocus();
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    Q_EMIT clicked();
 }
 
 } // namespace qy

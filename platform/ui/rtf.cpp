@@ -36,6 +36,7 @@ struct State {
     int halfPoints = kDefaultHalfPoints;
     int color = 0;
     bool bold = false, italic = false, underline = false;
+    int offset = 0; // twips, positive raises
     // Paragraph properties.
     Qt::Alignment align = Qt::AlignLeft;
     int leftIndent = 0, rightIndent = 0, firstIndent = 0, spaceBefore = 0, spaceAfter = 0; // twips
@@ -219,11 +220,15 @@ private:
         if (w == "i") { s.italic = !hasArg || arg != 0; return; }
         if (w == "ul") { s.underline = !hasArg || arg != 0; return; }
         if (w == "ulnone") { s.underline = false; return; }
+        if (w == "up") { s.offset = hasArg ? qBound(-32767, arg, 32767) * 10 : 60; return; }
+        if (w == "dn") { s.offset = hasArg ? -qBound(-32767, arg, 32767) * 10 : -60; return; }
+        if (w == "offtw") { s.offset = hasArg ? qBound(-32767, arg, 32767) : 0; return; }
         if (w == "plain") {
             s.font = defaultFont_;
             s.halfPoints = kDefaultHalfPoints;
             s.color = 0;
             s.bold = s.italic = s.underline = false;
+            s.offset = 0;
             return;
         }
         if (w == "pard") {
@@ -331,6 +336,8 @@ private:
         f.setFontUnderline(s.underline);
         if (s.color > 0 && s.color < colors_.size() && colors_[s.color].isValid())
             f.setForeground(colors_[s.color]);
+        if (s.offset != 0)
+            SetCharOffsetTwips(f, s.offset);
         return f;
     }
 
@@ -435,12 +442,33 @@ QByteArray escapeFontName(const QString& name)
     return out;
 }
 
+// The exact offset of a format, beside the baseline offset that shows it.
+constexpr int kCharOffsetProperty = QTextFormat::UserProperty + 0x0C0F;
+
 QByteArray Twips(qreal pixels)
 {
     return QByteArray::number(qRound(pixels * kTwipsPerPixel));
 }
 
 } // namespace
+
+void SetCharOffsetTwips(QTextCharFormat& format, int twips)
+{
+    if (twips == 0) {
+        format.clearProperty(kCharOffsetProperty);
+        format.clearProperty(QTextFormat::TextBaselineOffset);
+        return;
+    }
+    format.setProperty(kCharOffsetProperty, twips);
+    // Shown as a share of the font's height: twips / 20 points against the size.
+    const qreal points = format.fontPointSize() > 0 ? format.fontPointSize() : 12.0;
+    format.setBaselineOffset(twips / 20.0 / points * 100.0);
+}
+
+int CharOffsetTwips(const QTextCharFormat& format)
+{
+    return format.intProperty(kCharOffsetProperty);
+}
 
 bool ReadRtf(const QByteArray& rtf, QTextDocument* document)
 {
@@ -510,6 +538,9 @@ QByteArray WriteRtf(const QTextDocument* document)
                 body += "\\ul";
             if (f.hasProperty(QTextFormat::ForegroundBrush))
                 body += "\\cf" + QByteArray::number(colorIndex(f.foreground().color()));
+            if (const int offset = CharOffsetTwips(f); offset != 0)
+                body += (offset > 0 ? "\\up" : "\\dn") + QByteArray::number(qRound(qAbs(offset) / 10.0))
+                      + "\\offtw" + QByteArray::number(offset);
             body += ' ' + escapeText(frag.text()) + '}';
         }
         if (block.next().isValid())

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextCharFormat;
 class QTextDocument;
 
 namespace qy {
@@ -19,5 +20,12 @@ namespace qy {
 bool ReadRtf(const QByteArray& rtf, QTextDocument* document);
 // The document as RTF (ASCII only: other characters as \u with a "?" fallback).
 QByteArray WriteRtf(const QTextDocument* document);
+
+// The raise (positive) or drop of text against the base line, in twips. The
+// format keeps the exact value and shows it through its baseline offset; RTF
+// carries it as \up or \dn in half points followed by the exact \offtw twips
+// (a word other readers skip).
+void SetCharOffsetTwips(QTextCharFormat& format, int twips);
+int CharOffsetTwips(const QTextCharFormat& format);
 
 } // namespace qy
