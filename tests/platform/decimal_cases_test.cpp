@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <filesystem>
 
 #include "platform/decimal.h"
 
@@ -11,9 +10,11 @@ using namespace qy;
 
 TEST(Decimal, AgreesWithExactReferenceResults)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "decimal_cases.txt";
-    QFile file(QString::fromStdString(path.string()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    // The source folder comes from the build: __FILE__ may be a relative path
+    // (a compiler cache rewrites paths), which would depend on the working folder.
+    const QString path = QStringLiteral(QY_TEST_SOURCE_DIR "/platform/decimal_cases.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     int checked = 0;
     while (!file.atEnd()) {
         const QString line = QString::fromLatin1(file.readLine()).trimmed();
