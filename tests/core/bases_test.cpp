@@ -158,6 +158,7 @@ TEST(BaseConversions, DecimalToBinary)
 {
     const std::string ones(96, '1');
     const std::string minusOnes = "-" + ones;
+    const std::string bit92 = "0." + std::string(91, '0') + "1";
     CheckRows("DecimalToBinary", [](const CalcValue& v) { return Text(DecimalToBinary(v)); },
               {{"10", "1010", false},
                {"0.5", "0.1", false},
@@ -165,6 +166,12 @@ TEST(BaseConversions, DecimalToBinary)
                {"1E3", "1111101000", false},
                {"0", "0", false},
                {"8.0000000000000000000000000001", "1000", false},
+               // All 92 fraction bits (trailing zeros dropped); the halving of the
+               // running power is rounded at the 28th decimal.
+               {"0.9", "0.11100110011001100110011001100110011001100110011001100110011001100110011001100110011001100111", false},
+               {"0.1", "0.000110011001100110011001100110011001100110011001100110011001100110011001100110011001100111", false},
+               // 3E-28 is 2^-92 (2E-28 at the 28th decimal) with 1E-28 left below the last bit.
+               {"0.0000000000000000000000000003", bit92.c_str(), false},
                {"79228162514264337593543950335", ones.c_str(), false},
                {"-79228162514264337593543950335", minusOnes.c_str(), false},
                {"abc", "-1", true},
@@ -172,7 +179,6 @@ TEST(BaseConversions, DecimalToBinary)
               Tail("十进制", "二进制"), QStringLiteral("十进制转换为二进制时，出现超出范围的错误！"));
 
     BaseSetting s;
-    EXPECT_TRUE(Text(DecimalToBinary(QStringLiteral("0.1"))).startsWith(QStringLiteral("0.0001100110011")));
     const CalcValue empty = DecimalToBinary(QStringLiteral("  "));
     EXPECT_TRUE(empty.isInteger());
     EXPECT_EQ(empty.toText(), QStringLiteral("0"));

@@ -122,6 +122,9 @@ TEST_F(ExpressionEvaluate, FailuresAreLogged)
         {u"(1+2", QStringLiteral("(1+2 算式中--括号不能配对--错误,请修改算式！"), true},
         {u"1+2)", QStringLiteral("1+2) 算式中--括号不能配对--错误,请修改算式！"), true},
         {u"1))+(2)+((3", QStringLiteral("1))+( 算式中--括号顺序--错误,请修改算式！"), true},
+        // Before this "(" stand as many "(" as ")": no order fault is seen here (the
+        // tidying catches it); the evaluation fails on the stray brackets instead.
+        {u"1)+(2+3", QStringLiteral("1) 表达式--无数字--错误！请修改算式后计算。"), false},
         {u"(1+(2", QStringLiteral("(1+(2 算式中--括号不能配对--错误,请修改算式！"), true},
         // Two signs after substituting X = -3 into "2*-X": reported, as documented.
         {u"(2*-X)", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
