@@ -416,4 +416,34 @@ CalcValue DecAngleToRadians(const CalcValue& angle)
     }
 }
 
+int ExactRightAngles(const CalcValue& angle)
+{
+    try {
+        const Decimal x = ArgumentDecimal(angle);
+        Decimal units, right = Dec(90);
+        switch (AngleUnit) {
+        case 60:
+            units = PackedToDegrees(x);
+            break;
+        case 100:
+            units = x;
+            break;
+        case 400:
+            units = x;
+            right = Dec(100);
+            break;
+        default:
+            return -1;
+        }
+        const Decimal quarters = (units / right).truncated();
+        if (!(units - quarters * right).isZero())
+            return -1;
+        const Decimal four = Dec(4);
+        int k = (quarters - (quarters / four).truncated() * four).toInt32();
+        return k < 0 ? k + 4 : k;
+    } catch (const NumberError&) {
+        return -1;
+    }
+}
+
 } // namespace qy

@@ -18,5 +18,10 @@ CalcValue DecDmsToRadians(const CalcValue& packed);
 CalcValue DecDegreesToRadians(const CalcValue& degrees);
 CalcValue DecAngleToRadians(const CalcValue& angle);
 CalcValue DecTidyDms(const CalcValue& packed);
+// The number of right angles, 0 to 3 after whole turns, when an angle in the unit
+// AngleUnit (packed degrees, degrees or gradians) is exactly a whole number of
+// right angles; -1 for any other angle, for radians and for an unreadable angle.
+// Logs nothing.
+int ExactRightAngles(const CalcValue& angle);
 
 } // namespace qy

@@ -9,7 +9,8 @@
 // The four operations first try the 28-digit decimal: both operands are turned
 // into calculation numbers, the operation is checked on them (an operand or a
 // result with an exponent, or a product or quotient of non-zero operands that
-// underflows to 0, is beyond the decimal's reach), and the result is then
+// underflows to 0 or keeps fewer than 15 significant digits at the 28th decimal,
+// is beyond the decimal's reach), and the result is then
 // computed again from the decimal readings of the arguments themselves. Anything
 // the decimal cannot do (overflow, division by zero, an unreadable text) falls
 // back to doubles read with the leading-number reading; only a failure there is
@@ -65,6 +66,28 @@ bool IsZero(const CalcValue& v)
     return Compare(v, CalcValue(0)) == 0;
 }
 
+// The decimal result of the operation on two decimals; `rounded` tells whether
+// rounding changed the exact result (sums and differences within range never).
+Decimal ApplyDecimal(Op op, const Decimal& a, const Decimal& b, bool& rounded)
+{
+    rounded = false;
+    switch (op) {
+    case Op::Add: return a + b;
+    case Op::Subtract: return a - b;
+    case Op::Multiply: return Decimal::multiply(a, b, rounded);
+    case Op::Divide: break;
+    }
+    return Decimal::divide(a, b, rounded);
+}
+
+// A rounded result below 1E-14 kept fewer than 15 significant digits at the
+// decimal's 28th decimal (3E-15 * 4.5E-14 would be 1E-28): a double holds it better.
+bool LostDigitsToTheScale(const Decimal& result, bool rounded)
+{
+    static const Decimal limit = Decimal::fromText(u"0.00000000000001");
+    return rounded && result.abs() < limit;
+}
+
 // The decimal attempt; false when the operation has to go to doubles.
 bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
 {
@@ -76,17 +99,25 @@ bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
         const CalcValue y = ToCalcNumber(b, bIsReading);
         if (ShowsExponent(y))
             return false;
-        const CalcValue e = Apply(op, x, y);
-        if ((op == Op::Multiply || op == Op::Divide) && IsZero(e) && !IsZero(x) && !IsZero(y))
-            return false; // the decimal underflowed
-        if (ShowsExponent(e))
+        bool rounded = false;
+        if (aIsReading && bIsReading) {
+            // Both operands already are the decimal readings of the arguments: the
+            // check result is the result.
+            result = ApplyDecimal(op, x.decimal(), y.decimal(), rounded);
+            if ((op == Op::Multiply || op == Op::Divide) && result.isZero() && !x.decimal().isZero()
+                && !y.decimal().isZero())
+                return false; // the decimal underflowed
+        } else {
+            const CalcValue e = Apply(op, x, y);
+            if ((op == Op::Multiply || op == Op::Divide) && IsZero(e) && !IsZero(x) && !IsZero(y))
+                return false; // the decimal underflowed
+            if (ShowsExponent(e))
+                return false;
+            // The result comes from the decimal readings of the arguments themselves.
+            result = ApplyDecimal(op, DecimalReading(a), DecimalReading(b), rounded);
+        }
+        if (LostDigitsToTheScale(result, rounded))
             return false;
-        // The result comes from the decimal readings of the arguments themselves;
-        // when both operands already are those readings, the check result is it.
-        if (aIsReading && bIsReading)
-            result = e.decimal();
-        else
-            result = Apply(op, DecimalReading(a), DecimalReading(b));
         CountDecimalOperation();
         return true;
     } catch (const std::exception&) {
@@ -128,10 +159,12 @@ CalcValue CalcRemainder(const CalcValue& a, const CalcValue& b)
         const CalcValue x = ToCalcNumber(a);
         const CalcValue y = ToCalcNumber(b);
         const CalcValue q = CalcDivide(x, y);
-        if (q.isDouble() && std::fabs(q.dbl()) >= 1E15) {
-            // The quotient's 15-digit text no longer holds its integer part, so
-            // x - IntegerPart(q) * y would be noise: take the exact remainder of
-            // the two doubles instead (fmod is exact and keeps the dividend's sign).
+        if (q.isDouble()) {
+            // The division ran on doubles: the quotient's 15-digit text may have
+            // rounded its integer part (1E15 / 7 shows 142857142857143), so
+            // x - IntegerPart(q) * y would be off by a multiple of y. Take the
+            // exact remainder of the two doubles instead (fmod is exact and keeps
+            // the dividend's sign).
             const double r = std::fmod(DoubleReading(x), DoubleReading(y));
             MarkDoubleUsed();
             return CalcValue(CheckedResult(r));

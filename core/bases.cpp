@@ -215,14 +215,24 @@ CalcValue BinaryToDecimal(const CalcValue& binary)
         const qsizetype point = run.indexOf(QLatin1Char('.'));
         const QString integer = point >= 0 ? run.left(point) : run;
         const QString fraction = point >= 0 ? run.mid(point + 1) : QString();
+        // Decimal while the powers are decimals; once a power comes back as a
+        // double (2^96 and up, 2^-92 and below, or any power in the standard
+        // setting) the sum becomes a double, instead of failing on the decimal's
+        // range or taking the double in through its 15-digit text.
         CalcValue sum = Decimal();
+        const auto add = [&sum](const CalcValue& power) {
+            if (sum.isDouble() || power.isDouble())
+                sum = CheckedAdd(sum.toDouble(), power.toDouble());
+            else
+                sum = sum + power;
+        };
         for (qsizetype i = 0; i < integer.size(); ++i) {
             if (integer.at(i) == u'1')
-                sum = sum + CalcPower(CalcValue(2), CalcValue(static_cast<int>(integer.size() - 1 - i)));
+                add(CalcPower(CalcValue(2), CalcValue(static_cast<int>(integer.size() - 1 - i))));
         }
         for (qsizetype i = 0; i < fraction.size(); ++i) {
             if (fraction.at(i) == u'1')
-                sum = sum + CalcPower(CalcValue(QStringLiteral("0.5")), CalcValue(static_cast<int>(i + 1)));
+                add(CalcPower(CalcValue(QStringLiteral("0.5")), CalcValue(static_cast<int>(i + 1))));
         }
         return CalcValue(WithSign(run, ValueText(sum)));
     } catch (...) {

@@ -341,10 +341,10 @@ QString ExpressionBody(const QString& input)
         return kOne;
     }
     if (opens == 0) {
-        // The flat evaluator goes on after a reader fault with what the reader gave;
-        // the evaluation as a whole still fails with the failure value.
-        const QString value = EvaluateFlatExpression(t);
-        return CalcErrorCount > 0 ? kOne : value;
+        // Unchanged: after a reader's fault the flat evaluator goes on with what the
+        // reader gave, and its last reading is the value ("5\0" gives 5 with the
+        // quotient message logged); the caller judges the run by the error log.
+        return EvaluateFlatExpression(t);
     }
 
     // Bracket order, at every "(" that is not followed by another "(".

@@ -95,6 +95,20 @@ CalcValue Statistic(Fn fn, int count, const std::vector<CalcValue>& values)
     }
 }
 
+// The radians of a tangent-like function's argument. An angle that lies exactly
+// on a pole in the unit AngleUnit (90 degrees for "TAN" and "SEC", 180 for "COT"
+// and "CSC") is given as the routines' own right-angle constant, so that the pole
+// is met exactly as in radians: 90 times the π/180 text is not the π/2 text.
+CalcValue TrigRadians(Fn fn, const CalcValue& angle)
+{
+    const CalcValue radians = DecAngleToRadians(angle);
+    const int k = ExactRightAngles(angle);
+    const bool poleAtOddRightAngles = fn == Fn::Tan || fn == Fn::Sec;
+    if (k >= 0 && (k % 2 == 1) == poleAtOddRightAngles)
+        return RightAnglesInRadians(k);
+    return radians;
+}
+
 std::optional<CalcValue> Fail(const char* message)
 {
     LogCalcError(QString::fromUtf8(message));
@@ -173,12 +187,12 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
     case Fn::Cos:
         return ToCalcNumber(CalcCos(DecAngleToRadians(x)));
     case Fn::Tan:
-        return CalcTan(DecAngleToRadians(x));
+        return CalcTan(TrigRadians(fn, x));
     case Fn::Cot:
-        return CalcCot(DecAngleToRadians(x));
+        return CalcCot(TrigRadians(fn, x));
     case Fn::Sec:
     case Fn::Csc: {
-        const CalcValue rad = DecAngleToRadians(x);
+        const CalcValue rad = TrigRadians(fn, x);
         const CalcValue c = ToCalcNumber(fn == Fn::Sec ? CalcCos(rad) : CalcSin(rad));
         if (IsZero(c)) {
             ShowMessage(fn == Fn::Sec ? QStringLiteral("sec(x)为无穷大，采用近似计算....1E+28。")

@@ -7,6 +7,7 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/integral.h"
+#include "core/looptime.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QString kOutputError = QStringLiteral("计算常规输出算式时---出错了！");
 const QString kSumError = QStringLiteral("计算累计赋值算式时----出现错误了！");
+const QString kSumStopped = QStringLiteral("你手工终止了---累计赋值算式的计算循环！");
 const QString kArrayError = QStringLiteral("计算数组赋值算式时----出现错误了！");
 const QString kIfError = QStringLiteral("计算条件判断算式时或之前----出现错误了！");
 const QString kIntegralFormError = QStringLiteral("积分赋值算式的格式应为 F=∫(0)(2)(X)(100)");
@@ -193,6 +195,9 @@ bool RunSumAssignment(const QString& statement)
         Var('W') = keptW;
     };
     CalcValue sum{Decimal()};
+    // A long sum can be stopped as a long integral can.
+    LoopTimeCheck timeCheck(double(n) - double(m) + 1, QStringLiteral("计算此累计赋值算式"),
+                            QStringLiteral("是否终止当前循环，改小累计范围后再进行计算？"));
     for (long long i = m; i <= n; ++i) {
         Var('U') = ArrayElementOrZero(ArrayU, i);
         Var('V') = ArrayElementOrZero(ArrayV, i);
@@ -201,6 +206,11 @@ bool RunSumAssignment(const QString& statement)
         if (CalcErrorCount > 0) {
             restore();
             return fail();
+        }
+        if (i < n && timeCheck.stopAfter(i - m + 1)) { // nothing to stop after the last term
+            restore();
+            LogCalcError(kSumStopped);
+            return false;
         }
     }
     restore();

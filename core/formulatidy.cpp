@@ -115,8 +115,13 @@ QString TidySumAssignment(const QString& statement)
     const QString n = BracketGroupText(s, 2);
     const QString f = BracketGroupText(s, 3);
     const QChar target = FormulaTargetLetter(s.left(sigma - 2));
-    return QString(target) + QStringLiteral(" = Σ(") + TidyExpression(m) + QStringLiteral(")(")
-        + TidyExpression(n) + QStringLiteral(")(") + TidyExpression(f) + u')';
+    // One statement per group: the groups are tidied (and their messages shown)
+    // from left to right, and the log keeps what the last one found.
+    const QString tidyM = TidyExpression(m);
+    const QString tidyN = TidyExpression(n);
+    const QString tidyF = TidyExpression(f);
+    return QString(target) + QStringLiteral(" = Σ(") + tidyM + QStringLiteral(")(") + tidyN + QStringLiteral(")(")
+        + tidyF + u')';
 }
 
 QString TidyIntegralText(const QString& text)
@@ -162,8 +167,11 @@ QString TidyIfStatement(const QString& statement)
     const QString s1 = BracketGroupText(s, 2);
     const QString s2 = BracketGroupText(s, 3);
     const QString s3 = g.close4 >= 8 ? BracketGroupText(s, 4) : QString();
-    QString result = QStringLiteral("If(") + TidyExpression(c) + QStringLiteral(")(") + TidyAssignment(s1)
-        + QStringLiteral(")(") + TidyAssignment(s2) + u')';
+    // Left to right, one statement per group, as for the sum.
+    const QString tidyC = TidyExpression(c);
+    const QString tidyS1 = TidyAssignment(s1);
+    const QString tidyS2 = TidyAssignment(s2);
+    QString result = QStringLiteral("If(") + tidyC + QStringLiteral(")(") + tidyS1 + QStringLiteral(")(") + tidyS2 + u')';
     if (g.close4 >= 8)
         result += u'(' + TidyAssignment(s3) + u')';
     return result;

@@ -5,11 +5,10 @@
 #include "core/brackets.h"
 #include "core/engine.h"
 #include "core/expression.h"
+#include "core/looptime.h"
 #include "core/numbers.h"
 #include "platform/decimal.h"
 #include "platform/doubles.h"
-#include "platform/format.h"
-#include "platform/host.h"
 
 namespace qy {
 
@@ -21,8 +20,6 @@ namespace {
 constexpr int kDefaultSteps = 1000;
 constexpr int kMaxSteps = 100000;
 constexpr int kLowStepsFallback = 100;
-constexpr int kEstimateAfterStep = 100;
-constexpr double kAskFromMinutes = 2.0;
 
 // The value of an expression part: the leading number of what the evaluator returns.
 double EvaluateToDouble(const QString& expression)
@@ -130,7 +127,8 @@ double DefiniteIntegral(const QString& integralText)
         double x = AddDoublesExact(a, dx / 2);
         Var('X') = CalcValue(x);
         xChanged = true;
-        const double started = Host().secondsSinceMidnight();
+        LoopTimeCheck timeCheck(steps, QStringLiteral("计算此定积分算式"),
+                                QStringLiteral("是否终止当前循环，改小循环次数(会降低精度)后再进行计算？"));
         double sum = 0;
         for (int i = 1; i <= steps; ++i) {
             const double y = EvaluateToDouble(integrand);
@@ -142,19 +140,10 @@ double DefiniteIntegral(const QString& integralText)
                 Var('X') = keptX;
                 return 0;
             }
-            if (i == kEstimateAfterStep) {
-                const double minutes = steps * (Host().secondsSinceMidnight() - started) / 6000.0;
-                if (minutes >= kAskFromMinutes) {
-                    const QString question = QStringLiteral("计算此定积分算式的总循环时间可能超过： ")
-                        + FormatNumber(minutes, u"0.000") + QStringLiteral(" 分钟。") + QStringLiteral("\r\n\r\n")
-                        + QStringLiteral("是否终止当前循环，改小循环次数(会降低精度)后再进行计算？");
-                    if (ShowMessage(question, QStringLiteral("提醒：耗时太多！"), MessageButtons::YesNo,
-                                    MessageIcon::Question) == MessageAnswer::Yes) {
-                        IntegralError = QStringLiteral("你手工终止了---积分算式的计算循环！");
-                        Var('X') = keptX;
-                        return 0;
-                    }
-                }
+            if (timeCheck.stopAfter(i)) {
+                IntegralError = QStringLiteral("你手工终止了---积分算式的计算循环！");
+                Var('X') = keptX;
+                return 0;
             }
         }
         IntegralNote = QStringLiteral("已经成功处理完积分表达式。");

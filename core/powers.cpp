@@ -247,6 +247,17 @@ CalcValue DecimalPower(const CalcValue& x, const CalcValue& y, bool& final)
 
 } // namespace
 
+const Decimal& RightAnglesInRadians(int k)
+{
+    static const Decimal zero;
+    switch (k) {
+    case 1: return HalfPi();
+    case 2: return Pi();
+    case 3: return ThreeHalfPi();
+    default: return zero;
+    }
+}
+
 CalcValue CalcPower(const CalcValue& x, const CalcValue& y)
 {
     const CalcValue yN = ToCalcNumber(y);

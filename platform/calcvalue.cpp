@@ -155,10 +155,10 @@ int Compare(const CalcValue& a, const CalcValue& b)
         if (other.isDouble() || other.isText()) {
             const double x = other.toDouble();
             Decimal y;
-            try {
-                y = Decimal::fromDouble(x);
-            } catch (const NumberError&) {
-                const double dd = d.toDouble(); // beyond the decimal range: as doubles
+            if (!Decimal::fromDoubleExactly(x, y)) {
+                // Beyond the decimal's range, or with digits below its 28th decimal
+                // (a tiny double is no decimal 0): as doubles.
+                const double dd = d.toDouble();
                 return flip * (dd < x ? -1 : (dd > x ? 1 : 0));
             }
             const auto c = d <=> y;

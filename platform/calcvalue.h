@@ -56,7 +56,7 @@ public:
     friend CalcValue operator/(const CalcValue& a, const CalcValue& b);
     CalcValue operator-() const;
     // Compares values (a decimal with a double: the double by its 15-digit text when
-    // within the decimal's range, else as doubles). Throws on a non-numeric text.
+    // the decimal holds that text exactly, else as doubles). Throws on a non-numeric text.
     friend int Compare(const CalcValue& a, const CalcValue& b);
     friend bool operator==(const CalcValue& a, const CalcValue& b) { return Compare(a, b) == 0; }
     friend bool operator<(const CalcValue& a, const CalcValue& b) { return Compare(a, b) < 0; }

@@ -231,8 +231,10 @@ struct DecimalAccess {
     // Rounds the exact value (q + f) / 10^scale, where the fraction f below the last
     // digit of q is described by its first digit and whether anything non-zero
     // follows it, to the largest scale <= 28 whose magnitude fits in 96 bits.
-    static Decimal finish(u128 q, int scale, int digit, bool sticky, bool negative)
+    // `inexact`, when given, tells whether the result differs from the exact value.
+    static Decimal finish(u128 q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
     {
+        if (inexact) *inexact = digit != 0 || sticky;
         if (scale <= kMaxScale && q <= kMax96) { // nothing to drop
             if (!roundsUp(digit, sticky, (q & 1) != 0)) return make(q, scale, negative);
             if (q < kMax96) return make(q + 1, scale, negative);
@@ -262,6 +264,7 @@ struct DecimalAccess {
             const u128 m = divide(q, p, rem);
             const u64 half = p / 2;
             const bool below = digit != 0 || sticky;
+            if (inexact) *inexact = below || rem != 0;
             if (rem > half || (rem == half && (below || (m & 1) != 0))) {
                 if (m == kMax96) {
                     ++k;
@@ -284,7 +287,7 @@ struct DecimalAccess {
 
     // The same for a q wider than 128 bits: digits are dropped up to 19 at a time
     // (never more than certainly have to go) until q fits in 128 bits.
-    static Decimal finishBig(Big q, int scale, int digit, bool sticky, bool negative)
+    static Decimal finishBig(Big q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
     {
         while (q.n > 2) {
             const int need = std::max(scale - kMaxScale, ((q.bits() - 97) * 30103) / 100000);
@@ -295,7 +298,7 @@ struct DecimalAccess {
             digit = static_cast<int>(rem / kPow10_64[m - 1]);
             scale -= m;
         }
-        return finish(q.to128(), scale, digit, sticky, negative);
+        return finish(q.to128(), scale, digit, sticky, negative, inexact);
     }
 
     // Sum of magnitudes with signs; b is negated when `subtract`.
@@ -342,14 +345,14 @@ struct DecimalAccess {
         return finishBig(bb, scale, 0, false, nb);
     }
 
-    static Decimal multiply(const Decimal& a, const Decimal& b)
+    static Decimal multiply(const Decimal& a, const Decimal& b, bool* inexact = nullptr)
     {
         const bool negative = a.negative_ != b.negative_;
         const int scale = a.scale_ + b.scale_;
         if (a.hi_ == 0 && b.hi_ == 0) {
             const u64 x = (u64(a.mid_) << 32) | a.lo_;
             const u64 y = (u64(b.mid_) << 32) | b.lo_;
-            return finish(u128(x) * y, scale, 0, false, negative);
+            return finish(u128(x) * y, scale, 0, false, negative, inexact);
         }
         // Full 96 x 96 -> 192-bit product: x = x1 * 2^64 + x0 with x1 < 2^32.
         const u64 x0 = (u64(a.mid_) << 32) | a.lo_, x1 = a.hi_;
@@ -364,15 +367,16 @@ struct DecimalAccess {
         p.d[2] = static_cast<u64>(high);
         p.n = 3;
         p.trim();
-        return finishBig(p, scale, 0, false, negative);
+        return finishBig(p, scale, 0, false, negative, inexact);
     }
 
-    static Decimal divide(const Decimal& a, const Decimal& b)
+    static Decimal divide(const Decimal& a, const Decimal& b, bool* inexact = nullptr)
     {
         const u128 divisor = mag(b);
         if (divisor == 0) throw NumberError(NumberError::DivisionByZero, "decimal division by zero");
         const bool negative = a.negative_ != b.negative_;
         u128 dividend = mag(a);
+        if (inexact) *inexact = false;
         if (dividend == 0) return make(0, 0, false);
         int scale = int(a.scale_) - int(b.scale_);
         u128 q = dividend / divisor;
@@ -427,11 +431,11 @@ struct DecimalAccess {
         }
         // What lies below the last digit, as rounding needs it: above half, exactly
         // half, or below half but not zero (r < 2^96, so 2r cannot wrap).
-        if (r == 0) return finish(q, scale, 0, false, negative);
+        if (r == 0) return finish(q, scale, 0, false, negative, inexact);
         const u128 twice = r * 2;
-        if (twice > divisor) return finish(q, scale, 5, true, negative);
-        if (twice == divisor) return finish(q, scale, 5, false, negative);
-        return finish(q, scale, 0, true, negative);
+        if (twice > divisor) return finish(q, scale, 5, true, negative, inexact);
+        if (twice == divisor) return finish(q, scale, 5, false, negative, inexact);
+        return finish(q, scale, 0, true, negative, inexact);
     }
 
     static Decimal roundTo(const Decimal& v, int places, bool halfEven)
@@ -615,6 +619,26 @@ Decimal Decimal::fromDouble(double v)
     return DecimalAccess::finish(q, scale, 0, false, negative);
 }
 
+bool Decimal::fromDoubleExactly(double v, Decimal& out)
+{
+    if (!std::isfinite(v)) return false;
+    if (v == 0) {
+        out = Decimal();
+        return true;
+    }
+    char digits[15];
+    int exponent;
+    bool negative;
+    const int n = DoubleDigits15(v, digits, exponent, negative);
+    if (n - 1 - exponent > kMaxScale) return false; // a digit below the 28th decimal
+    try {
+        out = fromDouble(v);
+    } catch (const NumberError&) {
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 constexpr char kDigitPairs[] =
@@ -751,6 +775,16 @@ Decimal operator+(const Decimal& a, const Decimal& b) { return DecimalAccess::ad
 Decimal operator-(const Decimal& a, const Decimal& b) { return DecimalAccess::addSub(a, b, true); }
 Decimal operator*(const Decimal& a, const Decimal& b) { return DecimalAccess::multiply(a, b); }
 Decimal operator/(const Decimal& a, const Decimal& b) { return DecimalAccess::divide(a, b); }
+
+Decimal Decimal::multiply(const Decimal& a, const Decimal& b, bool& rounded)
+{
+    return DecimalAccess::multiply(a, b, &rounded);
+}
+
+Decimal Decimal::divide(const Decimal& a, const Decimal& b, bool& rounded)
+{
+    return DecimalAccess::divide(a, b, &rounded);
+}
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return DecimalAccess::compare(a, b); }
 bool operator==(const Decimal& a, const Decimal& b) { return DecimalAccess::compare(a, b) == 0; }
 

@@ -22,6 +22,9 @@ public:
     static Decimal fromText(QStringView text);
     // Through the double's 15-significant-digit text; throws Overflow beyond range.
     static Decimal fromDouble(double v);
+    // The same when that text fits the decimal without rounding (in range, no
+    // digit beyond the 28th decimal); false otherwise, `out` then untouched.
+    static bool fromDoubleExactly(double v, Decimal& out);
     // Raw parts, for tests and serialisation.
     static Decimal fromParts(std::uint32_t lo, std::uint32_t mid, std::uint32_t hi, int scale, bool negative);
 
@@ -46,6 +49,10 @@ public:
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     friend Decimal operator/(const Decimal& a, const Decimal& b);
+    // The product and the quotient as the operators give them; `rounded` tells
+    // whether rounding changed the exact result.
+    static Decimal multiply(const Decimal& a, const Decimal& b, bool& rounded);
+    static Decimal divide(const Decimal& a, const Decimal& b, bool& rounded);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
     friend bool operator==(const Decimal& a, const Decimal& b);
 

@@ -62,6 +62,15 @@ TEST(BasicArithmetic, DecimalAndDoublePaths)
         // The product underflows the decimal: computed again in doubles.
         {-1, "0.000000000000001", '*', "0.000000000000001", "F:1E-30", 15, {}},
         {-1, "0.0000000000000000000000000001", '/', "3", "F:3.33333333333333E-29", 15, {}},
+        // It keeps fewer than 15 significant digits at the 28th decimal: doubles too.
+        {-1, "3E-15", '*', "4.5E-14", "F:1.35E-28", 15, {}},
+        {-1, "0.0105", '*', "1E-26", "F:1.05E-28", 15, {}},
+        {-1, "0.00000000000000000001", '/', "3", "F:3.33333333333333E-21", 15, {}},
+        // Exact at the 28th decimal, or rounded with 15 digits or more: decimals.
+        {-1, "0.1", '*', "0.000000000000000000000000001", "D:0.0000000000000000000000000001", 29, {}},
+        {-1, "1", '/', "30", "D:0.0333333333333333333333333333", 29, {}},
+        {-1, "1", '/', "30000000000000", "D:0.0000000000000333333333333333", 29, {}},
+        {-1, "1", '/', "300000000000000", "F:3.33333333333333E-15", 15, {}},
         // An operand with an exponent goes to doubles at once.
         {-1, "1.5E+300", '*', "2", "F:3E+300", 15, {}},
         {-1, "2", '*', "1.5E+300", "F:3E+300", 15, {}},
@@ -111,11 +120,15 @@ TEST(BasicArithmetic, RemainderHasTheSignOfTheDividend)
         Check(r);
 }
 
-// Once a double quotient reached 1E15 its 15-digit text lost the integer part and
-// the remainder came out as noise (1E30 \ 7 gave about -1E15).
-TEST(BasicArithmetic, RemainderOfHugeDoubleQuotientIsExact)
+// A quotient computed in doubles shows its integer part only to 15 digits (1E15 / 7
+// shows 142857142857143), so the remainder is the exact one of the two doubles
+// (1E30 as a double is 1000000000000000019884624838656, hence 1E30 \ 7 is 5).
+TEST(BasicArithmetic, RemainderOnTheDoublePathIsExact)
 {
     const Row rows[] = {
+        {0, "1E15", '\\', "7", "F:6", 15, {}},
+        {0, "1234567890123460", '\\', "7", "F:4", 15, {}},
+        {-1, "1E30", '\\', "1.5E15", "F:1.01988462483866E+15", 15, {}},
         {-1, "1E+30", '\\', "7", "F:5", 15, {}},
         {-1, "-1E+30", '\\', "7", "F:-5", 15, {}},
         {0, "123456789012345678", '\\', "7", "F:1", 15, {}},

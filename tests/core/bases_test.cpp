@@ -129,9 +129,10 @@ TEST(BaseConversions, OctalToBinary)
 TEST(BaseConversions, BinaryToDecimal)
 {
     const std::string ones(96, '1');
-    const std::string tinyBit = "0." + std::string(94, '0') + "1"; // 2^-95 rounds away
+    const std::string tinyBit = "0." + std::string(94, '0') + "1"; // 2^-95, a double
     const std::string twoTo96 = "1" + std::string(96, '0');
     const std::string ones97(97, '1');
+    const std::string twoTo100 = "1" + std::string(100, '0');
     CheckRows("BinaryToDecimal", [](const CalcValue& v) { return Text(BinaryToDecimal(v)); },
               {{"101.1", "5.5", false},
                {"-1.1.1", "-1.625", false},
@@ -139,11 +140,12 @@ TEST(BaseConversions, BinaryToDecimal)
                {"0.0001", "0.0625", false},
                {"1011abc", "11", false},
                {ones.c_str(), "79228162514264337593543950335", false},
-               {tinyBit.c_str(), "0", false},
-               // 2^96 is beyond the decimal: its power is a double, which joins the
-               // sum through its 15-digit text; 97 ones overflow the sum.
-               {twoTo96.c_str(), "79228162514264300000000000000", false},
-               {ones97.c_str(), "-1", true}},
+               // From 2^96 up and from 2^-92 down a power is a double, and the sum
+               // becomes a double (instead of failing on the decimal's range).
+               {tinyBit.c_str(), "2.52435489670724E-29", false},
+               {twoTo96.c_str(), "7.92281625142643E+28", false},
+               {ones97.c_str(), "1.58456325028529E+29", false},
+               {twoTo100.c_str(), "1.26765060022823E+30", false}},
               Tail("二进制", "十进制"), QStringLiteral("二进制转换为十进制时，出现超出范围的错误！"));
 
     BaseSetting s;
@@ -156,6 +158,7 @@ TEST(BaseConversions, DecimalToBinary)
 {
     const std::string ones(96, '1');
     const std::string minusOnes = "-" + ones;
+    const std::string bit92 = "0." + std::string(91, '0') + "1";
     CheckRows("DecimalToBinary", [](const CalcValue& v) { return Text(DecimalToBinary(v)); },
               {{"10", "1010", false},
                {"0.5", "0.1", false},
@@ -163,6 +166,12 @@ TEST(BaseConversions, DecimalToBinary)
                {"1E3", "1111101000", false},
                {"0", "0", false},
                {"8.0000000000000000000000000001", "1000", false},
+               // All 92 fraction bits (trailing zeros dropped); the halving of the
+               // running power is rounded at the 28th decimal.
+               {"0.9", "0.11100110011001100110011001100110011001100110011001100110011001100110011001100110011001100111", false},
+               {"0.1", "0.000110011001100110011001100110011001100110011001100110011001100110011001100110011001100111", false},
+               // 3E-28 is 2^-92 (2E-28 at the 28th decimal) with 1E-28 left below the last bit.
+               {"0.0000000000000000000000000003", bit92.c_str(), false},
                {"79228162514264337593543950335", ones.c_str(), false},
                {"-79228162514264337593543950335", minusOnes.c_str(), false},
                {"abc", "-1", true},
@@ -170,7 +179,6 @@ TEST(BaseConversions, DecimalToBinary)
               Tail("十进制", "二进制"), QStringLiteral("十进制转换为二进制时，出现超出范围的错误！"));
 
     BaseSetting s;
-    EXPECT_TRUE(Text(DecimalToBinary(QStringLiteral("0.1"))).startsWith(QStringLiteral("0.0001100110011")));
     const CalcValue empty = DecimalToBinary(QStringLiteral("  "));
     EXPECT_TRUE(empty.isInteger());
     EXPECT_EQ(empty.toText(), QStringLiteral("0"));
@@ -180,10 +188,12 @@ TEST(BaseConversions, BinaryRoundTripOfTheLargestDecimal)
 {
     BaseSetting s;
     const QString bits = Text(DecimalToBinary(QStringLiteral("-12345678901234567890.123456789")));
-    const QString back = Text(BinaryToDecimal(bits));
-    EXPECT_TRUE(back.startsWith(QStringLiteral("-12345678901234567890.12345678"))) << back.toStdString();
-    // The powers of one half beyond 2^-91 are doubles: the conversion is trusted to 15 digits.
+    // The powers of one half beyond 2^-91 are doubles: the sum is a double.
+    EXPECT_EQ(Text(BinaryToDecimal(bits)), QStringLiteral("-1.23456789012346E+19"));
     EXPECT_EQ(ResultSignificantDigits, 15);
+    ResetCalcState();
+    const QString shortBits = Text(DecimalToBinary(QStringLiteral("-12345678901234567890.125")));
+    EXPECT_EQ(Text(BinaryToDecimal(shortBits)), QStringLiteral("-12345678901234567890.125"));
     ResetCalcState();
     EXPECT_EQ(Text(BinaryToDecimal(k96Ones)), QStringLiteral("79228162514264337593543950335"));
     EXPECT_EQ(CalcErrorCount, 0);

@@ -99,9 +99,12 @@ struct FailRow {
     const char16_t* input;
     QString firstError;
     bool box;
+    const char16_t* result = u"1";
 };
 
-TEST_F(ExpressionEvaluate, FailuresLogAndGiveOne)
+// A failure gives "1", except in a text without brackets where a reader's or an
+// operation's fault lets the evaluation go on: it gives what its last step read.
+TEST_F(ExpressionEvaluate, FailuresAreLogged)
 {
     VarX = CalcValue(Decimal::fromInt(-3));
     const QString div0 = QStringLiteral("  除数为0错误！请修改算式后计算。");
@@ -119,15 +122,21 @@ TEST_F(ExpressionEvaluate, FailuresLogAndGiveOne)
         {u"(1+2", QStringLiteral("(1+2 算式中--括号不能配对--错误,请修改算式！"), true},
         {u"1+2)", QStringLiteral("1+2) 算式中--括号不能配对--错误,请修改算式！"), true},
         {u"1))+(2)+((3", QStringLiteral("1))+( 算式中--括号顺序--错误,请修改算式！"), true},
+        // Before this "(" stand as many "(" as ")": no order fault is seen here (the
+        // tidying catches it); the evaluation fails on the stray brackets instead.
+        {u"1)+(2+3", QStringLiteral("1) 表达式--无数字--错误！请修改算式后计算。"), false},
         {u"(1+(2", QStringLiteral("(1+(2 算式中--括号不能配对--错误,请修改算式！"), true},
         // Two signs after substituting X = -3 into "2*-X": reported, as documented.
         {u"(2*-X)", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
-        {u"2*-X", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
+        {u"2*-X", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false, u"0"},
+        {u"2*--3", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false, u"0"},
+        {u"5\\0", QStringLiteral("  进行[求两数商]运算时， 5/0 数值超出计算范围！返回数值用 [1] 表示。"), false, u"5"},
+        {u"(5\\0)", QStringLiteral("  进行[求两数商]运算时， 5/0 数值超出计算范围！返回数值用 [1] 表示。"), false},
     };
     for (const FailRow& r : rows) {
         host->messages.clear();
         const QString in = QString::fromUtf16(r.input);
-        EXPECT_EQ(Eval(in), QStringLiteral("1")) << in.toStdString();
+        EXPECT_EQ(Eval(in), QString::fromUtf16(r.result)) << in.toStdString();
         EXPECT_EQ(CalcFirstError, r.firstError) << in.toStdString();
         if (r.box) {
             ASSERT_EQ(host->messages.size(), 1) << in.toStdString();

@@ -136,16 +136,22 @@ TEST_F(ExpressionFunctions, DecimalPathsKeepTrustAndDoublePathsLowerIt)
     EXPECT_EQ(ResultSignificantDigits, 27);
     // ASIN1 is the π/2 text times the 180/π text, in decimals.
     EXPECT_EQ(Eval(QStringLiteral("ASIN1")), QStringLiteral("90"));
+    // The π text times the 180/π text is 180.00000000000000000000000000084…, which
+    // the decimal holds to 26 decimals as 180: exactly 180 degrees, packed "180".
     AngleUnit = 60;
-    const QString dms = Eval(QStringLiteral("ACOS-1"));
-    EXPECT_TRUE(dms == QStringLiteral("180") || dms.startsWith(QStringLiteral("179.5959")))
-        << dms.toStdString();
+    EXPECT_EQ(Eval(QStringLiteral("ACOS-1")), QStringLiteral("180"));
 }
 
 struct FailRow {
     const char16_t* input;
     const char* message;
+    int unit = 100;
 };
+
+// An angle exactly on a pole in degrees, packed degrees or gradians meets the pole
+// as in radians: the routine is given its own π/2, π or 3π/2 text.
+#define TAN_POLE(x) "  进行G正切运算时， " x " 数值超出计算范围，我无法计算！返回数值用 [1] 表示。"
+#define COT_POLE(x) "  进行G余切运算时， " x " 数值超出计算范围，我无法计算！返回数值用 [1] 表示。"
 
 TEST_F(ExpressionFunctions, DomainErrors)
 {
@@ -164,8 +170,18 @@ TEST_F(ExpressionFunctions, DomainErrors)
         {u"ASEC0.5", "计算无括号表达式过程中，ASEC0.5出现超出计算范围错误！返回[1]。"},
         {u"ABC", "ABC  函数错误！请修改算式后计算。"},
         {u"SINX", "SINX 函数错误！请修改算式后计算。"},
+        {u"TAN90", TAN_POLE("1.5707963267948966192313216916")},
+        {u"TAN(-90)", TAN_POLE("4.7123889803846898576939650749")},
+        {u"TAN450", TAN_POLE("1.5707963267948966192313216916")},
+        {u"COT180", COT_POLE("3.1415926535897932384626433833")},
+        {u"COT-360", COT_POLE("0")},
+        {u"TAN90", TAN_POLE("1.5707963267948966192313216916"), 60},
+        {u"TAN269.6", TAN_POLE("4.7123889803846898576939650749"), 60}, // 269°60′
+        {u"TAN100", TAN_POLE("1.5707963267948966192313216916"), 400},
+        {u"COT200", COT_POLE("3.1415926535897932384626433833"), 400},
     };
     for (const FailRow& r : rows) {
+        AngleUnit = r.unit;
         const QString in = QString::fromUtf16(r.input);
         EXPECT_EQ(Eval(in), QStringLiteral("1")) << in.toStdString();
         EXPECT_EQ(CalcFirstError, QString::fromUtf8(r.message)) << in.toStdString();
@@ -184,6 +200,11 @@ TEST_F(ExpressionFunctions, PolesShowABoxAndGoOnWithTheLargeValue)
         {100, u"COTH0", "cth(x)为无穷大，采用近似计算....1E+28。"},
         {3, u"SEC(Π/2)", "sec(x)为无穷大，采用近似计算....1E+28。"},
         {100, u"CSC0", "csc(x)为无穷大，采用近似计算....1E+28。"},
+        {100, u"SEC90", "sec(x)为无穷大，采用近似计算....1E+28。"},
+        {100, u"SEC-270", "sec(x)为无穷大，采用近似计算....1E+28。"},
+        {100, u"CSC180", "csc(x)为无穷大，采用近似计算....1E+28。"},
+        {60, u"SEC270", "sec(x)为无穷大，采用近似计算....1E+28。"},
+        {400, u"CSC200", "csc(x)为无穷大，采用近似计算....1E+28。"},
     };
     for (const Row& r : rows) {
         AngleUnit = r.unit;

@@ -68,6 +68,8 @@ TEST_F(FormulaProgram, OutputsAndStatementKinds)
         {u"→面积=2*3"_s, u"面积 = 6"_s},
         {u"A→B=1"_s, kOutputError},       // an output must begin with "→"
         {u"1/4;→X=1/4"_s, u"0.25; X = 0"_s},
+        // A double too small for the decimal is no decimal 0 in a condition.
+        {u"H=6.626E-34;IF(H)(F=1)(F=0)(F=-1);→F=F"_s, u"F = 1"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.toStdString());
@@ -165,6 +167,7 @@ TEST_F(FormulaProgram, SumsOverArrays)
         {u"S=Σ(1)(3)(U*V)"_s, u"14"_s},   // 1*4 + 2*5 + 3*0
         {u"S=Σ(3)(1)(U)"_s, u"6"_s},      // bounds exchanged
         {u"S=Σ(0)(0)(U)"_s, u"1"_s},      // raised to 1
+        {u"S=Σ(0)(0)(1)"_s, u"1"_s},      // one term: the bound 0 is raised, not kept
         {u"S=σ(1)(2)(W)"_s, u"0"_s},      // W holds its one element 0
         {u"S=Σ(1)(2*2)(U+1)"_s, u"10"_s}, // 2+3+4+1
         {u"S=Σ(1.5)(2.5)(U)"_s, u"2"_s},  // 2 to 2: halves go to the even neighbour
@@ -198,6 +201,52 @@ TEST_F(FormulaProgram, FailingSumsLogAndKeepTarget)
     }
 }
 
+// A long sum estimates its running time after its 100th term, as the integral
+// does, and a user may stop it; a stopped sum stores nothing.
+TEST_F(FormulaProgram, LongSumsMayBeStopped)
+{
+    const auto question = [](const QString& minutes) {
+        return u"计算此累计赋值算式的总循环时间可能超过： "_s + minutes
+            + u" 分钟。\r\n\r\n是否终止当前循环，改小累计范围后再进行计算？"_s;
+    };
+    struct Case {
+        QString program;
+        double secondsPerRead; // the fake clock moves this much between its two readings
+        MessageAnswer answer;
+        QString asked;         // the estimate shown, or empty when nothing is asked
+        QString s;             // S afterwards
+    };
+    const Case cases[] = {
+        {u"S=Σ(1)(1000)(1)"_s, 11.9, MessageAnswer::Yes, {}, u"1000"_s},
+        {u"S=Σ(1)(1000)(1)"_s, 12, MessageAnswer::No, u"2.000"_s, u"1000"_s},
+        {u"S=Σ(1)(1000)(1)"_s, 12, MessageAnswer::Yes, u"2.000"_s, u"42"_s},
+        {u"S=Σ(1)(100)(1)"_s, 1000, MessageAnswer::Yes, {}, u"100"_s}, // no step after the 100th
+        {u"S=Σ(1)(2147483647)(U)"_s, 0.001, MessageAnswer::Yes, u"357.914"_s, u"42"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString() + " " + std::to_string(c.secondsPerRead));
+        host->messages.clear();
+        host->answers = {c.answer};
+        host->secondsStep = c.secondsPerRead;
+        Var('S') = CalcValue(u"42"_s);
+        Var('U') = CalcValue(u"9"_s);
+        Run(c.program);
+        EXPECT_EQ(Text(u'S'), c.s);
+        EXPECT_EQ(Text(u'U'), u"9"_s);
+        if (c.asked.isEmpty()) {
+            EXPECT_TRUE(host->messages.isEmpty());
+        } else {
+            ASSERT_EQ(host->messages.size(), 1);
+            EXPECT_EQ(host->messages[0].text, question(c.asked));
+            EXPECT_EQ(host->messages[0].title, u"提醒：耗时太多！"_s);
+            EXPECT_EQ(host->messages[0].buttons, MessageButtons::YesNo);
+        }
+        const bool stopped = c.s == u"42"_s;
+        EXPECT_EQ(CalcErrorCount, stopped ? 1 : 0);
+        EXPECT_EQ(CalcFirstError, stopped ? u"你手工终止了---累计赋值算式的计算循环！"_s : QString());
+    }
+}
+
 TEST_F(FormulaProgram, Conditionals)
 {
     struct Case { QString a; QString program; QString f; };
@@ -210,6 +259,8 @@ TEST_F(FormulaProgram, Conditionals)
         {u"1"_s, u"IF(A)(F)(F=2)"_s, u"7"_s},       // a branch shorter than 3 does nothing
         {u"1"_s, u"if(a)(f=2*a+1)"_s, u"3"_s},
         {u"0"_s, u"If(A - 5)(F = 1)(F = 0)(F = - 1)"_s, u"-1"_s}, // the tidied form runs
+        {u"-1E-30"_s, u"IF(A)(F=1)(F=0)(F=-1)"_s, u"-1"_s},          // tiny doubles are not 0
+        {u"0"_s, u"IF(A-1E-30)(F=1)(F=0)(F=-1)"_s, u"-1"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.toStdString() + " A=" + c.a.toStdString());

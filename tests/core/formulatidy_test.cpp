@@ -77,6 +77,34 @@ TEST_F(FormulaTidier, StatementTidiers)
     EXPECT_EQ(TidyIntegralAssignment(u"AB=∫(0)(1)(X)"_s), u"A = ∫(0)(1)(X)(100)"_s);
 }
 
+// The groups of a statement are tidied left to right: the boxes come in that order
+// and the log keeps what the last group found.
+TEST_F(FormulaTidier, GroupsAreTidiedLeftToRight)
+{
+    struct Case {
+        QString statement;
+        QString (*tidy)(const QString&);
+        int errors;            // CalcErrorCount afterwards
+        QStringList boxOrder;  // the faulty group each box names, in order
+    };
+    const Case cases[] = {
+        {u"S=Σ(1)(2)(XY)"_s, TidySumAssignment, 1, {u"XY"_s}},
+        {u"S=Σ(XY)(2)(1)"_s, TidySumAssignment, 0, {u"XY"_s}},
+        {u"IF(AB)(F=CD)(F=XY)(F=GH)"_s, TidyIfStatement, 1, {u"AB"_s, u"CD"_s, u"XY"_s, u"GH"_s}},
+        {u"IF(AB)(F=CD)(F=XY)"_s, TidyIfStatement, 1, {u"AB"_s, u"CD"_s, u"XY"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement.toStdString());
+        host->messages.clear();
+        ResetCalcState();
+        c.tidy(c.statement);
+        EXPECT_EQ(CalcErrorCount, c.errors);
+        ASSERT_EQ(host->messages.size(), c.boxOrder.size());
+        for (qsizetype i = 0; i < c.boxOrder.size(); ++i)
+            EXPECT_TRUE(host->messages[i].text.contains(c.boxOrder[i])) << host->messages[i].text.toStdString();
+    }
+}
+
 TEST_F(FormulaTidier, IntegralText)
 {
     const Line cases[] = {

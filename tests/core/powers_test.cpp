@@ -59,6 +59,11 @@ TEST(CalcPower, ExactResultsPathsAndTrust)
         {-1, false, "4", "-0.5", "D:0.5", 28, {}},
         {-1, false, "2", "-1", "D:0.5", 28, {}},
         {-1, false, "0.5", "-3", "D:8", 28, {}},
+        // A fraction made of whole bits takes each bit once, so a root that is
+        // exact stays exact: 4^2.5 = 16 * 2, 16^0.75 = 4 * 2, 4^-1.5 = 1 / (4 * 2).
+        {-1, false, "4", "2.5", "D:32", 28, {}},
+        {-1, false, "16", "0.75", "D:8", 28, {}},
+        {-1, false, "4", "-1.5", "D:0.125", 28, {}},
         // Beyond the decimal range, or a double already used: doubles.
         {-1, false, "2", "100", "F:1.26765060022823E+30", 15, {}},
         {-1, true, "2", "10", "F:1024", 15, {}},
@@ -94,8 +99,10 @@ TEST(CalcPower, FractionalExponentsAgreeTo27Digits)
         const char* tolerance;
     };
     const Row rows[] = {
-        {"1.5", "2.5", "2.7556759606310753604719445840", "0.000000000000000000000000001"},
-        {"2", "-0.75", "0.59460355750136053335874998528", "0.0000000000000000000000000001"},
+        // Exactly 1.5^2 times the 28-decimal root of 1.5 (1.2247448713915890490986420374),
+        // rounded: two units above the true 2.75567596063107536047194458404…
+        {"1.5", "2.5", "2.7556759606310753604719445842", "0"},
+        {"2", "-0.75", "0.59460355750136053335874998528", "0"},
         // Each squaring of the running power doubles the rounding error of the
         // squares before it: a million-fold power keeps about 23 digits.
         {"0.9999999999", "1000000", "0.99990000499982833799989133560", "0.00000000000000000000001"},

@@ -139,6 +139,29 @@ TEST(ArrayStatistics, MixedDecimalDoubleIntegerAndTextElements)
     EXPECT_EQ(CalcFirstError, QStringLiteral("对数组[求均方差]时超出本程序计算范围！返回 [1] 。"));
 }
 
+// A double that the decimal cannot hold exactly (digits below its 28th decimal)
+// compares as the double it is: a tiny double is neither 0 nor a rounded decimal.
+TEST(ArrayStatistics, ExtremesCompareTinyDoublesAsDoubles)
+{
+    struct Row {
+        CalcArray values;
+        const char* max;
+        const char* min;
+    };
+    const Row rows[] = {
+        {Array({QStringLiteral("0"), QStringLiteral("1E-30"), QStringLiteral("-5")}), "F:1E-30", "D:-5"},
+        {Array({QStringLiteral("0"), QStringLiteral("-1E-30"), QStringLiteral("5")}), "D:5", "F:-1E-30"},
+        {Array({Decimal::fromText(u"0.0000000000000000000000000002"), 1.5e-28}), "D:0.0000000000000000000000000002",
+         "F:1.5E-28"},
+    };
+    for (const Row& r : rows) {
+        StatSetting s;
+        EXPECT_EQ(Show(ArrayMax(int(r.values.size()) - 1, r.values)), QString::fromLatin1(r.max)) << r.max;
+        EXPECT_EQ(Show(ArrayMin(int(r.values.size()) - 1, r.values)), QString::fromLatin1(r.min)) << r.min;
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+}
+
 TEST(ArrayStatistics, CountBeyondTheArrayFails)
 {
     const char* messages[] = {"求合计值", "求最大值", "求最小值", "求平均值", "求均方差", "求均方差n"};
@@ -191,6 +214,8 @@ TEST(PermutationsCombinations, CountsAndFailures)
         {false, 28, 28, "D:0", "计算[排列]运算时，M= 28；N= 28数值超出计算范围！返回数值 0。"},
         {false, -1, 2, "D:0", "计算[排列]运算时，M= 2；N= -1数值超出计算范围！返回数值 0。"},
         {false, QStringLiteral(" x "), 2, "D:0", "计算[排列]运算时，M= 2；N= x数值超出计算范围！返回数值 0。"},
+        // A number, not a text: its whole part is the floor, -1, not the truncation 0.
+        {false, -0.5, 1, "D:0", "计算[排列]运算时，M= 1；N= -0.5数值超出计算范围！返回数值 0。"},
         {true, 5, 2, "D:10", nullptr},
         {true, 5, 3, "D:10", nullptr},
         {true, 2, 5, "D:10", nullptr},

@@ -117,6 +117,7 @@ TEST_F(CoordinateText, Warnings)
          "┈┈ 有经度数据小于-180度错误！！！\r\n┈┈ 有经度数据大于180度错误！！！\r\n"
          "┈┈ 有纬度数据小于-90度错误！！！\r\n┈┈ 有纬度数据大于90度错误！！！\r\n"},
         {"P1, 90, -180", true, ""},
+        {"P1, -90, 180", true, ""}, // the other two boundaries are no faults either
     };
     for (const auto& c : cases) {
         Parse p(QString::fromUtf8(c.text), c.latitudeLongitude);
@@ -171,7 +172,9 @@ TEST_F(CoordinateText, EmptyAndDatalessTexts)
         EXPECT_EQ(p.rows, 0);
         EXPECT_EQ(DmsRowCount, 0);
     }
-    for (const char* text : {"abc", "A, 12", "A, 1", "*title only", "P1, x, y"}) {
+    // A line needs two digits: "5,." (one digit, one separator) would otherwise
+    // give a point 5, 0.
+    for (const char* text : {"abc", "A, 12", "A, 1", "*title only", "P1, x, y", "5,.", "5,-\r\n+,7"}) {
         Parse p(QString::fromUtf8(text));
         EXPECT_EQ(p.listing, QStringLiteral("该文本中没有发现有效的格式数据!!!")) << text;
         EXPECT_EQ(p.rows, 0);

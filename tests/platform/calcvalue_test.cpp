@@ -96,6 +96,10 @@ TEST(CalcValue, ComparesValues)
     EXPECT_TRUE(Dec("0.3333333333333333333333333333") > CalcValue(0.333333333333333));
     EXPECT_TRUE(Dec("79228162514264337593543950335") < CalcValue(1e30));
     EXPECT_TRUE(CalcValue(-1e30) < Dec("-79228162514264337593543950335"));
+    // A double with digits below the 28th decimal compares as a double: no decimal 0.
+    EXPECT_TRUE(CalcValue(1e-30) > Dec("0"));
+    EXPECT_TRUE(CalcValue(-6.626e-34) < Dec("0"));
+    EXPECT_TRUE(Dec("0.0000000000000000000000000002") > CalcValue(1.5e-28));
     EXPECT_TRUE(Dec("1.00") == CalcValue(1));
     EXPECT_TRUE(Dec("-0.5") < CalcValue());
     EXPECT_TRUE(CalcValue("10") > CalcValue("9"));

@@ -26,7 +26,8 @@ protected:
         ASSERT_TRUE(CreateDatabaseFromSql(QStringLiteral(
             "CREATE TABLE \"表\" (\"键\" TEXT DEFAULT '', \"名\" TEXT DEFAULT '', \"数\" INTEGER DEFAULT 0);"
             "INSERT INTO \"表\" VALUES ('a', 'x;y', 1), ('b', NULL, 2), ('c', '', 3);"
-            "INSERT INTO \"表\" VALUES ('A%1', '', 4), ('AB1', '', 5), ('A_2', '', 6), ('O''Brien', 'q', 7);"),
+            "INSERT INTO \"表\" VALUES ('A%1', '', 4), ('AB1', '', 5), ('A_2', '', 6), ('O''Brien', 'q', 7);"
+            "CREATE TABLE \"名`表\" (\"列`1\" TEXT DEFAULT ''); INSERT INTO \"名`表\" VALUES ('tick');"),
             path));
         saved = DbBusyTimeoutMs;
         DbBusyTimeoutMs = 100;
@@ -65,14 +66,32 @@ TEST(DbFileFromConnectionTest, FindsTheFileInAnyLetterCase)
 
 TEST(SqlTextTest, SplitsOnlyAtSemicolonsOutsideQuotesAndComments)
 {
-    const QStringList parts = SplitSqlStatements(QStringLiteral(
-        "-- a comment; not a break\nCREATE TABLE \"a;b\" (x TEXT);\n"
-        "INSERT INTO \"a;b\" VALUES ('1;2'), ('it''s; ok'); /* ; */ SELECT 1"));
-    ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(parts[0], QStringLiteral("CREATE TABLE \"a;b\" (x TEXT)"));
-    EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO \"a;b\" VALUES ('1;2'), ('it''s; ok')"));
-    EXPECT_EQ(parts[2], QStringLiteral("SELECT 1"));
+    struct Case {
+        const char* sql;
+        QStringList statements;
+    };
+    const Case cases[] = {
+        {"-- a comment; not a break\nCREATE TABLE \"a;b\" (x TEXT);\n"
+         "INSERT INTO \"a;b\" VALUES ('1;2'), ('it''s; ok'); /* ; */ SELECT 1",
+         {QStringLiteral("CREATE TABLE \"a;b\" (x TEXT)"),
+          QStringLiteral("INSERT INTO \"a;b\" VALUES ('1;2'), ('it''s; ok')"), QStringLiteral("SELECT 1")}},
+        // A comment glued to a token ends at its line, whose break still parts the
+        // tokens around it.
+        {"SELECT 1--c; not a break\nAS v;SELECT 2--", {QStringLiteral("SELECT 1\nAS v"), QStringLiteral("SELECT 2")}},
+        {"SELECT 3/**/AS w", {QStringLiteral("SELECT 3 AS w")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitSqlStatements(QString::fromUtf8(c.sql)), c.statements) << c.sql;
     EXPECT_EQ(TrimBlanks(QStringLiteral("  a b\t ")), QStringLiteral("a b\t"));
+}
+
+TEST(SqlTextTest, QuotedNamesDoubleTheirGraveAccents)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"表", "`表`"}, {"a`b", "`a``b`"}, {"``", "``````"}, {"", "``"},
+    };
+    for (const auto& [name, quoted] : cases)
+        EXPECT_EQ(QuoteSqlName(QString::fromUtf8(name)), QString::fromUtf8(quoted)) << name;
 }
 
 TEST_F(DatabaseTest, CreatingNeverOverwritesAnExistingFile)
@@ -192,6 +211,32 @@ TEST_F(DatabaseTest, LockedFileFailsAfterTheBusyTimeOutAndWorksOnceReleased)
         ASSERT_TRUE(lock.release());
     }
     EXPECT_EQ(Keys({}, {}).size(), 7);
+}
+
+TEST_F(DatabaseTest, NamesWithGraveAccentsAndRowLimits)
+{
+    DbOperation op(connection, DbAccess::ReadOnly);
+    ASSERT_TRUE(op.select({QStringLiteral("名`表"), {QStringLiteral("列`1")}})) << qPrintable(op.error());
+    ASSERT_EQ(op.rowCount(), 1);
+    EXPECT_EQ(op.value(0, QStringLiteral("列`1")).toString(), QStringLiteral("tick"));
+    for (const auto& [limit, rows] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{-1, 7}}) {
+        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键")}, {}, {}, QStringLiteral("数"), limit}));
+        EXPECT_EQ(op.rowCount(), rows) << "limit " << limit;
+    }
+}
+
+// A refused change ends the operation with a reason, as every other failure does.
+TEST_F(DatabaseTest, RefusedRemoveSaysWhy)
+{
+    for (DbAccess access : {DbAccess::ReadOnly, DbAccess::Change}) {
+        DbOperation op(connection, access);
+        ASSERT_TRUE(op.select({QStringLiteral("表"), {QStringLiteral("键")}, QStringLiteral("`键` = ?"),
+                               {QStringLiteral("a")}}));
+        EXPECT_FALSE(op.remove(access == DbAccess::ReadOnly ? 0 : 1));
+        EXPECT_FALSE(op.ok());
+        EXPECT_FALSE(op.error().isEmpty());
+    }
+    EXPECT_EQ(Keys(QStringLiteral("`键` = ?"), {QStringLiteral("a")}), QStringList{QStringLiteral("a")});
 }
 
 TEST_F(DatabaseTest, OperationsMayOverlapWithoutSharingAConnection)

@@ -158,25 +158,65 @@ TEST(Decimal, TextFormHasNoExponentAndNoTrailingZeros)
     EXPECT_EQ(Decimal::fromInt(0).toText(), "0");
 }
 
+// Products and quotients say whether rounding changed the exact result.
+TEST(Decimal, ProductsAndQuotientsTellWhetherTheyWereRounded)
+{
+    struct Case {
+        const char* a;
+        char op;
+        const char* b;
+        const char* expected;
+        bool rounded;
+    };
+    const Case cases[] = {
+        {"0.0105", '*', "0.00000000000000000000000001", "0.0000000000000000000000000001", true},
+        {"0.1", '*', "0.000000000000000000000000001", "0.0000000000000000000000000001", false},
+        {"0.5", '*', "0.0000000000000000000000000002", "0.0000000000000000000000000001", false},
+        {"7922816251426433759354395033.5", '*', "3", "23768448754279301278063185100", true},
+        {"1.5", '*', "2", "3", false},
+        {"1", '/', "3", "0.3333333333333333333333333333", true},
+        {"1", '/', "4", "0.25", false},
+        {"0.0000000000000000000000000003", '/', "2", "0.0000000000000000000000000002", true},
+        {"79228162514264337593543950335", '/', "10", "7922816251426433759354395033.5", false},
+        {"0", '/', "7", "0", false},
+    };
+    for (const Case& c : cases) {
+        bool rounded = !c.rounded;
+        const Decimal r = c.op == '*' ? Decimal::multiply(D(c.a), D(c.b), rounded) : Decimal::divide(D(c.a), D(c.b), rounded);
+        EXPECT_EQ(r.toText().toStdString(), c.expected) << c.a << ' ' << c.op << ' ' << c.b;
+        EXPECT_EQ(rounded, c.rounded) << c.a << ' ' << c.op << ' ' << c.b;
+    }
+}
+
 TEST(Decimal, FromDoubleGoesThroughFifteenDigits)
 {
-    const std::pair<double, const char*> cases[] = {
-        {0.6, "0.6"},
-        {0.1 + 0.2, "0.3"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {-2.5, "-2.5"},
-        {1e-28, "0.0000000000000000000000000001"},
-        {4e-29, "0"},
-        {1.23456789012345e-20, "0.0000000000000000000123456789"},
-        {7.92281625142642e28, "79228162514264200000000000000"},
-        {7.92281625142643e28, "79228162514264300000000000000"}, // 2^96 as a double
-        {7.92281625142644e28, kOverflow},
-        {-1e30, kOverflow},
-        {123456789012345678.0, "123456789012346000"},
-        {-0.0, "0"},
+    struct Case {
+        double v;
+        const char* expected;
+        bool exactly; // fromDoubleExactly: the 15-digit text fits without rounding
     };
-    for (const auto& [v, expected] : cases)
-        EXPECT_EQ(Outcome([&] { return Decimal::fromDouble(v); }), expected) << v;
+    const Case cases[] = {
+        {0.6, "0.6", true},
+        {0.1 + 0.2, "0.3", true},
+        {1.0 / 3.0, "0.333333333333333", true},
+        {-2.5, "-2.5", true},
+        {1e-28, "0.0000000000000000000000000001", true},
+        {1.5e-28, "0.0000000000000000000000000002", false},
+        {4e-29, "0", false},
+        {1.23456789012345e-20, "0.0000000000000000000123456789", false},
+        {7.92281625142642e28, "79228162514264200000000000000", true},
+        {7.92281625142643e28, "79228162514264300000000000000", true}, // 2^96 as a double
+        {7.92281625142644e28, kOverflow, false},
+        {-1e30, kOverflow, false},
+        {123456789012345678.0, "123456789012346000", true},
+        {-0.0, "0", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Outcome([&] { return Decimal::fromDouble(c.v); }), c.expected) << c.v;
+        Decimal d = D("42");
+        EXPECT_EQ(Decimal::fromDoubleExactly(c.v, d), c.exactly) << c.v;
+        EXPECT_EQ(d.toText().toStdString(), c.exactly ? c.expected : "42") << c.v;
+    }
     EXPECT_EQ(Outcome([] { return Decimal::fromDouble(std::numeric_limits<double>::infinity()); }), kOverflow);
     EXPECT_EQ(Outcome([] { return Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()); }), kOverflow);
 }

@@ -183,6 +183,7 @@ TEST_F(CalculatorTest, TypedExpressionsEvaluateThroughTheCore)
     text1->setPlainText(QStringLiteral("２×（３＋４）"));
     Button(QStringLiteral("dcButton10"))->click();
     EXPECT_EQ(text1->toPlainText(), TidyExpression(NormaliseExpressionText(QStringLiteral("２×（３＋４）"))));
+    EXPECT_EQ(text1->toPlainText(), QStringLiteral("2 * (3 + 4)"));
     EXPECT_EQ(text2->text(), Blanks(28) + QStringLiteral("14.") + Fill(8));
 }
 
@@ -200,6 +201,7 @@ TEST_F(CalculatorTest, KeypadBuildsAnExpression)
     const QString expression = text1->toPlainText();
     Key(50);
     EXPECT_EQ(text2->text(), ToScientificText(CalcValue(QStringLiteral("7.5"))));
+    EXPECT_EQ(text2->text(), QStringLiteral("7.5E0"));
     EXPECT_EQ(text1->toPlainText(), expression);
     EXPECT_EQ(text3->toPlainText(), KeypadHint(41));
 
@@ -289,6 +291,8 @@ TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
     EvaluateExpression(tidied);
     ASSERT_GT(CalcErrorCount, 0);
     const QString first = CalcFirstError, log = TrimBlanks(CalcErrorLog);
+    EXPECT_EQ(first, QStringLiteral(" 1/0   除数为0错误！请修改算式后计算。"));
+    EXPECT_EQ(log, QStringLiteral("1/0   除数为0错误！请修改算式后计算。\r\n"));
     ResetCalcState();
 
     Type(QStringLiteral("1/0"));

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -56,8 +59,27 @@ TEST(DesktopHostTest, MessageBoxesHaveChineseButtons)
     EXPECT_EQ(captions, QStringList{QStringLiteral("确定")});
 }
 
+// What the language set-up needs of the machine: the Chinese serif font and Qt's
+// own Chinese translation. Without them the test cannot show anything about the
+// program, so it says what is missing instead of failing.
+namespace {
+QStringList MissingLanguageFiles()
+{
+    QStringList missing;
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Serif CJK SC")))
+        missing << QStringLiteral("the font \"Noto Serif CJK SC\" (Debian package fonts-noto-cjk)");
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(translations + QStringLiteral("/qtbase_zh_CN.qm")))
+        missing << QStringLiteral("qtbase_zh_CN.qm in ") + translations + QStringLiteral(" (Debian package qt6-translations-l10n)");
+    return missing;
+}
+} // namespace
+
 TEST(DesktopHostTest, LanguageSetUpGivesChineseFontsAndDialogs)
 {
+    const QStringList missing = MissingLanguageFiles();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not installed: " << missing.join(QStringLiteral("; ")).toStdString();
     SetUpLanguage(*qApp);
     // Qt keeps substitutes in lower case.
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));

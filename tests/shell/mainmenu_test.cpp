@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
@@ -182,9 +183,14 @@ TEST_F(MainMenuTest, StartupTimerOpensTheGridWindowOnce)
     RegisterWindow(WindowId::GridCoordinates, [&](QWidget*) { ++gridOpened; });
     Form2::SetStartupTimerEnabled(true);
     Form2 menu;
+    auto* timer = menu.findChild<QTimer*>(QStringLiteral("TimerZB"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 30);
     menu.show();
     QTRY_COMPARE_WITH_TIMEOUT(gridOpened, 1, 2000);
-    QTest::qWait(120);
+    // Once: the timer has switched itself off, so nothing can open the grid again.
+    EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(gridOpened, 1);
     Button(menu, "dcButZuoBiao")->click();
     EXPECT_EQ(gridOpened, 2);
