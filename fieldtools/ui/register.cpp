@@ -1,3 +1,4 @@
+#include "fieldtools/ui/sheetnumberswindow.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -5,6 +6,7 @@ namespace qy {
 // The sheet numbering, bearing and area, attitude and distance windows register here.
 void RegisterFieldToolWindows()
 {
+    RegisterSheetNumbersWindow();
 }
 
 } // namespace qy
