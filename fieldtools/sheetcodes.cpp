@@ -45,12 +45,10 @@ bool OldCodeHolds(double lat, double lon, double south, double north, double wes
     return lat > -88 && lat < 88 && south <= lat && lat < north && west <= lon && lon < east;
 }
 
-// The cell (row from the north, column from the west, both from 1) of a grid
-// of k x k cells `rowHeight` high and `colWidth` wide laid from (south, west):
-// row r is the one with south + (k - r) * rowHeight <= lat < south + (k - r + 1) *
-// rowHeight, each parallel computed in doubles with the height as stored; a
-// position above the grid's computed top parallel (still inside the sheet)
-// lies in row 1.
+// The strip j (0..k-1) of k strips `step` wide laid from `origin` that holds x:
+// origin + j * step <= x < origin + (j + 1) * step, each edge computed in doubles
+// with the step as stored; x beyond the last computed edge (still inside the
+// sheet) lies in the last strip.
 int GridIndex(double origin, double step, int k, double x)
 {
     int j = std::clamp(int(std::floor((x - origin) / step)), 0, k - 1);
@@ -61,6 +59,8 @@ int GridIndex(double origin, double step, int k, double x)
     return j;
 }
 
+// The cell number (row - 1) * k + column of a grid of k x k cells, rows counted
+// from the north and columns from the west, both from 1.
 int GridNumber(double south, double west, int k, double rowHeight, double colWidth, double lat, double lon)
 {
     const int row = k - GridIndex(south, rowHeight, k, lat);
@@ -68,22 +68,24 @@ int GridNumber(double south, double west, int k, double rowHeight, double colWid
     return (row - 1) * k + col;
 }
 
-// Row heights and base column widths of the old grids at scale indexes 1..7.
-double OldRowHeight(int scaleIndex)
+// The number of the position's cell in the k x k grid of the old code of scale
+// `scaleIndex` (1..7) laid over a sheet or box: rows as high as that scale's
+// sheets, columns 6 / n degrees wide in the zone of the position's latitude;
+// 0 when the sheet or box does not hold the position.
+int OldGridNumber(int scaleIndex, int k, double south, double north, double west, double east, double lat,
+                  double lon)
 {
-    return SheetScaleAt(scaleIndex).latSize;
-}
-
-double OldColumnWidth(int scaleIndex, double lat)
-{
-    return 6.0 / SheetScaleAt(scaleIndex).rows * ZoneFactor(lat);
+    if (!OldCodeHolds(lat, lon, south, north, west, east))
+        return 0;
+    const SheetScale& scale = SheetScaleAt(scaleIndex);
+    return GridNumber(south, west, k, scale.latSize, 6.0 / scale.rows * ZoneFactor(lat), lat, lon);
 }
 
 } // namespace
 
 QString SheetEngine::MakeSheetCode(double lat, double lon, int kind)
 {
-    if (lon >= 180 || lon < -180 || lat >= 88 || lat < -88)
+    if (!(lon < 180 && lon >= -180 && lat < 88 && lat >= -88))
         return {};
     LocateMillionSheet(lat, lon);
     if (kind == NewCode)
@@ -141,34 +143,26 @@ QString SheetEngine::MakeNewSheetCode(double lat, double lon)
 
 QString SheetEngine::MakeOldCode500k(double lat, double lon)
 {
-    if (!OldCodeHolds(lat, lon, SheetSouth, SheetNorth, SheetWest, SheetEast))
-        return {};
-    const int n = GridNumber(SheetSouth, SheetWest, 2, OldRowHeight(1), OldColumnWidth(1, lat), lat, lon);
-    return SheetRowText + u'-' + SheetColText + u'-' + QChar(u'A' + n - 1);
+    const int n = OldGridNumber(1, 2, SheetSouth, SheetNorth, SheetWest, SheetEast, lat, lon);
+    return n ? SheetRowText + u'-' + SheetColText + u'-' + QChar(u'A' + n - 1) : QString();
 }
 
 QString SheetEngine::MakeOldCode250k(double lat, double lon)
 {
-    if (!OldCodeHolds(lat, lon, SheetSouth, SheetNorth, SheetWest, SheetEast))
-        return {};
-    const int n = GridNumber(SheetSouth, SheetWest, 4, OldRowHeight(2), OldColumnWidth(2, lat), lat, lon);
-    return SheetRowText + u'-' + SheetColText + QStringLiteral("-[") + QString::number(n) + u']';
+    const int n = OldGridNumber(2, 4, SheetSouth, SheetNorth, SheetWest, SheetEast, lat, lon);
+    return n ? SheetRowText + u'-' + SheetColText + QStringLiteral("-[") + QString::number(n) + u']' : QString();
 }
 
 QString SheetEngine::MakeOldCode200k(double lat, double lon)
 {
-    if (!OldCodeHolds(lat, lon, SheetSouth, SheetNorth, SheetWest, SheetEast))
-        return {};
-    const int n = GridNumber(SheetSouth, SheetWest, 6, OldRowHeight(3), OldColumnWidth(3, lat), lat, lon);
-    return SheetRowText + u'-' + SheetColText + QStringLiteral("-(") + QString::number(n) + u')';
+    const int n = OldGridNumber(3, 6, SheetSouth, SheetNorth, SheetWest, SheetEast, lat, lon);
+    return n ? SheetRowText + u'-' + SheetColText + QStringLiteral("-(") + QString::number(n) + u')' : QString();
 }
 
 QString SheetEngine::MakeOldCode100k(double lat, double lon)
 {
-    if (!OldCodeHolds(lat, lon, SheetSouth, SheetNorth, SheetWest, SheetEast))
-        return {};
-    const int n = GridNumber(SheetSouth, SheetWest, 12, OldRowHeight(4), OldColumnWidth(4, lat), lat, lon);
-    return SheetRowText + u'-' + SheetColText + u'-' + QString::number(n);
+    const int n = OldGridNumber(4, 12, SheetSouth, SheetNorth, SheetWest, SheetEast, lat, lon);
+    return n ? SheetRowText + u'-' + SheetColText + u'-' + QString::number(n) : QString();
 }
 
 // The three members gridded over a box: the box of the position is located
@@ -180,10 +174,8 @@ QString SheetEngine::MakeOldCode50k(double lat, double lon)
     if (base.isEmpty())
         return {};
     Locate100kBox(lat, lon);
-    if (!OldCodeHolds(lat, lon, Box100kSouth, Box100kNorth, Box100kWest, Box100kEast))
-        return {};
-    const int n = GridNumber(Box100kSouth, Box100kWest, 2, OldRowHeight(5), OldColumnWidth(5, lat), lat, lon);
-    return base + u'-' + QChar(u'A' + n - 1);
+    const int n = OldGridNumber(5, 2, Box100kSouth, Box100kNorth, Box100kWest, Box100kEast, lat, lon);
+    return n ? base + u'-' + QChar(u'A' + n - 1) : QString();
 }
 
 QString SheetEngine::MakeOldCode25k(double lat, double lon)
@@ -192,10 +184,8 @@ QString SheetEngine::MakeOldCode25k(double lat, double lon)
     if (base.isEmpty())
         return {};
     Locate50kBox(lat, lon);
-    if (!OldCodeHolds(lat, lon, Box50kSouth, Box50kNorth, Box50kWest, Box50kEast))
-        return {};
-    const int n = GridNumber(Box50kSouth, Box50kWest, 2, OldRowHeight(6), OldColumnWidth(6, lat), lat, lon);
-    return base + u'-' + QChar(u'0' + n);
+    const int n = OldGridNumber(6, 2, Box50kSouth, Box50kNorth, Box50kWest, Box50kEast, lat, lon);
+    return n ? base + u'-' + QChar(u'0' + n) : QString();
 }
 
 QString SheetEngine::MakeOldCode10k(double lat, double lon)
@@ -204,10 +194,8 @@ QString SheetEngine::MakeOldCode10k(double lat, double lon)
     if (base.isEmpty())
         return {};
     Locate100kBox(lat, lon);
-    if (!OldCodeHolds(lat, lon, Box100kSouth, Box100kNorth, Box100kWest, Box100kEast))
-        return {};
-    const int n = GridNumber(Box100kSouth, Box100kWest, 8, OldRowHeight(7), OldColumnWidth(7, lat), lat, lon);
-    return base + QStringLiteral("-(") + QString::number(n) + u')';
+    const int n = OldGridNumber(7, 8, Box100kSouth, Box100kNorth, Box100kWest, Box100kEast, lat, lon);
+    return n ? base + QStringLiteral("-(") + QString::number(n) + u')' : QString();
 }
 
 } // namespace qy

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "core/angles.h"
 #include "core/engine.h"
@@ -88,6 +89,8 @@ SheetNumbersWindow::SheetNumbersWindow(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(11760), TwipsToPixels(8430));
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
     setFont(SongTi(9));
     SetBackColour(this, BgrColour(0xF0F8F0));
 
@@ -289,10 +292,10 @@ void SheetNumbersWindow::attachHandlers()
                                                      TextJdF, TextJdM, TextWdD, TextWdF, TextWdM})
         w->installEventFilter(this);
     connect(dcButZhuan, &QPushButton::clicked, this, &SheetNumbersWindow::convert);
-    connect(dcButDown, &QPushButton::clicked, this, [this] { move(dcButDown, 32); });
-    connect(dcButLeft, &QPushButton::clicked, this, [this] { move(dcButLeft, 33); });
-    connect(dcButRight, &QPushButton::clicked, this, [this] { move(dcButRight, 34); });
-    connect(dcButUp, &QPushButton::clicked, this, [this] { move(dcButUp, 35); });
+    connect(dcButDown, &QPushButton::clicked, this, [this] { moveNeighbourhood(dcButDown, 32); });
+    connect(dcButLeft, &QPushButton::clicked, this, [this] { moveNeighbourhood(dcButLeft, 33); });
+    connect(dcButRight, &QPushButton::clicked, this, [this] { moveNeighbourhood(dcButRight, 34); });
+    connect(dcButUp, &QPushButton::clicked, this, [this] { moveNeighbourhood(dcButUp, 35); });
 }
 
 QLineEdit* SheetNumbersWindow::positionBoxes(int i) const
@@ -467,14 +470,16 @@ void SheetNumbersWindow::convert()
     PadTypedCode();
     // Each coordinate's boxes as numbers; "-" and "-0" keep the sign of a
     // position less than a degree south of the equator or west of Greenwich.
-    for (QLineEdit* degrees : {TextWdD, TextJdD}) {
+    const auto asNumbers = [](QLineEdit* degrees, QLineEdit* minutes, QLineEdit* seconds) {
         if (degrees->text() == QLatin1String("-"))
             SetBoxText(degrees, QStringLiteral("-0"));
         if (degrees->text() != QLatin1String("-0"))
             SetBoxText(degrees, ShortestNumberText(degrees->text()));
-    }
-    for (QLineEdit* box : {TextWdF, TextWdM, TextJdF, TextJdM})
-        SetBoxText(box, ShortestNumberText(box->text()));
+        SetBoxText(minutes, ShortestNumberText(minutes->text()));
+        SetBoxText(seconds, ShortestNumberText(seconds->text()));
+    };
+    asNumbers(TextWdD, TextWdF, TextWdM);
+    asNumbers(TextJdD, TextJdF, TextJdM);
     CalcValue packedLat, packedLon;
     if (!PackedFromPositionTexts(TextWdD->text(), TextWdF->text(), TextWdM->text(), packedLat)
         || !PackedFromPositionTexts(TextJdD->text(), TextJdF->text(), TextJdM->text(), packedLon))
@@ -514,7 +519,7 @@ bool SheetNumbersWindow::ShowNeighbourhood(double latitude, double longitude)
     }
 }
 
-void SheetNumbersWindow::move(DcButton* button, int entry)
+void SheetNumbersWindow::moveNeighbourhood(DcButton* button, int entry)
 {
     ResetCalcState();
     ActiveEntry = entry;

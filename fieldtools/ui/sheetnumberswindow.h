@@ -92,7 +92,7 @@ private:
     void convert();
     void codeFieldChanged(QLineEdit* box, int entry);
     void positionChanged(QLineEdit* box, int entry);
-    void move(DcButton* button, int entry);
+    void moveNeighbourhood(DcButton* button, int entry);
     int codeFieldLimit(QLineEdit* box) const;
     int entryOf(QObject* control) const;
     QLineEdit* positionBoxes(int i) const;

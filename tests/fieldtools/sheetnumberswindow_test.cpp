@@ -331,6 +331,10 @@ TEST_F(SheetNumbersWindowTest, TypedCodeBecomesTheMiddleSheet)
     Type(w->TextID1, U("5"));
     EXPECT_EQ(Latitude(), U("||"));
     EXPECT_EQ(Longitude(), U("||"));
+    // A move clears a typed letter too.
+    Click(w->dcButDown);
+    EXPECT_EQ(w->ComIdB->currentText(), U(" "));
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50D002005"));
 }
 
 TEST_F(SheetNumbersWindowTest, ScaleChangeEmptiesTheTypedNumbers)
