@@ -1,6 +1,7 @@
 #include "fieldtools/ui/attitudewindow.h"
 #include "fieldtools/ui/bearingareawindow.h"
 #include "fieldtools/ui/distancewindow.h"
+#include "fieldtools/ui/sheetnumberswindow.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -24,6 +25,7 @@ void RegisterFieldToolWindows()
     RegisterFieldWindow<BearingAreaWindow>(WindowId::BearingArea);
     RegisterFieldWindow<AttitudeWindow>(WindowId::Attitude);
     RegisterFieldWindow<DistanceBearingWindow>(WindowId::DistanceBearing);
+    RegisterSheetNumbersWindow();
 }
 
 } // namespace qy

@@ -1,0 +1,449 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/engine.h"
+#include "fieldtools/ui/sheetnumberswindow.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/clicklabel.h"
+#include "platform/ui/colours.h"
+#include "platform/ui/dcbutton.h"
+#include "shell/startup.h"
+#include "shell/windows.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+QString U(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class SheetNumbersWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitCalcEngine();
+        w = std::make_unique<SheetNumbersWindow>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        InitCalcEngine();
+    }
+
+    void Focus(QWidget* control)
+    {
+        control->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+    // Types into a box as the user does: the box gets the focus, its text is
+    // selected and replaced key by key.
+    void Type(QLineEdit* box, const QString& text)
+    {
+        Focus(box);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // Chooses an entry of a combo's list (" " is the blank entry).
+    void Choose(QComboBox* combo, const QString& entry)
+    {
+        Focus(combo);
+        ASSERT_TRUE(SetListText(combo, entry)) << entry.toStdString();
+    }
+    // Types a row letter into the editable combo (nothing runs until a code box changes).
+    void TypeLetter(const QString& letter)
+    {
+        Focus(w->ComIdB);
+        w->ComIdB->lineEdit()->selectAll();
+        QTest::keyClicks(w->ComIdB->lineEdit(), letter);
+    }
+    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void ChooseScale(int index) { Click(w->OptBiLi[index]); }
+    // A typed code: hemisphere, row letter and the three number boxes.
+    void TypeCode(const char* hemisphere, const char* letter, const char* column, const char* row = "",
+                  const char* col = "")
+    {
+        Choose(w->ComIdS, U(hemisphere));
+        Choose(w->ComIdB, U(letter));
+        Type(w->TextID1, U(column));
+        if (*row)
+            Type(w->TextID3, U(row));
+        if (*col)
+            Type(w->TextID4, U(col));
+    }
+    QString Latitude() const
+    {
+        return w->TextWdD->text() + u'|' + w->TextWdF->text() + u'|' + w->TextWdM->text();
+    }
+    QString Longitude() const
+    {
+        return w->TextJdD->text() + u'|' + w->TextJdF->text() + u'|' + w->TextJdM->text();
+    }
+    QString Codes(QLabel* const* labels) const
+    {
+        QStringList codes;
+        for (int i = 1; i <= 9; ++i)
+            codes << labels[i]->text();
+        return codes.join(u' ');
+    }
+    QString Bounds(QLabel* const* labels) const
+    {
+        QStringList texts;
+        for (int j = 0; j < 4; ++j)
+            texts << labels[j]->text();
+        return texts.join(u' ');
+    }
+    // The twelve dividers as "A1 B1 A2 B2 A3 B3 C1 C2 C3 D1 D2 D3", 1 when shown.
+    QString Dividers() const
+    {
+        QString s;
+        for (int k = 1; k <= 3; ++k)
+            s += QString::number(!w->LineA[k]->isHidden()) + QString::number(!w->LineB[k]->isHidden());
+        for (int k = 1; k <= 3; ++k)
+            s += QString::number(!w->LineC[k]->isHidden());
+        for (int k = 1; k <= 3; ++k)
+            s += QString::number(!w->LineD[k]->isHidden());
+        return s;
+    }
+    void ShowPosition(const char* latD, const char* latM, const char* latS, const char* lonD, const char* lonM,
+                      const char* lonS)
+    {
+        Type(w->TextWdD, U(latD));
+        Type(w->TextWdF, U(latM));
+        Type(w->TextWdM, U(latS));
+        Type(w->TextJdD, U(lonD));
+        Type(w->TextJdF, U(lonM));
+        Type(w->TextJdM, U(lonS));
+        Click(w->dcButZhuan);
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<SheetNumbersWindow> w;
+};
+
+} // namespace
+
+TEST_F(SheetNumbersWindowTest, OpensOnTheHalfMillionNeighbourhoodOfTheDesignedPosition)
+{
+    EXPECT_EQ(w->windowTitle(), U(" Velmora计算 --- 图幅编号"));
+    EXPECT_TRUE(w->OptBiLi[1]->isChecked());
+    EXPECT_EQ(w->TextID2->text(), U("B"));
+    EXPECT_EQ(w->LabelXinXi->text(), U("适于1993至2012新国标"));
+    EXPECT_EQ(w->LabTuID->text(), U("新编号示例:_K50B002002"));
+    EXPECT_EQ(Codes(w->LabXin), U("K50B002001 K50B002002 K51B002001 J50B001001 J50B001002 J51B001001 "
+                                  "J50B002001 J50B002002 J51B002001"));
+    EXPECT_EQ(Codes(w->LabOld), U("K-50-C K-50-D K-51-C J-50-A J-50-B J-51-A J-50-C J-50-D J-51-C"));
+    EXPECT_EQ(Bounds(w->LabWeiDu), U("36°00′00.00″ 38°00′00.00″ 40°00′00.00″ 42°00′00.00″"));
+    EXPECT_EQ(Bounds(w->LabJingDu), U("114°00′00.00″ 117°00′00.00″ 120°00′00.00″ 123°00′00.00″"));
+    EXPECT_EQ(Dividers(), U("111111111111"));
+    EXPECT_EQ(Latitude(), U("39|00|00.00"));
+    EXPECT_EQ(Longitude(), U("118|30|00.00"));
+    EXPECT_EQ(DmsSecondsFormat, U("00.00000"));
+    EXPECT_EQ(HighPrecision, -1);
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(SheetNumbersWindowTest, ScaleChoiceMarksTheScaleAndSetsItsTexts)
+{
+    Click(w->LabBiLi[4]);
+    EXPECT_TRUE(w->OptBiLi[4]->isChecked());
+    EXPECT_EQ(w->engine.ScaleIndex, 4);
+    EXPECT_EQ(w->TextID2->text(), U("D"));
+    EXPECT_EQ(w->LabTuID->text(), U("新编号示例:_K50D012012"));
+    EXPECT_EQ(w->LabBeiZhu->text(), U("1:10万编码以1:100万为基础(12*12开)。分幅基础间隔：经度为30分，纬度为20分。\r\n"
+                                      "对于1992年前旧编码系统，1:10万编码是其它比例尺编码的基础。"));
+    EXPECT_EQ(w->LabBiLi[4]->palette().color(QPalette::WindowText), BgrColour(0xC0));
+    EXPECT_EQ(w->LabBiLi[1]->palette().color(QPalette::WindowText), BgrColour(0x808080));
+    EXPECT_EQ(w->OptBiLi[4]->palette().color(QPalette::Window), BgrColour(0xC0));
+    EXPECT_EQ(w->OptBiLi[1]->palette().color(QPalette::Window), BgrColour(0xFFC0C0));
+
+    // The 1:200,000 and 1:1,000,000 codes take no scale letter, row or column.
+    ChooseScale(3);
+    EXPECT_TRUE(w->TextID3->isHidden());
+    EXPECT_TRUE(w->TextID2->text().isEmpty());
+    EXPECT_EQ(w->LabelXinXi->text(), U("用于上世纪中期地质图等"));
+    ChooseScale(10);
+    EXPECT_FALSE(w->TextID4->isHidden());
+    EXPECT_EQ(w->engine.CodeDigitFormat, U("0000"));
+
+    // Indexes outside 0..11 mark the nearest end.
+    w->HighlightScale(-3);
+    EXPECT_EQ(w->LabBiLi[0]->palette().color(QPalette::WindowText), BgrColour(0xC0));
+    w->HighlightScale(20);
+    EXPECT_EQ(w->LabBiLi[11]->palette().color(QPalette::WindowText), BgrColour(0xC0));
+    EXPECT_EQ(w->LabBiLi[0]->palette().color(QPalette::WindowText), BgrColour(0x808080));
+}
+
+TEST_F(SheetNumbersWindowTest, DividersShowWhereNeighbouringCodesDiffer)
+{
+    // Around 62 degrees the northern rows lie on sheets twice as wide, so pairs
+    // of cells share a code.
+    ChooseScale(0);
+    ShowPosition("62", "0", "0", "116", "0", "0");
+    EXPECT_EQ(Codes(w->LabXin), U("Q25 Q25 Q26 P25 P25 P26 O49 O50 O51"));
+    EXPECT_EQ(Dividers(), U("010111111111"));
+    // Nothing wraps round the 180th meridian: the eastern column is empty.
+    ShowPosition("38", "0", "0", "177", "0", "0");
+    EXPECT_EQ(Codes(w->LabXin), U("K59 K60  J59 J60  I59 I60 "));
+    EXPECT_EQ(Codes(w->LabOld), U("K-59 K-60  J-59 J-60  I-59 I-60 "));
+    EXPECT_EQ(Dividers(), U("111111110110"));
+    EXPECT_EQ(Bounds(w->LabJingDu), U("168°00′00.00″ 174°00′00.00″ 180°00′00.00″ "));
+}
+
+TEST_F(SheetNumbersWindowTest, PositionBoxesAreHeldToTheirRanges)
+{
+    struct Row {
+        QLineEdit* SheetNumbersWindow::*box;
+        const char *typed, *shown;
+    };
+    const Row rows[] = {
+        {&SheetNumbersWindow::TextJdD, "200", "179"},
+        {&SheetNumbersWindow::TextWdD, "-95", "-87"},
+        {&SheetNumbersWindow::TextWdD, "-", "-"},
+        {&SheetNumbersWindow::TextWdD, "-0", "-0"},
+        {&SheetNumbersWindow::TextWdF, "75", "59"},
+        {&SheetNumbersWindow::TextWdM, "61.5", "59.99"},
+        {&SheetNumbersWindow::TextWdM, "12.", "12."},
+        {&SheetNumbersWindow::TextWdM, "12.0", "12.0"},
+        {&SheetNumbersWindow::TextWdM, "12.00", "12"},
+        {&SheetNumbersWindow::TextJdM, "7.25", "7.25"},
+    };
+    for (const Row& r : rows) {
+        QLineEdit* box = w.get()->*r.box;
+        Type(box, U(r.typed));
+        EXPECT_EQ(box->text(), U(r.shown)) << r.typed;
+        EXPECT_EQ(box->cursorPosition(), box->text().size()) << r.typed;
+    }
+}
+
+TEST_F(SheetNumbersWindowTest, ConvertShowsTheSheetOfATypedPosition)
+{
+    // "-" degrees keeps a latitude of half a degree south of the equator.
+    ShowPosition("-", "30", "0", "116", "15", "36");
+    EXPECT_EQ(w->LabXin[5]->text(), U("SA50B001001"));
+    EXPECT_EQ(Latitude(), U("-1|00|00.00"));
+    EXPECT_EQ(Longitude(), U("115|30|00.00"));
+    EXPECT_EQ(DmsSecondsFormat, U("00.00000"));
+
+    ChooseScale(7);
+    ShowPosition("39", "58", "45", "116", "15", "37.5");
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50G001037"));
+    EXPECT_EQ(w->LabOld[5]->text(), U("J-50-5-(5)"));
+    EXPECT_EQ(Latitude(), U("39|58|45.00"));
+    EXPECT_EQ(Longitude(), U("116|16|52.50"));
+}
+
+TEST_F(SheetNumbersWindowTest, CodeBoxesAreHeldToTheColumnsOfTheirBand)
+{
+    struct Row {
+        const char *letter, *typed, *shown;
+    };
+    const Row rows[] = {{"J", "61", "60"}, {"Q", "61", "30"}, {"U", "61", "15"}, {"J", "0", "0"}};
+    for (const Row& r : rows) {
+        Choose(w->ComIdB, U(r.letter));
+        Type(w->TextID1, U(r.typed));
+        EXPECT_EQ(w->TextID1->text(), U(r.shown)) << r.letter << " " << r.typed;
+    }
+    // Completed when the user moves on: "0" becomes the first column, row and column.
+    Type(w->TextID3, U("0"));
+    EXPECT_EQ(w->TextID1->text(), U("01"));
+    Type(w->TextID4, U("0"));
+    EXPECT_EQ(w->TextID3->text(), U("001"));
+    Click(w->LabelTop);
+    EXPECT_EQ(w->TextID4->text(), U("001"));
+    ChooseScale(10);
+    Choose(w->ComIdB, U("J"));
+    Type(w->TextID1, U("5"));
+    Type(w->TextID3, U("2000"));
+    EXPECT_EQ(w->TextID3->text(), U("1152"));
+    Type(w->TextID4, U("0"));
+    EXPECT_EQ(w->TextID1->text(), U("05"));
+    Click(w->LabBeiZhu);
+    EXPECT_EQ(w->TextID4->text(), U("0001"));
+    // An empty box stays empty when completed.
+    Type(w->TextID4, U("7"));
+    w->TextID4->selectAll();
+    QTest::keyClick(w->TextID4, Qt::Key_Delete);
+    Click(w->LabelTop);
+    EXPECT_TRUE(w->TextID4->text().isEmpty());
+}
+
+TEST_F(SheetNumbersWindowTest, TypedCodeWritesItsCentre)
+{
+    struct Row {
+        int scale;
+        const char *hemisphere, *letter, *column, *row, *col, *lat, *lon;
+    };
+    const Row rows[] = {
+        {1, " ", "J", "50", "1", "2", "39|00|00.00", "118|30|00.00"},
+        {1, "S", "J", "50", "1", "2", "-37|00|00.00", "118|30|00.00"},
+        {0, " ", "A", "50", "", "", "2|00|00.00", "117|00|00.00"},
+        {0, "S", "A", "50", "", "", "-2|00|00.00", "117|00|00.00"},
+        // The row and column boxes of 1:200,000 are hidden: its first sheet.
+        {3, " ", "J", "50", "", "", "39|40|00.00", "114|30|00.00"},
+        {11, " ", "J", "50", "1", "868", "39|59|56.87", "116|15|32.81"},
+        // A row letter alone gives the band's middle parallel.
+        {4, " ", "J", "", "", "", "38|00|00.00", "||"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.scale << " " << r.hemisphere << r.letter << r.column << " " << r.row
+                                        << " " << r.col);
+        ChooseScale(r.scale);
+        TypeCode(r.hemisphere, r.letter, r.column, r.row, r.col);
+        Click(w->LabelTop); // completes the code boxes
+        EXPECT_EQ(Latitude(), U(r.lat));
+        EXPECT_EQ(Longitude(), U(r.lon));
+        EXPECT_EQ(DmsSecondsFormat, U("00.00000"));
+    }
+}
+
+TEST_F(SheetNumbersWindowTest, TypedCodeBecomesTheMiddleSheet)
+{
+    ChooseScale(4);
+    TypeCode(" ", "J", "50", "1", "5");
+    Click(w->dcButZhuan);
+    EXPECT_EQ(w->TextID4->text(), U("005"));
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50D001005"));
+    EXPECT_EQ(w->LabOld[5]->text(), U("J-50-5"));
+    EXPECT_EQ(Latitude(), U("39|50|00.00"));
+    EXPECT_EQ(Longitude(), U("116|15|00.00"));
+
+    // Typed letters count in upper case; a letter beyond "V" names no band.
+    TypeLetter(U("j"));
+    Type(w->TextID1, U("51"));
+    EXPECT_EQ(Latitude(), U("39|50|00.00"));
+    EXPECT_EQ(Longitude(), U("122|15|00.00"));
+    TypeLetter(U("W"));
+    Type(w->TextID1, U("5"));
+    EXPECT_EQ(Latitude(), U("||"));
+    EXPECT_EQ(Longitude(), U("||"));
+    // A move clears a typed letter too.
+    Click(w->dcButDown);
+    EXPECT_EQ(w->ComIdB->currentText(), U(" "));
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50D002005"));
+}
+
+TEST_F(SheetNumbersWindowTest, ScaleChangeEmptiesTheTypedNumbers)
+{
+    ChooseScale(4);
+    TypeCode(" ", "J", "50", "3", "4");
+    Click(w->LabelTop);
+    ChooseScale(5);
+    EXPECT_TRUE(w->TextID1->text().isEmpty());
+    EXPECT_TRUE(w->TextID3->text().isEmpty());
+    EXPECT_TRUE(w->TextID4->text().isEmpty());
+    EXPECT_EQ(w->ComIdB->currentText(), U("J"));
+    EXPECT_EQ(Latitude(), U("38|00|00.00"));
+    EXPECT_EQ(Longitude(), U("||"));
+    // The neighbourhood follows the new scale only at the next convert or move.
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001002"));
+}
+
+TEST_F(SheetNumbersWindowTest, FocusOnAPositionBoxClearsAnUnfinishedCode)
+{
+    // The completion of "5" runs the typed code, whose emptying of the focused
+    // box runs that box's filter, which clears the code.
+    TypeCode(" ", "J", "5");
+    Focus(w->TextWdF);
+    EXPECT_EQ(w->ComIdB->currentText(), U(" "));
+    EXPECT_TRUE(w->TextID1->text().isEmpty());
+    EXPECT_EQ(Latitude(), U("||"));
+    EXPECT_EQ(Longitude(), U("||"));
+
+    // Moving on to another code field completes it and shows its centre instead.
+    TypeCode(" ", "J", "5");
+    Focus(w->TextID3);
+    EXPECT_EQ(w->TextID1->text(), U("05"));
+    EXPECT_EQ(Latitude(), U("39|00|00.00"));
+    EXPECT_EQ(Longitude(), U("-154|30|00.00"));
+
+    // The first keystroke in a position box after a typed code clears the code
+    // and all six boxes; the typing starts afresh.
+    Type(w->TextJdD, U("7"));
+    EXPECT_EQ(w->TextID1->text(), QString());
+    EXPECT_EQ(Longitude(), U("||"));
+    EXPECT_EQ(Latitude(), U("||"));
+    QTest::keyClicks(w->TextJdD, U("7"));
+    EXPECT_EQ(Longitude(), U("7||"));
+}
+
+TEST_F(SheetNumbersWindowTest, MovesStopAtThePolesAndTheMeridian)
+{
+    Click(w->dcButRight);
+    EXPECT_EQ(w->LabXin[5]->text(), U("J51B001001"));
+    EXPECT_EQ(Longitude(), U("121|30|00.00"));
+    Click(w->dcButUp);
+    EXPECT_EQ(w->LabXin[5]->text(), U("K51B002001"));
+    Click(w->dcButLeft);
+    Click(w->dcButDown);
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001002"));
+
+    // A move empties a typed code.
+    TypeCode(" ", "K", "7", "1", "1");
+    Click(w->dcButDown);
+    EXPECT_EQ(w->ComIdB->currentText(), U(" "));
+    EXPECT_TRUE(w->TextID1->text().isEmpty());
+    EXPECT_EQ(Latitude(), U("37|00|00.00"));
+
+    ChooseScale(0);
+    ShowPosition("86", "0", "0", "100", "0", "0");
+    Click(w->dcButUp);
+    EXPECT_FALSE(w->dcButUp->isEnabled());
+    EXPECT_EQ(w->engine.CentreLat, 86);
+    EXPECT_EQ(Latitude(), U("86|00|00.00"));
+    Click(w->dcButDown);
+    EXPECT_TRUE(w->dcButUp->isEnabled());
+    EXPECT_EQ(w->engine.CentreLat, 82);
+    // Neither the convert nor a scale change enables a refused button.
+    ShowPosition("38", "0", "0", "177", "0", "0");
+    Click(w->dcButRight);
+    EXPECT_FALSE(w->dcButRight->isEnabled());
+    EXPECT_EQ(w->engine.CentreLon, 177);
+    ChooseScale(1);
+    Click(w->dcButZhuan);
+    EXPECT_FALSE(w->dcButRight->isEnabled());
+    Click(w->dcButLeft);
+    EXPECT_TRUE(w->dcButRight->isEnabled());
+}
+
+TEST(SheetNumbersWindowRegistry, OpensFromTheRegistry)
+{
+    RegisterFieldToolWindows();
+    EXPECT_TRUE(WindowAvailable(WindowId::SheetNumbers));
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<SheetNumbersWindow*>(top); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    EXPECT_TRUE(ShowWindow(WindowId::SheetNumbers));
+    EXPECT_EQ(CalcErrorCount, 0);
+    RegisterWindow(WindowId::SheetNumbers, {});
+}
+
+// For a look at the window: shows it on the screen for a few seconds, e.g.
+//   shot out.png --wm -- env QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools
+//       --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_OnScreen'
+TEST(SheetNumbersWindowView, DISABLED_OnScreen)
+{
+    InitCalcEngine();
+    SetUpLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    SheetNumbersWindow w;
+    QTimer::singleShot(8000, &w, &QDialog::accept);
+    w.exec();
+    InitCalcEngine();
+}
