@@ -93,17 +93,19 @@ struct Pinned {
     const char* cartesian;
 };
 
-// Computed from the routines as they stood when this set was pinned.
+// Computed from the routines as they stood when this set was pinned; the inverse's
+// renewed when the inverse series took Redfearn's whole coefficients (every note
+// stayed; within 3.5 degrees of the meridian no point moved more than 0.17 mm).
 const Pinned kPinned[] = {
-    {"BJ", "d5a4710c448f48ce", "b88329da170fa882", "ed6c50630d06fc9b"},
-    {"XA", "0dccbec08b4f5c02", "67e1b8275047494c", "6c0053253583d2d3"},
-    {"2K", "2de75a9dc3837ba0", "eea8515c1c4eb3e8", "c4de259a345f3784"},
-    {"WGS", "ffb005c40a77b2b9", "9726e3b3e9771097", "52e0cbfe77fa1a28"},
-    {"WGSN", "e80688fd24efe14b", "35ae657d36601658", "cb8fc80fd4fcde11"},
-    {"WGSS", "eaad6b3e6b4ea63b", "8089f866af5ae3cc", "aaf2ef8eb1d6a8ee"},
-    {"UTMN", "3de1cf64cccd0c3d", "6fde3b7b1ffca0ce", "6c653fac3998779b"},
-    {"UTMS", "ed4308c26c0bc92b", "ee44167b4acc3813", "9343cc66436b1ebd"},
-    {"DF", "c665668f9d8b8d4c", "ecba92f6f93263d8", "9e93eb5879771484"},
+    {"BJ", "d5a4710c448f48ce", "a5adfe7a6988114f", "ed6c50630d06fc9b"},
+    {"XA", "0dccbec08b4f5c02", "5f1aadd693ba8dce", "6c0053253583d2d3"},
+    {"2K", "2de75a9dc3837ba0", "54e979b141ccd0bc", "c4de259a345f3784"},
+    {"WGS", "ffb005c40a77b2b9", "e2d485fa06b1245d", "52e0cbfe77fa1a28"},
+    {"WGSN", "e80688fd24efe14b", "cfee730dca0550a3", "cb8fc80fd4fcde11"},
+    {"WGSS", "eaad6b3e6b4ea63b", "32029a3e4b7c5e6a", "aaf2ef8eb1d6a8ee"},
+    {"UTMN", "3de1cf64cccd0c3d", "317edf221eb55bf4", "6c653fac3998779b"},
+    {"UTMS", "ed4308c26c0bc92b", "d272acca56766d60", "9343cc66436b1ebd"},
+    {"DF", "c665668f9d8b8d4c", "37ecfafa7832f06e", "9e93eb5879771484"},
 };
 
 std::uint64_t SeedOf(const char* code, std::uint64_t routine)
