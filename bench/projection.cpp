@@ -74,21 +74,28 @@ void BM_GaussToGeodetic(benchmark::State& state)
 }
 BENCHMARK(BM_GaussToGeodetic)->Unit(benchmark::kMillisecond);
 
-// The series alone, on the same points: what the routines add is the difference.
+// The series alone, on the same points (in radians from the meridian, and grid
+// offsets): what the routines add is the difference.
+template <typename Series>
+void RunSeries(benchmark::State& state, const std::vector<Point>& points, Series series)
+{
+    const Ellipsoid e = CurrentEllipsoid;
+    for (auto _ : state) {
+        for (const Point& p : points) {
+            auto g = series(e, 1.0, p.x, p.y);
+            benchmark::DoNotOptimize(g);
+        }
+    }
+    CountPoints(state);
+}
+
 void BM_GaussKruegerForwardSeries(benchmark::State& state)
 {
     SetEllipsoid(QStringLiteral("BJ"));
     std::vector<Point> points = GeodeticPoints();
     for (Point& p : points)
         p = {p.x * M_PI / 180, (p.y - 117) * M_PI / 180};
-    const Ellipsoid e = CurrentEllipsoid;
-    for (auto _ : state) {
-        for (const Point& p : points) {
-            GridOffsets g = GaussKruegerForward(e, 1, p.x, p.y);
-            benchmark::DoNotOptimize(g);
-        }
-    }
-    CountPoints(state);
+    RunSeries(state, points, GaussKruegerForward);
 }
 BENCHMARK(BM_GaussKruegerForwardSeries)->Unit(benchmark::kMillisecond);
 
@@ -98,14 +105,7 @@ void BM_GaussKruegerInverseSeries(benchmark::State& state)
     std::vector<Point> points = GridPoints();
     for (Point& p : points)
         p = {p.x, std::abs(p.y - 20500000)};
-    const Ellipsoid e = CurrentEllipsoid;
-    for (auto _ : state) {
-        for (const Point& p : points) {
-            GeodeticOffsets g = GaussKruegerInverse(e, 1, p.x, p.y);
-            benchmark::DoNotOptimize(g);
-        }
-    }
-    CountPoints(state);
+    RunSeries(state, points, GaussKruegerInverse);
 }
 BENCHMARK(BM_GaussKruegerInverseSeries)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "core/angles.h"
 #include "core/engine.h"
@@ -30,15 +30,8 @@ void ExpectCloseToCore(double packed, double quick)
         << packed << " quick " << quick << " core " << core;
 }
 
-std::uint64_t g_state = 88172645463325252ull;
-std::uint64_t NextRandom()
-{
-    g_state ^= g_state << 13;
-    g_state ^= g_state >> 7;
-    g_state ^= g_state << 17;
-    return g_state;
-}
-double UnitRandom() { return static_cast<double>(NextRandom() >> 11) * 0x1p-53; }
+std::mt19937_64 g_random(20240611);
+double UnitRandom() { return static_cast<double>(g_random() >> 11) * 0x1p-53; }
 
 } // namespace
 
