@@ -3,6 +3,12 @@
 // rectangular coordinates on a coordinate type's ellipsoid (the closed formulas
 // X = (N+H) cosB cosL, Y = (N+H) cosB sinL, Z = (N(1-e^2)+H) sinB; exact up to the
 // rounding of the results to millimetres).
+//
+// The results are defined by the decimal steps of the core: the packed angles read
+// through their 15-digit decimals, each result written with "0.000" and read back.
+// Doubles reach the same millimetres directly (quicknumbers.h); a point whose angles
+// the doubles cannot read for certain, or a result within 2e-7 m of a millimetre
+// tie, takes the decimal steps themselves.
 #include <QString>
 
 namespace qy {

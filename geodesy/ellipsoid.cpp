@@ -1,5 +1,7 @@
 #include "geodesy/ellipsoid.h"
 
+#include <string_view>
+
 #include "core/engine.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -52,8 +54,8 @@ Ellipsoid MakeEllipsoid(double a, double b)
 namespace {
 
 struct TypeRow {
-    const char16_t* code;
-    const char16_t* alias;
+    std::u16string_view code;
+    std::u16string_view alias;
     double a, b;
     bool gaussNumbering;
     double falseNorthing;
@@ -90,20 +92,50 @@ const Ellipsoid& CachedEllipsoid(const TypeRow& row)
 
 } // namespace
 
+namespace {
+
+// The row of a code that is plain ASCII with no blank at either end and a first
+// character above the blank: what trimming and upper-casing would match, read in
+// place. Null for any other code.
+const TypeRow* PlainCodeRow(const QString& code)
+{
+    const qsizetype n = code.size();
+    if (n == 0 || n > 4 || code.at(0).unicode() <= u' ' || code.at(n - 1).unicode() == u' ')
+        return nullptr;
+    char16_t key[5] = {};
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = code.at(i).unicode();
+        if (c >= 0x80)
+            return nullptr;
+        key[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    }
+    const std::u16string_view view(key, static_cast<std::size_t>(n));
+    for (const TypeRow& r : kTypes) {
+        if (view == r.code || view == r.alias)
+            return &r;
+    }
+    return &kDefaultType;
+}
+
+} // namespace
+
 void SetEllipsoid(const QString& code)
 {
-    const QString key = TrimBlanks(code).toUpper();
-    if (key < QStringLiteral(" "))
-        ShowMessage(QStringLiteral("Error 定义坐标初始值前，没有定义坐标类型"));
-    ResetCalcState();
-
-    const TypeRow* row = &kDefaultType;
-    for (const TypeRow& r : kTypes) {
-        if (key == QStringView(r.code) || key == QStringView(r.alias)) {
-            row = &r;
-            break;
+    const TypeRow* row = PlainCodeRow(code);
+    if (!row) {
+        const QString key = TrimBlanks(code).toUpper();
+        if (key < QStringLiteral(" "))
+            ShowMessage(QStringLiteral("Error 定义坐标初始值前，没有定义坐标类型"));
+        row = &kDefaultType;
+        for (const TypeRow& r : kTypes) {
+            if (key == QStringView(r.code.data(), r.code.size()) || key == QStringView(r.alias.data(), r.alias.size())) {
+                row = &r;
+                break;
+            }
         }
     }
+    ResetCalcState();
+
     GaussZoneNumbering = row->gaussNumbering;
     MaxNorthing = row->maxNorthing;
     MinNorthing = -row->maxNorthing;

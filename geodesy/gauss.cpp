@@ -171,33 +171,58 @@ GridOffsets GaussKruegerForward(const Ellipsoid& e, double k0, double phi, doubl
 GeodeticOffsets GaussKruegerInverse(const Ellipsoid& e, double k0, double northing, double easting)
 {
     GeodeticOffsets r{0, 0, false, false};
-    const double mu = northing / k0 / e.RectifyingRadius;
-    double bf = mu + SineSeries(e.FootpointSeries, std::sin(mu), std::cos(mu));
-    if (bf <= 0)
+    // Footpoint latitude Bf = mu + delta, delta = sum c[k] sin(2(k+1) mu): written as
+    // sin 2mu times a cubic in cos 2mu (sin 2k mu = sin 2mu U_k-1(cos 2mu)). Its sine and
+    // cosine follow from those of mu and delta (below 0.003 rad: short series).
+    const double mu = northing / (k0 * e.RectifyingRadius);
+    const double sinMu = std::sin(mu), cosMu = std::cos(mu);
+    const double (&f)[4] = e.FootpointSeries;
+    const double cos2 = (cosMu - sinMu) * (cosMu + sinMu), sin2 = 2 * sinMu * cosMu;
+    const double delta = sin2 * ((f[0] - f[2]) + (2 * f[1] - 4 * f[3]) * cos2
+                                 + cos2 * cos2 * (4 * f[2] + 8 * f[3] * cos2));
+    double bf = mu + delta;
+    double s, c;
+    if (bf <= 0) {
         bf = 0;
-    if (bf > kLatitudeLimit)
+        s = 0;
+        c = 1;
+    } else if (bf > kLatitudeLimit) {
         bf = kLatitudeLimit;
+        s = std::sin(bf);
+        c = std::cos(bf);
+    } else {
+        const double delta2 = delta * delta;
+        const double sinDelta = delta * (1 - delta2 * (1.0 / 6 - delta2 * (1.0 / 120)));
+        const double cosDelta = 1 - delta2 * (0.5 - delta2 * (1.0 / 24));
+        s = sinMu * cosDelta + cosMu * sinDelta;
+        c = std::abs(cosMu * cosDelta - sinMu * sinDelta);
+    }
 
-    const double s = std::sin(bf), c = std::abs(std::cos(bf));
+    // At the footpoint: psi = Nf / Mf = 1 + eta^2, t = tan Bf, D = easting / (k0 Nf).
+    // Latitude to D^8 and longitude to D^7, with Redfearn's whole coefficients in psi
+    // up to D^6 and D^5 (their eta^2 and eta^4 terms matter: without them the
+    // latitude is 0.16 mm off at 3.5 degrees from the meridian).
+    const double secant = 1 / c;
     const double w = std::sqrt(1 - e.e2 * s * s);
-    const double nf = e.a / w;
-    const double mf = e.aOneMinusE2 / (w * w * w);
-    const double t = std::abs(s) / c, t2 = t * t, t4 = t2 * t2, t6 = t4 * t2;
-    const double eta2 = e.ep2 * c * c;
-    const double d = easting / k0 / nf, d2 = d * d;
+    const double psi = 1 + e.ep2 * c * c, psi2 = psi * psi, psi3 = psi2 * psi, psi4 = psi2 * psi2;
+    const double t = std::abs(s) * secant, t2 = t * t, t4 = t2 * t2, t6 = t4 * t2;
+    const double d = easting * w / (k0 * e.a), d2 = d * d;
 
-    double b = bf - (nf * t / mf) * d2 * (1.0 / 2 - d2 * ((5 + 3 * t2 + eta2 - 9 * t2 * eta2) / 24
-        - d2 * ((61 + 90 * t2 + 45 * t4) / 720
-        - d2 * (1385 + 3633 * t2 + 4095 * t4 + 1575 * t6) / 40320)));
+    constexpr double kOver24 = 1.0 / 24, kOver720 = 1.0 / 720, kOver40320 = 1.0 / 40320;
+    constexpr double kOver6 = 1.0 / 6, kOver120 = 1.0 / 120, kOver5040 = 1.0 / 5040;
+    double b = bf - t * psi * d2 * (0.5 - d2 * ((-4 * psi2 + 9 * psi * (1 - t2) + 12 * t2) * kOver24
+        - d2 * ((8 * psi4 * (11 - 24 * t2) - 12 * psi3 * (21 - 71 * t2) + 15 * psi2 * (15 - 98 * t2 + 15 * t4)
+                 + 180 * psi * (5 * t2 - 3 * t4) + 360 * t4) * kOver720
+        - d2 * (1385 + 3633 * t2 + 4095 * t4 + 1575 * t6) * kOver40320)));
     if (b > kLatitudeLimit) {
         b = kLatitudeLimit;
         r.latitudeLimited = true;
     }
     double dl = 0;
     if (c > 0) {
-        dl = d * (1 - d2 * ((1 + 2 * t2 + eta2) / 6
-            - d2 * ((5 + 28 * t2 + 24 * t4 + 6 * eta2 + 8 * t2 * eta2) / 120
-            - d2 * (61 + 662 * t2 + 1320 * t4 + 720 * t6) / 5040))) / c;
+        dl = d * secant * (1 - d2 * ((psi + 2 * t2) * kOver6
+            - d2 * ((-4 * psi3 * (1 - 6 * t2) + psi2 * (9 - 68 * t2) + 72 * psi * t2 + 24 * t4) * kOver120
+            - d2 * (61 + 662 * t2 + 1320 * t4 + 720 * t6) * kOver5040)));
     } else {
         r.longitudeCentred = true;
     }

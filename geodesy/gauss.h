@@ -7,16 +7,21 @@
 // footpoint latitude, then latitude to D^6 and longitude to D^5, D = easting / Nf),
 // each carried one term further (Redfearn's l^8 / l^7 and D^8 / D^7 terms), and the
 // meridian arc and footpoint latitude from Helmert's n-series to n^4 (see
-// ellipsoid.h). UTM is the same projection with the scale factor 0.9996 and zones
+// ellipsoid.h). The inverse takes Redfearn's coefficients whole, in psi = Nf/Mf =
+// 1 + eta^2, where the textbook forms drop the eta^4 terms of D^4 and every eta^2
+// term of D^6. UTM is the same projection with the scale factor 0.9996 and zones
 // counted from 180 W.
 //
-// Accuracy, checked in tests against Krüger's n-series to n^6 (exact to nanometres):
-// within 3 degrees of the central meridian and up to 80 degrees of latitude the
-// grid coordinates agree within 0.02 mm and a forward and inverse pair returns the
-// point within 3e-6"; at 6 degrees from the meridian (a point converted into a
-// neighbouring zone) the error grows to about 1 mm and 5e-5". Grid X and Y are
-// rounded to millimetres and latitude and longitude to 1e-10 degrees, so a round
-// trip through the routines adds up to 0.5 mm of rounding (1.7e-5" of latitude).
+// Accuracy, checked in tests against Krüger's n-series to n^6 (exact to nanometres),
+// for latitudes 0..84 degrees (the largest errors are on the equator):
+// - forward: grid coordinates within 0.016 mm up to 3 degrees from the central
+//   meridian, 0.04 mm at 3.5 degrees, 0.9 mm at 6 degrees (a point converted into a
+//   neighbouring zone);
+// - inverse: the point within 0.003 mm on the ground up to 3.5 degrees from the
+//   meridian, 0.4 mm at 6 degrees.
+// Grid X and Y are rounded to millimetres and latitude and longitude to 1e-10 degrees
+// (up to 0.006 mm on the ground), so a round trip through the routines adds up to 0.5 mm of
+// rounding (1.7e-5" of latitude).
 //
 // Limits: the inverse series diverge where the easting approaches the distance
 // from the footpoint to the pole (within a few kilometres of the poles); the

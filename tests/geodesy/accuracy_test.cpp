@@ -90,6 +90,38 @@ TEST(GaussAccuracy, KernelAgainstKruegerAndRoundTrip)
     }
 }
 
+// The inverse series against the exact projection: grid offsets of Krüger's series
+// (exact to nanometres) taken back by the inverse land within 0.01 mm on the ground
+// of the point, for every ellipsoid and scale, latitudes 0..89 and up to 3.5 degrees
+// from the meridian.
+TEST(GaussAccuracy, InverseWithinAHundredthOfAMillimetre)
+{
+    for (const char* code : {"BJ", "XA", "2K", "UTMN"}) {
+        SetEllipsoid(QString::fromUtf8(code));
+        const Ellipsoid e = CurrentEllipsoid;
+        const double k0 = ScaleFactor;
+        double worst = 0, worstLatitude = 0, worstDifference = 0;
+        for (double latitude = 0; latitude <= 89; latitude += 0.25) {
+            for (double difference = 0; difference <= 3.5; difference += 0.125) {
+                const double phi = latitude * M_PI / 180, l = difference * M_PI / 180;
+                const GridOffsets grid = KruegerForward(e.a, e.b, k0, phi, l);
+                const GeodeticOffsets back = GaussKruegerInverse(e, k0, grid.northing, grid.easting);
+                const double w = std::sqrt(1 - e.e2 * std::sin(phi) * std::sin(phi));
+                const double alongMeridian = (back.latitude - phi) * k0 * e.aOneMinusE2 / (w * w * w);
+                const double alongParallel = (back.longitude - l) * k0 * e.a / w * std::cos(phi);
+                const double error = std::hypot(alongMeridian, alongParallel);
+                if (error > worst) {
+                    worst = error;
+                    worstLatitude = latitude;
+                    worstDifference = difference;
+                }
+            }
+        }
+        EXPECT_LT(worst, 0.00001) << code << ": " << worst * 1000 << " mm at latitude " << worstLatitude
+                                  << ", " << worstDifference << " degrees from the meridian";
+    }
+}
+
 // The same through the routines, for every zone width and coordinate type: grid
 // coordinates (rounded to millimetres) within 1 mm of Krüger's series inside the
 // zone, and the inverse of the rounded grid coordinates within 0.00001" of the

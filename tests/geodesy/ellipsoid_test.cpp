@@ -62,6 +62,9 @@ const TypeCase kTypeCases[] = {
     {"6", Ell::Wgs84, false, 0, 0.9996, 9997964.943},
     {"UTMS", Ell::Wgs84, false, 10000000, 0.9996, 9997964.943},
     {"utms", Ell::Wgs84, false, 10000000, 0.9996, 9997964.943},
+    {"uTmS  ", Ell::Wgs84, false, 10000000, 0.9996, 9997964.943},
+    // Upper case of "ß" is "SS": the code reads as WGSS.
+    {"wgß", Ell::Wgs84, false, 10000000, 1, 10001965.729},
     {"7", Ell::Wgs84, false, 10000000, 0.9996, 9997964.943},
     // Unknown codes, the local and "to be changed" types among them: CGCS2000, silently.
     {"DF", Ell::Cgcs2000, true, 0, 1, 10001965.729},
@@ -70,6 +73,9 @@ const TypeCase kTypeCases[] = {
     {"9", Ell::Cgcs2000, true, 0, 1, 10001965.729},
     {"XYZ", Ell::Cgcs2000, true, 0, 1, 10001965.729},
     {"WGS84", Ell::Cgcs2000, true, 0, 1, 10001965.729},
+    {"WGSSS", Ell::Cgcs2000, true, 0, 1, 10001965.729},
+    {"BJ\t", Ell::Cgcs2000, true, 0, 1, 10001965.729},
+    {"北京", Ell::Cgcs2000, true, 0, 1, 10001965.729},
 };
 
 } // namespace
@@ -96,7 +102,7 @@ TEST(SetEllipsoid, EveryCodeGivesItsSet)
 
 TEST(SetEllipsoid, MissingCodeWarnsOnceAndGivesCgcs2000)
 {
-    for (const char* code : {"", "   "}) {
+    for (const char* code : {"", "   ", "\tBJ", " \x01"}) {
         SCOPED_TRACE(code);
         test::ScopedFakeHost host;
         SetEllipsoid(QStringLiteral("BJ"));
