@@ -1,22 +1,14 @@
 #include "fieldtools/ui/fieldwindow.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "grid/flexgrid.h"
 #include "grid/text/gridtext.h"
 #include "platform/host.h"
-#include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
 
 namespace qy {
-
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
 
 void BeginFieldWindow(QDialog* window, const QString& caption)
 {
@@ -83,35 +75,6 @@ FieldPoints ReadGridPoints(FlexGrid* grid)
     grid->ZovGridToShuZu();
     GridTextToNumbers(0);
     return PointsFromGridArrays();
-}
-
-void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function<void()> left)
-{
-    auto inside = [control](const QWidget* w) { return w == control || control->isAncestorOf(w); };
-    QObject::connect(qApp, &QApplication::focusChanged, control,
-                     [control, inside, entered = std::move(entered), left = std::move(left)](QWidget* old, QWidget* now) {
-                         if (!old || !now || old->window() != control->window() || now->window() != control->window())
-                             return;
-                         const bool was = inside(old), is = inside(now);
-                         if (!was && is && entered)
-                             entered();
-                         else if (was && !is && left)
-                             left();
-                     });
-}
-
-QString CrLfText(const QPlainTextEdit* box)
-{
-    QString t = box->toPlainText();
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
-}
-
-void SetCrLfText(QPlainTextEdit* box, const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    SetBoxText(box, t);
 }
 
 } // namespace qy

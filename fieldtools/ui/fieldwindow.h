@@ -1,13 +1,13 @@
 #pragma once
-// Pieces the field-tool windows share: placing controls by twips, their faces,
+// Pieces the field-tool windows share: their caption and faces, labels placed in twips,
 // the coordinate data grid they host (set up for plane grid coordinates and
-// read into a point list), the focus entering and leaving a control, and text
-// boxes that hold CR LF texts.
+// read into a point list).
 #include <QFont>
 #include <QString>
 #include <functional>
 
 #include "fieldtools/fieldpoints.h"
+#include "platform/ui/controls.h" // PlaceTwips, CrLfText, SetCrLfText, OnFocusMoves
 
 class QDialog;
 class QLabel;
@@ -17,9 +17,6 @@ class QWidget;
 namespace qy {
 
 class FlexGrid;
-
-// A control's place and size in twips of the design.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 // A field-tool window: caption, fixed single border without minimise or
 // maximise button, the 9-point 宋体 face.
@@ -52,15 +49,5 @@ void SetUpPointGrid(FlexGrid* grid);
 // shared point arrays and read as numbers (rows with X and Y, at most 999,
 // blank IDs made "D" and the row number).
 FieldPoints ReadGridPoints(FlexGrid* grid);
-
-// `entered` runs when the input focus moves into `control` (or a child of it)
-// from another control of the same window, `left` when it moves from it to
-// another control of that window. Focus going to or coming back from another
-// window (a message box, a list's popup) runs neither.
-void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function<void()> left);
-
-// A multi-line box's text with CR LF line ends, and writing such a text.
-QString CrLfText(const QPlainTextEdit* box);
-void SetCrLfText(QPlainTextEdit* box, const QString& text);
 
 } // namespace qy

@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers the windows use on their controls: places in twips of the
+// designs, multi-line boxes that hold CR LF texts, and the input focus moving
+// into or out of a control.
+#include <QString>
+#include <functional>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace qy {
+
+// A control's place and size in twips of the design.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// A multi-line box's text with CR LF line ends, and writing such a text (the
+// write runs the box's change handling, platform/ui/cascade.h).
+QString CrLfText(const QPlainTextEdit* box);
+void SetCrLfText(QPlainTextEdit* box, const QString& text);
+
+// `entered` runs when the input focus moves into `control` (or a child of it)
+// from another control of the same window, `left` when it moves from it to
+// another control of that window. Focus going to or coming back from another
+// window (a message box, a list's popup) runs neither.
+void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function<void()> left);
+
+} // namespace qy
