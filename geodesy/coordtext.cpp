@@ -13,6 +13,7 @@ namespace qy {
 
 QString DataSeparator = QStringLiteral(",");
 int DmsRowCount = 0;
+int DmsLineCount = 0;
 
 namespace {
 
@@ -141,11 +142,12 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     if (s <= kCr) {
         rowCount = 0;
         DmsRowCount = 0;
+        DmsLineCount = 0;
         return QStringLiteral("文本中没有发现格式数据！");
     }
 
     QString title, listing;
-    int accepted = 0, dmsFields = 0;
+    int accepted = 0, dmsFields = 0, dmsLines = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     qsizetype start = 0;
     for (qsizetype p = s.indexOf(u'\r'); p >= 0; start = p + 1, p = s.indexOf(u'\r', start)) {
@@ -188,6 +190,8 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         if (!(coord[0] > u" " && coord[1] > u" "))
             continue;
         const int i = ++accepted;
+        if (withSigns)
+            ++dmsLines;
         ids[i] = id;
         QString listId = TrimBlanks(id);
         const int width = DisplayWidth(listId);
@@ -241,6 +245,7 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         listing = title + kCrLf + listing;
     rowCount = accepted;
     DmsRowCount = dmsFields;
+    DmsLineCount = dmsLines;
     if (accepted == 0)
         return QStringLiteral("该文本中没有发现有效的格式数据!!!");
 

@@ -22,6 +22,9 @@ extern QString DataSeparator;
 // field of a line to its last field); the windows compare it with the row count to
 // guess whether a text holds latitude and longitude.
 extern int DmsRowCount;
+// Rows accepted by the last parse in which a coordinate was written with degree
+// signs, each such row counted once.
+extern int DmsLineCount;
 
 // Reads the free text. rowCount is the capacity on entry (at least 1) and the rows
 // accepted on return; ids, xs, ys and heights are 1-based and filled for rows 1 to

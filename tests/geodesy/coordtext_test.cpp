@@ -100,6 +100,7 @@ TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
     Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"));
     EXPECT_EQ(p.rows, 2);
     EXPECT_EQ(DmsRowCount, 4 + 1 + 2);
+    EXPECT_EQ(DmsLineCount, 2); // the accepted rows with signs, once each
 }
 
 TEST_F(CoordinateText, Warnings)
