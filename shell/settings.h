@@ -26,7 +26,8 @@ extern QString SiteUrl;            // HomePageUrl, then 官网 of the settings r
 extern QString LinkUrl;            // HomePageUrl, then 链接 of the settings row
 extern QString ProducerLine;       // empty, then 备注 of the settings row
 
-// Field separator of free coordinate texts.
+// Field separator of free coordinate texts (defined beside the parser that
+// reads it, geodesy/coordtext.h).
 extern QString DataSeparator;
 
 // Number patterns of text boxes (HighPrecision, DecimalPlaces,

@@ -1,0 +1,62 @@
+#include "textwin/pointpasses.h"
+#include "tests/textwin/textwin_fixture.h"
+
+using namespace qy;
+using qy::test::TextRoutines;
+
+TEST_F(TextRoutines, ProjectionsMarkTheRowsTheyCannotTake)
+{
+    TextPoints p;
+    ParseInputPoints(QStringLiteral("A, 117°45′14″, 39°39′26″, 10\r\n"
+                                    "B, 117°45′14″, 95°00′00″\r\n"
+                                    "C, 150°00′00″, 39°39′26″"),
+                     true, QStringLiteral("YXH"), QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 3);
+    EXPECT_EQ(ProjectPointsToGrid(p, 117, QStringLiteral("BJ")), 1);
+    EXPECT_NEAR(p.x[1], 4391819.291, 0.001);
+    EXPECT_NEAR(p.y[1], 564699.656, 0.001);
+    EXPECT_FALSE(p.failed[1]);
+    EXPECT_EQ(p.remarks[2], QStringLiteral("Err经纬度异常"));
+    EXPECT_EQ(p.remarks[3], QStringLiteral("Err?子午线偏差大"));
+    for (int i : {2, 3}) {
+        EXPECT_TRUE(p.failed[size_t(i)]);
+        EXPECT_EQ(p.x[size_t(i)], 0);
+        EXPECT_EQ(p.y[size_t(i)], 0);
+    }
+
+    // Back to latitude and longitude: the failed rows stay as they are.
+    EXPECT_EQ(ProjectPointsToLatLong(p, 117, QStringLiteral("BJ")), 1);
+    EXPECT_NEAR(p.x[1], 39.3926, 1e-8);
+    EXPECT_NEAR(p.y[1], 117.4514, 1e-8);
+    EXPECT_EQ(p.remarks[2], QStringLiteral("Err经纬度异常"));
+
+    PointRowFormat f;
+    const QString rows = FormatLatLongRows(p, f);
+    // Through millimetres of grid and back: 26.00001″.
+    EXPECT_EQ(qy::test::Line(rows, 0), QStringLiteral("A, 117°45′14.00000″, 39°39′26.00001″, 10.000"));
+    EXPECT_EQ(rows.section(QStringLiteral("\r\n"), 1), QStringLiteral("B, 0°00′00.00000″, 0°00′00.00000″ , Err经纬度异常\r\n"
+                                                      "C, 0°00′00.00000″, 0°00′00.00000″ , Err?子午线偏差大\r\n"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(TextRoutines, GridValuesAreNotTakenForDegreesNorDegreesForGrid)
+{
+    TextPoints p;
+    ParseInputPoints(QStringLiteral("A, 4391819.316, 39564702.598\r\nB, 4391869.316, 569075.693"), true,
+                     QStringLiteral("XYH"), QStringLiteral(","), p);
+    EXPECT_EQ(ProjectPointsToGrid(p, 117, QStringLiteral("BJ")), 0);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("当前所有数据的Y值都大于180，判定都是公里网数据，跳过[度分秒到公里网]转换步骤！"));
+    EXPECT_NEAR(p.y[1], 564702.598, 1e-6); // still the grid value, zone number off
+    EXPECT_EQ(p.remarks[1], QStringLiteral("忽略带号"));
+
+    ParseInputPoints(QStringLiteral("A, 39.3926, 117.4514"), false, QStringLiteral("XYH"), QStringLiteral(","), p);
+    EXPECT_EQ(ProjectPointsToLatLong(p, 117, QStringLiteral("BJ")), 0);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("公里网异常"));
+    PointRowFormat f;
+    f.numbered = false;
+    f.order = QStringLiteral("XYH");
+    EXPECT_EQ(FormatGridRows(p, f), QStringLiteral("0000000.000 , 00000000.000 , 公里网异常\r\n"));
+    p.count = 0;
+    EXPECT_EQ(FormatGridRows(p, f), QStringLiteral("没发现有效数据！\r\n\r\n"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What both text-box coordinate windows do with their text boxes apart from
+// converting: text files in and out (GBK, CR LF, written whole), commas made
+// TAB characters for pasting into a spreadsheet, and the input put back as it
+// was before the last conversion.
+#include <QString>
+#include <optional>
+
+#include "textwin/textboxes.h"
+
+namespace qy {
+
+// The filter of the windows' file dialogs.
+inline const QString TextFileFilter = QStringLiteral("文本文件( .txt)|*.txt");
+
+// A chosen file name, trimmed, with ".txt" added when it has no extension
+// (the dialogs' default extension); empty stays empty.
+QString TextFileName(const QString& chosen);
+
+// Writes a box's whole text and one line end in GBK (a character GBK cannot
+// hold becomes "?"), replacing the file only when the whole text is written.
+bool WriteBoxFile(const QString& path, const QString& text);
+
+// The lines of a text file, each followed by CR LF; the empty text when no file
+// is there; no value when the file is there but cannot be read.
+std::optional<QString> ReadBoxFile(const QString& path);
+
+// Every "," of the results box and then of the input box becomes a TAB, and
+// two note lines and an empty line go on top of the results.
+void CommasToTab(TextBoxes& boxes);
+
+// The text the restore button puts back: the saved input when it is present
+// (sorts after a single blank); no value otherwise.
+std::optional<QString> RestoredInput(const QString& savedInput);
+
+} // namespace qy

@@ -1,0 +1,56 @@
+#pragma once
+// The free-text conversion window's six conversions: every coordinate row of a
+// free text converted between angle notations (degree-minute-second text, the
+// packed degree number "角度60型" and decimal degrees "百分度型"), or between
+// latitude/longitude and grid coordinates on a free central meridian with a
+// free north offset and without zone numbers.
+#include <QString>
+
+#include "textwin/textboxes.h"
+
+namespace qy {
+
+enum class FreeTextConversion {
+    DmsToPacked,    // °′″ ===> 角度60型: left text to the right, replacing it
+    DmsToDecimal,   // °′″ ===> 百分度型
+    DecimalToDms,   // °′″ <=== 百分度型: right text to the left, replacing it
+    PackedToDms,    // °′″ <=== 角度60型
+    GridToLatLong,  // 公里网 ===> 经纬度: left text, results on top of the right
+    LatLongToGrid,  // 经纬度 ===> 公里网
+};
+
+struct FreeTextOptions {
+    QString separator = QStringLiteral(",");   // the separator choice as listed
+    QString typeCode = QStringLiteral("BJ");
+    QString typeName = QStringLiteral("北京54");
+    double meridian = 117;                     // the free central meridian, decimal degrees
+    QString leftOrder = QStringLiteral("YXH"); // order of the text read
+    QString rightOrder = QStringLiteral("YXH"); // order of the rows written
+    bool numbered = true;
+    QString xFormat = QStringLiteral("0000000.000");
+    QString yFormat = QStringLiteral("00000000.000");
+    QString hFormat = QStringLiteral("###0.000");
+};
+
+// Runs one conversion on the two boxes. The box read is replaced by its header
+// line and the parser's listing. A text without rows leaves the results as they
+// were with "没发现有效数据！" and an empty line on top. The projections first set
+// the ellipsoid of the type and then FalseNorthing from the leading number of
+// `northOffset` (0 when there is none), which is written back as its plain
+// number text.
+void RunFreeTextConversion(FreeTextConversion conversion, const FreeTextOptions& options, TextBoxes& boxes,
+                           QString& northOffset);
+
+// The typed free central meridian: the box's text after the mask ("-0.0000",
+// three integer digits) and the limits ±177, and the meridian in decimal
+// degrees of that packed degree number.
+struct TypedMeridian {
+    QString text;
+    double meridian = 0;
+};
+TypedMeridian ReadTypedMeridian(const QString& typed);
+
+// The hint shown while a meridian is typed.
+inline const QString TypedMeridianHint = QStringLiteral("例如：117.4515 代表 117°45′15″");
+
+} // namespace qy

@@ -1,0 +1,117 @@
+#include "textwin/pointpasses.h"
+
+#include <algorithm>
+
+#include "geodesy/ellipsoid.h"
+#include "geodesy/gauss.h"
+#include "platform/host.h"
+#include "platform/numbererror.h"
+#include "platform/text.h"
+#include "textwin/textboxes.h"
+#include "textwin/textrows.h"
+
+namespace qy {
+namespace {
+
+void Fail(TextPoints& p, int i, const QString& why)
+{
+    p.x[size_t(i)] = 0;
+    p.y[size_t(i)] = 0;
+    p.remarks[size_t(i)] += why;
+    p.failed[size_t(i)] = true;
+}
+
+RowLayout LayoutOf(const TextPoints& p, const PointRowFormat& f, const QString& separator)
+{
+    RowLayout l;
+    l.numbered = f.numbered;
+    l.xFirst = f.order == QStringLiteral("XYH");
+    l.idWidth = IdColumnWidth(p.ids, p.count);
+    l.idSeparator = separator;
+    l.valueSeparator = separator;
+    l.hFormat = f.hFormat;
+    return l;
+}
+
+} // namespace
+
+int ProjectPointsToGrid(TextPoints& p, double meridian, const QString& typeCode)
+{
+    if (p.count >= 1 && *std::min_element(p.y.begin() + 1, p.y.begin() + p.count + 1) > 180) {
+        ShowMessage(QStringLiteral("当前所有数据的Y值都大于180，判定都是公里网数据，跳过[度分秒到公里网]转换步骤！"));
+        return 0;
+    }
+    SetEllipsoid(typeCode);
+    int converted = 0;
+    for (int i = 1; i <= p.count; ++i) {
+        if (p.failed[size_t(i)])
+            continue;
+        // Latitude and longitude in, grid X and Y out.
+        double x = PackedToDegrees(p.x[size_t(i)]), y = PackedToDegrees(p.y[size_t(i)]);
+        if (x < -90 || x > 90 || y < -180 || y > 180) {
+            Fail(p, i, QStringLiteral("Err经纬度异常"));
+            continue;
+        }
+        const QString note = GeodeticToGauss(x, y, meridian, 0);
+        if (x == 0 && y <= 0) {
+            Fail(p, i, QStringLiteral("Err") + TrimBlanks(note));
+            continue;
+        }
+        p.x[size_t(i)] = x;
+        p.y[size_t(i)] = y;
+        ++converted;
+    }
+    return converted;
+}
+
+int ProjectPointsToLatLong(TextPoints& p, double meridian, const QString& typeCode)
+{
+    SetEllipsoid(typeCode);
+    int converted = 0;
+    for (int i = 1; i <= p.count; ++i) {
+        if (p.failed[size_t(i)])
+            continue;
+        double x = p.x[size_t(i)], y = p.y[size_t(i)];
+        if (x >= -90 && x <= 90 && y >= -180 && y <= 180) {
+            Fail(p, i, QStringLiteral("公里网异常"));
+            continue;
+        }
+        const QString note = TrimBlanks(GaussToGeodetic(x, y, meridian, 0));
+        if (x == 0 && y == 0 && !note.isEmpty()) {
+            Fail(p, i, QStringLiteral("Err") + note);
+            continue;
+        }
+        p.x[size_t(i)] = DegreesToPacked(x);
+        p.y[size_t(i)] = DegreesToPacked(y);
+        ++converted;
+    }
+    return converted;
+}
+
+QString FormatGridRows(const TextPoints& p, const PointRowFormat& f)
+{
+    if (p.count <= 0)
+        return NoDataBlock;
+    const RowLayout layout = LayoutOf(p, f, QStringLiteral(" , "));
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        rows += ResultRow(layout, p.ids[size_t(i)], PatternText(p.x[size_t(i)], f.xFormat),
+                          PatternText(p.y[size_t(i)], f.yFormat), p.h[size_t(i)], {p.remarks[size_t(i)]});
+    }
+    return rows;
+}
+
+QString FormatLatLongRows(const TextPoints& p, const PointRowFormat& f)
+{
+    if (p.count <= 0)
+        return NoDataBlock;
+    const RowLayout layout = LayoutOf(p, f, QStringLiteral(", "));
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        rows += ResultRow(layout, p.ids[size_t(i)], PackedDmsText(p.x[size_t(i)]), PackedDmsText(p.y[size_t(i)]),
+                          p.h[size_t(i)], {p.remarks[size_t(i)]});
+    }
+    return rows;
+}
+
+} // namespace qy

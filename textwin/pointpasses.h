@@ -1,0 +1,40 @@
+#pragma once
+// Passes of the text-box coordinate window's datum-pair conversions over its
+// point list: projecting every point to grid coordinates or back to latitude
+// and longitude, and writing the result rows. A point that fails a check or
+// its projection gets 0, 0, an "Err…" or "公里网异常" remark and is marked
+// failed; later passes leave it as it is. Projections are without zone
+// numbers (the easting plus 500000).
+#include <QString>
+
+#include "textwin/textpoints.h"
+
+namespace qy {
+
+// Latitude and longitude (packed degree numbers) to grid coordinates on the
+// meridian (decimal degrees) and the ellipsoid of the type code. When every Y
+// exceeds 180 the points are taken as grid coordinates already: a message, and
+// nothing changes. Returns the number of points converted.
+int ProjectPointsToGrid(TextPoints& points, double meridian, const QString& typeCode);
+
+// Grid coordinates to latitude and longitude as packed degree numbers. A point
+// whose X lies within ±90 and Y within ±180 looks like degrees, not grid: it
+// fails with "公里网异常". Returns the number of points converted.
+int ProjectPointsToLatLong(TextPoints& points, double meridian, const QString& typeCode);
+
+struct PointRowFormat {
+    bool numbered = true;
+    QString order = QStringLiteral("YXH"); // "XYH": X first
+    QString xFormat = QStringLiteral("0000000.000");
+    QString yFormat = QStringLiteral("00000000.000");
+    QString hFormat = QStringLiteral("###0.000");
+};
+
+// The result rows of the points: grid coordinates by the patterns (" , "
+// between the fields), or latitude and longitude as degree-minute-second texts
+// (", " between the fields); the remark last. "没发现有效数据！" and an empty
+// line when there are no points.
+QString FormatGridRows(const TextPoints& points, const PointRowFormat& format);
+QString FormatLatLongRows(const TextPoints& points, const PointRowFormat& format);
+
+} // namespace qy

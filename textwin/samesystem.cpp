@@ -1,0 +1,124 @@
+#include "textwin/samesystem.h"
+
+#include <cmath>
+
+#include "geodesy/ellipsoid.h"
+#include "geodesy/gauss.h"
+#include "platform/host.h"
+#include "platform/numbererror.h"
+#include "platform/text.h"
+#include "textwin/textpoints.h"
+#include "textwin/textrows.h"
+
+namespace qy {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+RowLayout LayoutOf(const TextBoxOptions& o, const TextPoints& p)
+{
+    RowLayout l;
+    l.numbered = o.numbered;
+    l.xFirst = o.rightOrder == QStringLiteral("XYH");
+    l.idWidth = IdColumnWidth(p.ids, p.count);
+    l.hFormat = o.hFormat;
+    return l;
+}
+
+// The header of the grid results: the type and the meridian of the rows.
+QString GridHeader(const TextBoxOptions& o)
+{
+    return QStringLiteral("*** ") + o.typeName + QStringLiteral(" 公里网（") + o.rightOrder + QStringLiteral("）┈ ZWX = ")
+        + DegreesDmsText(o.rightMeridian) + QStringLiteral(" ") + kCrLf;
+}
+
+// Reads the input box and writes the listing under its header; false when
+// there were no rows (the results box then gets the no-data block on top).
+bool ReadInput(const TextBoxOptions& o, bool latitudeLongitude, const QString& header, TextBoxes& boxes,
+               TextPoints& points)
+{
+    const QString listing = ReadPointText(boxes.input, o.separator, latitudeLongitude, o.leftOrder, points);
+    boxes.input = header + kCrLf + listing;
+    if (points.count >= 1)
+        return true;
+    boxes.output = NoDataBlock + boxes.output;
+    return false;
+}
+
+QString GridInputHeader(const TextBoxOptions& o)
+{
+    return QStringLiteral("┈ 公里网 ") + o.typeName + QStringLiteral(" 坐标系 ┈") + o.leftOrder + QStringLiteral(" ┈");
+}
+
+} // namespace
+
+void LatLongToGridText(const TextBoxOptions& o, TextBoxes& boxes)
+{
+    SetEllipsoid(o.typeCode);
+    TextPoints p;
+    const QString header = QStringLiteral("┈┈ 经纬度 ") + o.typeName + QStringLiteral(" 坐标系 ┈┈") + o.leftOrder
+        + QStringLiteral(" ┈┈");
+    if (!ReadInput(o, true, header, boxes, p))
+        return;
+    const RowLayout layout = LayoutOf(o, p);
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        try {
+            double x = PackedToDegrees(p.x[size_t(i)]), y = PackedToDegrees(p.y[size_t(i)]);
+            const QString note = GeodeticToGauss(x, y, o.rightMeridian, 0);
+            rows += ResultRow(layout, p.ids[size_t(i)], PatternText(x, o.xFormat), PatternText(y, o.yFormat),
+                              p.h[size_t(i)], {note});
+        } catch (const NumberError&) {
+        }
+    }
+    boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
+}
+
+void GridToLatLongText(const TextBoxOptions& o, TextBoxes& boxes)
+{
+    SetEllipsoid(o.typeCode);
+    TextPoints p;
+    if (!ReadInput(o, false, GridInputHeader(o), boxes, p))
+        return;
+    const RowLayout layout = LayoutOf(o, p);
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        try {
+            double x = p.x[size_t(i)], y = p.y[size_t(i)];
+            const QString note = GaussToGeodetic(x, y, o.leftMeridian, 0);
+            rows += ResultRow(layout, p.ids[size_t(i)], DegreesDmsText(x), DegreesDmsText(y), p.h[size_t(i)], {note});
+        } catch (const NumberError&) {
+        }
+    }
+    boxes.output = QStringLiteral("*** ") + o.typeName + QStringLiteral(" 经纬度 ┈ ") + o.rightOrder
+        + QStringLiteral(" ┈") + kCrLf + rows + kCrLf + boxes.output;
+}
+
+bool ChangeZoneText(const TextBoxOptions& o, TextBoxes& boxes)
+{
+    if (std::abs(o.leftMeridian - o.rightMeridian) > 12) {
+        ShowMessage(QStringLiteral("两侧的中央子午线的差值太大了，请修改中央子午线的值！"),
+                    QStringLiteral("请修改子午线："));
+        return false;
+    }
+    SetEllipsoid(o.typeCode);
+    TextPoints p;
+    if (!ReadInput(o, false, GridInputHeader(o), boxes, p))
+        return true;
+    const RowLayout layout = LayoutOf(o, p);
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        try {
+            double x = p.x[size_t(i)], y = p.y[size_t(i)];
+            const QString first = GaussToGeodetic(x, y, o.leftMeridian, 0);
+            const QString second = GeodeticToGauss(x, y, o.rightMeridian, 0);
+            rows += ResultRow(layout, p.ids[size_t(i)], PatternText(x, o.xFormat), PatternText(y, o.yFormat),
+                              p.h[size_t(i)], {first, second});
+        } catch (const NumberError&) {
+        }
+    }
+    boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
+    return true;
+}
+
+} // namespace qy

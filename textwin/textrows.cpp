@@ -1,0 +1,89 @@
+#include "textwin/textrows.h"
+
+#include "core/angles.h"
+#include "core/rounding.h"
+#include "platform/doubles.h"
+#include "platform/format.h"
+#include "platform/numbererror.h"
+#include "platform/text.h"
+
+namespace qy {
+
+bool IsPresentText(const QString& text)
+{
+    return text > QStringLiteral(" ");
+}
+
+int IdColumnWidth(const std::vector<QString>& ids, int count)
+{
+    int widest = 0;
+    for (int i = 1; i <= count && size_t(i) < ids.size(); ++i)
+        widest = std::max(widest, DisplayWidth(TrimBlanks(ids[size_t(i)])));
+    return widest;
+}
+
+QString ResultRow(const RowLayout& layout, const QString& id, const QString& xText, const QString& yText,
+                  double height, const QStringList& notes)
+{
+    QString row;
+    if (layout.numbered) {
+        const QString shown = TrimBlanks(id);
+        row = shown + QString(std::max(0, layout.idWidth - DisplayWidth(shown)), u' ') + layout.idSeparator;
+    }
+    row += layout.xFirst ? xText + layout.valueSeparator + yText : yText + layout.valueSeparator + xText;
+    if (height != 0)
+        row += layout.valueSeparator + PatternText(height, layout.hFormat);
+    for (const QString& note : notes) {
+        const QString n = TrimBlanks(note);
+        if (IsPresentText(n))
+            row += QStringLiteral(" , ") + n;
+    }
+    return row + QStringLiteral("\r\n");
+}
+
+QString PatternText(double value, const QString& pattern)
+{
+    try {
+        return FormatNumber(value, pattern);
+    } catch (const NumberError&) {
+        return DoubleToText(value);
+    }
+}
+
+double DegreesToPacked(double degrees)
+{
+    try {
+        return DecTidyDms(DecDegreesToDms(CalcValue(degrees))).toDouble();
+    } catch (const NumberError&) {
+        return 0;
+    }
+}
+
+double PackedToDegrees(double packed)
+{
+    try {
+        return DecDmsToDegrees(CalcValue(packed)).toDouble();
+    } catch (const NumberError&) {
+        return 0;
+    }
+}
+
+QString DegreesDmsText(double degrees)
+{
+    try {
+        return DecDmsNumberToText(DecTidyDms(DecDegreesToDms(CalcValue(degrees))));
+    } catch (const NumberError&) {
+        return QString();
+    }
+}
+
+QString PackedDmsText(double packed)
+{
+    try {
+        return DecDmsNumberToText(DecTidyDms(CalcValue(packed)));
+    } catch (const NumberError&) {
+        return QString();
+    }
+}
+
+} // namespace qy

@@ -1,0 +1,46 @@
+#pragma once
+// The result rows of the text-box coordinate windows: an optional ID column
+// padded to the widest ID, the two coordinates in the output order, the height
+// when it is not 0, and notes.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace qy {
+
+// A text counts as present when it sorts after a single blank: an empty text,
+// a lone blank and a text that begins with a line break or a TAB are absent.
+bool IsPresentText(const QString& text);
+
+// The widest of the trimmed IDs 1..count in display columns (an ideograph
+// counts two).
+int IdColumnWidth(const std::vector<QString>& ids, int count);
+
+struct RowLayout {
+    bool numbered = true;          // the row begins with the ID
+    bool xFirst = false;           // output order "XYH": X (northing, latitude) first
+    int idWidth = 0;               // IdColumnWidth of the list
+    QString idSeparator = QStringLiteral(" , ");
+    QString valueSeparator = QStringLiteral(" , "); // between the coordinates and before the height
+    QString hFormat = QStringLiteral("###0.000");
+};
+
+// One row ending in CR LF: [ID padded with blanks, idSeparator] first and second
+// coordinate text, [valueSeparator, height] when the height is not 0, then
+// " , " and each note that is present (blanks around it trimmed).
+QString ResultRow(const RowLayout& layout, const QString& id, const QString& xText, const QString& yText,
+                  double height, const QStringList& notes = {});
+
+// "0000000.000"-style texts of grid coordinates; an unformattable value gives
+// its plain text.
+QString PatternText(double value, const QString& pattern);
+// The degree-minute-second text of decimal degrees (through the packed degree
+// number), and of a packed degree number.
+QString DegreesDmsText(double degrees);
+QString PackedDmsText(double packed);
+// A packed degree number of decimal degrees, seconds and minutes of 60 carried.
+double DegreesToPacked(double degrees);
+// Decimal degrees of a packed degree number.
+double PackedToDegrees(double packed);
+
+} // namespace qy
