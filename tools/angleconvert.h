@@ -9,10 +9,10 @@
 //   5 radians
 //
 // ConvertAngle is the change handling of the box the user is typing in (the
-// active box): it cleans that box's text and works out every other box. Its
-// result is a fixed point: converting the result again from the same box gives
-// the same texts, so a window that writes the result back into the active box
-// (which runs the change handling once more) ends there.
+// active box): it cleans that box's text and works out every other box. When
+// the cleaned text differs from what was typed, a window writes it back into
+// the active box, which runs the change handling once more; that second round
+// gives the same texts and writes nothing.
 #include <QString>
 #include <array>
 

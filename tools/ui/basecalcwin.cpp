@@ -27,19 +27,38 @@ const QString kDigits = QStringLiteral("0123456789ABCDEF");
 const int kBases[] = {2, 8, 10, 16};
 
 // A locked box: it takes the focus, shows its caret and lets the caret move and
-// select, but no typing, pasting or dropping changes its text; text set by code
-// is taken.
-class LockedText : public QValidator {
+// select, but no typing, pasting or dropping changes its text; only the window
+// writes it (write()).
+class LockedBox : public QLineEdit {
 public:
-    explicit LockedText(QLineEdit* box) : QValidator(box), box_(box) {}
-    State validate(QString& input, int&) const override
+    explicit LockedBox(QWidget* parent);
+    void write(const QString& text)
     {
-        return input == box_->text() ? Acceptable : Invalid;
+        if (text == this->text())
+            return;
+        writing_ = true;
+        setText(text);
+        writing_ = false;
     }
+    bool writing() const { return writing_; }
 
 private:
-    QLineEdit* box_;
+    bool writing_ = false;
 };
+
+class LockedText : public QValidator {
+public:
+    explicit LockedText(LockedBox* box) : QValidator(box), box_(box) {}
+    State validate(QString&, int&) const override { return box_->writing() ? Acceptable : Invalid; }
+
+private:
+    LockedBox* box_;
+};
+
+LockedBox::LockedBox(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new LockedText(this));
+}
 
 // Eight small tick marks under a box, alternately long and short from its right
 // end, one every four characters.
@@ -62,14 +81,13 @@ private:
     QLineEdit* box_;
 };
 
-QLineEdit* OperandBox(QWidget* parent)
+LockedBox* OperandBox(QWidget* parent)
 {
-    auto* b = new QLineEdit(parent);
+    auto* b = new LockedBox(parent);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont f(QStringLiteral("宋体"));
     f.setPointSizeF(14.25);
     b->setFont(f);
-    b->setValidator(new LockedText(b));
     return b;
 }
 
@@ -207,10 +225,7 @@ void BaseCalculatorWindow::act(Action action)
 
 void BaseCalculatorWindow::showModel()
 {
-    auto show = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text)
-            box->setText(text);
-    };
+    auto show = [](QLineEdit* box, const QString& text) { static_cast<LockedBox*>(box)->write(text); };
     show(Text1, model.operandText(1));
     show(Text2, model.operandText(2));
     show(Text3, model.resultText());
