@@ -34,7 +34,13 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals)
         texts.fill(QStringLiteral(" "));
         return texts;
     }
-    const CalcArray& values = ColumnValues[k];
+    // The routines read every entry as a calculation number; reading the
+    // column's number texts once here gives them the same numbers without
+    // reading each text again in every pass.
+    const CalcArray& columnTexts = ColumnValues[k];
+    CalcArray values(static_cast<std::size_t>(n) + 1);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
+        values[i] = ToCalcNumber(columnTexts[i]);
     auto rounded = [decimals](const CalcValue& v) { return ValueText(RoundToDecimals(v, decimals)); };
     auto zeroIfEmpty = [](CalcValue v) { return v.isEmpty() ? CalcValue(Decimal()) : v; };
 

@@ -39,6 +39,16 @@ void Widen(int slot, const QString& trimmed)
     width = std::max(width, DisplayWidth(trimmed));
 }
 
+bool IsPresentTrimmed(const QString& trimmed)
+{
+    return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
+}
+
+void AppendBlanks(QString& out, int count)
+{
+    out.resize(out.size() + count, u' ');
+}
+
 } // namespace
 
 QString TableSeparator(const QString& separator)
@@ -52,8 +62,7 @@ QString TableSeparator(const QString& separator)
 
 bool IsPresentValue(const QString& value)
 {
-    const QString t = TrimBlanks(value);
-    return !t.isEmpty() && t.at(0).unicode() > u' ';
+    return IsPresentTrimmed(TrimBlanks(value));
 }
 
 void SplitTextTable(const QString& input, const QString& separator, const QString& format)
@@ -115,13 +124,15 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             QString& value = row[slot];
-            if (!IsPresentValue(value))
+            const QString trimmed = TrimBlanks(value);
+            if (!IsPresentTrimmed(trimmed))
                 continue;
             if (IsTextSlot(slot)) {
-                Widen(slot, TrimBlanks(value));
+                Widen(slot, trimmed);
                 continue;
             }
-            value = ValueText(ToCalcNumber(CalcValue(value)));
+            // ToCalcNumber reads the trimmed text in any case.
+            value = ValueText(ToCalcNumber(CalcValue(trimmed)));
             if (!IsPresentValue(value))
                 continue;
             Widen(slot, value);
@@ -133,8 +144,14 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     }
 
     const bool aligned = align && sep != QStringLiteral(" ");
-    const QString blankSep = QStringLiteral(" ") + sep;
+    const QChar sepChar = sep.at(0);
     QString out;
+    if (aligned) {
+        int rowWidth = 0;
+        for (int w : SlotWidths)
+            rowWidth += w + 3;
+        out.reserve(qsizetype(TiQvRowCount) * (rowWidth + 2));
+    }
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (qsizetype j = 0; j < format.size(); ++j) {
@@ -142,18 +159,23 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             const QString v = slot ? TrimBlanks(row[slot]) : QString();
             if (!aligned) {
                 out += v;
-                out += sep;
+                out += sepChar;
                 continue;
             }
             if (slot == 0) {
-                out += sep;
+                out += sepChar;
                 continue;
             }
-            const QString padding(SlotWidths[static_cast<std::size_t>(slot)] - DisplayWidth(v) + 1, u' ');
-            if (slot == 1)
-                out += v + padding + blankSep;
-            else
-                out += padding + v + blankSep;
+            const int padding = SlotWidths[static_cast<std::size_t>(slot)] - DisplayWidth(v) + 1;
+            if (slot == 1) {
+                out += v;
+                AppendBlanks(out, padding);
+            } else {
+                AppendBlanks(out, padding);
+                out += v;
+            }
+            out += u' ';
+            out += sepChar;
         }
         out.chop(1);
         out += QStringLiteral("\r\n");

@@ -28,9 +28,9 @@ constexpr int TiQvSlotCount = 9;
 
 // One row: slots 1..9 (row[n] is slot n), all empty when the row is made.
 struct TiQvRow {
-    std::array<QString, TiQvSlotCount> slots;
-    QString& operator[](int slot) { return slots[static_cast<std::size_t>(slot - 1)]; }
-    const QString& operator[](int slot) const { return slots[static_cast<std::size_t>(slot - 1)]; }
+    std::array<QString, TiQvSlotCount> values;
+    QString& operator[](int slot) { return values[static_cast<std::size_t>(slot - 1)]; }
+    const QString& operator[](int slot) const { return values[static_cast<std::size_t>(slot - 1)]; }
 };
 
 // The last split: rows 1..TiQvRowCount (element 0 unused), the row count and

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/ui/cascade.h"
 #include "platform/ui/clicklabel.h"
@@ -261,6 +262,46 @@ TEST_F(ToolWindows, BaseCalculatorKeypadFollowsTheFocusAndCaret)
     EXPECT_TRUE(w.Label6->isVisible());
     EXPECT_EQ(w.Label6->text(), QStringLiteral("计算结果为 41 位，显示框不能完全显示，敬请注意！"));
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Opens one tool window for a look at it (not part of the run):
+//   QY_TOOL_WINDOW=Form201 tests_tools --gtest_also_run_disabled_tests \
+//       --gtest_filter=ToolWindowLook.DISABLED_Show
+// with Form201, FormDC2, Form202 or Form203; the window stays open until closed.
+TEST(ToolWindowLook, DISABLED_Show)
+{
+    const QString name = qEnvironmentVariable("QY_TOOL_WINDOW");
+    std::unique_ptr<QDialog> w;
+    if (name == QStringLiteral("Form201")) {
+        auto* s = new StatisticsWindow;
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        w.reset(s);
+    } else if (name == QStringLiteral("FormDC2")) {
+        w = std::make_unique<AngleConverterWindow>();
+    } else if (name == QStringLiteral("Form202")) {
+        w = std::make_unique<OldAngleConverterWindow>();
+    } else if (name == QStringLiteral("Form203")) {
+        auto* b = new BaseCalculatorWindow;
+        w.reset(b);
+        QTimer::singleShot(300, b, [b] {
+            QTest::mouseClick(b->BaseOption[3], Qt::LeftButton);
+            QTest::mouseClick(b->Text1, Qt::LeftButton);
+            for (int d : {15, 15, 1, 10})
+                QTest::mouseClick(b->DigitKey[static_cast<std::size_t>(d)], Qt::LeftButton);
+            QTest::mouseClick(b->Text2, Qt::LeftButton);
+            for (int d : {1, 10})
+                QTest::mouseClick(b->DigitKey[static_cast<std::size_t>(d)], Qt::LeftButton);
+            QTest::mouseClick(b->OperationOption[static_cast<std::size_t>(BaseOperation::Xor)], Qt::LeftButton);
+            QTest::mouseClick(b->Command23, Qt::LeftButton);
+        });
+    }
+    if (!w)
+        GTEST_SKIP() << "QY_TOOL_WINDOW names no tool window";
+    w->exec();
 }
 
 } // namespace

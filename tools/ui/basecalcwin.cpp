@@ -95,7 +95,7 @@ QPushButton* Key(QWidget* parent, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setAutoDefault(false);
-    b->setFixedSize(TwipsToPixels(700), TwipsToPixels(550));
+    b->setFixedSize(TwipsToPixels(840), TwipsToPixels(550));
     return b;
 }
 
@@ -185,7 +185,7 @@ BaseCalculatorWindow::BaseCalculatorWindow(QWidget* parent) : QDialog(parent)
 
     Text4 = new QPlainTextEdit(this);
     Text4->setReadOnly(true);
-    Text4->setFixedHeight(Text4->fontMetrics().lineSpacing() * 3 + 12);
+    Text4->setFixedHeight(Text4->fontMetrics().lineSpacing() * 6 + 12);
     grid->addWidget(Text4, 2, 0, 1, 4);
 
     for (int v = 0; v < 16; ++v) {

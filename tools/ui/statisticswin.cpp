@@ -95,6 +95,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setToolTip(QStringLiteral("大量数据---请采用复制、粘贴的方式导入"));
     Text1->setPlainText(ExampleRows());
+    Text1->setFont(FixedPitchFont(11)); // the rewritten rows line up in columns
     Text1->setMinimumHeight(TwipsToPixels(2600));
     auto* note = new QLabel(QStringLiteral("输入数值时必须用分割符分割数值，用回车符结束当前行。"), this);
     note->setWordWrap(true);
@@ -161,7 +162,7 @@ void StatisticsWindow::buildResultGrid(QGridLayout* results, int firstRow)
         for (int k = 0; k < 5; ++k) {
             auto* box = new QLineEdit(this);
             box->setReadOnly(!typing);
-            box->setMinimumWidth(TwipsToPixels(2200));
+            box->setMinimumWidth(TwipsToPixels(2900));
             Text[static_cast<std::size_t>(design.firstBox + k)] = box;
             results->addWidget(box, firstRow + 1 + row, k + 1);
         }
@@ -184,8 +185,11 @@ void StatisticsWindow::runStatistics()
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     SetBoxText(Text1, shown);
     for (int k = 1; k <= 5; ++k) {
-        for (int row = 0; row < StatisticRowCount; ++row)
-            resultBox(row, k)->setText(run.columns[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(row)]);
+        for (int row = 0; row < StatisticRowCount; ++row) {
+            QLineEdit* box = resultBox(row, k);
+            box->setText(run.columns[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(row)]);
+            box->setCursorPosition(0); // the leading digits on show
+        }
     }
 }
 
