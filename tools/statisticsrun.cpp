@@ -60,12 +60,28 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals)
     return texts;
 }
 
+namespace {
+
+// Normalising maps full-width and variant characters and Chinese numerals,
+// none of them ASCII: a pasted table of plain ASCII has nothing to map, and a
+// long one is not scanned for each of them.
+QString Normalised(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return NormaliseFullWidthText(text);
+    }
+    return text;
+}
+
+} // namespace
+
 StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const QString& separator, int decimals)
 {
     ResetCalcState();
     const QString format = StatisticsFormat(leadingTextColumns);
     StatisticsRun run;
-    SplitTextTable(NormaliseFullWidthText(text), separator, format);
+    SplitTextTable(Normalised(text), separator, format);
     run.separator = TiQvSeparator;
     run.text = BuildColumnArrays(run.separator, format, true);
     ResetCalcState();
