@@ -46,8 +46,9 @@ using WindowShownTest = std::function<bool()>;
 
 void RegisterWindow(WindowId id, WindowOpener open, WindowShownTest shown = {});
 
-// Registers a tool window that opens only when it is not already shown: the
-// registry asks the shown-test before it opens the window again.
+// Registers a window that opens only when it is not already shown (the tool
+// windows, the help readers): the registry asks the shown-test before it opens
+// the window again.
 template <class Window>
 void RegisterToolWindow(WindowId id)
 {
