@@ -11,7 +11,6 @@ namespace qy {
 QString AppPath, HelpFilePath, DbqPrefix, MenuDbConnection;
 const QString HomePageUrl = QStringLiteral("https://www.velmora.example/");
 QString SiteUrl, LinkUrl, ProducerLine;
-QString DataSeparator = QStringLiteral(",");
 QString XFormat, YFormat, HFormat;
 
 QString ModuleKey, ModulePrefix, ModuleTitle, ModuleHelpFile;

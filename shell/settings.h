@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "geodesy/coordtext.h" // DataSeparator
 #include "geodesy/workarea.h" // CoordDbConnection
 #include "platform/database.h" // DbFileFromConnection
 
@@ -25,8 +26,8 @@ extern QString SiteUrl;            // HomePageUrl, then 官网 of the settings r
 extern QString LinkUrl;            // HomePageUrl, then 链接 of the settings row
 extern QString ProducerLine;       // empty, then 备注 of the settings row
 
-// Field separator of free coordinate texts.
-extern QString DataSeparator;
+// DataSeparator, the field separator of free coordinate texts, belongs to the
+// coordinate-text parser (geodesy/coordtext.h); start-up sets it to ",".
 
 // Number patterns of text boxes (HighPrecision, DecimalPlaces,
 // ResultSignificantDigits and DmsSecondsFormat are in core/engine.h).

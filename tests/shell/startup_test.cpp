@@ -39,6 +39,16 @@ TEST_F(StartUpTest, SetsPathsConnectionsSettingsAndCountsTheStart)
     EXPECT_EQ(YFormat, QStringLiteral("00000000.000"));
     EXPECT_EQ(HFormat, QStringLiteral("###0.000"));
     EXPECT_EQ(DataSeparator, QStringLiteral(","));
+    // The separator start-up sets is the one the free coordinate-text parser reads.
+    int rows = 10;
+    std::vector<QString> ids;
+    std::vector<double> xs, ys, heights;
+    QString order = QStringLiteral("XYH"), zone;
+    ParseCoordinateText(QStringLiteral("P1;4000000;500000"), rows, ids, xs, ys, heights, false, order, zone);
+    EXPECT_EQ(rows, 0) << "\";\" is no separator after start-up";
+    rows = 10;
+    ParseCoordinateText(QStringLiteral("P1,4000000,500000"), rows, ids, xs, ys, heights, false, order, zone);
+    EXPECT_EQ(rows, 1);
     EXPECT_EQ(ArrayUCount, 1);
     EXPECT_EQ(ArrayUText, QStringLiteral("0"));
 
