@@ -331,11 +331,12 @@ TEST_F(CalculatorTest, HistoryKeepsAndBrowsesExpressions)
     // Esc stores the expression (12 blanks or more count) and clears.
     text1->setPlainText(Blanks(11));
     QTest::keyClick(text1, Qt::Key_Escape);
-    QTRY_COMPARE(text1->toPlainText(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text1->toPlainText().isEmpty(); }, 1000));
     EXPECT_EQ(calc->historyLastSlot(), 18);
     text1->setPlainText(QStringLiteral("1+1"));
     QTest::keyClick(text1, Qt::Key_Escape);
-    QTRY_COMPARE(calc->historyLastSlot(), 19);
+    fprintf(stderr, "after: slot=%d visible=%d result=%d text=%s\n", calc->historyLastSlot(), calc->isVisible(), calc->QDialog::result(), qPrintable(text1->toPlainText()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calc->historyLastSlot() == 19; }, 1000));
     EXPECT_EQ(calc->historySlot(19), QStringLiteral("1+1"));
     EXPECT_EQ(text4->text(), QStringLiteral("19"));
     EXPECT_TRUE(text1->toPlainText().isEmpty());
@@ -362,6 +363,23 @@ TEST_F(CalculatorTest, HistoryKeepsAndBrowsesExpressions)
     forward->click();
     EXPECT_EQ(text4->text(), QStringLiteral("1"));
     EXPECT_EQ(text1->toPlainText(), QStringLiteral("7*7"));
+}
+
+TEST_F(CalculatorTest, EscClearsAndKeepsTheWindowWhenItIsNotTheActiveOne)
+{
+    // Without a window manager nothing gives the calculator back its activation
+    // after a box or another window closed: Esc then reaches the window itself.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_NE(QApplication::activeWindow(), calc.get());
+    text1->setPlainText(QStringLiteral("6*7"));
+    QTest::keyClick(text1, Qt::Key_Escape);
+    EXPECT_TRUE(calc->isVisible()) << "Esc closed the calculator and lost its history";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calc->historyLastSlot() == 19; }, 1000));
+    EXPECT_EQ(calc->historySlot(19), QStringLiteral("6*7"));
+    EXPECT_TRUE(text1->toPlainText().isEmpty());
 }
 
 TEST_F(CalculatorTest, DecimalsAngleUnitAndTheVersionLabel)

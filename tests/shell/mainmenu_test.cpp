@@ -183,7 +183,7 @@ TEST_F(MainMenuTest, StartupTimerOpensTheGridWindowOnce)
     Form2::SetStartupTimerEnabled(true);
     Form2 menu;
     menu.show();
-    QTRY_COMPARE_WITH_TIMEOUT(gridOpened, 1, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gridOpened == 1; }, 2000));
     QTest::qWait(120);
     EXPECT_EQ(gridOpened, 1);
     Button(menu, "dcButZuoBiao")->click();
