@@ -118,7 +118,7 @@ QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
     return out;
 }
 
-void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator)
+void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator, int maxRows)
 {
     // 1. Blanks go, full-width and typographic characters become ASCII.
     QString t = NormaliseGridChars(text);
@@ -143,7 +143,7 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
         sep = QStringLiteral("\t");
 
     // 4. Arrays sized to the lines; default headers.
-    const int capacity = int(std::min<qsizetype>(lines, GridMaxRows));
+    const int capacity = int(std::min<qsizetype>(lines, maxRows));
     for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
         a->assign(size_t(capacity) + 1, QString());
     GridIds[0] = QStringLiteral("ID");
@@ -209,7 +209,7 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
             continue;
         }
 
-        if (rows >= GridMaxRows)
+        if (rows >= maxRows)
             break;
         ++rows;
         const size_t i = size_t(rows);
