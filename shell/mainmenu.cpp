@@ -173,7 +173,7 @@ int SelectModule(const QString& key, bool* failed)
     ModuleFormulaId = formulaId;
     ModuleDbFile = dbFile;
     // SQLite files carry no password: the connection names the file only.
-    ModuleDbConnection = DbqPrefix + TrimBlanks(dbFile) + QStringLiteral(";");
+    ModuleDbConnection = DbqPrefix + ConnectionPathText(TrimBlanks(dbFile)) + QStringLiteral(";");
     return count;
 }
 
@@ -224,7 +224,11 @@ DcButton* Form2::moduleButton(int index) const
 
 QString Form2::MenuDbFailureMessage()
 {
-    return QStringLiteral("数据文件 [ ") + DbFileFromConnection(MenuDbConnection) + QStringLiteral(" ] 异常。");
+    const QString file = DbFileFromConnection(MenuDbConnection);
+    if (DbFileInUse(file))
+        return QStringLiteral("数据文件 [ ") + file
+            + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。请关闭该程序后重新启动本软件。");
+    return QStringLiteral("数据文件 [ ") + file + QStringLiteral(" ] 异常。");
 }
 
 void Form2::buildControls()
@@ -317,12 +321,23 @@ void Form2::buildControls()
 void Form2::load()
 {
     SetOutputFormats();
+    // A file in use by another program is reported once; a damaged or missing
+    // one by each statement that fails.
+    QString inUseShown;
+    const auto report = [&inUseShown] {
+        const QString message = MenuDbFailureMessage();
+        if (message == inUseShown)
+            return;
+        if (DbFileInUse(DbFileFromConnection(MenuDbConnection)))
+            inUseShown = message;
+        ShowMessage(message);
+    };
     if (!LoadTitleButtons())
-        ShowMessage(MenuDbFailureMessage());
+        report();
     bool ok = true;
     LoadModuleButtons(&ok);
     if (!ok)
-        ShowMessage(MenuDbFailureMessage());
+        report();
     const QString logo = AppPath + QStringLiteral("ReadLogo.gif");
     if (QFileInfo(logo).isFile()) {
         auto* movie = new QMovie(logo, QByteArray(), imageLogo_);

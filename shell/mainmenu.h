@@ -47,7 +47,8 @@ public:
     const QStringList& moduleKeys() const { return moduleKeys_; }
     DcButton* moduleButton(int index) const; // 1..12
 
-    // The menu database's message for its own failures.
+    // The menu database's message for its own failures (another for a file that
+    // another program holds locked).
     static QString MenuDbFailureMessage();
 
 protected:

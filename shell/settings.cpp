@@ -66,7 +66,8 @@ void SetAppFolder(const QString& folder)
     if (!AppPath.endsWith(QLatin1Char('/')))
         AppPath += QLatin1Char('/');
     HelpFilePath = AppPath + QStringLiteral("帮助文档ZovQy.html");
-    DbqPrefix = QStringLiteral("Dbq=") + AppPath;
+    // Any folder name works: a ";" in it is doubled (ConnectionPathText).
+    DbqPrefix = QStringLiteral("Dbq=") + ConnectionPathText(AppPath);
     MenuDbConnection = DbqPrefix + QStringLiteral("QyJsMenu.db;");
     CoordDbConnection = DbqPrefix + QStringLiteral("QyZhDate.db;");
 }

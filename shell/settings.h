@@ -16,7 +16,7 @@ namespace qy {
 // Paths and connection texts (set by start-up, never changed afterwards).
 extern QString AppPath;            // the program's folder, always ending in "/"
 extern QString HelpFilePath;       // AppPath + "帮助文档ZovQy.html"
-extern QString DbqPrefix;          // "Dbq=" + AppPath
+extern QString DbqPrefix;          // "Dbq=" + AppPath (";" doubled, ConnectionPathText)
 extern QString MenuDbConnection;   // DbqPrefix + "QyJsMenu.db;"
 // CoordDbConnection (geodesy/workarea.h): DbqPrefix + "QyZhDate.db;"
 

@@ -1,8 +1,12 @@
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
 #include "platform/ui/desktophost.h"
+#include "shell/mainmenu.h"
+#include "shell/menudb.h"
 #include "shell/startup.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
@@ -132,4 +136,41 @@ TEST(SettingsTest, ModuleDatabaseNamesAreBareFileNames)
     EXPECT_EQ(QtFileFilter(QStringLiteral("文本文件 (*.txt)|*.txt|所有文件|*.*")),
               QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"));
     EXPECT_EQ(QtFileFilter(QStringLiteral("Text (*.txt)")), QStringLiteral("Text (*.txt)"));
+}
+
+TEST_F(StartUpTest, AProgramFolderWhoseNameHoldsASemicolonWorks)
+{
+    qy::test::ScopedFakeHost host;
+    const QString folder = dir.filePath(QStringLiteral("程序;目录"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString menu = folder + QStringLiteral("/QyJsMenu.db");
+    ASSERT_TRUE(CreateDatabaseFromSqlFile(QStringLiteral(QY_TEST_DATA_DIR "/QyJsMenu.sql"), menu));
+    Main(folder);
+    EXPECT_EQ(DbFileFromConnection(MenuDbConnection), menu);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(ReadValue(menu, QStringLiteral("SELECT 使用数 FROM 常规表 WHERE 类别ID = 'SoftName'")).toInt(), 1);
+    EXPECT_EQ(LinkUrl, QStringLiteral("https://www.velmora.example/xiazai.html"));
+}
+
+TEST_F(StartUpTest, AMenuDatabaseInUseIsWaitedForOnceAndNamed)
+{
+    qy::test::ScopedFakeHost host;
+    DbBusyTimeoutMs = 1500;
+    Form2::SetStartupTimerEnabled(false);
+    QElapsedTimer t;
+    {
+        qy::test::ExclusiveLock lock(menuDb);
+        ASSERT_TRUE(lock.held());
+        t.start();
+        Main(dir.path());
+        Form2 menu;
+        EXPECT_LT(t.elapsed(), 2 * DbBusyTimeoutMs) << "start-up waited more than once";
+    }
+    Form2::SetStartupTimerEnabled(true);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("数据文件 [ ") + menuDb
+                                          + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。请关闭该程序后重新启动本软件。"));
+    // Free again, the file is read as before.
+    EXPECT_GT(ReadSoftNameRow(), 0);
+    EXPECT_FALSE(DbFileInUse(menuDb));
 }
