@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -20,6 +21,8 @@ namespace qy {
 
 const QString AngleThicknessModuleKey = QStringLiteral("E220P100");
 const QString AngleThicknessFormulaId = QStringLiteral("DiZhi0700001");
+const QString Form2::BackgroundFile = QStringLiteral("MenuBack.png");
+const QString Form2::LogoFile = QStringLiteral("ReadLogo.gif");
 
 namespace {
 
@@ -338,7 +341,9 @@ void Form2::load()
     LoadModuleButtons(&ok);
     if (!ok)
         report();
-    const QString logo = AppPath + QStringLiteral("ReadLogo.gif");
+    // The background picture: the window's grey shows where it is missing.
+    background_.load(AppPath + BackgroundFile);
+    const QString logo = AppPath + LogoFile;
     if (QFileInfo(logo).isFile()) {
         auto* movie = new QMovie(logo, QByteArray(), imageLogo_);
         if (movie->isValid()) {
@@ -468,6 +473,13 @@ void Form2::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Form2::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!background_.isNull())
+        QPainter(this).drawPixmap(0, 0, background_);
 }
 
 void Form2::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 // coordinate window once.
 #include <QDialog>
 #include <QLabel>
+#include <QPixmap>
 #include <QStringList>
 #include <functional>
 
@@ -51,8 +52,13 @@ public:
     // another program holds locked).
     static QString MenuDbFailureMessage();
 
+    // The pictures beside the program: the window's background and the logo.
+    static const QString BackgroundFile; // "MenuBack.png"
+    static const QString LogoFile;       // "ReadLogo.gif"
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -72,6 +78,7 @@ private:
     DcButton* butZuoBiao_ = nullptr;
     DcButton* butMod_[ModuleButtonCount] = {};
     QStringList moduleKeys_{QString()};
+    QPixmap background_;
     QTimer* timerZB_ = nullptr;
     bool timerBusy_ = false;
 };

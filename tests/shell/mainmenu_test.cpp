@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QMovie>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -214,6 +215,34 @@ TEST_F(MainMenuTest, ToolButtonsOpenRegisteredWindowsAndLinksOpenAddresses)
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_TRUE(menu.isVisible()) << "Esc does not close the main menu";
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(MainMenuTest, BackgroundAndLogoAreThePicturesBesideTheProgram)
+{
+    for (const QString& name : {Form2::BackgroundFile, Form2::LogoFile})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/") + name, AppPath + name)) << qPrintable(name);
+    const QImage picture(AppPath + Form2::BackgroundFile);
+    ASSERT_EQ(picture.size(), QSize(794, 572)) << "the window's inner size";
+    {
+        Form2 menu;
+        menu.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        auto* logo = menu.findChild<QLabel*>(QStringLiteral("ImageLogo"));
+        ASSERT_TRUE(logo->movie() && logo->movie()->isValid());
+        EXPECT_GT(logo->movie()->frameCount(), 1) << "the logo is animated";
+        EXPECT_EQ(logo->movie()->state(), QMovie::Running);
+        const QImage shown = menu.grab().toImage();
+        for (const QPoint at : {QPoint(10, 300), QPoint(400, 560)})
+            EXPECT_EQ(shown.pixelColor(at), picture.pixelColor(at)) << at.x() << "," << at.y();
+        QTest::mouseClick(logo, Qt::LeftButton);
+        EXPECT_EQ(host->shellOpened, QStringList{LinkUrl});
+    }
+    // Without the pictures the window is its plain grey and the logo stays empty.
+    QFile::remove(AppPath + Form2::BackgroundFile);
+    QFile::remove(AppPath + Form2::LogoFile);
+    Form2 plain;
+    EXPECT_EQ(plain.grab().toImage().pixelColor(10, 300), QColor(224, 224, 224));
+    EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("ImageLogo"))->movie(), nullptr);
 }
 
 } // namespace
