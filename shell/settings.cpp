@@ -41,14 +41,6 @@ void OpenWithShell(const QString& target)
         Host().openWithShell(target);
 }
 
-void ShowHelpFile(int context)
-{
-    QString target = HelpFilePath;
-    if (context > 0)
-        target += QLatin1Char('#') + QString::number(context);
-    OpenWithShell(target);
-}
-
 bool IsBareDataFileName(const QString& name)
 {
     const QString n = TrimBlanks(name);

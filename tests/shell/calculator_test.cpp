@@ -19,6 +19,7 @@
 #include "shell/keypad.h"
 #include "shell/settings.h"
 #include "shell/windows.h"
+#include "helptopic.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
@@ -272,11 +273,24 @@ TEST_F(CalculatorTest, KeysAnywhereGoToTheExpressionBox)
     EXPECT_TRUE(text2->text().isEmpty());
     text3->setFocus();
     EXPECT_TRUE(text1->hasFocus()) << "the status box never keeps the focus";
-    QFile document(HelpFilePath);
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.close();
+}
+
+TEST_F(CalculatorTest, F1ShowsTheCalculatorsTopicInTheHelpWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/帮助文档ZovQy.html"), HelpFilePath));
     QTest::keyClick(text1, Qt::Key_F1);
-    EXPECT_EQ(host->shellOpened, QStringList{HelpFilePath + QStringLiteral("#40")});
+    ASSERT_NE(HelpDocumentWindow::current(), nullptr);
+    EXPECT_EQ(HelpDocumentWindow::current()->parentWidget(), calc.get()) << "help belongs to the calculator";
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("科学计算"));
+    EXPECT_TRUE(host->shellOpened.isEmpty()) << "help needs no web browser";
+    // The help button shows the same topic in the same window.
+    HelpDocumentWindow* shown = HelpDocumentWindow::current();
+    shown->browser()->verticalScrollBar()->setValue(0);
+    Button(QStringLiteral("dcButton14"))->click();
+    EXPECT_EQ(HelpDocumentWindow::current(), shown);
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("科学计算"));
+    EXPECT_TRUE(calc->isVisible());
+    qy::test::CloseHelpWindow();
 }
 
 TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
@@ -335,7 +349,6 @@ TEST_F(CalculatorTest, HistoryKeepsAndBrowsesExpressions)
     EXPECT_EQ(calc->historyLastSlot(), 18);
     text1->setPlainText(QStringLiteral("1+1"));
     QTest::keyClick(text1, Qt::Key_Escape);
-    fprintf(stderr, "after: slot=%d visible=%d result=%d text=%s\n", calc->historyLastSlot(), calc->isVisible(), calc->QDialog::result(), qPrintable(text1->toPlainText()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return calc->historyLastSlot() == 19; }, 1000));
     EXPECT_EQ(calc->historySlot(19), QStringLiteral("1+1"));
     EXPECT_EQ(text4->text(), QStringLiteral("19"));

@@ -8,6 +8,7 @@
 #include "shell/mainmenu.h"
 #include "shell/settings.h"
 #include "shell/windows.h"
+#include "helptopic.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
@@ -196,9 +197,7 @@ TEST_F(MainMenuTest, ToolButtonsOpenRegisteredWindowsAndLinksOpenAddresses)
     int calculator = 0, statistics = 0;
     RegisterWindow(WindowId::Calculator, [&](QWidget*) { ++calculator; });
     RegisterWindow(WindowId::Statistics, [&](QWidget*) { ++statistics; });
-    QFile help(HelpFilePath);
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/帮助文档ZovQy.html"), HelpFilePath));
     Form2 menu;
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
@@ -207,11 +206,16 @@ TEST_F(MainMenuTest, ToolButtonsOpenRegisteredWindowsAndLinksOpenAddresses)
     Button(menu, "dcButton014")->click(); // a window this program does not have: nothing happens
     EXPECT_EQ(calculator, 1);
     EXPECT_EQ(statistics, 1);
-    Button(menu, "dcButton013")->click();
+    // Help opens in the program's own window: F1 at the main menu's topic, the
+    // help button at the document's beginning.
     QTest::keyClick(&menu, Qt::Key_F1);
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("主菜单"));
+    Button(menu, "dcButton013")->click();
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("Velmora计算 帮助文档"));
+    qy::test::CloseHelpWindow();
     QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("LabelTop")), Qt::LeftButton);
     QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("ImageLogo")), Qt::LeftButton);
-    EXPECT_EQ(host->shellOpened, (QStringList{HelpFilePath, HelpFilePath + QStringLiteral("#20"), HomePageUrl, LinkUrl}));
+    EXPECT_EQ(host->shellOpened, (QStringList{HomePageUrl, LinkUrl}));
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_TRUE(menu.isVisible()) << "Esc does not close the main menu";
     EXPECT_TRUE(host->messages.isEmpty());

@@ -116,10 +116,6 @@ TEST_F(StartUpTest, ShellOpensOnlyWebAddressesAndFilesOfTheProgramFolder)
         EXPECT_EQ(host->shellOpened.size(), c.opens ? 1 : 0) << qPrintable(c.target);
         EXPECT_EQ(ShellTargetUrl(c.target, AppPath).isValid(), c.opens) << qPrintable(c.target);
     }
-    host->shellOpened.clear();
-    ShowHelpFile(40);
-    ShowHelpFile();
-    EXPECT_EQ(host->shellOpened, (QStringList{HelpFilePath + QStringLiteral("#40"), HelpFilePath}));
     EXPECT_EQ(ShellTargetUrl(HelpFilePath + QStringLiteral("#40"), AppPath).fragment(), QStringLiteral("40"));
 }
 
