@@ -299,6 +299,8 @@ private:
     // U+FFFF read as U+FFFD; a high and a low surrogate in a row make one character.
     void unicode(int value, bool overflow)
     {
+        if (st().skip || st().destination != 0)
+            return;
         if (overflow || value < -32768 || value > 65535) {
             text(QString(QChar::ReplacementCharacter));
             return;

@@ -70,6 +70,10 @@ TEST(RichTextHostile, TextNeverMakesParagraphsOrFramesOfItsOwn)
     EXPECT_EQ(doc.begin().text(),
               QStringLiteral("ab") + QChar(QChar::LineSeparator) + QStringLiteral("c\uFFFD\uFFFDd"));
 
+    // A surrogate inside a skipped destination is no part of the text.
+    ASSERT_TRUE(ReadRtf("{\\rtf1 a{\\*\\skipped \\u-10179?}b}", &doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("ab"));
+
     QByteArray many = "{\\rtf1 ";
     for (int i = 0; i < 2 * kRichTextMaxParagraphs; ++i)
         many += "x\\'0a";
