@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fieldtools/bearings.h"
-#include "fieldtools/columnarrays.h"
+#include "tools/columnarrays.h"
 #include "fieldtools/pointlist.h"
 #include "platform/host.h"
 #include "platform/text.h"

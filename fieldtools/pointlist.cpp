@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
-#include "fieldtools/columnarrays.h"
+#include "tools/columnarrays.h"
 #include "platform/host.h"
 #include "platform/text.h"
 
@@ -85,9 +85,7 @@ QString TidyPointList(const QString& text, int hasIds)
                 ShowMessage(QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。"));
         }
 
-        for (auto& column : ColumnValues)
-            column.assign(size_t(crs) + 2, CalcValue());
-        ColumnCounts.fill(0);
+        ResetColumnArrays(crs + 1);
         auto store = [](int column, size_t row, const CalcValue& value) {
             ColumnValues[size_t(column - 1)][row] = value;
             ++ColumnCounts[size_t(column - 1)];

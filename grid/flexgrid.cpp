@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "grid/text/coordtext.h"
@@ -38,6 +39,9 @@ constexpr int kDesignWidth = 7620;  // twips
 constexpr int kDesignHeight = 3810; // twips
 constexpr int kToolRow = 360;       // twips: the grid's top
 constexpr int kTypeConversionRows = 1200;
+// The view switch and undo carry every row the grid held (the text view and the
+// undo ring are written from all of them), not only the 999 that conversions take.
+constexpr int kEveryRow = std::numeric_limits<int>::max();
 
 // Places and sizes are twips, 15 to a pixel.
 int Px(double twips) { return int(std::lround(twips / 15.0)); }
@@ -899,7 +903,7 @@ void FlexGrid::undoStep()
     const int i = ring.position;
     if (i <= 0 || ring.slots[size_t(i - 1)].isEmpty())
         return;
-    ParseGridText(ring.slots[size_t(i - 1)], false, false, kSeparator);
+    ParseGridText(ring.slots[size_t(i - 1)], false, false, kSeparator, kEveryRow);
     if (m_textView) {
         setIdChecked(GridIdFlag == 1);
         setOrderChecked(GridDataForm[1] == 1);
@@ -1124,7 +1128,7 @@ void FlexGrid::switchView()
         m_textView = false;
         m_text1->show();
         m_commHelp->setToolTip(QStringLiteral("网格中相关按键的提示"));
-        ParseGridText(textViewText(), false, false, kSeparator);
+        ParseGridText(textViewText(), false, false, kSeparator, kEveryRow);
         ArraysToGrid();
         Q_EMIT ZovEventLei();
         moveQuietly(currentRow(), 0);

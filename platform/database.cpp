@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QSet>
 #include <QUuid>
 #include <atomic>
 
@@ -17,6 +18,20 @@ int DbBusyTimeoutMs = 20000;
 namespace {
 
 std::atomic<quint64> g_connectionSerial{0};
+
+// Files another program held locked through a whole busy time-out.
+QSet<QString>& FilesInUse()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// SQLite's "database is locked" results: another connection holds the file.
+bool IsLockedError(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
 
 QString NewConnectionName()
 {
@@ -63,12 +78,35 @@ QString OrderSql(const QString& orderBy)
 
 QString DbFileFromConnection(const QString& connection)
 {
-    const int key = connection.indexOf(QStringLiteral("dbq="), 0, Qt::CaseInsensitive);
+    const qsizetype key = connection.indexOf(QStringLiteral("dbq="), 0, Qt::CaseInsensitive);
     if (key < 0)
         return {};
-    const int start = key + 4;
-    const int end = connection.indexOf(QLatin1Char(';'), start);
-    return end < 0 ? connection.mid(start) : connection.mid(start, end - start);
+    QString file;
+    for (qsizetype i = key + 4; i < connection.size(); ++i) {
+        const QChar c = connection.at(i);
+        if (c == QLatin1Char(';')) {
+            if (i + 1 < connection.size() && connection.at(i + 1) == QLatin1Char(';')) {
+                file += c; // ";;" stands for a ";" of the path
+                ++i;
+                continue;
+            }
+            break;
+        }
+        file += c;
+    }
+    return file;
+}
+
+QString ConnectionPathText(const QString& path)
+{
+    QString t = path;
+    t.replace(QLatin1Char(';'), QStringLiteral(";;"));
+    return t;
+}
+
+bool DbFileInUse(const QString& file)
+{
+    return FilesInUse().contains(file);
 }
 
 QString QuoteSqlName(const QString& name)
@@ -99,17 +137,25 @@ DbOperation::DbOperation(const QString& connection, DbAccess access)
         fail(QStringLiteral("database file not found: %1").arg(m_file));
         return;
     }
+    // Look-ups open the file for writing too when it can be written: a reader
+    // rolls back a journal that a program killed while writing left behind
+    // (a read-only reader cannot, and would fail until some write ran).
+    const bool readsOnly = access == DbAccess::ReadOnly && !info.isWritable();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(SqliteUri(m_file, access));
-    QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(DbBusyTimeoutMs);
-    if (access == DbAccess::ReadOnly)
+    db.setDatabaseName(SqliteUri(m_file, readsOnly ? DbAccess::ReadOnly : DbAccess::Change));
+    // A file found locked through a whole time-out is not waited for again.
+    const int timeout = DbFileInUse(m_file) ? 0 : DbBusyTimeoutMs;
+    QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(timeout);
+    if (readsOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open()) {
-        fail(db.lastError().text());
+        fail(db.lastError());
         return;
     }
     m_ok = true;
+    if (access == DbAccess::ReadOnly && !readsOnly && !exec(QStringLiteral("PRAGMA query_only = ON"), {}))
+        return;
     if (access == DbAccess::Change) {
         // Takes the write lock now (waiting up to the busy time-out), so what
         // this operation reads is still current when it writes.
@@ -121,6 +167,8 @@ DbOperation::DbOperation(const QString& connection, DbAccess access)
 
 DbOperation::~DbOperation()
 {
+    if (m_ok)
+        FilesInUse().remove(m_file);
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isValid()) {
@@ -131,6 +179,15 @@ DbOperation::~DbOperation()
     }
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
+}
+
+bool DbOperation::fail(const QSqlError& error)
+{
+    if (IsLockedError(error) && !m_inUse) {
+        m_inUse = true;
+        FilesInUse().insert(m_file);
+    }
+    return fail(error.text());
 }
 
 bool DbOperation::fail(const QString& why)
@@ -147,11 +204,11 @@ bool DbOperation::exec(const QString& sql, const QVariantList& values)
         return false;
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     if (!q.prepare(sql))
-        return fail(q.lastError().text());
+        return fail(q.lastError());
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        return fail(q.lastError().text());
+        return fail(q.lastError());
     return true;
 }
 
@@ -180,11 +237,11 @@ bool DbOperation::select(const DbSelect& s)
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        return fail(q.lastError().text());
+        return fail(q.lastError());
     for (const QVariant& v : s.values)
         q.addBindValue(v);
     if (!q.exec())
-        return fail(q.lastError().text());
+        return fail(q.lastError());
     const int n = static_cast<int>(s.columns.size());
     while (q.next()) {
         m_rowIds.append(q.value(0).toLongLong());
@@ -197,7 +254,7 @@ bool DbOperation::select(const DbSelect& s)
     if (q.lastError().isValid()) {
         m_rows.clear();
         m_rowIds.clear();
-        return fail(q.lastError().text());
+        return fail(q.lastError());
     }
     return true;
 }

@@ -6,7 +6,9 @@
 // closes. Nothing stays open between operations.
 //
 // A database file that is missing is reported, never created: files are opened
-// through SQLite's "mode=ro"/"mode=rw" URIs. An operation that changes rows runs
+// through SQLite's "mode=rw" URI (look-ups too, with writes switched off, so a
+// journal left by a program killed while writing is rolled back rather than
+// blocking every read), or "mode=ro" when the file cannot be written. An operation that changes rows runs
 // inside one immediate transaction, so a read-modify-write cannot interleave with
 // another writer, and nothing is saved unless the operation commits.
 //
@@ -18,15 +20,26 @@
 
 #include "platform/text.h" // TrimBlanks, used with the values read
 
+class QSqlError;
+
 namespace qy {
 
 // Busy time-out of every connection in milliseconds: 20 s (tests shorten it).
 extern int DbBusyTimeoutMs;
 
 // The database file of a connection text "…Dbq=<path>;…": what stands between
-// "dbq=" (any letter case) and the next ";" (or the end), as it is written.
-// Empty when the text holds no "dbq=".
+// "dbq=" (any letter case) and the next single ";" (or the end), as it is
+// written, with every ";;" read as one ";". Empty when the text holds no "dbq=".
 QString DbFileFromConnection(const QString& connection);
+// A path as it stands in a connection text: every ";" doubled, so that a folder
+// or file whose name holds ";" does not end the value early.
+QString ConnectionPathText(const QString& path);
+
+// True while the last operation on this database file failed because another
+// program held it locked for the whole busy time-out. Later operations on such
+// a file then fail at once while it is still locked (the user waits once, not
+// once per operation); the first operation that succeeds clears the mark.
+bool DbFileInUse(const QString& file);
 
 // Quotes a table or column name for SQL (`a``b`). Names are fixed texts of the
 // program; quoting keeps any character from being read as SQL, and a name that
@@ -63,6 +76,8 @@ public:
 
     bool ok() const { return m_ok; }
     const QString& error() const { return m_error; }
+    // The operation failed because another program held the file locked.
+    bool inUse() const { return m_inUse; }
     const QString& file() const { return m_file; }
 
     // Runs the statement and reads all of its rows (a static result).
@@ -86,6 +101,7 @@ public:
 
 private:
     bool fail(const QString& why);
+    bool fail(const QSqlError& error);
     bool exec(const QString& sql, const QVariantList& values);
 
     QString m_name;   // unique connection name
@@ -93,6 +109,7 @@ private:
     DbAccess m_access;
     bool m_ok = false;
     bool m_inTransaction = false;
+    bool m_inUse = false;
     QString m_error;
     QString m_table;
     QStringList m_columnNames; // names or aliases of the selected columns

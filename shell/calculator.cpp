@@ -24,6 +24,7 @@
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
+#include "shell/toolsupport.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -97,12 +98,7 @@ QFont SongTi(qreal points, bool bold = false)
 // result box, whose Latin letters are half the width of its Chinese ones).
 QFont ResultFont()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体")});
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSizeF(18);
-    return f;
+    return FixedPitchFont(18);
 }
 
 // VB-style comparison of texts by character code.

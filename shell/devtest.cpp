@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "core/engine.h"
@@ -29,13 +30,15 @@ void SetDevFlags(QDialog* w)
 }
 
 // Pattern formatting with thousands separators: "," in the integer part of the
-// pattern groups the integer digits by three.
+// pattern groups the integer digits by three. A text that is not a number comes
+// back as it is, and is never grouped.
 QString FormatGrouped(const CalcValue& value, const QString& pattern)
 {
     QString plain = pattern;
     plain.remove(QLatin1Char(','));
     QString t = FormatNumber(value, plain);
-    if (!pattern.contains(QLatin1Char(',')))
+    static const QRegularExpression formatted(QStringLiteral("^-?[0-9]+(\\.[0-9]*)?$"));
+    if (!pattern.contains(QLatin1Char(',')) || !formatted.match(t).hasMatch())
         return t;
     const int start = t.startsWith(QLatin1Char('-')) ? 1 : 0;
     int end = int(t.indexOf(QLatin1Char('.')));

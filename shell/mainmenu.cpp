@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -20,6 +21,8 @@ namespace qy {
 
 const QString AngleThicknessModuleKey = QStringLiteral("E220P100");
 const QString AngleThicknessFormulaId = QStringLiteral("DiZhi0700001");
+const QString Form2::BackgroundFile = QStringLiteral("MenuBack.png");
+const QString Form2::LogoFile = QStringLiteral("ReadLogo.gif");
 
 namespace {
 
@@ -173,7 +176,7 @@ int SelectModule(const QString& key, bool* failed)
     ModuleFormulaId = formulaId;
     ModuleDbFile = dbFile;
     // SQLite files carry no password: the connection names the file only.
-    ModuleDbConnection = DbqPrefix + TrimBlanks(dbFile) + QStringLiteral(";");
+    ModuleDbConnection = DbqPrefix + ConnectionPathText(TrimBlanks(dbFile)) + QStringLiteral(";");
     return count;
 }
 
@@ -224,7 +227,11 @@ DcButton* Form2::moduleButton(int index) const
 
 QString Form2::MenuDbFailureMessage()
 {
-    return QStringLiteral("数据文件 [ ") + DbFileFromConnection(MenuDbConnection) + QStringLiteral(" ] 异常。");
+    const QString file = DbFileFromConnection(MenuDbConnection);
+    if (DbFileInUse(file))
+        return QStringLiteral("数据文件 [ ") + file
+            + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。请关闭该程序后重新启动本软件。");
+    return QStringLiteral("数据文件 [ ") + file + QStringLiteral(" ] 异常。");
 }
 
 void Form2::buildControls()
@@ -317,13 +324,26 @@ void Form2::buildControls()
 void Form2::load()
 {
     SetOutputFormats();
+    // A file in use by another program is reported once; a damaged or missing
+    // one by each statement that fails.
+    QString inUseShown;
+    const auto report = [&inUseShown] {
+        const QString message = MenuDbFailureMessage();
+        if (message == inUseShown)
+            return;
+        if (DbFileInUse(DbFileFromConnection(MenuDbConnection)))
+            inUseShown = message;
+        ShowMessage(message);
+    };
     if (!LoadTitleButtons())
-        ShowMessage(MenuDbFailureMessage());
+        report();
     bool ok = true;
     LoadModuleButtons(&ok);
     if (!ok)
-        ShowMessage(MenuDbFailureMessage());
-    const QString logo = AppPath + QStringLiteral("ReadLogo.gif");
+        report();
+    // The background picture: the window's grey shows where it is missing.
+    background_.load(AppPath + BackgroundFile);
+    const QString logo = AppPath + LogoFile;
     if (QFileInfo(logo).isFile()) {
         auto* movie = new QMovie(logo, QByteArray(), imageLogo_);
         if (movie->isValid()) {
@@ -453,6 +473,13 @@ void Form2::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Form2::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!background_.isNull())
+        QPainter(this).drawPixmap(0, 0, background_);
 }
 
 void Form2::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 // coordinate window once.
 #include <QDialog>
 #include <QLabel>
+#include <QPixmap>
 #include <QStringList>
 #include <functional>
 
@@ -47,11 +48,17 @@ public:
     const QStringList& moduleKeys() const { return moduleKeys_; }
     DcButton* moduleButton(int index) const; // 1..12
 
-    // The menu database's message for its own failures.
+    // The menu database's message for its own failures (another for a file that
+    // another program holds locked).
     static QString MenuDbFailureMessage();
+
+    // The pictures beside the program: the window's background and the logo.
+    static const QString BackgroundFile; // "MenuBack.png"
+    static const QString LogoFile;       // "ReadLogo.gif"
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -71,6 +78,7 @@ private:
     DcButton* butZuoBiao_ = nullptr;
     DcButton* butMod_[ModuleButtonCount] = {};
     QStringList moduleKeys_{QString()};
+    QPixmap background_;
     QTimer* timerZB_ = nullptr;
     bool timerBusy_ = false;
 };

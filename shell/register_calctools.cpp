@@ -6,27 +6,6 @@
 
 namespace qy {
 
-namespace {
-
-// A tool window that opens only when it is not already shown: the registry asks
-// `shown` before it opens the window again.
-template <class Window>
-void RegisterToolWindow(WindowId id)
-{
-    static Window* current = nullptr;
-    RegisterWindow(
-        id,
-        [](QWidget* parent) {
-            Window w(parent);
-            current = &w;
-            w.exec();
-            current = nullptr;
-        },
-        [] { return current != nullptr && current->isVisible(); });
-}
-
-} // namespace
-
 void RegisterCalculatorTools()
 {
     // The variables window opens whenever the calculator asks.

@@ -36,14 +36,6 @@ void OpenWithShell(const QString& target)
         Host().openWithShell(target);
 }
 
-void ShowHelpFile(int context)
-{
-    QString target = HelpFilePath;
-    if (context > 0)
-        target += QLatin1Char('#') + QString::number(context);
-    OpenWithShell(target);
-}
-
 bool IsBareDataFileName(const QString& name)
 {
     const QString n = TrimBlanks(name);
@@ -61,7 +53,8 @@ void SetAppFolder(const QString& folder)
     if (!AppPath.endsWith(QLatin1Char('/')))
         AppPath += QLatin1Char('/');
     HelpFilePath = AppPath + QStringLiteral("帮助文档ZovQy.html");
-    DbqPrefix = QStringLiteral("Dbq=") + AppPath;
+    // Any folder name works: a ";" in it is doubled (ConnectionPathText).
+    DbqPrefix = QStringLiteral("Dbq=") + ConnectionPathText(AppPath);
     MenuDbConnection = DbqPrefix + QStringLiteral("QyJsMenu.db;");
     CoordDbConnection = DbqPrefix + QStringLiteral("QyZhDate.db;");
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "geodesy/coordtext.h" // DataSeparator
 #include "geodesy/workarea.h" // CoordDbConnection
 #include "atlas/module.h"
 #include "platform/database.h" // DbFileFromConnection
@@ -16,7 +17,7 @@ namespace qy {
 // Paths and connection texts (set by start-up, never changed afterwards).
 extern QString AppPath;            // the program's folder, always ending in "/"
 extern QString HelpFilePath;       // AppPath + "帮助文档ZovQy.html"
-extern QString DbqPrefix;          // "Dbq=" + AppPath
+extern QString DbqPrefix;          // "Dbq=" + AppPath (";" doubled, ConnectionPathText)
 extern QString MenuDbConnection;   // DbqPrefix + "QyJsMenu.db;"
 // CoordDbConnection (geodesy/workarea.h): DbqPrefix + "QyZhDate.db;"
 
@@ -26,9 +27,8 @@ extern QString SiteUrl;            // HomePageUrl, then 官网 of the settings r
 extern QString LinkUrl;            // HomePageUrl, then 链接 of the settings row
 extern QString ProducerLine;       // empty, then 备注 of the settings row
 
-// Field separator of free coordinate texts (defined beside the parser that
-// reads it, geodesy/coordtext.h).
-extern QString DataSeparator;
+// DataSeparator, the field separator of free coordinate texts, belongs to the
+// coordinate-text parser (geodesy/coordtext.h); start-up sets it to ",".
 
 // Number patterns of text boxes (HighPrecision, DecimalPlaces,
 // ResultSignificantDigits and DmsSecondsFormat are in core/engine.h).
@@ -49,7 +49,8 @@ void SetOutputFormats();
 // Opens a web address (http/https) or a file of the program's folder with the
 // desktop; anything else, and any failure, is ignored.
 void OpenWithShell(const QString& target);
-// Opens the help document, at the topic of a help context number when one is given.
+// Opens the help document in the program's own help window, at the topic of a
+// help context number when one is given (shell/helpwindow.h).
 void ShowHelpFile(int context = 0);
 
 // A module database named by 表总表.Acs库名 is taken only as a bare file name in

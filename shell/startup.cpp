@@ -13,6 +13,8 @@
 
 #include "core/engine.h"
 #include "platform/host.h"
+#include "platform/runtimefolder.h"
+#include "platform/ui/dcbutton.h"
 #include "platform/ui/desktophost.h"
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
@@ -65,7 +67,16 @@ void SetUpLanguage(QApplication& app)
         QApplication::installTranslator(qtbase);
 }
 
+void SetUpApplication(QApplication& app)
+{
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    SetUpLanguage(app);
+    InstallEscapeGuard(&app);
+}
+
 namespace {
+
+const QString kProgramTitle = QStringLiteral("Velmora计算"); // message boxes given no title
 
 bool IsHeadless()
 {
@@ -77,14 +88,13 @@ bool IsHeadless()
 
 int RunProgram(int argc, char** argv, void (*registerWindows)())
 {
+    EnsureRuntimeFolder();
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora计算"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    SetUpLanguage(app);
+    SetUpApplication(app);
 
     // On a desktop, messages are windows; on a headless platform nobody could
     // answer a window, so they go to standard error (the console host).
-    DesktopHost desktop;
+    DesktopHost desktop(kProgramTitle);
     if (!IsHeadless())
         SetHost(&desktop);
     struct HostReset { ~HostReset() { SetHost(nullptr); } } hostReset;

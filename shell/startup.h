@@ -16,6 +16,12 @@ int RunProgram(int argc, char** argv, void (*registerWindows)());
 // menu database, the output formats and the data separator.
 void Main(const QString& appFolder);
 
+// The application as the program runs it: its version, the language set-up
+// below, and Esc closing no window (InstallEscapeGuard). It sets no display
+// name: some desktops would append it to every caption, and the captions are
+// the windows' own.
+void SetUpApplication(QApplication& app);
+
 // Chinese text in the 宋体 the windows name (Noto Serif CJK SC, Simplified
 // Chinese glyph shapes) and Qt's own dialogs in Chinese (qtbase_zh_CN).
 void SetUpLanguage(QApplication& app);

@@ -113,6 +113,16 @@ QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QStr
     return grid;
 }
 
+QFont FixedPitchFont(double points)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体")});
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSizeF(points);
+    return f;
+}
+
 QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
 {
     auto* box = new QPlainTextEdit(parent);

@@ -45,6 +45,24 @@ using WindowOpener = std::function<void(QWidget* parent)>;
 using WindowShownTest = std::function<bool()>;
 
 void RegisterWindow(WindowId id, WindowOpener open, WindowShownTest shown = {});
+
+// Registers a window that opens only when it is not already shown (the tool
+// windows, the help readers): the registry asks the shown-test before it opens
+// the window again.
+template <class Window>
+void RegisterToolWindow(WindowId id)
+{
+    static Window* current = nullptr;
+    RegisterWindow(
+        id,
+        [](QWidget* parent) {
+            Window w(parent);
+            current = &w;
+            w.exec();
+            current = nullptr;
+        },
+        [] { return current != nullptr && current->isVisible(); });
+}
 bool WindowAvailable(WindowId id);
 bool WindowShown(WindowId id);
 // Opens the window modally and returns when it closes; false when this program

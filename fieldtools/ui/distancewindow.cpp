@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/engine.h"
-#include "fieldtools/columnarrays.h"
+#include "tools/columnarrays.h"
 #include "fieldtools/listbearings.h"
 #include "fieldtools/pointlist.h"
 #include "fieldtools/ui/fieldwindow.h"

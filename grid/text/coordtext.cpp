@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/rounding.h"
 #include "grid/text/gridtext.h"
 #include "platform/doubles.h"
 
@@ -21,13 +22,13 @@ bool Has(const QString& s) { return !TrimBlanks(s).isEmpty(); }
 
 QString PadLeft(const QString& s, int width)
 {
-    const int pad = width - GridTextWidth(s);
+    const int pad = width - DisplayWidth(s);
     return pad > 0 ? QString(pad, QLatin1Char(' ')) + s : s;
 }
 
 QString PadRight(const QString& s, int width)
 {
-    const int pad = width - GridTextWidth(s);
+    const int pad = width - DisplayWidth(s);
     return pad > 0 ? s + QString(pad, QLatin1Char(' ')) : s;
 }
 
@@ -35,7 +36,7 @@ int ColumnWidth(const std::vector<QString>& col, int rows, int minimum, int from
 {
     int w = minimum;
     for (int r = from; r <= rows && size_t(r) < col.size(); ++r)
-        w = std::max(w, GridTextWidth(col[size_t(r)]));
+        w = std::max(w, DisplayWidth(col[size_t(r)]));
     return w;
 }
 
@@ -89,8 +90,8 @@ QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
             first.remove(0, 1);
     }
     const int wId = ColumnWidth(GridIds, rows, 3);
-    const int wX = std::max(ColumnWidth(GridXTexts, rows, 8, 1), GridTextWidth(xHead));
-    const int wY = std::max(ColumnWidth(GridYTexts, rows, 8, 1), GridTextWidth(yHead));
+    const int wX = std::max(ColumnWidth(GridXTexts, rows, 8, 1), DisplayWidth(xHead));
+    const int wY = std::max(ColumnWidth(GridYTexts, rows, 8, 1), DisplayWidth(yHead));
     const int wH = ColumnWidth(GridHTexts, rows, 4);
 
     auto coords = [&](const QString& x, const QString& y) {
@@ -117,7 +118,7 @@ QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
     return out;
 }
 
-void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator)
+void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator, int maxRows)
 {
     // 1. Blanks go, full-width and typographic characters become ASCII.
     QString t = NormaliseGridChars(text);
@@ -142,7 +143,7 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
         sep = QStringLiteral("\t");
 
     // 4. Arrays sized to the lines; default headers.
-    const int capacity = int(std::min<qsizetype>(lines, GridMaxRows));
+    const int capacity = int(std::min<qsizetype>(lines, maxRows));
     for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
         a->assign(size_t(capacity) + 1, QString());
     GridIds[0] = QStringLiteral("ID");
@@ -208,7 +209,7 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
             continue;
         }
 
-        if (rows >= GridMaxRows)
+        if (rows >= maxRows)
             break;
         ++rows;
         const size_t i = size_t(rows);

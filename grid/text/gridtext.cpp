@@ -417,12 +417,4 @@ QString ReadGridTextFile(const QString& path, bool* readable)
     return LinesEndingCrLf(*whole);
 }
 
-int GridTextWidth(const QString& text)
-{
-    int w = 0;
-    for (QChar c : text)
-        w += GbkWidth(c);
-    return w;
-}
-
 } // namespace qy

@@ -1,5 +1,8 @@
 #include "platform/ui/dcbutton.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
@@ -35,18 +38,86 @@ void DcButton::setDefaultButton(bool on)
     setDefault(on);
 }
 
+namespace {
+
+bool IsPlainEscape(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 void DcButton::setCancelButton(bool on)
 {
     if (on && !cancel_) {
+        // While the window is active the shortcut takes Esc from any control;
+        // when it is not (no window manager gave it back the activation after a
+        // box closed), Esc that no control takes reaches the window: the filter
+        // clicks there too, so a dialog never closes on it.
         cancel_ = new QShortcut(QKeySequence(Qt::Key_Escape), window(), this, [this] {
             if (isEnabled() && isVisible())
                 animateClick();
         });
         cancel_->setContext(Qt::WindowShortcut);
+        window()->installEventFilter(this);
     } else if (!on && cancel_) {
+        window()->removeEventFilter(this);
         delete cancel_;
         cancel_ = nullptr;
     }
+}
+
+bool DcButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (cancel_ && watched == window() && IsPlainEscape(event)) {
+        if (isEnabled() && isVisible())
+            animateClick();
+        return true;
+    }
+    return QPushButton::eventFilter(watched, event);
+}
+
+namespace {
+
+class EscapeGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!IsPlainEscape(event) || !watched->isWidgetType())
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog)
+            return false;
+        static const char* const qtDialogs[] = {"QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog",
+                                                "QFontDialog", "QProgressDialog", "QErrorMessage", "QWizard",
+                                                "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"};
+        for (const char* name : qtDialogs)
+            if (dialog->inherits(name))
+                return false;
+        // A cancel button's own filter on its window takes the key on.
+        for (const DcButton* b : dialog->findChildren<DcButton*>())
+            if (b->isCancelButton() && b->window() == dialog)
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+void InstallEscapeGuard(QCoreApplication* app)
+{
+    const QString name = QStringLiteral("qyEscapeGuard");
+    if (app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* guard = new EscapeGuard(app);
+    guard->setObjectName(name);
+    app->installEventFilter(guard);
 }
 
 void DcButton::setTwipGeometry(int left, int top, int width, int height)

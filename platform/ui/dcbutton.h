@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPushButton>
 
+class QCoreApplication;
 class QShortcut;
 
 namespace qy {
@@ -35,12 +36,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QColor face_{0xD4, 0xD0, 0xC8};
     QColor caption_;
     QShortcut* cancel_ = nullptr;
 };
+
+// Esc closes no window of the program: in a dialog with a cancel button it clicks
+// that button, in any other dialog it does nothing (Qt's own message boxes and
+// file dialogs keep their Esc). Installed once on the application; a cancel
+// button does its part also without it, when the window is not the active one.
+void InstallEscapeGuard(QCoreApplication* app);
 
 // Twips of a design to pixels.
 constexpr int TwipsToPixels(int twips) { return twips / 15; }

@@ -86,7 +86,8 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
                                       MessageIcon icon)
 {
     QMessageBox box(DialogParent());
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    box.setWindowTitle(!title.isEmpty() ? title
+                       : !defaultTitle_.isEmpty() ? defaultTitle_ : QApplication::applicationName());
     box.setText(text);
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -20,6 +20,9 @@ QString QtFileFilter(const QString& filter);
 
 class DesktopHost final : public HostServices {
 public:
+    // defaultTitle: the title of a message box given none.
+    explicit DesktopHost(const QString& defaultTitle = QString()) : defaultTitle_(defaultTitle) {}
+
     MessageAnswer messageBox(const QString& text, const QString& title,
                              MessageButtons buttons = MessageButtons::Ok,
                              MessageIcon icon = MessageIcon::None) override;
@@ -28,6 +31,9 @@ public:
     bool openWithShell(const QString& target) override;
     QDate today() override;
     double secondsSinceMidnight() override;
+
+private:
+    QString defaultTitle_;
 };
 
 } // namespace qy

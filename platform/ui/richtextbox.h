@@ -1,6 +1,8 @@
 #pragma once
 // The program's rich-text box: shows RTF files and texts, and plain text in a
-// chosen size. A file that is not readable RTF shows as plain text.
+// chosen size. A file that is not readable RTF shows as plain text. What a box
+// loads is bounded by what a help text or formula text can be (rtf.h); beyond
+// that the box says so instead of showing the document.
 //
 // It also offers what the atlas's formula texts and its editor's toolbar rely on:
 // - textRtf() is always a whole RTF document, also for an empty box; a text read
@@ -29,8 +31,12 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
+    // Files larger than this are not read at all.
+    static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
+
     // Loads a file by path: RTF when it reads as RTF, else its text (GBK).
-    // False when the file cannot be read at all (the box is then left as it was).
+    // False when the file cannot be read at all (the box is then left as it
+    // was) or is beyond the bounds (the box then shows a message saying so).
     bool loadFile(const QString& path);
     void setPlainTextSized(const QString& text, qreal pointSize);
 
@@ -65,6 +71,9 @@ public:
     std::optional<bool> selUnderline() const;
     void setSelUnderline(bool on);
 
+    // The text the box shows in place of a document beyond the bounds.
+    static QString TooLargeMessage(const QString& name);
+
     // Gives the box the keyboard focus; false (nothing done) when it is hidden.
     bool takeFocus();
     // The box's ground becomes transparent.
@@ -84,6 +93,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool load(const QByteArray& bytes, const QString& name);
     int characterCount() const;
     // How many more characters the user may add in place of the selection.
     int room() const;

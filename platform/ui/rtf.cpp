@@ -8,15 +8,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <cctype>
 
 #include "platform/gbk.h"
 
 // The reader walks the RTF text once: groups push and pop a state of character
-// and paragraph properties, control words change it, text goes into the
-// document under the current state. Destinations other than the font and colour
-// tables ({\*\...}, pictures, stylesheets, headers and the like) are skipped.
+// and paragraph properties, control words change it, text is collected in runs
+// under the current state, and the document is built from the runs at the end.
+// Destinations other than the font and colour tables ({\*\...}, pictures,
+// stylesheets, headers and the like) are skipped.
 // Bytes given as \'xx or plain 8-bit characters are collected and decoded
 // together, so double-byte code page 936 characters come out whole.
 //
@@ -54,28 +54,48 @@ struct Font {
 bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// One step of building the document: a run of text in one format, a new
+// paragraph (which keeps the current paragraph's format), or a new format for
+// the current paragraph. The reader collects them and the document is built
+// from them in one edit, only once the whole input has been read.
+struct Piece {
+    enum Kind { Text, NewParagraph, ParagraphFormat } kind;
+    QString text;
+    QTextCharFormat charFormat;
+    QTextBlockFormat blockFormat;
+};
+
+enum class Outcome { Read, NotRtf, TooLarge };
+
+bool IsAscii(const QByteArray& b)
+{
+    for (const char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 class Reader {
 public:
-    explicit Reader(const QByteArray& in) : in_(in) {}
+    explicit Reader(const QByteArray& in) : in_(in), gbk_("GBK") {}
 
-    bool run(QTextDocument* doc)
+    const QList<Piece>& pieces() const { return pieces_; }
+
+    Outcome run()
     {
         int start = 0;
         while (start < in_.size() && std::isspace(static_cast<unsigned char>(in_[start])))
             ++start;
         if (!in_.mid(start, 5).startsWith("{\\rtf"))
-            return false;
+            return Outcome::NotRtf;
         pos_ = start;
-        doc_ = doc;
-        doc_->clear();
-        cursor_ = QTextCursor(doc_);
         stack_.append(State());
-        while (pos_ < in_.size()) {
+        while (pos_ < in_.size() && !tooLarge_) {
             const char c = in_[pos_];
             if (c == '{') {
                 flushBytes();
                 if (stack_.size() > kMaxDepth)
-                    return false;
+                    return Outcome::NotRtf;
                 stack_.append(stack_.last());
                 ++pos_;
             } else if (c == '}') {
@@ -83,7 +103,7 @@ public:
                 endGroup();
                 ++pos_;
                 if (stack_.size() <= 1)
-                    return false; // a closing brace without its group
+                    return Outcome::NotRtf; // a closing brace without its group
                 stack_.removeLast();
                 if (stack_.size() == 1)
                     break;        // the document's group is complete; what follows is ignored
@@ -96,11 +116,14 @@ public:
                 ++pos_;
             }
         }
+        if (tooLarge_)
+            return Outcome::TooLarge;
         if (stack_.size() != 1)
-            return false;         // the file ends inside a group
+            return Outcome::NotRtf; // the file ends inside a group
         flushBytes();
+        loneSurrogate();
         flushText();
-        return true;
+        return tooLarge_ ? Outcome::TooLarge : Outcome::Read;
     }
 
 private:
@@ -110,6 +133,7 @@ private:
     {
         if (st().destination == 1 && !fontName_.isEmpty())
             storeFont();
+        loneSurrogate();
         flushText(); // the group's formats end here
     }
 
@@ -153,20 +177,29 @@ private:
         while (pos_ < in_.size() && IsAlpha(in_[pos_]))
             ++pos_;
         const QByteArray word = in_.mid(start, pos_ - start);
-        bool hasArg = false;
-        int arg = 0;
+        Argument arg;
         start = pos_;
         if (pos_ < in_.size() && (in_[pos_] == '-' || IsDigit(in_[pos_]))) {
             ++pos_;
             while (pos_ < in_.size() && IsDigit(in_[pos_]))
                 ++pos_;
-            arg = in_.mid(start, pos_ - start).toInt(&hasArg); // too long a number: no argument
+            const QByteArray digits = in_.mid(start, pos_ - start);
+            if (digits != "-") {
+                arg.value = digits.toInt(&arg.given); // too long a number: no argument, but too large
+                arg.overflow = !arg.given;
+            }
         }
         if (pos_ < in_.size() && in_[pos_] == ' ')
             ++pos_;
         flushBytes();
-        keyword(word, hasArg, arg);
+        keyword(word, arg);
     }
+
+    struct Argument {
+        bool given = false;    // a number that fits
+        bool overflow = false; // digits too many for any number
+        int value = 0;
+    };
 
     static bool SkippedDestination(const QByteArray& w)
     {
@@ -178,9 +211,19 @@ private:
         return words.contains(w);
     }
 
-    void keyword(const QByteArray& w, bool hasArg, int arg)
+    void keyword(const QByteArray& w, const Argument& a)
     {
+        const bool hasArg = a.given;
+        const int arg = a.value;
         State& s = st();
+        if (w == "bin") {
+            // Binary data: its bytes are no text, whatever they look like.
+            if (a.overflow)
+                pos_ = in_.size();
+            else if (hasArg && arg > 0)
+                pos_ = std::min<qsizetype>(pos_ + arg, in_.size());
+            return;
+        }
         if (w == "fonttbl") { s.destination = 1; return; }
         if (w == "colortbl") { s.destination = 2; colors_.clear(); color_ = QColor(); return; }
         if (SkippedDestination(w)) { s.skip = true; return; }
@@ -203,10 +246,8 @@ private:
             return;
         }
         if (w == "u") {
-            if (!hasArg)
-                return;
-            const char16_t code = static_cast<char16_t>(arg < 0 ? arg + 65536 : arg);
-            text(QString(QChar(code)));
+            if (hasArg || a.overflow)
+                unicode(a.overflow ? -1 : arg, a.overflow);
             skipFallback(s.uc);
             return;
         }
@@ -258,6 +299,46 @@ private:
         if (w == "rdblquote") { text(QString(QChar(0x201D))); return; }
     }
 
+    // A \u value: a signed or unsigned 16-bit code unit. A value beyond 16 bits,
+    // a surrogate without its partner, U+0000 and the non-characters U+FFFE and
+    // U+FFFF read as U+FFFD; a high and a low surrogate in a row make one character.
+    void unicode(int value, bool overflow)
+    {
+        if (st().skip || st().destination != 0)
+            return;
+        if (overflow || value < -32768 || value > 65535) {
+            text(QString(QChar::ReplacementCharacter));
+            return;
+        }
+        const char16_t code = static_cast<char16_t>(value < 0 ? value + 65536 : value);
+        if (QChar::isHighSurrogate(code)) {
+            loneSurrogate();
+            highSurrogate_ = code;
+            return;
+        }
+        if (QChar::isLowSurrogate(code)) {
+            if (!highSurrogate_) {
+                text(QString(QChar::ReplacementCharacter));
+                return;
+            }
+            const QChar pair[2] = {QChar(highSurrogate_), QChar(code)};
+            highSurrogate_ = 0;
+            appendText(QString(pair, 2));
+            return;
+        }
+        const bool usable = code != 0 && code != 0xFFFE && code != 0xFFFF;
+        text(QString(usable ? QChar(code) : QChar(QChar::ReplacementCharacter)));
+    }
+
+    // A high surrogate that no low surrogate followed.
+    void loneSurrogate()
+    {
+        if (!highSurrogate_)
+            return;
+        highSurrogate_ = 0;
+        appendText(QString(QChar::ReplacementCharacter));
+    }
+
     void ensureColor()
     {
         if (!color_.isValid())
@@ -305,8 +386,14 @@ private:
 
     QString decode(const QByteArray& b, int charset)
     {
-        if (codePage_ == 936 || charset == 134 || codePage_ == 0)
-            return DecodeGbk(b);
+        if (IsAscii(b))
+            return QString::fromLatin1(b);
+        if (codePage_ == 936 || charset == 134 || codePage_ == 0) {
+            if (!gbk_.isValid())
+                return QString::fromLatin1(b);
+            gbk_.resetState(); // each run of bytes is decoded on its own
+            return gbk_.decode(b);
+        }
         return QString::fromLatin1(b);
     }
 
@@ -341,10 +428,20 @@ private:
         return f;
     }
 
-    // Text is collected while the format stays the same and inserted in one piece.
     void text(const QString& t)
     {
         if (st().skip || st().destination != 0 || t.isEmpty())
+            return;
+        loneSurrogate();
+        appendText(t);
+    }
+
+    // Text is collected while the format stays the same and kept as one piece.
+    // Characters that would end a paragraph or frame the document's structure
+    // are not text here: paragraphs come from \par alone.
+    void appendText(const QString& t)
+    {
+        if (st().skip || st().destination != 0)
             return;
         const QTextCharFormat f = format();
         if (!pending_.isEmpty() && f != pendingFormat_)
@@ -352,52 +449,78 @@ private:
         if (pending_.isEmpty())
             applyBlock();
         pendingFormat_ = f;
-        pending_ += t;
+        for (const QChar ch : t) {
+            const char16_t c = ch.unicode();
+            if (c < 0x20 && c != u'\t')
+                continue;
+            if (c == QChar::ParagraphSeparator)
+                pending_ += QChar(QChar::LineSeparator);
+            else if (c == 0xFDD0 || c == 0xFDD1) // the document's frame marks
+                pending_ += QChar(QChar::ReplacementCharacter);
+            else
+                pending_ += ch;
+        }
+        if (characters_ + pending_.size() > kRichTextMaxCharacters)
+            tooLarge_ = true;
     }
 
     void flushText()
     {
         if (pending_.isEmpty())
             return;
-        cursor_.insertText(pending_, pendingFormat_);
+        characters_ += pending_.size();
+        pieces_.append(Piece{Piece::Text, pending_, pendingFormat_, {}});
         pending_.clear();
+        if (++runs_ > kRichTextMaxRuns)
+            tooLarge_ = true;
     }
 
     void applyBlock()
     {
-        if (cursor_.isNull() || st().skip || st().destination != 0)
+        if (st().skip || st().destination != 0)
             return;
-        flushText();
         const State& s = st();
-        QTextBlockFormat bf = cursor_.blockFormat();
-        QTextBlockFormat want = bf;
+        QTextBlockFormat want = block_;
         want.setAlignment(s.align);
         want.setLeftMargin(s.leftIndent / kTwipsPerPixel);
         want.setRightMargin(s.rightIndent / kTwipsPerPixel);
         want.setTextIndent(s.firstIndent / kTwipsPerPixel);
         want.setTopMargin(s.spaceBefore / kTwipsPerPixel);
         want.setBottomMargin(s.spaceAfter / kTwipsPerPixel);
-        if (want != bf)
-            cursor_.setBlockFormat(want);
+        if (want == block_)
+            return;
+        flushText();
+        block_ = want;
+        pieces_.append(Piece{Piece::ParagraphFormat, {}, {}, want});
     }
 
     void paragraph()
     {
         if (st().skip || st().destination != 0)
             return;
+        loneSurrogate();
         applyBlock();
         flushText();
-        cursor_.insertBlock(cursor_.blockFormat(), format());
+        pieces_.append(Piece{Piece::NewParagraph, {}, format(), {}});
+        ++characters_; // the paragraph's end
+        if (++paragraphs_ >= kRichTextMaxParagraphs || characters_ > kRichTextMaxCharacters)
+            tooLarge_ = true;
     }
 
     const QByteArray& in_;
     qsizetype pos_ = 0;
-    QTextDocument* doc_ = nullptr;
-    QTextCursor cursor_;
     QList<State> stack_;
+    QList<Piece> pieces_;
+    QTextBlockFormat block_; // the current paragraph's format
     QByteArray bytes_;
     QString pending_;
     QTextCharFormat pendingFormat_;
+    char16_t highSurrogate_ = 0;
+    qsizetype characters_ = 0;
+    qsizetype paragraphs_ = 0; // paragraph ends read
+    qsizetype runs_ = 0;
+    bool tooLarge_ = false;
+    QStringDecoder gbk_;
     QMap<int, Font> fonts_;
     QString fontName_;
     int fontIndex_ = 0, fontCharset_ = 0;
@@ -406,6 +529,23 @@ private:
     int codePage_ = 0;
     int defaultFont_ = 0;
 };
+
+// Builds the document from the pieces in one edit, so that it is laid out once.
+void Build(const QList<Piece>& pieces, QTextDocument* document)
+{
+    document->clear();
+    QTextCursor c(document);
+    c.beginEditBlock();
+    QTextBlockFormat block;
+    for (const Piece& p : pieces) {
+        switch (p.kind) {
+        case Piece::Text: c.insertText(p.text, p.charFormat); break;
+        case Piece::ParagraphFormat: block = p.blockFormat; c.setBlockFormat(block); break;
+        case Piece::NewParagraph: c.insertBlock(block, p.charFormat); break;
+        }
+    }
+    c.endEditBlock();
+}
 
 QByteArray escapeText(const QString& s)
 {
@@ -470,14 +610,22 @@ int CharOffsetTwips(const QTextCharFormat& format)
     return format.intProperty(kCharOffsetProperty);
 }
 
-bool ReadRtf(const QByteArray& rtf, QTextDocument* document)
+bool ReadRtf(const QByteArray& rtf, QTextDocument* document, bool* tooLarge)
 {
-    QTextDocument scratch;
+    if (tooLarge)
+        *tooLarge = false;
     Reader r(rtf);
-    if (!r.run(&scratch))
+    switch (r.run()) {
+    case Outcome::NotRtf:
         return false;
-    document->clear();
-    QTextCursor(document).insertFragment(QTextDocumentFragment(&scratch));
+    case Outcome::TooLarge:
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    case Outcome::Read:
+        break;
+    }
+    Build(r.pieces(), document);
     return true;
 }
 

@@ -5,7 +5,9 @@
 // and \u characters. Everything else in a file (pictures, stylesheets, fields'
 // instructions, other destinations) is skipped. Input is never trusted: nesting
 // beyond 2000 groups, a group left open or a stray closing brace makes the bytes
-// "not RTF", and oversized numbers are taken as missing.
+// "not RTF", and oversized numbers are taken as missing. Binary data (\binN)
+// is skipped by its count; a \u value that is no character (beyond 16 bits, a
+// lone surrogate, U+0000, U+FFFE, U+FFFF) reads as U+FFFD.
 #include <QByteArray>
 #include <QString>
 
@@ -14,10 +16,17 @@ class QTextDocument;
 
 namespace qy {
 
-// Fills the document from RTF bytes; false (document untouched) when the bytes
-// are not RTF or the groups do not balance. What follows the document's closing
-// brace is ignored.
-bool ReadRtf(const QByteArray& rtf, QTextDocument* document);
+// What one document may hold: far more than any help text or formula text, and
+// little enough that such a document is read and laid out at once.
+constexpr qsizetype kRichTextMaxCharacters = 256 * 1024; // paragraph ends included
+constexpr qsizetype kRichTextMaxParagraphs = 20000;
+constexpr qsizetype kRichTextMaxRuns = 50000;           // stretches of text in one format
+
+// Fills the document from RTF bytes, in one edit once the whole input has been
+// read; false (document untouched) when the bytes are not RTF, the groups do not
+// balance, or the text goes beyond the bounds above (*tooLarge then tells so).
+// What follows the document's closing brace is ignored.
+bool ReadRtf(const QByteArray& rtf, QTextDocument* document, bool* tooLarge = nullptr);
 // The document as RTF (ASCII only: other characters as \u with a "?" fallback).
 QByteArray WriteRtf(const QTextDocument* document);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
 #include "shell/settings.h"
+#include "shell/helpwindow.h"
 #include "shell/windows.h"
 #include "tests/coordwin/gridwindow_fixture.h"
 
@@ -339,7 +340,10 @@ TEST_F(GridWindowTest, NavigationReplacesTheWindowByThoseThisProgramHas)
     QTest::mouseClick(w->LabelName, Qt::LeftButton);
     QTest::mouseClick(w->ImageLogo, Qt::LeftButton);
     w->dcButton9->click();
-    EXPECT_EQ(host->shellOpened, (QStringList{HomePageUrl, HomePageUrl, LinkUrl, HelpFilePath}));
+    EXPECT_EQ(host->shellOpened, (QStringList{HomePageUrl, HomePageUrl, LinkUrl}));
+    ASSERT_NE(HelpDocumentWindow::current(), nullptr) << "help opens in the program's own help window";
+    EXPECT_TRUE(HelpDocumentWindow::current()->isVisible());
+    HelpDocumentWindow::current()->close();
 }
 
 TEST_F(GridWindowTest, ParameterButtonOpensTheWorkAreaWindowOverThisOne)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fieldtools/columnarrays.h"
+#include "tools/columnarrays.h"
 #include "fieldtools/listbearings.h"
 #include "fieldtools/pointlist.h"
 #include "tests/support/core_fixtures.h"

@@ -66,6 +66,17 @@ TEST(CoordText, WriterMatchesTheDocumentedLayout)
     EXPECT_EQ(FormatGridText(false, false, QStringLiteral(",")), kSampleYFirst);
 }
 
+TEST(CoordText, CharactersGbkCannotHoldCountOneColumn)
+{
+    // Written as "?" in a GBK file, such a character takes one column, as the
+    // display width of the calculation core counts it.
+    SetGridSample();
+    GridIds[1] = QStringLiteral("กข");
+    QString expected = kSample;
+    expected.replace(QStringLiteral("P1  ,"), QStringLiteral("กข  ,"));
+    EXPECT_EQ(FormatGridText(true, true, QStringLiteral(",")), expected);
+}
+
 TEST(CoordText, WriterWithTabSeparatorWritesItBare)
 {
     SetGridSample();

@@ -739,3 +739,29 @@ TEST_F(FlexGridTest, SaveKeepsRowsBeyondTheConversionLimit)
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("A1200"))) << text->toStdString();
 }
+
+TEST_F(FlexGridTest, ViewSwitchesAndUndoKeepEveryRow)
+{
+    // 1,200 points: the text view shows them all, and switching back, deleting a
+    // row and undoing it bring all of them back.
+    grid->setZovGridRowS(1201);
+    for (int r = 1; r <= 1200; ++r) {
+        grid->setCellText(r, 0, QStringLiteral("A%1").arg(r));
+        grid->setCellText(r, 1, QString::number(r));
+        grid->setCellText(r, 2, QString::number(r + 1));
+    }
+    const auto expectAll = [&](const char* step) {
+        EXPECT_EQ(grid->cellText(1000, 0), QStringLiteral("A1000")) << step;
+        EXPECT_EQ(grid->cellText(1200, 0), QStringLiteral("A1200")) << step;
+        EXPECT_EQ(grid->cellText(1200, 2), QStringLiteral("1201")) << step;
+    };
+    click("CommGrid");
+    click("CommGrid");
+    expectAll("after the text view");
+    grid->setCurrentCell(5, 0);
+    click("CommDel");
+    EXPECT_EQ(grid->cellText(1199, 0), QStringLiteral("A1200"));
+    click("CommBack");
+    expectAll("after undo");
+    EXPECT_EQ(grid->cellText(5, 0), QStringLiteral("A5"));
+}

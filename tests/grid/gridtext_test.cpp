@@ -195,9 +195,8 @@ TEST_F(GridTextTest, NormaliseGridChars)
         EXPECT_EQ(NormaliseGridChars(QString::fromUtf16(in)), QString::fromUtf16(out));
 }
 
-TEST_F(GridTextTest, WidthsAndSafeVal)
+TEST_F(GridTextTest, SafeVal)
 {
-    EXPECT_EQ(GridTextWidth(QStringLiteral("X(北京54)")), 9);
     EXPECT_EQ(SafeVal(QStringLiteral("12.5abc")), 12.5);
     EXPECT_EQ(SafeVal(QStringLiteral("abc")), 0.0);
     EXPECT_EQ(SafeVal(QStringLiteral("1E999")), 0.0);

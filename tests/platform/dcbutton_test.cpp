@@ -21,7 +21,7 @@ TEST(DcButton, EnterClicksDefaultEscClicksCancel)
     QTest::keyClick(&dlg, Qt::Key_Return);
     EXPECT_EQ(okSpy.count(), 1);
     QTest::keyClick(&dlg, Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(clearSpy.count(), 1, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clearSpy.count() == 1; }, 1000));
     EXPECT_TRUE(dlg.isVisible()) << "Esc must click the cancel button, not close the window";
 }
 

@@ -19,6 +19,7 @@
 #include "shell/keypad.h"
 #include "shell/settings.h"
 #include "shell/windows.h"
+#include "helptopic.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
@@ -274,11 +275,24 @@ TEST_F(CalculatorTest, KeysAnywhereGoToTheExpressionBox)
     EXPECT_TRUE(text2->text().isEmpty());
     text3->setFocus();
     EXPECT_TRUE(text1->hasFocus()) << "the status box never keeps the focus";
-    QFile document(HelpFilePath);
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.close();
+}
+
+TEST_F(CalculatorTest, F1ShowsTheCalculatorsTopicInTheHelpWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/帮助文档ZovQy.html"), HelpFilePath));
     QTest::keyClick(text1, Qt::Key_F1);
-    EXPECT_EQ(host->shellOpened, QStringList{HelpFilePath + QStringLiteral("#40")});
+    ASSERT_NE(HelpDocumentWindow::current(), nullptr);
+    EXPECT_EQ(HelpDocumentWindow::current()->parentWidget(), calc.get()) << "help belongs to the calculator";
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("科学计算"));
+    EXPECT_TRUE(host->shellOpened.isEmpty()) << "help needs no web browser";
+    // The help button shows the same topic in the same window.
+    HelpDocumentWindow* shown = HelpDocumentWindow::current();
+    shown->browser()->verticalScrollBar()->setValue(0);
+    Button(QStringLiteral("dcButton14"))->click();
+    EXPECT_EQ(HelpDocumentWindow::current(), shown);
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("科学计算"));
+    EXPECT_TRUE(calc->isVisible());
+    qy::test::CloseHelpWindow();
 }
 
 TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
@@ -335,11 +349,11 @@ TEST_F(CalculatorTest, HistoryKeepsAndBrowsesExpressions)
     // Esc stores the expression (12 blanks or more count) and clears.
     text1->setPlainText(Blanks(11));
     QTest::keyClick(text1, Qt::Key_Escape);
-    QTRY_COMPARE(text1->toPlainText(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text1->toPlainText().isEmpty(); }, 1000));
     EXPECT_EQ(calc->historyLastSlot(), 18);
     text1->setPlainText(QStringLiteral("1+1"));
     QTest::keyClick(text1, Qt::Key_Escape);
-    QTRY_COMPARE(calc->historyLastSlot(), 19);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calc->historyLastSlot() == 19; }, 1000));
     EXPECT_EQ(calc->historySlot(19), QStringLiteral("1+1"));
     EXPECT_EQ(text4->text(), QStringLiteral("19"));
     EXPECT_TRUE(text1->toPlainText().isEmpty());
@@ -366,6 +380,23 @@ TEST_F(CalculatorTest, HistoryKeepsAndBrowsesExpressions)
     forward->click();
     EXPECT_EQ(text4->text(), QStringLiteral("1"));
     EXPECT_EQ(text1->toPlainText(), QStringLiteral("7*7"));
+}
+
+TEST_F(CalculatorTest, EscClearsAndKeepsTheWindowWhenItIsNotTheActiveOne)
+{
+    // Without a window manager nothing gives the calculator back its activation
+    // after a box or another window closed: Esc then reaches the window itself.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_NE(QApplication::activeWindow(), calc.get());
+    text1->setPlainText(QStringLiteral("6*7"));
+    QTest::keyClick(text1, Qt::Key_Escape);
+    EXPECT_TRUE(calc->isVisible()) << "Esc closed the calculator and lost its history";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calc->historyLastSlot() == 19; }, 1000));
+    EXPECT_EQ(calc->historySlot(19), QStringLiteral("6*7"));
+    EXPECT_TRUE(text1->toPlainText().isEmpty());
 }
 
 TEST_F(CalculatorTest, DecimalsAngleUnitAndTheVersionLabel)

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -86,4 +87,26 @@ TEST(DesktopHostTest, LanguageSetUpGivesChineseFontsAndDialogs)
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("Noto Serif CJK SC"));
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("取消"));
+}
+
+TEST(DesktopHostTest, TheApplicationKeepsCaptionsAsTheyAreAndEscClosesNoWindow)
+{
+    SetUpApplication(*qApp);
+    // A display name of its own would be appended to every caption on X11.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+
+    QDialog plain;
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+    QTest::keyClick(&plain, Qt::Key_Escape);
+    EXPECT_TRUE(plain.isVisible());
+    EXPECT_EQ(plain.result(), 0);
+
+    // Qt's own boxes keep theirs.
+    QMessageBox box;
+    box.addButton(QMessageBox::Ok);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
 }

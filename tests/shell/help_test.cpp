@@ -212,6 +212,12 @@ TEST(NumberTestWindow, EachBoxShowsItsConversionOrItsError)
             shown << box->text();
         EXPECT_EQ(shown, c.boxes) << c.input;
     }
+    // A text that is no number the patterns can show stays as it is, never grouped.
+    w.Text1->setText(QStringLiteral("1e400"));
+    const QString beyond = w.Text1->text();
+    EXPECT_EQ(w.Text[4]->text(), beyond);
+    EXPECT_EQ(w.Text[6]->text(), beyond);
+    EXPECT_FALSE(w.Text[6]->text().contains(QLatin1Char(',')));
     // Typed text is normalised first (full-width digits and point).
     w.Text1->setText(QStringLiteral("２。５"));
     EXPECT_EQ(w.Text1->text(), QStringLiteral("2.5"));

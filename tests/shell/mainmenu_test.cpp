@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QMovie>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "shell/mainmenu.h"
 #include "shell/settings.h"
 #include "shell/windows.h"
+#include "helptopic.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
@@ -188,7 +190,7 @@ TEST_F(MainMenuTest, StartupTimerOpensTheGridWindowOnce)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 30);
     menu.show();
-    QTRY_COMPARE_WITH_TIMEOUT(gridOpened, 1, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gridOpened == 1; }, 2000));
     // Once: the timer has switched itself off, so nothing can open the grid again.
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(gridOpened, 1);
@@ -201,9 +203,7 @@ TEST_F(MainMenuTest, ToolButtonsOpenRegisteredWindowsAndLinksOpenAddresses)
     int calculator = 0, statistics = 0;
     RegisterWindow(WindowId::Calculator, [&](QWidget*) { ++calculator; });
     RegisterWindow(WindowId::Statistics, [&](QWidget*) { ++statistics; });
-    QFile help(HelpFilePath);
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/帮助文档ZovQy.html"), HelpFilePath));
     Form2 menu;
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
@@ -212,14 +212,47 @@ TEST_F(MainMenuTest, ToolButtonsOpenRegisteredWindowsAndLinksOpenAddresses)
     Button(menu, "dcButton014")->click(); // a window this program does not have: nothing happens
     EXPECT_EQ(calculator, 1);
     EXPECT_EQ(statistics, 1);
-    Button(menu, "dcButton013")->click();
+    // Help opens in the program's own window: F1 at the main menu's topic, the
+    // help button at the document's beginning.
     QTest::keyClick(&menu, Qt::Key_F1);
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("主菜单"));
+    Button(menu, "dcButton013")->click();
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("Velmora计算 帮助文档"));
+    qy::test::CloseHelpWindow();
     QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("LabelTop")), Qt::LeftButton);
     QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("ImageLogo")), Qt::LeftButton);
-    EXPECT_EQ(host->shellOpened, (QStringList{HelpFilePath, HelpFilePath + QStringLiteral("#20"), HomePageUrl, LinkUrl}));
+    EXPECT_EQ(host->shellOpened, (QStringList{HomePageUrl, LinkUrl}));
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_TRUE(menu.isVisible()) << "Esc does not close the main menu";
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(MainMenuTest, BackgroundAndLogoAreThePicturesBesideTheProgram)
+{
+    for (const QString& name : {Form2::BackgroundFile, Form2::LogoFile})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/") + name, AppPath + name)) << qPrintable(name);
+    const QImage picture(AppPath + Form2::BackgroundFile);
+    ASSERT_EQ(picture.size(), QSize(794, 572)) << "the window's inner size";
+    {
+        Form2 menu;
+        menu.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        auto* logo = menu.findChild<QLabel*>(QStringLiteral("ImageLogo"));
+        ASSERT_TRUE(logo->movie() && logo->movie()->isValid());
+        EXPECT_GT(logo->movie()->frameCount(), 1) << "the logo is animated";
+        EXPECT_EQ(logo->movie()->state(), QMovie::Running);
+        const QImage shown = menu.grab().toImage();
+        for (const QPoint at : {QPoint(10, 300), QPoint(400, 560)})
+            EXPECT_EQ(shown.pixelColor(at), picture.pixelColor(at)) << at.x() << "," << at.y();
+        QTest::mouseClick(logo, Qt::LeftButton);
+        EXPECT_EQ(host->shellOpened, QStringList{LinkUrl});
+    }
+    // Without the pictures the window is its plain grey and the logo stays empty.
+    QFile::remove(AppPath + Form2::BackgroundFile);
+    QFile::remove(AppPath + Form2::LogoFile);
+    Form2 plain;
+    EXPECT_EQ(plain.grab().toImage().pixelColor(10, 300), QColor(224, 224, 224));
+    EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("ImageLogo"))->movie(), nullptr);
 }
 
 } // namespace

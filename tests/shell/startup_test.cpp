@@ -1,8 +1,12 @@
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
 #include "platform/ui/desktophost.h"
+#include "shell/mainmenu.h"
+#include "shell/menudb.h"
 #include "shell/startup.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
@@ -39,6 +43,16 @@ TEST_F(StartUpTest, SetsPathsConnectionsSettingsAndCountsTheStart)
     EXPECT_EQ(YFormat, QStringLiteral("00000000.000"));
     EXPECT_EQ(HFormat, QStringLiteral("###0.000"));
     EXPECT_EQ(DataSeparator, QStringLiteral(","));
+    // The separator start-up sets is the one the free coordinate-text parser reads.
+    int rows = 10;
+    std::vector<QString> ids;
+    std::vector<double> xs, ys, heights;
+    QString order = QStringLiteral("XYH"), zone;
+    ParseCoordinateText(QStringLiteral("P1;4000000;500000"), rows, ids, xs, ys, heights, false, order, zone);
+    EXPECT_EQ(rows, 0) << "\";\" is no separator after start-up";
+    rows = 10;
+    ParseCoordinateText(QStringLiteral("P1,4000000,500000"), rows, ids, xs, ys, heights, false, order, zone);
+    EXPECT_EQ(rows, 1);
     EXPECT_EQ(ArrayUCount, 1);
     EXPECT_EQ(ArrayUText, QStringLiteral("0"));
 
@@ -102,10 +116,6 @@ TEST_F(StartUpTest, ShellOpensOnlyWebAddressesAndFilesOfTheProgramFolder)
         EXPECT_EQ(host->shellOpened.size(), c.opens ? 1 : 0) << qPrintable(c.target);
         EXPECT_EQ(ShellTargetUrl(c.target, AppPath).isValid(), c.opens) << qPrintable(c.target);
     }
-    host->shellOpened.clear();
-    ShowHelpFile(40);
-    ShowHelpFile();
-    EXPECT_EQ(host->shellOpened, (QStringList{HelpFilePath + QStringLiteral("#40"), HelpFilePath}));
     EXPECT_EQ(ShellTargetUrl(HelpFilePath + QStringLiteral("#40"), AppPath).fragment(), QStringLiteral("40"));
 }
 
@@ -122,4 +132,41 @@ TEST(SettingsTest, ModuleDatabaseNamesAreBareFileNames)
     EXPECT_EQ(QtFileFilter(QStringLiteral("文本文件 (*.txt)|*.txt|所有文件|*.*")),
               QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"));
     EXPECT_EQ(QtFileFilter(QStringLiteral("Text (*.txt)")), QStringLiteral("Text (*.txt)"));
+}
+
+TEST_F(StartUpTest, AProgramFolderWhoseNameHoldsASemicolonWorks)
+{
+    qy::test::ScopedFakeHost host;
+    const QString folder = dir.filePath(QStringLiteral("程序;目录"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString menu = folder + QStringLiteral("/QyJsMenu.db");
+    ASSERT_TRUE(CreateDatabaseFromSqlFile(QStringLiteral(QY_TEST_DATA_DIR "/QyJsMenu.sql"), menu));
+    Main(folder);
+    EXPECT_EQ(DbFileFromConnection(MenuDbConnection), menu);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(ReadValue(menu, QStringLiteral("SELECT 使用数 FROM 常规表 WHERE 类别ID = 'SoftName'")).toInt(), 1);
+    EXPECT_EQ(LinkUrl, QStringLiteral("https://www.velmora.example/xiazai.html"));
+}
+
+TEST_F(StartUpTest, AMenuDatabaseInUseIsWaitedForOnceAndNamed)
+{
+    qy::test::ScopedFakeHost host;
+    DbBusyTimeoutMs = 1500;
+    Form2::SetStartupTimerEnabled(false);
+    QElapsedTimer t;
+    {
+        qy::test::ExclusiveLock lock(menuDb);
+        ASSERT_TRUE(lock.held());
+        t.start();
+        Main(dir.path());
+        Form2 menu;
+        EXPECT_LT(t.elapsed(), 2 * DbBusyTimeoutMs) << "start-up waited more than once";
+    }
+    Form2::SetStartupTimerEnabled(true);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("数据文件 [ ") + menuDb
+                                          + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。请关闭该程序后重新启动本软件。"));
+    // Free again, the file is read as before.
+    EXPECT_GT(ReadSoftNameRow(), 0);
+    EXPECT_FALSE(DbFileInUse(menuDb));
 }

@@ -1,0 +1,73 @@
+// The help window: the HTML help shown by the program itself, its links.
+#include <QFile>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "helptopic.h"
+#include "shell/helpwindow.h"
+#include "shell/settings.h"
+#include "shelltestdb.h"
+#include "tests/support/fakehost.h"
+
+using namespace qy;
+
+namespace {
+
+class HelpWindowTest : public qy::test::ProgramFolder {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/帮助文档ZovQy.html"), HelpFilePath));
+    }
+    void TearDown() override
+    {
+        qy::test::CloseHelpWindow();
+        ProgramFolder::TearDown();
+    }
+    qy::test::ScopedFakeHost host;
+};
+
+} // namespace
+
+TEST_F(HelpWindowTest, EveryHelpContextLandsOnItsTopic)
+{
+    QDialog owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    const struct { int context; const char* heading; } topics[] = {
+        {20, "主菜单"}, {30, "坐标转换"}, {40, "科学计算"}, {43, "定积分"}, {0, "Velmora计算 帮助文档"}};
+    for (const auto& t : topics) {
+        ShowHelpFile(t.context);
+        ASSERT_NE(HelpDocumentWindow::current(), nullptr);
+        const QUrl source = HelpDocumentWindow::current()->browser()->source();
+        EXPECT_EQ(source.toLocalFile(), HelpFilePath);
+        if (t.context <= 40) { // later topics end the document and cannot reach the top
+            EXPECT_EQ(qy::test::HelpTopLine(), QString::fromUtf8(t.heading)) << t.context;
+        }
+    }
+    EXPECT_EQ(HelpDocumentWindow::current()->windowTitle(), QStringLiteral("Velmora计算 帮助文档"));
+}
+
+TEST_F(HelpWindowTest, LinksStayInTheWindowAndWebAddressesGoToTheDesktop)
+{
+    ShowHelpFile(0);
+    HelpDocumentWindow* w = HelpDocumentWindow::current();
+    ASSERT_NE(w, nullptr);
+    QTextBrowser* b = w->browser();
+    Q_EMIT b->anchorClicked(QUrl(QStringLiteral("#40")));
+    EXPECT_EQ(qy::test::HelpTopLine(), QStringLiteral("科学计算"));
+    Q_EMIT b->anchorClicked(QUrl(QStringLiteral("https://www.velmora.example/")));
+    EXPECT_EQ(host->shellOpened, QStringList{QStringLiteral("https://www.velmora.example/")});
+    Q_EMIT b->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    EXPECT_EQ(b->source().toLocalFile(), HelpFilePath) << "only the program's own documents";
+}
+
+TEST_F(HelpWindowTest, AMissingDocumentOpensNothing)
+{
+    QFile::remove(HelpFilePath);
+    ShowHelpFile(40);
+    EXPECT_EQ(HelpDocumentWindow::current(), nullptr);
+    EXPECT_TRUE(host->messages.isEmpty());
+}

@@ -1,0 +1,307 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/ui/cascade.h"
+#include "platform/ui/clicklabel.h"
+#include "platform/ui/printing.h"
+#include "shell/windows.h"
+#include "tools/angleconvert.h"
+#include "tools/columnarrays.h"
+#include "tools/statisticsrun.h"
+#include "tools/ui/angleconverterwin.h"
+#include "tools/ui/basecalcwin.h"
+#include "tools/ui/oldangleconverterwin.h"
+#include "tools/ui/statisticswin.h"
+#include "toolstest.h"
+
+using namespace qy;
+
+namespace {
+
+class ToolWindows : public test::ToolsTest {};
+
+void Activate(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+TEST_F(ToolWindows, StatisticsRunClearAndPrint)
+{
+    StatisticsWindow w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("数理统计"));
+    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w.Combo2->count(), 28);
+    EXPECT_EQ(w.ColumnSeparator, QStringLiteral(","));
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("结果保留 15 位小数！"));
+    EXPECT_FALSE(w.Command4->isEnabled());
+    EXPECT_FALSE(w.Command5->isEnabled());
+    EXPECT_TRUE(w.Text[2]->isReadOnly());
+    EXPECT_FALSE(w.Text[42]->isReadOnly());
+    EXPECT_FALSE(w.Text[51]->isReadOnly());
+
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("例1  , 2 ,  3.468 , 4 , 51.987 ,  \n"
+                                                     "例2  , 2 ,  6.324 , 5 , 63.985 ,  \n"
+                                                     "例3  , 2 ,  3.236 , 6 ,  45.78 ,  \n"
+                                                     "例4  , 2 , -0.235 , 7 ,  98.72 ,  \n"));
+    EXPECT_EQ(w.Text[2]->text(), QStringLiteral("4"));       // N of column 1
+    EXPECT_EQ(w.Text[6]->text(), QStringLiteral(" "));       // N of column 5
+    EXPECT_EQ(w.Text[8]->text(), QStringLiteral("-0.235"));  // min of column 2
+    EXPECT_EQ(w.Text[23]->text(), QStringLiteral("12.793")); // sum of column 2
+    EXPECT_EQ(w.Text[28]->text(), QStringLiteral("2.685250376283994")); // s of column 2
+    EXPECT_EQ(w.Text[33]->text(), QStringLiteral("7.210569583333333")); // s * s of column 2
+    EXPECT_EQ(w.Text[53]->text(), QStringLiteral("2.325495041383662")); // sigma of column 2
+    EXPECT_EQ(w.resultBox(StatPopulationVariation, 2), w.Text[48]);
+    EXPECT_EQ(ColumnCounts[3], 4);
+
+    QTest::mouseClick(w.Command7, Qt::LeftButton);
+    for (int n = 2; n <= 56; ++n)
+        EXPECT_EQ(w.Text[static_cast<std::size_t>(n)]->text(), QStringLiteral(" ")) << n;
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith(QStringLiteral("例1  ,")));
+
+    // Another separator and no leading text column.
+    SetListText(w.Combo2, QStringLiteral(";"));
+    EXPECT_EQ(w.ColumnSeparator, QStringLiteral(";"));
+    SetListText(w.Combo1, QStringLiteral("0"));
+    SetBoxText(w.Text1, QStringLiteral("1;2\n3;4\n"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral(" 1 ; 2 ;  ;  ;  \n 3 ; 4 ;  ;  ;  \n"));
+    EXPECT_EQ(w.Text[17]->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.Text[18]->text(), QStringLiteral("3"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("stats.pdf"));
+    SetPrintToPdf(pdf);
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    SetPrintToPdf(QString());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(ToolWindows, ToolWindowsOpenOnlyWhenNotShown)
+{
+    RegisterToolWindows();
+    for (WindowId id : {WindowId::Statistics, WindowId::AngleConverter, WindowId::OldAngleConverter,
+                        WindowId::BaseCalculator}) {
+        SCOPED_TRACE(int(id));
+        bool shownWhileOpen = false, secondOpened = true;
+        QTimer::singleShot(0, [&] {
+            shownWhileOpen = WindowShown(id);
+            secondOpened = ShowWindow(id);
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        EXPECT_TRUE(ShowWindow(id));
+        EXPECT_TRUE(shownWhileOpen);
+        EXPECT_FALSE(secondOpened);
+        EXPECT_FALSE(WindowShown(id));
+    }
+}
+
+TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
+{
+    HighPrecision = 0;
+    {
+        AngleConverterWindow w;
+        EXPECT_EQ(HighPrecision, -1);
+        // The design example stays on show.
+        EXPECT_EQ(w.TextDu->text(), QStringLiteral("-0"));
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("-0°03′00″"));
+        EXPECT_EQ(w.Text4->text(), QStringLiteral("-.05"));
+        Activate(&w);
+
+        // Degrees, F5, minutes, F6, seconds, F7 in the symbol box.
+        w.Text3->setFocus();
+        EXPECT_EQ(w.ActiveBox, AngleSymbolBox);
+        w.Text3->selectAll();
+        QTest::keyClicks(w.Text3, QStringLiteral("45"));
+        EXPECT_TRUE(w.TextDu->text().isEmpty());
+        QTest::keyClick(w.Text3, Qt::Key_F5);
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("45°"));
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("45"));
+        QTest::keyClicks(w.Text3, QStringLiteral("52"));
+        EXPECT_TRUE(w.Text4->text().isEmpty());
+        QTest::keyClick(w.Text3, Qt::Key_F6);
+        QTest::keyClicks(w.Text3, QStringLiteral("56.6879"));
+        QTest::keyClick(w.Text3, Qt::Key_F7);
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("45°52′56.6879″"));
+        EXPECT_EQ(w.TextFen->text(), QStringLiteral("52"));
+        EXPECT_EQ(w.Text4->text(), QStringLiteral("45.882413305555555555555555556"));
+        EXPECT_EQ(w.Text3->cursorPosition(), w.Text3->text().size());
+
+        // Typing into the minutes box: the cleaned text is written back and the
+        // others follow; a clamp to 59 converts once more.
+        w.TextFen->setFocus();
+        EXPECT_EQ(w.ActiveBox, AngleMinutesBox);
+        w.TextFen->selectAll();
+        QTest::keyClicks(w.TextFen, QStringLiteral("75"));
+        EXPECT_EQ(w.TextFen->text(), QStringLiteral("59"));
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("45°59′56.68790″"));
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("45.59566879"));
+
+        // Decimal degrees typed with a full-width point are cleaned.
+        w.Text4->setFocus();
+        w.Text4->selectAll();
+        QTest::keyClicks(w.Text4, QStringLiteral("-"));
+        EXPECT_EQ(w.Text4->text(), QStringLiteral("-"));
+        EXPECT_TRUE(w.Text2->text().isEmpty());
+        QTest::keyClicks(w.Text4, QStringLiteral("0.5"));
+        EXPECT_EQ(w.TextDu->text(), QStringLiteral("-0"));
+        EXPECT_EQ(w.TextFen->text(), QStringLiteral("30"));
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("-0°30′00.00000″"));
+
+        // Text written by code is taken whole; typing stops at the limit.
+        const QString long31 = QStringLiteral("0.123456789012345678901234567891");
+        SetBoxText(w.Text5, long31);
+        EXPECT_EQ(w.Text5->text(), long31);
+        EXPECT_EQ(w.ActiveBox, AngleDecimalBox);
+        w.TextFen->setFocus();
+        w.TextFen->selectAll();
+        QTest::keyClicks(w.TextFen, QStringLiteral("123"));
+        EXPECT_EQ(w.TextFen->text(), QStringLiteral("12"));
+    }
+    EXPECT_EQ(HighPrecision, 0);
+}
+
+TEST_F(ToolWindows, OlderConverterButtonsAndClickableNotes)
+{
+    OldAngleConverterWindow w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("角度变换 "));
+    Activate(&w);
+    w.Text1->setText(QStringLiteral("45.3"));
+    QTest::mouseClick(w.Command[6], Qt::LeftButton);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("度分秒==>百分度"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("45.5"));
+    QTest::keyClick(w.Text1, Qt::Key_End);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("原始角度数"));
+
+    w.Text1->setText(QStringLiteral("12abc"));
+    QTest::mouseClick(w.Command[3], Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("12"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("12"));
+
+    w.Text1->setText(QStringLiteral("45°30′15″"));
+    QTest::mouseClick(w.Label4, Qt::LeftButton);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("45.3015"));
+    w.Text1->setText(QStringLiteral("45.3x"));
+    QTest::mouseClick(w.Label5, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("45.3"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("45°30′00.00000″"));
+}
+
+TEST_F(ToolWindows, BaseCalculatorKeypadFollowsTheFocusAndCaret)
+{
+    BaseCalculatorWindow w;
+    Activate(&w);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1);
+    EXPECT_FALSE(w.DigitKey[2]->isEnabled());
+    EXPECT_FALSE(w.Label6->isVisible());
+
+    auto click = [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    click(w.DigitKey[1]);
+    click(w.DigitKey[0]);
+    click(w.DigitKey[1]);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("101"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1);
+    EXPECT_EQ(w.Text1->cursorPosition(), 3);
+
+    // Typing on the keyboard changes nothing; the caret moves.
+    QTest::keyClicks(w.Text1, QStringLiteral("1"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("101"));
+    QTest::keyClick(w.Text1, Qt::Key_Left);
+    click(w.Command20); // delete before the caret
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("11"));
+    EXPECT_EQ(w.Text1->cursorPosition(), 1);
+
+    // The second operand becomes active by taking the focus.
+    QTest::mouseClick(w.Text2, Qt::LeftButton);
+    click(w.DigitKey[1]);
+    click(w.DigitKey[1]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("11"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("11"));
+
+    QTest::mouseClick(w.BaseOption[2], Qt::LeftButton); // 十进制
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("3"));
+    EXPECT_TRUE(w.DigitKey[9]->isEnabled());
+    EXPECT_FALSE(w.DigitKey[10]->isEnabled());
+    EXPECT_TRUE(w.Text4->toPlainText().endsWith(QStringLiteral("\n   以前为 2进制，当前为 10进制。")));
+
+    QTest::mouseClick(w.OperationOption[static_cast<int>(BaseOperation::Power)], Qt::LeftButton);
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("乘方 ^"));
+    click(w.Command23);
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("27"));
+
+    QTest::mouseClick(w.OperationOption[static_cast<int>(BaseOperation::Not)], Qt::LeftButton);
+    EXPECT_FALSE(w.Text1->isVisible());
+    EXPECT_TRUE(w.Text4->toPlainText().startsWith(QStringLiteral("逻辑运算--[非 Not]")));
+    QTest::mouseClick(w.Label7, Qt::LeftButton);
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("-0"));
+    QTest::mouseClick(w.OperationOption[0], Qt::LeftButton);
+    EXPECT_TRUE(w.Text1->isVisible());
+
+    // A long base-2 result shows the length note.
+    QTest::mouseClick(w.BaseOption[0], Qt::LeftButton);
+    QTest::mouseClick(w.Text2, Qt::LeftButton);
+    click(w.Command21);
+    for (int i = 0; i < 40; ++i)
+        click(w.DigitKey[1]);
+    click(w.Command23);
+    EXPECT_TRUE(w.Label6->isVisible());
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("计算结果为 41 位，显示框不能完全显示，敬请注意！"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Opens one tool window for a look at it (not part of the run):
+//   QY_TOOL_WINDOW=Form201 tests_tools --gtest_also_run_disabled_tests \
+//       --gtest_filter=ToolWindowLook.DISABLED_Show
+// with Form201, FormDC2, Form202 or Form203; the window stays open until closed.
+TEST(ToolWindowLook, DISABLED_Show)
+{
+    const QString name = qEnvironmentVariable("QY_TOOL_WINDOW");
+    std::unique_ptr<QDialog> w;
+    if (name == QStringLiteral("Form201")) {
+        auto* s = new StatisticsWindow;
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        w.reset(s);
+    } else if (name == QStringLiteral("FormDC2")) {
+        w = std::make_unique<AngleConverterWindow>();
+    } else if (name == QStringLiteral("Form202")) {
+        w = std::make_unique<OldAngleConverterWindow>();
+    } else if (name == QStringLiteral("Form203")) {
+        auto* b = new BaseCalculatorWindow;
+        w.reset(b);
+        QTimer::singleShot(300, b, [b] {
+            QTest::mouseClick(b->BaseOption[3], Qt::LeftButton);
+            QTest::mouseClick(b->Text1, Qt::LeftButton);
+            for (int d : {15, 15, 1, 10})
+                QTest::mouseClick(b->DigitKey[static_cast<std::size_t>(d)], Qt::LeftButton);
+            QTest::mouseClick(b->Text2, Qt::LeftButton);
+            for (int d : {1, 10})
+                QTest::mouseClick(b->DigitKey[static_cast<std::size_t>(d)], Qt::LeftButton);
+            QTest::mouseClick(b->OperationOption[static_cast<std::size_t>(BaseOperation::Xor)], Qt::LeftButton);
+            QTest::mouseClick(b->Command23, Qt::LeftButton);
+        });
+    }
+    if (!w)
+        GTEST_SKIP() << "QY_TOOL_WINDOW names no tool window";
+    w->exec();
+}
+
+} // namespace

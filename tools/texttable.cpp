@@ -1,0 +1,186 @@
+#include "tools/texttable.h"
+
+#include "core/engine.h"
+#include "core/numbers.h"
+#include "core/rounding.h"
+#include "platform/text.h"
+#include "tools/columnarrays.h"
+
+namespace qy {
+
+std::vector<TiQvRow> TiQvRows;
+int TiQvRowCount = 0;
+QString TiQvSeparator;
+std::array<int, TiQvSlotCount + 1> SlotWidths{};
+
+namespace {
+
+const QChar kCr(u'\r');
+const QChar kLf(u'\n');
+
+// The slot named by the format's character at 0-based `position`; 0 for a
+// position beyond the format, a digit 0 or any other character.
+int SlotOf(const QString& format, qsizetype position)
+{
+    if (position >= format.size())
+        return 0;
+    const QChar c = format.at(position);
+    return c >= u'1' && c <= u'9' ? c.unicode() - u'0' : 0;
+}
+
+bool IsTextSlot(int slot)
+{
+    return slot == 1 || slot == 8 || slot == 9;
+}
+
+void Widen(int slot, const QString& trimmed)
+{
+    int& width = SlotWidths[static_cast<std::size_t>(slot)];
+    width = std::max(width, DisplayWidth(trimmed));
+}
+
+bool IsPresentTrimmed(const QString& trimmed)
+{
+    return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
+}
+
+void AppendBlanks(QString& out, int count)
+{
+    out.resize(out.size() + count, u' ');
+}
+
+} // namespace
+
+QString TableSeparator(const QString& separator)
+{
+    if (separator.size() != 1)
+        return QStringLiteral("\t");
+    if (separator.at(0) == QChar(0x3000))
+        return QStringLiteral(" ");
+    return separator;
+}
+
+bool IsPresentValue(const QString& value)
+{
+    return IsPresentTrimmed(TrimBlanks(value));
+}
+
+void SplitTextTable(const QString& input, const QString& separator, const QString& format)
+{
+    ResetCalcState();
+    const QString sep = TableSeparator(separator);
+    const QChar sepChar = sep.at(0);
+    TiQvSeparator = sep;
+    TiQvRows.clear();
+    TiQvRowCount = 0;
+    if (input.isEmpty()) {
+        TiQvRows.resize(1);
+        return;
+    }
+
+    QString text = input;
+    if (!text.endsWith(kCr) && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    const int rowCount = static_cast<int>(text.count(kCr));
+    TiQvRows.assign(static_cast<std::size_t>(rowCount) + 1, TiQvRow{});
+
+    const qsizetype length = text.size();
+    int row = 1;
+    qsizetype field = 0; // 0-based field number within the row
+    qsizetype start = 0;
+    for (qsizetype p = 0; p < length; ++p) {
+        const QChar c = text.at(p);
+        const bool atSeparator = c == sepChar;
+        if (c != kCr && !atSeparator)
+            continue;
+        if (const int slot = SlotOf(format, field))
+            TiQvRows[static_cast<std::size_t>(row)][slot] = text.mid(start, p - start);
+        if (atSeparator) {
+            start = p + 1;
+            ++field;
+            continue;
+        }
+        // A CR: the text's final line end stops the scan; any other ends a row.
+        if (p == length - 1 || (p == length - 2 && text.at(p + 1) == kLf))
+            break;
+        if (text.at(p + 1) == kLf)
+            ++p;
+        start = p + 1;
+        field = 0;
+        ++row;
+    }
+    TiQvRowCount = rowCount;
+}
+
+QString BuildColumnArrays(const QString& separator, const QString& formatArgument, bool align)
+{
+    ResetCalcState();
+    const QString sep = TableSeparator(separator);
+    const QString format = formatArgument.isEmpty() ? QStringLiteral("123456789") : formatArgument;
+    ResetColumnArrays(TiQvRowCount);
+    SlotWidths.fill(0);
+
+    for (int r = 1; r <= TiQvRowCount; ++r) {
+        TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
+            QString& value = row[slot];
+            const QString trimmed = TrimBlanks(value);
+            if (!IsPresentTrimmed(trimmed))
+                continue;
+            if (IsTextSlot(slot)) {
+                Widen(slot, trimmed);
+                continue;
+            }
+            // ToCalcNumber reads the trimmed text in any case.
+            value = ValueText(ToCalcNumber(CalcValue(trimmed)));
+            if (!IsPresentValue(value))
+                continue;
+            Widen(slot, value);
+            if (slot <= 6) {
+                const std::size_t column = static_cast<std::size_t>(slot - 2);
+                ColumnValues[column][static_cast<std::size_t>(++ColumnCounts[column])] = CalcValue(value);
+            }
+        }
+    }
+
+    const bool aligned = align && sep != QStringLiteral(" ");
+    const QChar sepChar = sep.at(0);
+    QString out;
+    if (aligned) {
+        int rowWidth = 0;
+        for (int w : SlotWidths)
+            rowWidth += w + 3;
+        out.reserve(qsizetype(TiQvRowCount) * (rowWidth + 2));
+    }
+    for (int r = 1; r <= TiQvRowCount; ++r) {
+        const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        for (qsizetype j = 0; j < format.size(); ++j) {
+            const int slot = SlotOf(format, j);
+            const QString v = slot ? TrimBlanks(row[slot]) : QString();
+            if (!aligned) {
+                out += v;
+                out += sepChar;
+                continue;
+            }
+            if (slot == 0) {
+                out += sepChar;
+                continue;
+            }
+            const int padding = SlotWidths[static_cast<std::size_t>(slot)] - DisplayWidth(v) + 1;
+            if (slot == 1) {
+                out += v;
+                AppendBlanks(out, padding);
+            } else {
+                AppendBlanks(out, padding);
+                out += v;
+            }
+            out += u' ';
+            out += sepChar;
+        }
+        out.chop(1);
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+} // namespace qy

@@ -1,0 +1,57 @@
+#pragma once
+// The text table: a delimited multi-line text split into rows of nine numbered
+// slots, its numeric slots evaluated into the column arrays, and the rows given
+// back with their columns lined up.
+//
+// Slots 1, 8 and 9 hold texts (identifiers, names, remarks); slots 2 to 7 are
+// numeric, and slots 2 to 6 feed number columns 1 to 5 (slot 7 is evaluated but
+// feeds no column). A format is a text of digits: its j-th digit names the slot
+// that receives the j-th field of every row; 0, or a field beyond the format, is
+// dropped. Rows end at every CR (an LF right after it belongs to the line end; an
+// LF on its own is an ordinary character).
+//
+// Separator rule (both routines apply it to their argument): an empty text,
+// "TAB" in any case or any text longer than one character stands for the TAB
+// character; the full-width space stands for the blank; any other character is
+// itself. A blank separator switches alignment off.
+//
+// Call SplitTextTable first, then BuildColumnArrays with TiQvSeparator and the
+// same format. Both clear the calculation error state first; what the
+// evaluation logs stays in the log for the caller.
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace qy {
+
+constexpr int TiQvSlotCount = 9;
+
+// One row: slots 1..9 (row[n] is slot n), all empty when the row is made.
+struct TiQvRow {
+    std::array<QString, TiQvSlotCount> values;
+    QString& operator[](int slot) { return values[static_cast<std::size_t>(slot - 1)]; }
+    const QString& operator[](int slot) const { return values[static_cast<std::size_t>(slot - 1)]; }
+};
+
+// The last split: rows 1..TiQvRowCount (element 0 unused), the row count and
+// the separator that split actually used.
+extern std::vector<TiQvRow> TiQvRows;
+extern int TiQvRowCount;
+extern QString TiQvSeparator;
+// Per slot 1..9 (element 0 unused) the widest present value of the last build,
+// in display columns (characters outside the single-byte range count two).
+extern std::array<int, TiQvSlotCount + 1> SlotWidths;
+
+// The separator that a separator argument stands for.
+QString TableSeparator(const QString& separator);
+// A slot value is present when, trimmed of blanks, it is not empty and its first
+// character lies above the blank.
+bool IsPresentValue(const QString& value);
+
+void SplitTextTable(const QString& text, const QString& separator, const QString& format);
+// Evaluates the numeric slots (ToCalcNumber, written back as the number's text),
+// fills ColumnValues, ColumnCounts and SlotWidths, and returns the rows in the
+// order of the format, each ending in CR LF; `align` lines the columns up.
+QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
+
+} // namespace qy
