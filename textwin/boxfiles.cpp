@@ -16,6 +16,16 @@ QString TextFileName(const QString& chosen)
     return name + QStringLiteral(".txt");
 }
 
+QString OpenedFileName(const QString& chosen)
+{
+    const QString name = TrimBlanks(chosen);
+    const QString withExtension = name + QStringLiteral(".txt");
+    if (!name.isEmpty() && !QFileInfo::exists(name) && QFileInfo(name).suffix().isEmpty()
+        && QFileInfo::exists(withExtension))
+        return withExtension;
+    return name;
+}
+
 bool WriteBoxFile(const QString& path, const QString& text)
 {
     return WriteGbkFile(path, text + QStringLiteral("\r\n"));

@@ -17,6 +17,10 @@ inline const QString TextFileFilter = QStringLiteral("文本文件( .txt)|*.txt"
 // (the dialogs' default extension); empty stays empty.
 QString TextFileName(const QString& chosen);
 
+// A name chosen to read from, trimmed; "name" that is no file while
+// "name.txt" is one becomes "name.txt".
+QString OpenedFileName(const QString& chosen);
+
 // Writes a box's whole text and one line end in GBK (a character GBK cannot
 // hold becomes "?"), replacing the file only when the whole text is written.
 bool WriteBoxFile(const QString& path, const QString& text);

@@ -1,0 +1,65 @@
+#include "textwin/ui/boxactions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include "platform/host.h"
+#include "shell/toolsupport.h"
+#include "textwin/boxfiles.h"
+
+namespace qy {
+
+void InsertSymbol(QPlainTextEdit* box, const QString& sign)
+{
+    box->setFocus();
+    box->insertPlainText(sign);
+    box->setFocus();
+}
+
+QString SymbolOfKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_F5: return QStringLiteral("°");
+    case Qt::Key_F6: return QStringLiteral("′");
+    case Qt::Key_F7: return QStringLiteral("″");
+    default: return {};
+    }
+}
+
+void SaveTextAsFile(const QString& text, const QString& failure)
+{
+    const QString name = TextFileName(
+        Host().saveFileName(QStringLiteral("将坐标数据存储为---文本文件"), TextFileFilter, QDir::homePath()));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name)
+        && ShowMessage(QStringLiteral("该文本文件已经存在！是否覆盖此文件？"), QStringLiteral("是否覆盖？"),
+                       MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return;
+    if (!WriteBoxFile(name, text))
+        ShowMessage(failure, QStringLiteral("存储异常"));
+}
+
+std::optional<QString> ExtractTextFile()
+{
+    const QString name = OpenedFileName(
+        Host().openFileName(QStringLiteral("提取文本文件中的坐标数据"), TextFileFilter, QDir::homePath()));
+    if (name.isEmpty())
+        return std::nullopt;
+    std::optional<QString> text = ReadBoxFile(name);
+    if (!text)
+        ShowMessage(QStringLiteral("提取文本文件时出现异常！"), QStringLiteral("提取异常"));
+    return text;
+}
+
+void SetUpCoordinateBox(QPlainTextEdit* box, double points)
+{
+    box->setFont(FixedPitchFont(points));
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+} // namespace qy

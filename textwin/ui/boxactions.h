@@ -1,0 +1,34 @@
+#pragma once
+// What the two text-box coordinate windows do alike with their text boxes:
+// the degree, minute and second signs typed into the input box, the boxes
+// saved to and read from text files through the file dialogs, and the box
+// faces.
+#include <QString>
+#include <optional>
+
+class QKeyEvent;
+class QPlainTextEdit;
+
+namespace qy {
+
+// Gives the box the focus and puts the sign in place of its selection (at the
+// caret when nothing is selected).
+void InsertSymbol(QPlainTextEdit* box, const QString& sign);
+// The sign of F5, F6 and F7 ("°", "′", "″"); empty for any other key.
+QString SymbolOfKey(const QKeyEvent* event);
+
+// Asks for a file name and saves the text into it (GBK, one line end after
+// it, written whole); an existing file is replaced only after Yes to the
+// question. `failure` is the message when the file cannot be written.
+void SaveTextAsFile(const QString& text, const QString& failure);
+
+// Asks for a file to read; its lines (the empty text when there is no such
+// file), or no value when nothing was chosen or the file cannot be read (a
+// message then says so).
+std::optional<QString> ExtractTextFile();
+
+// A multi-line box with both scroll bars in the fixed-pitch face, so that
+// columns lined up by display width stay lined up.
+void SetUpCoordinateBox(QPlainTextEdit* box, double points);
+
+} // namespace qy
