@@ -9,6 +9,7 @@
 #include "coordwin/coordtables.h"
 #include "coordwin/meridianentry.h"
 #include "coordwin/ui/coordgrids.h"
+#include "grid/flexgrid.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/toolsupport.h"
@@ -75,6 +76,17 @@ QLineEdit* AddBox(QWidget* parent, const char* name, int left, int top, int widt
     e->setReadOnly(locked);
     PlaceTwips(e, left, top, width, 360);
     return e;
+}
+
+FlexGrid* AddPointGrid(QWidget* parent, const char* name, int left, int top)
+{
+    auto* g = new FlexGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGridFont(SongTiFont(11.25));
+    g->setZovRowsHeight(400);
+    PlaceTwips(g, left, top, 7620, 4800);
+    HideEditorWhenFocusLeaves(g);
+    return g;
 }
 
 QComboBox* AddMeridianList(QWidget* parent, const char* name, int left, int top, int width)

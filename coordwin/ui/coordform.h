@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qy {
 
+class FlexGrid;
+
 // A coordinate window: caption, fixed size in twips, a close button only, the
 // 9-point 宋体 face.
 void BeginCoordWindow(QDialog* window, const char* objectName, const QString& caption, int width, int height);
@@ -27,6 +29,11 @@ QComboBox* AddList(QWidget* parent, const char* name, const QStringList& items, 
 // A text box; `locked` boxes show results and take no typing.
 QLineEdit* AddBox(QWidget* parent, const char* name, int left, int top, int width, bool rightAligned,
                   bool locked = false);
+
+// A coordinate data grid of the coordinate windows: 7620 by 4800 twips, the
+// 宋体 face, rows at least 400 twips high, its cell editor hidden when the
+// focus leaves it.
+FlexGrid* AddPointGrid(QWidget* parent, const char* name, int left, int top);
 
 // The 108 central meridians (coordwin/coordtables.h) as a drop-down list.
 QComboBox* AddMeridianList(QWidget* parent, const char* name, int left, int top, int width);

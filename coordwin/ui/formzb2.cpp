@@ -19,8 +19,6 @@
 namespace qy {
 namespace {
 
-FormZB2* g_current = nullptr;
-
 // The Chinese types 北京54, 西安80, 国家2000, 中国WGS84.
 QStringList ChineseTypeNames()
 {
@@ -31,23 +29,11 @@ QStringList ChineseTypeNames()
 
 FormZB2::FormZB2(QWidget* parent) : QDialog(parent)
 {
-    g_current = this;
     BeginCoordWindow(this, "FormZB2", QStringLiteral("Qorv转换"), 9600, 7620);
     SetHelpContext(this, 0);
     build();
     wireHandlers();
     load();
-}
-
-FormZB2::~FormZB2()
-{
-    if (g_current == this)
-        g_current = nullptr;
-}
-
-FormZB2* FormZB2::current()
-{
-    return g_current;
 }
 
 QGroupBox* FormZB2::buildPointFrame(const char* name, const QString& title, int top, int n, QComboBox*& meridian,

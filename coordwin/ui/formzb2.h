@@ -17,10 +17,6 @@ class FormZB2 : public QDialog {
     Q_OBJECT
 public:
     explicit FormZB2(QWidget* parent = nullptr);
-    ~FormZB2() override;
-
-    // The window while it exists.
-    static FormZB2* current();
 
     // --- Members ---
     QString TypeCode;           // "BJ", "XA", "2K" or "WGS"

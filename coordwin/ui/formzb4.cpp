@@ -19,8 +19,6 @@
 namespace qy {
 namespace {
 
-FormZB4* g_current = nullptr;
-
 const QString kSystemTip = QStringLiteral("依据你选择的坐标类型，决定参数差别。");
 const QString kUnit = QStringLiteral("单位:(米) ");
 
@@ -28,23 +26,11 @@ const QString kUnit = QStringLiteral("单位:(米) ");
 
 FormZB4::FormZB4(QWidget* parent) : QDialog(parent)
 {
-    g_current = this;
     BeginCoordWindow(this, "FormZB4", QStringLiteral("Qorv转换 --- 手持GPS参数设置"), 12000, 8580);
     SetHelpContext(this, 0);
     build();
     wireHandlers();
     load();
-}
-
-FormZB4::~FormZB4()
-{
-    if (g_current == this)
-        g_current = nullptr;
-}
-
-FormZB4* FormZB4::current()
-{
-    return g_current;
 }
 
 // --- controls ----------------------------------------------------------------

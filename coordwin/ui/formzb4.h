@@ -23,10 +23,6 @@ class FormZB4 : public QDialog {
     Q_OBJECT
 public:
     explicit FormZB4(QWidget* parent = nullptr);
-    ~FormZB4() override;
-
-    // The window while it exists.
-    static FormZB4* current();
 
     // --- Members ---
     QString TypeCode;          // "BJ", "XA", "2K" or "WGS"

@@ -26,8 +26,6 @@
 namespace qy {
 namespace {
 
-FormZbZiYou* g_current = nullptr;
-
 const QColor kChosenOption = BgrColour(0x000000C0);
 const QColor kOtherOption = BgrColour(0x00C0C000);
 
@@ -35,7 +33,6 @@ const QColor kOtherOption = BgrColour(0x00C0C000);
 
 FormZbZiYou::FormZbZiYou(QWidget* parent) : QDialog(parent)
 {
-    g_current = this;
     BeginCoordWindow(this, "FormZbZiYou",
                      QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、面积计算、"
                                     "手持GPS设置、进制变换、数理统计等万用工具"),
@@ -46,17 +43,6 @@ FormZbZiYou::FormZbZiYou(QWidget* parent) : QDialog(parent)
     buildGrids();
     wireHandlers();
     load();
-}
-
-FormZbZiYou::~FormZbZiYou()
-{
-    if (g_current == this)
-        g_current = nullptr;
-}
-
-FormZbZiYou* FormZbZiYou::current()
-{
-    return g_current;
 }
 
 // --- controls ----------------------------------------------------------------
@@ -126,17 +112,8 @@ void FormZbZiYou::buildSettings()
 
 void FormZbZiYou::buildGrids()
 {
-    const auto grid = [this](const char* name, int left) {
-        auto* g = new FlexGrid(this);
-        g->setObjectName(QString::fromLatin1(name));
-        g->setGridFont(SongTiFont(11.25));
-        g->setZovRowsHeight(400);
-        PlaceTwips(g, left, 2040, 7620, 4800);
-        HideEditorWhenFocusLeaves(g);
-        return g;
-    };
-    FlexGrid1 = grid("FlexGrid1", 0);
-    FlexGrid2 = grid("FlexGrid2", 7620);
+    FlexGrid1 = AddPointGrid(this, "FlexGrid1", 0, 2040);
+    FlexGrid2 = AddPointGrid(this, "FlexGrid2", 7620, 2040);
     FlexGrid2->setZovTiQuYes(false);
 
     dcButJWD = new DcButton(this);

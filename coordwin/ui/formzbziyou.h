@@ -26,10 +26,6 @@ class FormZbZiYou : public QDialog {
     Q_OBJECT
 public:
     explicit FormZbZiYou(QWidget* parent = nullptr);
-    ~FormZbZiYou() override;
-
-    // The window while it exists.
-    static FormZbZiYou* current();
 
     // --- Members ---
     QStringList CoordinateTypeCodes, CoordinateTypeNames;

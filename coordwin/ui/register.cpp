@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <algorithm>
+
 #include "coordwin/ui/formzb2.h"
 #include "coordwin/ui/formzb4.h"
 #include "coordwin/ui/formzbgrid.h"
@@ -7,7 +10,8 @@
 namespace qy {
 namespace {
 
-// A window shown modally, once at a time; Window::current() is the one open.
+// A window created when it is shown and run modally; it counts as shown while
+// a window of its class is visible.
 template <class Window>
 void RegisterModalWindow(WindowId id)
 {
@@ -17,7 +21,11 @@ void RegisterModalWindow(WindowId id)
             Window window(parent);
             window.exec();
         },
-        [] { return Window::current() != nullptr && Window::current()->isVisible(); });
+        [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(),
+                               [](const QWidget* w) { return qobject_cast<const Window*>(w) && w->isVisible(); });
+        });
 }
 
 } // namespace

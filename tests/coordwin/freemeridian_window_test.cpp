@@ -72,7 +72,6 @@ TEST_F(FreeMeridianWindowTest, OpensOnBeijing54And117WithTheSamplePoints)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、"
                                                "面积计算、手持GPS设置、进制变换、数理统计等万用工具"));
-    EXPECT_EQ(FormZbZiYou::current(), w.get());
     EXPECT_EQ(w->CoordinateTypeCodes.size(), 10);
     EXPECT_EQ(w->Combo4->currentText(), QStringLiteral("北京54"));
     EXPECT_EQ(w->Combo4->count(), 8);

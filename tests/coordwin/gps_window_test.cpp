@@ -53,7 +53,6 @@ protected:
 TEST_F(GpsWindowTest, OpensOnBeijing54And117WithEmptyBoxes)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Qorv转换 --- 手持GPS参数设置"));
-    EXPECT_EQ(FormZB4::current(), w.get());
     EXPECT_EQ(w->ComboWGS->currentText(), QStringLiteral("国际WGS84"));
     EXPECT_EQ(w->ComboZB->currentText(), QStringLiteral("北京54"));
     EXPECT_EQ(w->TypeCode, QStringLiteral("BJ"));

@@ -10,6 +10,7 @@
 #include "coordwin/ui/formzb2.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
+#include "shell/windows.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
 
@@ -56,7 +57,6 @@ int Item(const char* text)
 TEST_F(ZoneChangeWindowTest, OpensOnXian80From114To117)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Qorv转换"));
-    EXPECT_EQ(FormZB2::current(), w.get());
     EXPECT_EQ(w->ComboZB->currentText(), QStringLiteral("西安80"));
     EXPECT_EQ(w->ComboZB->count(), 4);
     EXPECT_EQ(w->TypeCode, QStringLiteral("XA"));
@@ -138,8 +138,9 @@ TEST_F(ZoneChangeWindowTest, RefusalsShowErrorAndTheReason)
         }
         EXPECT_EQ(w->Labok->isHidden(), QByteArray(c.x2) == "Error");
         EXPECT_EQ(w->LabelXinXi->isHidden(), c.message == nullptr);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(w->LabelXinXi->text(), QString::fromUtf8(c.message));
+        }
         QWidget* focused = c.focus ? static_cast<QWidget*>((*w).*c.focus) : w->dcButton4;
         EXPECT_TRUE(focused->hasFocus()) << c.x << " " << c.target;
         EXPECT_EQ(w->TextX1->text().toDouble(), QByteArray(c.x).toDouble()) << "the inputs keep their values";
@@ -158,4 +159,16 @@ TEST_F(ZoneChangeWindowTest, InputBoxesMaskTheirText)
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("-4016522.345"));
     SetBoxText(w->TextX1, QStringLiteral("123456789"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("12345678.000"));
+}
+
+TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
+{
+    RegisterCoordWindows();
+    for (const WindowId id : {WindowId::FreeMeridian, WindowId::ZoneChange, WindowId::HandheldGps})
+        EXPECT_TRUE(WindowAvailable(id));
+    EXPECT_TRUE(WindowShown(WindowId::ZoneChange));
+    EXPECT_FALSE(WindowShown(WindowId::FreeMeridian));
+    EXPECT_FALSE(WindowShown(WindowId::HandheldGps));
+    w->hide();
+    EXPECT_FALSE(WindowShown(WindowId::ZoneChange));
 }
