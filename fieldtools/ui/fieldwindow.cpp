@@ -13,11 +13,6 @@
 
 namespace qy {
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 void BeginFieldWindow(QDialog* window, const QString& caption)
 {
     window->setWindowTitle(caption);

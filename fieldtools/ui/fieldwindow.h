@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "fieldtools/fieldpoints.h"
+#include "platform/ui/dcbutton.h" // PlaceTwips
 
 class QDialog;
 class QLabel;
@@ -17,9 +18,6 @@ class QWidget;
 namespace qy {
 
 class FlexGrid;
-
-// A control's place and size in twips of the design.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 // A field-tool window: caption, fixed single border without minimise or
 // maximise button, the 9-point 宋体 face.
