@@ -1,6 +1,7 @@
 #include "shell/toolsupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,22 +30,41 @@ BusyPointer::~BusyPointer()
     QApplication::restoreOverrideCursor();
 }
 
-void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
-                          std::function<void()> then)
+namespace {
+
+// `box` is a text box or an editable list, `edit` its edit field.
+template <class Box>
+void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
 {
-    OnTextChange(box, [box, pattern, integerCharacters, then = std::move(then)] {
-        const QString text = box->text();
+    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then)] {
+        const QString text = edit->text();
         const QString masked = MaskNumberInput(text, pattern, integerCharacters);
         if (masked != text) {
-            const int caret = box->cursorPosition();
+            const int caret = edit->cursorPosition();
             SetBoxText(box, masked); // runs this handler again on the masked text
-            box->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
-                                                                      : qMin(caret, int(masked.size())));
+            edit->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
+                                                                       : qMin(caret, int(masked.size())));
             return;
         }
         if (then)
             then();
     });
+}
+
+} // namespace
+
+void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
+                          std::function<void()> then)
+{
+    AttachMask(box, box, pattern, integerCharacters, std::move(then));
+}
+
+void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
+                          std::function<void()> then)
+{
+    if (!editableCombo->isEditable())
+        editableCombo->setEditable(true);
+    AttachMask(editableCombo, editableCombo->lineEdit(), pattern, integerCharacters, std::move(then));
 }
 
 void SetHelpContext(QDialog* window, int context)

@@ -7,6 +7,7 @@
 
 #include "platform/calcvalue.h"
 
+class QComboBox;
 class QDialog;
 class QGridLayout;
 class QLineEdit;
@@ -33,6 +34,11 @@ public:
 // a masked text is itself such a change), so a window's own handling sees only
 // masked text.
 void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
+                          std::function<void()> then = {});
+// The same for the edit field of an editable list (a meridian typed into the
+// meridian list): typing is masked; choosing a list entry is no change of the
+// text and is left to the list's click handler.
+void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
                           std::function<void()> then = {});
 
 // F1 in the window opens the help document at the window's topic.

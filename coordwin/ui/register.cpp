@@ -1,7 +1,34 @@
+#include <QApplication>
+#include <algorithm>
+
+#include "coordwin/ui/formzb2.h"
+#include "coordwin/ui/formzb4.h"
 #include "coordwin/ui/formzbgrid.h"
+#include "coordwin/ui/formzbziyou.h"
 #include "shell/windows.h"
 
 namespace qy {
+namespace {
+
+// A window created when it is shown and run modally; it counts as shown while
+// a window of its class is visible.
+template <class Window>
+void RegisterModalWindow(WindowId id)
+{
+    RegisterWindow(
+        id,
+        [](QWidget* parent) {
+            Window window(parent);
+            window.exec();
+        },
+        [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(),
+                               [](const QWidget* w) { return qobject_cast<const Window*>(w) && w->isVisible(); });
+        });
+}
+
+} // namespace
 
 // The grid coordinate window and the windows it leads to register here.
 void RegisterCoordWindows()
@@ -13,6 +40,9 @@ void RegisterCoordWindows()
             window.exec();
         },
         [] { return FormZbGrid::current() != nullptr && FormZbGrid::current()->isVisible(); });
+    RegisterModalWindow<FormZbZiYou>(WindowId::FreeMeridian);
+    RegisterModalWindow<FormZB2>(WindowId::ZoneChange);
+    RegisterModalWindow<FormZB4>(WindowId::HandheldGps);
 }
 
 } // namespace qy

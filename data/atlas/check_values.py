@@ -187,3 +187,385 @@ for kg, cm in [(70, 175), (50, 172), (92, 178)]:
     show("ZiBian0100002", [("X", kg), ("Y", cm)], [("BMI", b), ("LEVEL", 0 if b < 18.5 else 1 if b < 24 else 2)])
 show("ZiBian0100003", [("X", 100)], [("F", 212), ("K", 373.15)])
 show("ZiBian0100003", [("X", -40)], [("F", -40), ("K", 233.15)])
+
+# ---------------------------------------------------------------------------
+# Mathematics
+# Two linear equations by Cramer's rule; a singular system gives 0, 0
+for a1, b1, c1, a2, b2, c2 in [(2, 3, 8, 1, -1, -1), (3.2, -1.5, 4.1, 0.7, 2.3, 5.6), (1, 2, 3, 2, 4, 6)]:
+    det = a1 * b2 - b1 * a2
+    x, y = ((c1 * b2 - b1 * c2) / det, (a1 * c2 - c1 * a2) / det) if det else (0, 0)
+    show("ShuXue0100003", [("X", a1), ("Y", b1), ("Z", c1), ("A", a2), ("B", b2), ("C", c2)],
+         [("DET", det), ("X", x), ("Y", y)])
+# Law of sines: two angles and the side between them, packed degrees
+for A, B, c in [("60", "60", 10), ("52.1523", "71.4208", 356.782)]:
+    a_, b_ = packed_to_deg(float(A)), packed_to_deg(float(B))
+    C = 180 - a_ - b_
+    sa, sb = c * sin(rad(a_)) / sin(rad(C)), c * sin(rad(b_)) / sin(rad(C))
+    show("ShuXue0200002", [("X", A), ("Y", B), ("Z", c)],
+         [("C", deg_to_packed(C)), ("SA", sa), ("SB", sb), ("S", sa * sb * sin(rad(C)) / 2)])
+# Angle units from packed degrees
+for p in ["30", "123.453", "-0.3015"]:
+    d = packed_to_deg(float(p))
+    show("ShuXue0200003", [("X", p)], [("D", d), ("RAD", rad(d)), ("GON", d * 400 / 360), ("MIL", d * 6000 / 360)])
+# Arithmetic series
+for a1, d, n in [(2, 3, 10), (100, -2.5, 25)]:
+    an = a1 + (n - 1) * d
+    show("ShuXue0300002", [("X", a1), ("Y", d), ("Z", n)], [("AN", an), ("SN", n * (a1 + an) / 2)])
+# Length of a parabolic cable of span L and sag f: closed form of the arc length
+for L, fs in [(100, 10), (50, 2.5)]:
+    m = 4 * fs / L
+    s = L * L / (8 * fs) * (m * sqrt(1 + m * m) + math.asinh(m))
+    print(f"ShuXue0400002: 检验 = X={L}; Y={fs}; 小数=4 => S = {s:.4f}; S0 = {L + 8 * fs * fs / (3 * L):.4f}")
+
+# ---------------------------------------------------------------------------
+# Areas and volumes
+# Polygon area from the coordinates of 3 to 5 vertices (shoelace formula)
+def shoelace(pts):
+    n = len(pts)
+    return abs(sum(pts[i][0] * pts[(i + 1) % n][1] - pts[(i + 1) % n][0] * pts[i][1] for i in range(n))) / 2
+for pts in [[(0, 0), (0, 10), (10, 10), (10, 0)],
+            [(3512.34, 2845.16), (3560.82, 2901.47), (3498.55, 2960.03)],
+            [(500, 500), (586.21, 531.47), (602.35, 618.90), (540.18, 655.32), (478.60, 590.44)]]:
+    s = shoelace(pts)
+    show("JiHe0100003", [(k, p[0]) for k, p in zip("XYZMN", pts)] + [(k, p[1]) for k, p in zip("ABCDG", pts)]
+         + [("H", len(pts))], [("S", s), ("MU", s * 0.0015), ("HA", s / 10000)])
+# Area from offsets at equal spacing: Simpson's rule and the trapezoidal rule
+for d, ys in [(1, [0, 1, 4, 9, 16]), (5, [3.2, 4.1, 5.6, 4.8, 3.9, 2.7, 1.5]), (10, [2, 5, 3])]:
+    odd, even = ys[1:-1:2], ys[2:-1:2]
+    simpson = d / 3 * (ys[0] + ys[-1] + 4 * sum(odd) + 2 * sum(even))
+    trapez = d * (sum(ys) - (ys[0] + ys[-1]) / 2)
+    arrays = [("U", ", ".join(map(str, odd)))] + ([("V", ", ".join(map(str, even)))] if even else [])
+    show("JiHe0100004", [("X", d), ("Y", ys[0]), ("Z", ys[-1])] + arrays,
+         [("S1", simpson), ("S2", trapez)])
+# Earthwork between two cross-sections: average end areas and frustum
+for a1, a2, L in [(20, 30, 25), (48.6, 12.3, 20)]:
+    show("JiHe0200002", [("X", a1), ("Y", a2), ("Z", L)],
+         [("V1", (a1 + a2) / 2 * L), ("V2", L / 3 * (a1 + a2 + sqrt(a1 * a2)))])
+# Liquid in a horizontal cylindrical tank: circular segment area times length
+for R, L, h in [(1, 5, 1), (1.2, 6, 0.45), (0.8, 3, 1.5)]:
+    theta = 2 * math.acos((R - h) / R)           # central angle of the wetted segment
+    A = R * R * (theta - sin(theta)) / 2
+    show("JiHe0200003", [("X", R), ("Y", L), ("Z", h)], [("A", A), ("V", A * L), ("P", A / (pi * R * R) * 100)])
+# Spherical cap: base radius, curved surface, volume
+for R, h in [(5, 5), (10, 2)]:
+    show("JiHe0300002", [("X", R), ("Y", h)],
+         [("A", sqrt(h * (2 * R - h))), ("S", 2 * pi * R * h), ("V", pi * h * h * (3 * R - h) / 3)])
+
+# ---------------------------------------------------------------------------
+# Surveying
+# Closed traverse: angular misclosure (seconds), its limit 40"√n, linear
+# misclosure and the relative accuracy 1/K
+for sb, n, fx, fy, sd in [("539.593", 5, 0.08, -0.06, 1200), ("720.0042", 6, -0.052, 0.117, 1568.39)]:
+    fb = (packed_to_deg(float(sb)) - (n - 2) * 180) * 3600
+    fd = math.hypot(fx, fy)
+    show("CeLiang0100003", [("X", sb), ("Y", n), ("Z", fx), ("M", fy), ("N", sd)],
+         [("FB", fb), ("FBR", 40 * sqrt(n)), ("FD", fd), ("K", sd / fd)])
+# Forward intersection: P seen from A at angle α from AB (to the left), from B at
+# angle β from BA; intersect the two rays
+def azimuth(x1, y1, x2, y2):
+    return math.atan2(y2 - y1, x2 - x1)
+for xa, ya, xb, yb, al, be in [(3646.35, 1054.54, 3873.96, 1772.68, "64.033", "59.4640"),
+                               (1000, 1000, 1000, 1500, "45", "45")]:
+    a1 = azimuth(xa, ya, xb, yb) - rad(packed_to_deg(float(al)))
+    a2 = azimuth(xb, yb, xa, ya) + rad(packed_to_deg(float(be)))
+    # xa + t cos a1 = xb + s cos a2, ya + t sin a1 = yb + s sin a2
+    det = cos(a1) * (-sin(a2)) - (-cos(a2)) * sin(a1)
+    t = ((xb - xa) * (-sin(a2)) - (-cos(a2)) * (yb - ya)) / det
+    show("CeLiang0100004", [("X", xa), ("Y", ya), ("Z", xb), ("M", yb), ("A", al), ("B", be)],
+         [("XP", xa + t * cos(a1)), ("YP", ya + t * sin(a1))])
+# Steel tape: tape, temperature (α = 1.25E-5, 20 °C) and slope corrections
+for d, dl, l0, t, h in [(124.387, 0.005, 30, 26.5, -0.86), (49.9275, -0.0035, 30, 8.4, 1.21)]:
+    cl, ct, ch = dl / l0 * d, 1.25e-5 * (t - 20) * d, -h * h / (2 * d)
+    show("CeLiang0100005", [("X", d), ("Y", dl), ("Z", l0), ("M", t), ("N", h)],
+         [("DL", cl), ("DT", ct), ("DH", ch), ("D", d + cl + ct + ch)])
+# Levelling line: misclosure (mm), its limit 40√L mm, correction per km
+for ha, hb, hs, ls in [(100, 100, [1.224, -0.851, 2.306, -2.665], [0.8, 1.2, 0.9, 1.1]),
+                       (45.286, 49.579, [2.331, 2.813, -2.244, 1.43], [1.6, 2.1, 1.7, 2.0])]:
+    fh = sum(hs) - (hb - ha)
+    show("CeLiang0200002", [("X", ha), ("Y", hb), ("U", ", ".join(map(str, hs))), ("V", ", ".join(map(str, ls)))],
+         [("FH", fh * 1000), ("FHR", 40 * sqrt(sum(ls))), ("VK", -fh / sum(ls) * 1000)])
+# Stadia: horizontal distance and height difference, packed vertical angle
+for l, al, i, v, ha, k in [(0.568, "3.15", 1.45, 1.56, 125.34, 100), (1.274, "-5.4212", 1.52, 2.0, 86.117, 100)]:
+    a = rad(packed_to_deg(float(al)))
+    D = k * l * cos(a) ** 2
+    h = k * l * sin(2 * a) / 2 + i - v
+    show("CeLiang0200003", [("X", l), ("Y", al), ("Z", i), ("M", v), ("N", ha), ("A", k)],
+         [("D", D), ("H", h), ("HB", ha + h)])
+# Circular curve with transition spirals: main elements
+for R, al, l0 in [(500, "28.362", 60), (800, "15.4006", 100)]:
+    a = packed_to_deg(float(al))
+    p = l0 * l0 / (24 * R)
+    q = l0 / 2 - l0 ** 3 / (240 * R * R)
+    b0 = math.degrees(l0 / (2 * R))
+    T = (R + p) * tan(rad(a / 2)) + q
+    L = pi * R * (a - 2 * b0) / 180 + 2 * l0
+    show("CeLiang0300002", [("X", R), ("Y", al), ("Z", l0)],
+         [("B0", deg_to_packed(b0)), ("P", p), ("Q", q), ("T", T), ("L", L), ("E", (R + p) / cos(rad(a / 2)) - R), ("J", 2 * T - L)])
+# Detail points of a circular curve from its start: deflection angle and chord,
+# tangent offsets
+for R, l in [(500, 20), (300, 47.35)]:
+    phi = l / R
+    show("CeLiang0300003", [("X", R), ("Y", l)],
+         [("D", deg_to_packed(math.degrees(phi / 2))), ("C", 2 * R * sin(phi / 2)), ("XT", R * sin(phi)), ("YT", R * (1 - cos(phi)))])
+# Standard error from the differences of double observations
+for first, second in [([1.234, 0.876, -0.542], [1.238, 0.871, -0.540]), ([10, 20], [10.3, 19.6])]:
+    d = [a - b for a, b in zip(first, second)]
+    m = sqrt(sum(x * x for x in d) / (2 * len(d)))
+    show("CeLiang0400003", [("U", ", ".join(map(str, first))), ("V", ", ".join(map(str, second)))],
+         [("N", len(d)), ("M", m), ("MX", m / sqrt(2))])
+# Propagation of standard errors through a linear function
+for ks, ms in [([1, 1, 1], [3, 4, 12]), ([2, -0.5, 4], [0.8, 2.2, 0.35])]:
+    show("CeLiang0400004", [("U", ", ".join(map(str, ks))), ("V", ", ".join(map(str, ms)))],
+         [("MZ", sqrt(sum((k * m) ** 2 for k, m in zip(ks, ms))))])
+
+# ---------------------------------------------------------------------------
+# Mechanics
+# Resultant of two concurrent forces and its angle from F1, degrees
+for f1, f2, th in [(3, 4, 90), (10, 8, 120), (5, 10, 150)]:
+    rx, ry = f1 + f2 * cos(rad(th)), f2 * sin(rad(th))
+    show("LiXue0100002", [("X", f1), ("Y", f2), ("Z", th)],
+         [("R", math.hypot(rx, ry)), ("PHI", math.degrees(math.atan2(ry, rx)))])
+# Simply supported beam, one point load: reactions from the moment equations
+for P, L, a in [(100, 6, 2), (36.5, 7.2, 4.85)]:
+    b = L - a
+    rb = P * a / L            # moments about A
+    ra = P - rb               # vertical equilibrium
+    show("LiXue0100003", [("X", P), ("Y", L), ("Z", a)], [("RA", ra), ("RB", rb), ("M", ra * a)])
+# Cantilever with an end load
+for P, L, E, I in [(10, 3, "2.06E8", "3.4E-5"), (4.5, 1.8, "2.8E7", "0.000675")]:
+    e, i = float(E), float(I)
+    show("LiXue0200002", [("X", P), ("Y", L), ("A", E), ("B", I)],
+         [("M", P * L), ("F", P * L ** 3 / (3 * e * i) * 1000), ("THETA", math.degrees(P * L * L / (2 * e * i)))])
+# Rectangular section properties, mm
+# (exact quotients: the moments of inertia exceed a double's 8 decimals)
+from decimal import Decimal
+for b, h in [(200, 500), (120, 80)]:
+    show("LiXue0200003", [("X", b), ("Y", h)],
+         [("A", b * h), ("IX", Decimal(b * h ** 3) / 12), ("WX", Decimal(b * h * h) / 6), ("IY", Decimal(h * b ** 3) / 12),
+          ("WY", Decimal(h * b * b) / 6), ("RX", h / sqrt(12))])
+# Euler buckling load of a pin-ended or restrained strut
+for E, I, A, L, mu, lp in [(206000, "2.5E6", 2800, 4.5, 1, 100), (206000, "1.22E7", 3550, 3, 0.7, 100)]:
+    I_ = float(I)
+    le = mu * L * 1000
+    lam = le / sqrt(I_ / A)
+    pcr = pi ** 2 * E * I_ / le ** 2 / 1000
+    show("LiXue0200004", [("X", E), ("Y", I), ("Z", A), ("M", L), ("N", mu), ("A", lp)],
+         [("PCR", pcr), ("LAM", lam), ("SCR", pcr * 1000 / A), ("OK", 1 if lam >= lp else 0)])
+# Ultimate bearing capacity of a strip footing (Prandtl-Reissner Nq and Nc, Vesic Nγ)
+for c, phi, g, g0, d, b, K in [(10, 20, 18, 17.5, 1.5, 2, 2.5), (25, 0, 19, 18, 2, 3, 2), (0, 32, 19.5, 18.5, 1.2, 1.8, 3)]:
+    t = tan(rad(phi))
+    nq = math.exp(pi * t) * tan(rad(45 + phi / 2)) ** 2
+    nc = (nq - 1) / t if phi else pi + 2
+    ng = 2 * (nq + 1) * t
+    pu = c * nc + g0 * d * nq + 0.5 * g * b * ng
+    show("LiXue0300002", [("X", c), ("Y", phi), ("Z", g), ("M", g0), ("N", d), ("A", b), ("B", K)],
+         [("NQ", nq), ("NC", nc), ("NG", ng), ("PU", pu), ("FA", pu / K)])
+# Compressibility from an oedometer test and the settlement of one layer
+for e1, e2, p1, p2, H in [(0.85, 0.78, 100, 200, 3), (0.712, 0.695, 100, 200, 2.4), (1.05, 0.99, 100, 200, 1.5)]:
+    a = (e1 - e2) / (p2 - p1) * 1000       # 1/MPa
+    level = 1 if a < 0.1 else 2 if a < 0.5 else 3
+    show("LiXue0300003", [("X", e1), ("Y", e2), ("Z", p1), ("M", p2), ("N", H)],
+         [("A", a), ("ES", (1 + e1) / a), ("S", (e1 - e2) / (1 + e1) * H * 1000), ("LV", level)])
+# Three-phase relations of a soil from density, water content and specific gravity
+for rho, w, gs in [(1.85, 25, 2.70), (1.96, 18.4, 2.72)]:
+    ww = w / 100
+    e = gs * (1 + ww) / rho - 1
+    show("LiXue0300004", [("X", rho), ("Y", w), ("Z", gs)],
+         [("RD", rho / (1 + ww)), ("E", e), ("N", e / (1 + e) * 100), ("SR", ww * gs / e * 100), ("RS", (gs + e) / (1 + e))])
+
+# ---------------------------------------------------------------------------
+# Geology (x north, y east, z up; angles in decimal degrees)
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+def attitude(n):
+    """Dip direction and dip of the plane with normal n."""
+    if n[2] < 0:
+        n = tuple(-c for c in n)
+    dd = math.degrees(math.atan2(n[1], n[0])) % 360
+    return dd, math.degrees(math.atan2(math.hypot(n[0], n[1]), n[2]))
+# True dip from two apparent dips: the plane through the two apparent dip lines
+for b1, t1, b2, t2 in [(20, 90, 30, 180), (12.5, 10, -8, 250), (35, 300, 28, 20)]:
+    l1 = (cos(rad(b1)) * cos(rad(t1)), cos(rad(b1)) * sin(rad(t1)), -sin(rad(b1)))
+    l2 = (cos(rad(b2)) * cos(rad(t2)), cos(rad(b2)) * sin(rad(t2)), -sin(rad(b2)))
+    dd, dip = attitude(cross(l1, l2))
+    show("DiZhi0100002", [("X", b1), ("Y", t1), ("Z", b2), ("M", t2)], [("QX", dd), ("QJ", dip), ("ZX", (dd - 90) % 360)])
+# Three-point problem: the plane z = a + b x + c y through three points; the dip
+# points down the gradient
+def plane3(p):
+    (x1, y1, z1), (x2, y2, z2), (x3, y3, z3) = p
+    det = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)
+    b = ((z2 - z1) * (y3 - y1) - (z3 - z1) * (y2 - y1)) / det
+    c = ((x2 - x1) * (z3 - z1) - (x3 - x1) * (z2 - z1)) / det
+    return math.degrees(math.atan2(-c, -b)) % 360, math.degrees(atan(math.hypot(b, c)))
+for pts in [[(0, 0, 100), (100, 0, 100), (0, 100, 50)],
+            [(2530.4, 4120.8, 312.5), (2710.2, 4185.6, 268.1), (2605.7, 4390.3, 241.9)]]:
+    dd, dip = plane3(pts)
+    show("DiZhi0100003", [(k, p[0]) for k, p in zip("XYZ", pts)] + [(k, p[1]) for k, p in zip("ABC", pts)]
+         + [(k, p[2]) for k, p in zip("HIJ", pts)], [("QX", dd), ("QJ", dip)])
+# True thickness of a layer cut by an inclined borehole: the hole's length inside
+# the layer projected on the layer's normal (dip direction taken as 0°)
+for L, al, th, ga in [(12.5, 35, 10, 40), (8.2, 62, 15, 180), (20, 0, 12, 90)]:
+    n = (sin(rad(al)), 0, cos(rad(al)))
+    b = (sin(rad(th)) * cos(rad(ga)), sin(rad(th)) * sin(rad(ga)), -cos(rad(th)))
+    h = L * abs(sum(p * q for p, q in zip(n, b)))
+    show("DiZhi0200001", [("X", L), ("Y", al), ("Z", th), ("M", ga)], [("H", h), ("HV", h / cos(rad(al)))])
+# True thickness from a slope distance across the outcrop: strike along x, dip
+# towards +y; the traverse makes γ with the strike and climbs at β
+for L, al, be, ga in [(30, 40, 15, 90), (30, 40, -15, 90), (46.3, 28, 12.5, 65)]:
+    n = (0, sin(rad(al)), cos(rad(al)))
+    t = (cos(rad(be)) * cos(rad(ga)), cos(rad(be)) * sin(rad(ga)), sin(rad(be)))
+    show("DiZhi0200002", [("X", L), ("Y", al), ("Z", be), ("M", ga)], [("H", L * abs(sum(p * q for p, q in zip(n, t))))])
+# Reserve between two sections: average area, or the frustum when the areas
+# differ by more than 40 %
+for s1, s2, L, d, c in [(1200, 1000, 50, 2.8, 1.2), (1500, 600, 50, 2.8, 1.2), (420, 760, 25, 3.2, 0.85)]:
+    big, small = max(s1, s2), min(s1, s2)
+    diff = (big - small) / big
+    v = L * (s1 + s2 + sqrt(s1 * s2)) / 3 if diff > 0.4 else (s1 + s2) / 2 * L
+    show("DiZhi0300002", [("X", s1), ("Y", s2), ("Z", L), ("M", d), ("N", c)],
+         [("RD", diff * 100), ("V", v), ("Q", v * d), ("P", v * d * c / 100)])
+# Thickness-weighted mean grade
+for cs, ms in [([1.2, 0.8, 2.5], [1.5, 2.0, 0.8]), ([0.35, 0.62, 0.48, 0.29], [2.1, 1.4, 3.6, 0.9])]:
+    mp = sum(c * m for c, m in zip(cs, ms))
+    show("DiZhi0300003", [("U", ", ".join(map(str, cs))), ("V", ", ".join(map(str, ms)))],
+         [("M", sum(ms)), ("MP", mp), ("C", mp / sum(ms))])
+# Minimum curvature between two survey stations of a borehole
+def unit(th, az):
+    return (sin(rad(th)) * cos(rad(az)), sin(rad(th)) * sin(rad(az)), cos(rad(th)))  # z downwards
+for L, t1, a1, t2, a2 in [(30, 10, 45, 14, 52), (25, 8, 120, 8, 120), (50, 3.5, 350, 6, 15)]:
+    u, w = unit(t1, a1), unit(t2, a2)
+    beta = math.atan2(math.sqrt(sum(c * c for c in cross(u, w))), sum(p * q for p, q in zip(u, w)))
+    rf = 2 / beta * tan(beta / 2) if beta else 1
+    dx, dy, dz = (L / 2 * (p + q) * rf for p, q in zip(u, w))
+    show("DiZhi0400002", [("X", L), ("Y", t1), ("Z", a1), ("M", t2), ("N", a2)],
+         [("B", math.degrees(beta)), ("DX", dx), ("DY", dy), ("H", dz)])
+
+# ---------------------------------------------------------------------------
+# Physics
+# Uniformly accelerated motion
+for v0, a, t in [(5, 2, 10), (30, -4.5, 4)]:
+    v = v0 + a * t
+    s = v0 * t + a * t * t / 2
+    show("WuLi0100002", [("X", v0), ("Y", a), ("Z", t)], [("V", v), ("S", s), ("VM", s / t)])
+# Gravity from a pendulum: length and the time of n swings
+for L, t, n in [(1, 20.0708, 10), (0.8254, 36.42, 20)]:
+    T = t / n
+    show("WuLi0100003", [("X", L), ("Y", t), ("Z", n)], [("T", T), ("G", 4 * pi * pi * L / T / T)])
+# Steady conduction through a plane wall
+for lam, A, d, t1, t2 in [(0.8, 12, 0.24, 20, -5), (0.045, 35.5, 0.08, 22, 31)]:
+    q = lam * (t1 - t2) / d
+    show("WuLi0200002", [("X", lam), ("Y", A), ("Z", d), ("M", t1), ("N", t2)], [("Q", q), ("PHI", q * A), ("R", d / lam)])
+# Linear expansion; α given in 1E-6 per °C
+for a, L, t0, t in [(12, 30, 20, 35), (23.1, 6.5, 15, -20)]:
+    dl = a * 1e-6 * L * (t - t0)
+    show("WuLi0200003", [("X", a), ("Y", L), ("Z", t0), ("M", t)], [("DL", dl * 1000), ("LT", L + dl)])
+# Ohm's law, power and energy
+for U, I, h in [(220, 5, 8), (36, 2.5, 0.5)]:
+    P = U * I
+    show("WuLi0300002", [("X", U), ("Y", I), ("Z", h)], [("R", U / I), ("P", P), ("W", P * h / 1000)])
+# Resistance of a conductor at 20 °C and at the working temperature, voltage drop
+for rho, L, S, a, t, I in [(0.0175, 100, 2.5, 0.00393, 20, 10), (0.0283, 350, 16, 0.00403, 55, 42)]:
+    r20 = rho * L / S
+    rt = r20 * (1 + a * (t - 20))
+    show("WuLi0300003", [("X", rho), ("Y", L), ("Z", S), ("M", a), ("N", t), ("A", I)],
+         [("R20", r20), ("RT", rt), ("DU", I * rt)])
+# Three-phase power from line voltage, line current and power factor
+for U, I, pf in [(380, 10, 0.85), (10000, 52.5, 0.92)]:
+    S = sqrt(3) * U * I / 1000
+    P = S * pf
+    show("WuLi0300004", [("X", U), ("Y", I), ("Z", pf)], [("P", P), ("S", S), ("Q", sqrt(S * S - P * P))])
+
+# ---------------------------------------------------------------------------
+# Hydraulics (g = 9.80665)
+G = 9.80665
+# Hazen-Williams head loss (SI)
+for Q, d, L, C in [(0.05, 0.25, 1000, 130), (0.012, 0.1, 450, 100)]:
+    hf = 10.67 * L * Q ** 1.852 / (C ** 1.852 * d ** 4.87)
+    show("ShuiLi0100002", [("X", Q), ("Y", d), ("Z", L), ("M", C)],
+         [("HF", hf), ("V", 4 * Q / (pi * d * d)), ("I", hf / L * 1000)])
+# Reynolds number and the friction factor: 64/Re below 2000, else Swamee-Jain
+for v, d, nu, eps in [(1.2, 0.2, 1.007, 0.2), (0.01, 0.05, 1.31, 0.1), (2.5, 0.5, 1.007, 0.05)]:
+    re = v * d / (nu * 1e-6)
+    lam = 64 / re if re < 2000 else 0.25 / math.log10(eps / 1000 / (3.7 * d) + 5.74 / re ** 0.9) ** 2
+    show("ShuiLi0100003", [("X", v), ("Y", d), ("Z", nu), ("M", eps)], [("RE", re), ("LAM", lam)])
+# Small orifice discharging freely
+for mu, d, H in [(0.62, 0.05, 2), (0.82, 0.1, 0.75)]:
+    v = sqrt(2 * G * H)
+    q = mu * pi * d * d / 4 * v
+    show("ShuiLi0100004", [("X", mu), ("Y", d), ("Z", H)], [("V", v), ("Q", q * 1000), ("QH", q * 3600)])
+# Pipe diameter from the discharge and the chosen velocity
+for Q, v, D in [(25, 1.2, 160), (3.6, 1.0, 65)]:
+    q = Q / 1000
+    show("ShuiLi0100005", [("X", Q), ("Y", v), ("Z", D)],
+         [("D", sqrt(4 * q / (pi * v)) * 1000), ("V", 4 * q / (pi * (D / 1000) ** 2))])
+# Circular pipe flowing part full (Manning)
+for D, h, n, i in [(1, 0.5, 0.013, 0.002), (0.6, 0.42, 0.014, 0.003), (0.4, 0.4, 0.013, 0.005)]:
+    th = 2 * math.acos(1 - 2 * h / D)
+    A = D * D / 8 * (th - sin(th))
+    R = A / (D * th / 2)
+    V = R ** (2 / 3) * sqrt(i) / n
+    show("ShuiLi0200002", [("X", D), ("Y", h), ("Z", n), ("M", i)], [("A", A), ("R", R), ("V", V), ("Q", A * V)])
+# Rectangular sharp-crested weir, Rehbock's discharge coefficient
+for b, H, P in [(1.5, 0.3, 0.6), (0.8, 0.12, 0.4)]:
+    m0 = 0.403 + 0.053 * H / P + 0.0007 / H
+    show("ShuiLi0200003", [("X", b), ("Y", H), ("Z", P)], [("M0", m0), ("Q", m0 * b * sqrt(2 * G) * H ** 1.5)])
+# Rectangular channel: critical depth and the Froude number of the given depth
+for Q, b, h in [(12, 4, 1.5), (30, 5, 0.6)]:
+    q = Q / b
+    fr = q / h / sqrt(G * h)
+    show("ShuiLi0200004", [("X", Q), ("Y", b), ("Z", h)],
+         [("HK", (q * q / G) ** (1 / 3)), ("V", q / h), ("FR", fr), ("LT", 1 if fr < 1 else 0 if fr == 1 else 2)])
+# Hydraulic jump in a rectangular channel
+for Q, b, h1 in [(20, 5, 0.4), (8.4, 3, 0.25)]:
+    v1 = Q / b / h1
+    fr = v1 / sqrt(G * h1)
+    h2 = h1 / 2 * (sqrt(1 + 8 * fr * fr) - 1)
+    show("ShuiLi0200005", [("X", Q), ("Y", b), ("Z", h1)],
+         [("FR", fr), ("H2", h2), ("DE", (h2 - h1) ** 3 / (4 * h1 * h2)), ("LJ", 6.9 * (h2 - h1))])
+
+# ---------------------------------------------------------------------------
+# Engineering economy (rates in per cent)
+# Uniform series: future and present worth of an annuity, by summing the payments
+for A, i, n in [(1000, 5, 10), (12000, 6.5, 8)]:
+    r = i / 100
+    show("JingJi0100003", [("X", A), ("Y", i), ("Z", n)],
+         [("F", sum(A * (1 + r) ** (n - t) for t in range(1, n + 1))), ("P", sum(A / (1 + r) ** t for t in range(1, n + 1)))])
+# Capital recovery of a present sum and sinking fund of a future sum
+for P, F, i, n in [(100000, 100000, 8, 10), (500000, 2000000, 4.5, 15)]:
+    r = i / 100
+    k = (1 + r) ** n
+    show("JingJi0100004", [("X", P), ("Y", F), ("Z", i), ("M", n)], [("AP", P * r * k / (k - 1)), ("AF", F * r / (k - 1))])
+# Effective annual rate from a nominal rate compounded m times, and continuously
+for rn, m in [(12, 12), (6, 4), (4.35, 365)]:
+    show("JingJi0100005", [("X", rn), ("Y", m)],
+         [("I", ((1 + rn / 100 / m) ** m - 1) * 100), ("IC", (math.exp(rn / 100) - 1) * 100)])
+# Net present value of cash flows at given times, and the present worth index
+for inv, i, cf, t in [(1000, 10, [300, 400, 500], [1, 2, 3]), (250000, 8, [60000, 75000, 80000, 80000, 90000], [1, 2, 3, 4, 5])]:
+    pv = sum(c / (1 + i / 100) ** k for c, k in zip(cf, t))
+    show("JingJi0100006", [("X", inv), ("Y", i), ("U", ", ".join(map(str, cf))), ("V", ", ".join(map(str, t)))],
+         [("PV", pv), ("NPV", pv - inv), ("PI", pv / inv)])
+# Level principal repayment, month by month
+for P, y, years in [(1000000, 4.9, 30), (300000, 3.6, 10)]:
+    r, N = y / 1200, years * 12
+    interest = sum((P - P / N * k) * r for k in range(N))
+    show("JingJi0100007", [("X", P), ("Y", y), ("Z", years)],
+         [("FIRST", P / N + P * r), ("DROP", P / N * r), ("LAST", P / N * (1 + r)), ("INTR", interest)])
+# Depreciation by units of production
+for C, rs, Q, q in [(500000, 5, 200000, 18000), (86000, 4, 1500, 240)]:
+    u = C * (1 - rs / 100) / Q
+    show("JingJi0200002", [("X", C), ("Y", rs), ("Z", Q), ("M", q)], [("UD", u), ("D", u * q)])
+# Book value at the end of year k: straight line, double declining balance,
+# sum of the years' digits (year by year)
+for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 5)]:
+    bv_ddb = C
+    for _ in range(k):
+        bv_ddb -= bv_ddb * 2 / n
+    syd = sum((C - S) * (n - j + 1) / (n * (n + 1) / 2) for j in range(1, k + 1))
+    show("JingJi0200003", [("X", C), ("Y", S), ("Z", n), ("M", k)],
+         [("BSL", C - k * (C - S) / n), ("BDDB", bv_ddb), ("BSYD", C - syd)])
+# Fixed-percentage declining balance: the rate that leaves the salvage value
+for C, S, n, k in [(100000, 10000, 5, 1), (48000, 3000, 8, 3)]:
+    r = 1 - (S / C) ** (1 / n)
+    bv = C
+    for _ in range(k - 1):
+        bv *= 1 - r
+    show("JingJi0200004", [("X", C), ("Y", S), ("Z", n), ("M", k)], [("R", r * 100), ("D", bv * r), ("BV", bv * (1 - r))])

@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "fieldtools/fieldpoints.h"
-#include "platform/ui/controls.h" // PlaceTwips, CrLfText, SetCrLfText, OnFocusMoves
+#include "platform/ui/controls.h" // CrLfText, SetCrLfText, OnFocusMoves
+#include "platform/ui/dcbutton.h" // PlaceTwips
 
 class QDialog;
 class QLabel;

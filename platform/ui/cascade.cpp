@@ -127,7 +127,13 @@ void OnTextChange(QComboBox* editableCombo, Handler handler)
 {
     bool isNew = false;
     HandlerSlot* s = attach(editableCombo, kText, std::move(handler), isNew);
-    if (isNew)
+    if (!isNew)
+        return;
+    // Typing, pasting and undoing in the edit field change the text; choosing an
+    // entry of the list shows that entry, which is the list's click, not a change.
+    if (QLineEdit* edit = editableCombo->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, s, [editableCombo] { runHandler(editableCombo, kText); });
+    else
         QObject::connect(editableCombo, &QComboBox::editTextChanged, s,
                          [editableCombo] { runHandler(editableCombo, kText); });
 }
@@ -146,8 +152,11 @@ void SetBoxText(QPlainTextEdit* box, const QString& text)
 
 void SetBoxText(QComboBox* editableCombo, const QString& text)
 {
-    if (editableCombo->currentText() != text)
-        editableCombo->setEditText(text);
+    if (editableCombo->currentText() == text)
+        return;
+    editableCombo->setEditText(text);
+    if (editableCombo->lineEdit())
+        runHandler(editableCombo, kText);
 }
 
 } // namespace qy

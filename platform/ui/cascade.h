@@ -18,7 +18,9 @@
 //                           changes the state; setting the state it has runs nothing
 //   text box, editable combo OnTextChange / SetBoxText: runs whenever the text
 //                           changes, by typing or by code; writing the text the box
-//                           already holds runs nothing
+//                           already holds runs nothing. Choosing an entry of an
+//                           editable combo's list is its list click only, although
+//                           the entry's text then shows in the edit field
 //
 // One handler per control and kind; attaching another replaces it. The grid's
 // coordinate form (FlexGrid::setZovZbXing) raises its own event the same way.

@@ -4,14 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "platform/ui/cascade.h"
-#include "platform/ui/dcbutton.h"
 
 namespace qy {
-
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
 
 QString CrLfText(const QPlainTextEdit* box)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers the windows use on their controls: places in twips of the
-// designs, multi-line boxes that hold CR LF texts, and the input focus moving
-// into or out of a control.
+// Small helpers the windows use on their controls: multi-line boxes that hold
+// CR LF texts, and the input focus moving into or out of a control (places in
+// twips are PlaceTwips, platform/ui/dcbutton.h).
 #include <QString>
 #include <functional>
 
@@ -9,9 +9,6 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace qy {
-
-// A control's place and size in twips of the design.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 // A multi-line box's text with CR LF line ends, and writing such a text (the
 // write runs the box's change handling, platform/ui/cascade.h).

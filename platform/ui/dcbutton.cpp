@@ -122,7 +122,12 @@ void InstallEscapeGuard(QCoreApplication* app)
 
 void DcButton::setTwipGeometry(int left, int top, int width, int height)
 {
-    setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    PlaceTwips(this, left, top, width, height);
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 void DcButton::paintEvent(QPaintEvent*)

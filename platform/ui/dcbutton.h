@@ -52,5 +52,7 @@ void InstallEscapeGuard(QCoreApplication* app);
 
 // Twips of a design to pixels.
 constexpr int TwipsToPixels(int twips) { return twips / 15; }
+// A control's place and size in twips of the design.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 } // namespace qy

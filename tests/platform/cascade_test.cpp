@@ -28,6 +28,25 @@ TEST(Cascade, ListIndexRunsTheClickHandlerFromCodeAndFromTheUser)
     EXPECT_EQ(seen, (QList<int>{1, 1, 2, 0}));
 }
 
+TEST(Cascade, EditableListTypingIsAChangeAndChoosingAnEntryAClick)
+{
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({QStringLiteral("117度 <6>"), QStringLiteral("70.30度")});
+    QStringList seen;
+    OnListClick(&combo, [&] { seen << QStringLiteral("click ") + combo.currentText(); });
+    OnTextChange(&combo, [&] { seen << QStringLiteral("change ") + combo.currentText(); });
+    combo.setCurrentIndex(1); // the user's choice shows the entry's text
+    Q_EMIT combo.activated(1);
+    SetListIndex(&combo, 0);
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("8"));
+    SetBoxText(&combo, QStringLiteral("118"));
+    SetBoxText(&combo, QStringLiteral("118")); // the text it holds
+    SetListIndex(&combo, 0); // back from a typed text to the entry shown before
+    EXPECT_EQ(seen, (QStringList{"click 70.30度", "click 117度 <6>", "change 117度 <6>8", "change 118",
+                                 "click 117度 <6>"}));
+}
+
 TEST(Cascade, HandlersNestAndEndOnceTheControlsFit)
 {
     // Two boxes that keep each other doubled: each write from code runs the

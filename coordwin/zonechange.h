@@ -1,0 +1,37 @@
+#pragma once
+// The single-point zone change: one grid point of a Chinese coordinate type
+// moved from one central meridian to another (inverse projection on the source
+// meridian, forward projection on the target one, both without zone numbers),
+// so that points of neighbouring zones can be drawn on one sheet.
+#include <QString>
+
+namespace qy {
+
+struct ZoneChangeInput {
+    QString typeCode;       // "BJ", "XA", "2K" or "WGS"
+    QString xText, yText;   // the input boxes: northing, and easting without zone number
+    double sourceMeridian;  // decimal degrees
+    double targetMeridian;
+    QString xFormat, yFormat; // patterns of the output boxes
+};
+
+struct ZoneChangeResult {
+    enum class Focus { None, X, Y };
+
+    QString xText, yText;   // the input boxes rewritten as plain numbers (as read)
+    QString x2Text, y2Text; // the output boxes: the point, or "Error"
+    bool ok = false;        // the point was converted ("OK!" shown)
+    QString message;        // the message line; empty: hidden
+    Focus focus = Focus::None; // the input box that is refused
+};
+
+// In this order: SetEllipsoid(typeCode); X and Y are the leading numbers of the
+// normalised box texts; X outside MinNorthing..MaxNorthing is refused
+// ("错误?原始公里网(X)值太小!" / "错误?原始公里网(X)值超大!"), X on either limit is
+// the pole (X kept, Y 500000, no projection); Y must lie strictly between 0
+// and 1000000 ("错误?公里网(Y)应取值 0 至 1000000 之内!"); a projection that fails
+// gives "无法完成计算！ " and its note; the notes of a conversion that succeeds
+// (such as "跨带 ") stand in the message, joined by two spaces.
+ZoneChangeResult ChangeZoneSinglePoint(const ZoneChangeInput& input);
+
+} // namespace qy

@@ -1,0 +1,124 @@
+#include <QList>
+#include <QPair>
+#include <gtest/gtest.h>
+
+#include "coordwin/freemeridian.h"
+#include "coordwin/meridianentry.h"
+#include "geodesy/ellipsoid.h"
+#include "grid/text/gridtext.h"
+#include "platform/doubles.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+// One point per row as the left grid hands it over: latitude and longitude in
+// decimal degrees (form 4), or grid X and Y (form 0).
+void SetPoints(const QList<QPair<QString, QString>>& points, short form)
+{
+    SetGridFormats();
+    GridRowCount = int(points.size());
+    gridtext::EnsureTextArrays(GridRowCount);
+    GridDataForm[0] = form;
+    for (int i = 1; i <= GridRowCount; ++i) {
+        GridIds[size_t(i)] = QStringLiteral("P%1").arg(i);
+        GridXTexts[size_t(i)] = points[i - 1].first;
+        GridYTexts[size_t(i)] = points[i - 1].second;
+        GridHTexts[size_t(i)] = QString();
+        GridRemarks[size_t(i)] = QString();
+    }
+}
+
+} // namespace
+
+TEST(FreeMeridian, FalseNorthingBoxRoundsHalvesAwayFromZero)
+{
+    struct Case {
+        const char* box;
+        double metres;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"12.5", 13, "13"},   {"-12.5", -13, "-13"}, {"12.49", 12, "12"}, {"10000000", 10000000, "10000000"},
+        {"", 0, "0"},         {"北", 0, "0"},         {"1E999", 0, "0"},   {" 7 米", 7, "7"},
+    };
+    for (const Case& c : cases) {
+        const FalseNorthingEntry e = ReadFalseNorthing(QString::fromUtf8(c.box));
+        EXPECT_EQ(e.metres, c.metres) << c.box;
+        EXPECT_EQ(e.text, QString::fromLatin1(c.text)) << c.box;
+    }
+}
+
+TEST(FreeMeridian, TheBoxFalseNorthingHoldsForEveryPointBothWays)
+{
+    // The type's own false northing is replaced by the box's for the whole list:
+    // WGS84_S with the box at 0 projects like 中国WGS84, and any other value is
+    // added forward and taken off again inverse.
+    const QList<QPair<QString, QString>> latLong{{"39.5", "117.75"}, {"-33.9", "115.2"}, {"0.5", "114.01"}};
+    SetPoints(latLong, 4);
+    ConvertFreeMeridianList(QStringLiteral("WGS"), QStringLiteral("0"), 114.5, FreeDirection::ToGrid, 4, 0);
+    const std::vector<double> plainX = GridNumX, plainY = GridNumY;
+
+    struct Case {
+        const char* code;
+        const char* box;
+        double offset;
+    };
+    const Case cases[] = {{"WGSS", "0", 0}, {"WGSS", "10000000", 10000000}, {"WGS", "12.5", 13}, {"WGS", "-500", -500}};
+    for (const Case& c : cases) {
+        SetPoints(latLong, 4);
+        const QString box = ConvertFreeMeridianList(QString::fromLatin1(c.code), QString::fromLatin1(c.box), 114.5,
+                                                    FreeDirection::ToGrid, 4, 0);
+        EXPECT_EQ(box, DoubleToText(c.offset)) << c.code << " " << c.box;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_NEAR(GridNumX[size_t(i)], plainX[size_t(i)] + c.offset, 1e-6) << c.code << " " << c.box << " " << i;
+            EXPECT_EQ(GridNumY[size_t(i)], plainY[size_t(i)]) << "no zone number: the meridian itself";
+            EXPECT_LT(GridNumY[size_t(i)], 1000000);
+        }
+
+        // Back from the grid texts written above, with the same box.
+        QList<QPair<QString, QString>> grid;
+        for (int i = 1; i <= 3; ++i)
+            grid << qMakePair(GridXTexts[size_t(i)], GridYTexts[size_t(i)]);
+        SetPoints(grid, 0);
+        ConvertFreeMeridianList(QString::fromLatin1(c.code), QString::fromLatin1(c.box), 114.5,
+                                FreeDirection::ToLatLong, 0, 4);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_NEAR(GridNumX[size_t(i)], latLong[i - 1].first.toDouble(), 1e-8) << c.code << " " << i;
+            EXPECT_NEAR(GridNumY[size_t(i)], latLong[i - 1].second.toDouble(), 1e-8) << c.code << " " << i;
+            EXPECT_EQ(GridNumRemarks[size_t(i)], QString());
+        }
+    }
+    EXPECT_EQ(FalseNorthing, -500) << "the box value stays until the next SetEllipsoid";
+}
+
+TEST(FreeMeridian, InverseTakesAZoneNumberOnItsOwnMeridian)
+{
+    // Millions 39 read as 3° zone 39 (117°) whatever the free meridian.
+    SetPoints({{"4391819.315", "39500000"}, {"4391819.315", "500000"}}, 0);
+    ConvertFreeMeridianList(QStringLiteral("BJ"), QStringLiteral("0"), 118, FreeDirection::ToLatLong, 0, 4);
+    EXPECT_EQ(GridNumY[1], 117.0);
+    EXPECT_EQ(GridNumRemarks[1], QStringLiteral("按带号转换"));
+    EXPECT_EQ(GridNumY[2], 118.0);
+    EXPECT_EQ(GridNumRemarks[2], QString());
+}
+
+TEST(TypedMeridian, IsHeldWithinPlusMinus177AndReadAsPackedDegrees)
+{
+    struct Case {
+        const char* masked;
+        const char* text;
+        double meridian;
+    };
+    const Case cases[] = {
+        {"178.0000", "177.0000", 177},     {"-200.0000", "-177.0000", -177}, {"177.0000", "177.0000", 177},
+        {"117.4515", "117.4515", 117.754166666666667}, {"-3", "-3", -3}, {"-", "-", 0}, {"", "", 0},
+        {"70.3000", "70.3000", 70.5},
+    };
+    for (const Case& c : cases) {
+        const TypedMeridian t = ReadTypedMeridian(QString::fromLatin1(c.masked));
+        EXPECT_EQ(t.text, QString::fromLatin1(c.text)) << c.masked;
+        EXPECT_NEAR(t.meridian, c.meridian, 1e-12) << c.masked;
+    }
+}

@@ -1,0 +1,178 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+#include "coordwin/coordtables.h"
+#include "coordwin/ui/formzb4.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/gauss.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+#include "shell/settings.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+class GpsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<FormZB4>();
+        w->show();
+    }
+
+    // The user types into an empty box.
+    void Type(QLineEdit* box, const QString& keys)
+    {
+        box->clear();
+        QTest::keyClicks(box, keys);
+    }
+
+    // The boxes filled in order: latitude d m s, longitude d m s, height, X, Y, height.
+    void Enter(const QStringList& texts)
+    {
+        for (int box = 0; box < GpsBoxCount; ++box)
+            SetBoxText(w->InputBox(box), texts.value(box));
+    }
+
+    QStringList Results() const { return {w->TextC1->text(), w->TextC2->text(), w->TextC3->text()}; }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<FormZB4> w;
+};
+
+} // namespace
+
+TEST_F(GpsWindowTest, OpensOnBeijing54And117WithEmptyBoxes)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Qorv转换 --- 手持GPS参数设置"));
+    EXPECT_EQ(w->ComboWGS->currentText(), QStringLiteral("国际WGS84"));
+    EXPECT_EQ(w->ComboZB->currentText(), QStringLiteral("北京54"));
+    EXPECT_EQ(w->TypeCode, QStringLiteral("BJ"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117度 <6>"));
+    EXPECT_EQ(w->CentralMeridian, 117.0);
+    EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("六度带：20　三度带：39　度半带：77"));
+    for (int box = 0; box < GpsBoxCount; ++box)
+        EXPECT_TRUE(w->InputBox(box)->text().isEmpty()) << box;
+    EXPECT_EQ(Results(), (QStringList{"", "", ""}));
+    EXPECT_TRUE(w->TextC1->isReadOnly());
+    EXPECT_EQ(w->LabelE[0]->text(), QStringLiteral("中央经线Lo：E117度（按上改变）"));
+    EXPECT_EQ(w->LabelE[3]->text(), QStringLiteral("南北偏差:0"));
+}
+
+TEST_F(GpsWindowTest, SystemChoiceShowsItsDaAndDf)
+{
+    struct Case {
+        const char *code, *da, *df;
+    };
+    const Case cases[] = {{"BJ", "DA：-108.0", "DF：0.00000048"},
+                          {"XA", "DA：-3.0", "DF：0.00000000"},
+                          {"2K", "DA：0.0", "DF：0.00000000"},
+                          {"WGS", "DA：0.0", "DF：0.00000000"}};
+    for (int i = 3; i >= 0; --i) {
+        SetListIndex(w->ComboZB, i);
+        EXPECT_EQ(w->TypeCode, QString::fromLatin1(cases[i].code));
+        EXPECT_EQ(w->LabelE[4]->text(), QString::fromUtf8(cases[i].da));
+        EXPECT_EQ(w->LabelE[5]->text(), QString::fromUtf8(cases[i].df));
+    }
+    EXPECT_EQ(CurrentEllipsoid.a, ellipsoids::KrassovskyA);
+}
+
+TEST_F(GpsWindowTest, TypingIsMaskedAndCutToTheLimits)
+{
+    struct Case {
+        QLineEdit* FormZB4::*box;
+        const char *typed, *kept;
+    };
+    const Case cases[] = {
+        {&FormZB4::TextA1, "95", "89"},         {&FormZB4::TextA1, "-95", "-89"},
+        {&FormZB4::TextA2, "75", "59"},         {&FormZB4::TextA3, "60", "59.999"},
+        {&FormZB4::TextA4, "-180", "-179"},     {&FormZB4::TextA6, "7.5", "7.500"},
+        {&FormZB4::TextB2, "3965625", "396562.000"}, // no room for a zone number
+        {&FormZB4::TextB1, "-12", "-12.000"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = (*w).*c.box;
+        Type(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.typed;
+    }
+    // Typed meridians stay within ±177.
+    w->ComboLeft->lineEdit()->selectAll();
+    QTest::keyClicks(w->ComboLeft->lineEdit(), QStringLiteral("178"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("177.0000"));
+    EXPECT_EQ(w->CentralMeridian, 177.0);
+    EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("例如：117.4515 代表 117°45′15″"));
+}
+
+TEST_F(GpsWindowTest, ComputesTheShiftsFromTheBoxesAsRead)
+{
+    // A point of 中国WGS84 measured in its own system: no shift at all.
+    double x = 39 + 5 / 60.0 + 7.5 / 3600, y = 117 + 45 / 60.0 + 15.857 / 3600;
+    SetEllipsoid(QStringLiteral("WGS"));
+    GeodeticToGauss(x, y, 117, 0);
+    SetListIndex(w->ComboZB, TypeWGS);
+    Enter({"39", "5", "7.5", "117", "45", "15.857", "23.4", QString::number(x, 'f', 3), QString::number(y, 'f', 3),
+           "23.4"});
+    w->dcButton4->click();
+    EXPECT_EQ(w->MeasuredLat, 39.05075);
+    EXPECT_EQ(w->MeasuredLon, 117.4515857);
+    EXPECT_EQ(w->TextA2->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->TextA3->text(), QStringLiteral("7.500"));
+    EXPECT_EQ(w->TextA7->text(), QStringLiteral("23.400"));
+    for (const QString& d : Results())
+        EXPECT_LT(std::abs(d.toDouble()), 0.005) << d.toStdString();
+    EXPECT_EQ(w->TextC1->text().section(QLatin1Char('.'), 1).size(), 4) << "four decimals";
+
+    // The same measured point against 北京54: WGS84 minus the local system,
+    // the size the example lines show for a point known on 北京54 grid.
+    SetListIndex(w->ComboZB, TypeBJ);
+    EXPECT_FALSE(w->TextC1->text().isEmpty()) << "a system change leaves the results";
+    w->dcButton4->click();
+    const QStringList bj = Results();
+    EXPECT_GT(std::hypot(bj[0].toDouble(), bj[1].toDouble(), bj[2].toDouble()), 50);
+    EXPECT_LT(std::hypot(bj[0].toDouble(), bj[1].toDouble(), bj[2].toDouble()), 500);
+
+    SetListIndex(w->ComboLeft, DefaultMeridianItem + 1);
+    EXPECT_FALSE(w->TextC1->text().isEmpty()) << "a meridian change leaves the results";
+    for (int box = 0; box < GpsBoxCount; ++box) {
+        w->dcButton4->click();
+        ASSERT_FALSE(w->TextC1->text().isEmpty());
+        QTest::keyClicks(w->InputBox(box), QStringLiteral("1"));
+        EXPECT_EQ(Results(), (QStringList{"", "", ""})) << "an input change empties them: box " << box;
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+TEST_F(GpsWindowTest, SouthernLatitudeBelowOneDegreeKeepsItsSign)
+{
+    Enter({"-", "30", "", "117", "", "", "", "", "", ""});
+    w->dcButton4->click();
+    EXPECT_EQ(w->TextA1->text(), QStringLiteral("-0"));
+    EXPECT_EQ(w->MeasuredLat, -0.3);
+    EXPECT_EQ(w->TextA3->text(), QStringLiteral("0.000"));
+}
+
+TEST_F(GpsWindowTest, AKnownPointTheProjectionCannotTakeIsReportedNotComputed)
+{
+    // The known Y left empty reads 0, which the inverse projection refuses.
+    Enter({"39", "39", "26", "117", "45", "15", "50", "4391819.315", "", "50"});
+    w->dcButton4->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("?Y<=0异常了"));
+    EXPECT_EQ(Results(), (QStringList{"", "", ""}));
+    EXPECT_EQ(w->TextB2->text(), QStringLiteral("0.000"));
+}
+
+TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
+{
+    SetAppFolder(QStringLiteral(QY_APP_DIR));
+    w->dcButton帮助->click();
+    EXPECT_EQ(host->shellOpened, QStringList{HelpFilePath});
+}

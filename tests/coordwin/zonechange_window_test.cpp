@@ -1,0 +1,174 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "coordwin/coordtables.h"
+#include "coordwin/ui/formzb2.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+#include "shell/windows.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+class ZoneChangeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+
+    void Open()
+    {
+        w.reset();
+        w = std::make_unique<FormZB2>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+    }
+
+    void Compute(const QString& x, const QString& y)
+    {
+        SetBoxText(w->TextX1, x);
+        SetBoxText(w->TextY1, y);
+        w->dcButton4->click();
+    }
+
+    bool ResultsEmpty() const
+    {
+        return w->TextX2->text().isEmpty() && w->TextY2->text().isEmpty() && w->Labok->isHidden()
+            && w->LabelXinXi->isHidden();
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<FormZB2> w;
+};
+
+int Item(const char* text)
+{
+    return int(MeridianItems().indexOf(QString::fromUtf8(text)));
+}
+
+} // namespace
+
+TEST_F(ZoneChangeWindowTest, OpensOnXian80From114To117)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Qorv转换"));
+    EXPECT_EQ(w->ComboZB->currentText(), QStringLiteral("西安80"));
+    EXPECT_EQ(w->ComboZB->count(), 4);
+    EXPECT_EQ(w->TypeCode, QStringLiteral("XA"));
+    EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("114度"));
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("117度 <6>"));
+    EXPECT_EQ(w->SourceMeridian, 114.0);
+    EXPECT_EQ(w->TargetMeridian, 117.0);
+    EXPECT_EQ(w->LabCom1->text(), QStringLiteral("六度带：…　三度带：38　度半带：75"));
+    EXPECT_EQ(w->LabCom2->text(), QStringLiteral("六度带：20　三度带：39　度半带：77"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("4016522.345"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656256.123"));
+    EXPECT_TRUE(w->TextX2->isReadOnly() && w->TextY2->isReadOnly());
+    EXPECT_TRUE(ResultsEmpty());
+}
+
+TEST_F(ZoneChangeWindowTest, SamplePointTo117AndBackWithinAMillimetre)
+{
+    w->dcButton4->click();
+    EXPECT_EQ(w->TextX2->text(), QStringLiteral("4015857.440"));
+    EXPECT_EQ(w->TextY2->text(), QStringLiteral("00386668.016")) << "eight integer digits, no zone number";
+    EXPECT_FALSE(w->Labok->isHidden());
+    EXPECT_TRUE(w->LabelXinXi->isHidden());
+
+    // The result goes back from 117° to 114° (typed without the leading zeros,
+    // which the box's six integer characters would not take).
+    SetListIndex(w->Combo1, Item("117度 <6>"));
+    SetListIndex(w->Combo2, Item("114度"));
+    Compute(QStringLiteral("4015857.44"), QStringLiteral("386668.016"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("4015857.440"));
+    EXPECT_NEAR(w->TextX2->text().toDouble(), 4016522.345, 0.001);
+    EXPECT_NEAR(w->TextY2->text().toDouble(), 656256.123, 0.001);
+    EXPECT_FALSE(w->Labok->isHidden());
+}
+
+TEST_F(ZoneChangeWindowTest, EveryChangeClearsTheResults)
+{
+    const std::function<void()> changes[] = {
+        [&] { SetListIndex(w->ComboZB, 0); },
+        [&] { SetListIndex(w->Combo1, Item("111度 <6>")); },
+        [&] { SetListIndex(w->Combo2, Item("120度")); },
+        [&] { QTest::keyClick(w->TextX1, Qt::Key_Backspace); },
+        [&] { SetBoxText(w->TextY1, QStringLiteral("556256")); },
+    };
+    for (const auto& change : changes) {
+        Open();
+        SetListIndex(w->Combo2, Item("120度")); // far enough for a note
+        w->dcButton4->click();
+        ASSERT_FALSE(w->Labok->isHidden());
+        ASSERT_FALSE(w->LabelXinXi->isHidden());
+        change();
+        EXPECT_TRUE(ResultsEmpty());
+    }
+}
+
+TEST_F(ZoneChangeWindowTest, RefusalsShowErrorAndTheReason)
+{
+    struct Case {
+        const char *x, *y, *target;
+        const char *x2, *y2, *message;
+        QLineEdit* FormZB2::*focus;
+    };
+    const Case cases[] = {
+        {"20000000", "656256.123", "117度 <6>", "Error", "Error", "错误?原始公里网(X)值超大!", &FormZB2::TextX1},
+        {"-20000000", "656256.123", "117度 <6>", "Error", "Error", "错误?原始公里网(X)值太小!", &FormZB2::TextX1},
+        {"4016522.345", "0", "117度 <6>", "Error", "Error", "错误?公里网(Y)应取值 0 至 1000000 之内!",
+         &FormZB2::TextY1},
+        {"4016522.345", "656256.123", "177度 <6>", "Error", "Error", "无法完成计算！ ?子午线偏差大", nullptr},
+        {"10001970.421", "656256.123", "117度 <6>", "10001970.421", "500000", nullptr, nullptr},
+        {"4016522.345", "656256.123", "120度", "", "", "  跨带 ", nullptr},
+    };
+    for (const Case& c : cases) {
+        Open();
+        SetListIndex(w->Combo2, Item(c.target));
+        w->dcButton4->setFocus();
+        Compute(QString::fromLatin1(c.x), QString::fromLatin1(c.y));
+        if (*c.x2) {
+            EXPECT_EQ(w->TextX2->text(), QString::fromLatin1(c.x2)) << c.x << " " << c.target;
+            EXPECT_EQ(w->TextY2->text(), QString::fromLatin1(c.y2)) << c.x << " " << c.target;
+        }
+        EXPECT_EQ(w->Labok->isHidden(), QByteArray(c.x2) == "Error");
+        EXPECT_EQ(w->LabelXinXi->isHidden(), c.message == nullptr);
+        if (c.message) {
+            EXPECT_EQ(w->LabelXinXi->text(), QString::fromUtf8(c.message));
+        }
+        QWidget* focused = c.focus ? static_cast<QWidget*>((*w).*c.focus) : w->dcButton4;
+        EXPECT_TRUE(focused->hasFocus()) << c.x << " " << c.target;
+        EXPECT_EQ(w->TextX1->text().toDouble(), QByteArray(c.x).toDouble()) << "the inputs keep their values";
+        EXPECT_EQ(w->TextY1->text().toDouble(), QByteArray(c.y).toDouble());
+        EXPECT_TRUE(host->messages.isEmpty()) << "no message box";
+    }
+}
+
+TEST_F(ZoneChangeWindowTest, InputBoxesMaskTheirText)
+{
+    SetBoxText(w->TextY1, QStringLiteral("1000000"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("100000.000")) << "six integer digits: no zone number";
+    SetBoxText(w->TextY1, QStringLiteral("-12"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("12.000"));
+    SetBoxText(w->TextX1, QStringLiteral("-４０１６５２２。３４５６"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("-4016522.345"));
+    SetBoxText(w->TextX1, QStringLiteral("123456789"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("12345678.000"));
+}
+
+TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
+{
+    RegisterCoordWindows();
+    for (const WindowId id : {WindowId::FreeMeridian, WindowId::ZoneChange, WindowId::HandheldGps})
+        EXPECT_TRUE(WindowAvailable(id));
+    EXPECT_TRUE(WindowShown(WindowId::ZoneChange));
+    EXPECT_FALSE(WindowShown(WindowId::FreeMeridian));
+    EXPECT_FALSE(WindowShown(WindowId::HandheldGps));
+    w->hide();
+    EXPECT_FALSE(WindowShown(WindowId::ZoneChange));
+}
