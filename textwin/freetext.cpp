@@ -1,7 +1,6 @@
 #include "textwin/freetext.h"
 
 #include "core/engine.h"
-#include "core/inputclean.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
 #include "platform/doubles.h"
@@ -25,8 +24,10 @@ struct Plan {
 Plan PlanOf(FreeTextConversion c, const FreeTextOptions& o)
 {
     const QString& t = o.typeName;
-    const QString dmsRead = QStringLiteral("┈┈ 经纬度 ") + t + QStringLiteral(" 坐标系 ┈┈") + o.leftOrder + QStringLiteral(" ┈┈");
-    const QString dmsResult = QStringLiteral("┈┈ ") + t + QStringLiteral(" 经纬度 ┈┈ ") + o.rightOrder + QStringLiteral(" ┈┈");
+    const QString dmsRead =
+        QStringLiteral("┈┈ 经纬度 ") + t + QStringLiteral(" 坐标系 ┈┈") + o.leftOrder + QStringLiteral(" ┈┈");
+    const QString dmsResult =
+        QStringLiteral("┈┈ ") + t + QStringLiteral(" 经纬度 ┈┈ ") + o.rightOrder + QStringLiteral(" ┈┈");
     switch (c) {
     case FreeTextConversion::DmsToPacked:
         return {false, true, false, dmsRead,
@@ -127,25 +128,6 @@ void RunFreeTextConversion(FreeTextConversion c, const FreeTextOptions& o, TextB
         }
     }
     result = plan.projection ? plan.resultHeader + kCrLf + rows + kCrLf + result : plan.resultHeader + kCrLf + rows;
-}
-
-TypedMeridian ReadTypedMeridian(const QString& typed)
-{
-    TypedMeridian m{MaskNumberInput(typed, QStringLiteral("-0.0000"), 3), 0};
-    double v = 0;
-    try {
-        v = LeadingNumber(m.text);
-    } catch (const NumberError&) {
-    }
-    if (v > 177) {
-        m.text = QStringLiteral("177.0000");
-        v = 177;
-    } else if (v < -177) {
-        m.text = QStringLiteral("-177.0000");
-        v = -177;
-    }
-    m.meridian = PackedToDegrees(v);
-    return m;
 }
 
 } // namespace qy

@@ -41,16 +41,4 @@ struct FreeTextOptions {
 void RunFreeTextConversion(FreeTextConversion conversion, const FreeTextOptions& options, TextBoxes& boxes,
                            QString& northOffset);
 
-// The typed free central meridian: the box's text after the mask ("-0.0000",
-// three integer digits) and the limits ±177, and the meridian in decimal
-// degrees of that packed degree number.
-struct TypedMeridian {
-    QString text;
-    double meridian = 0;
-};
-TypedMeridian ReadTypedMeridian(const QString& typed);
-
-// The hint shown while a meridian is typed.
-inline const QString TypedMeridianHint = QStringLiteral("例如：117.4515 代表 117°45′15″");
-
 } // namespace qy

@@ -89,7 +89,7 @@ TEST_F(FreeTextWindowTest, TypedMeridianIsMaskedAndHeld)
         double meridian;
         int caret;
     } cases[] = {
-        {"200", "177.0000", 177, 3}, {"117.3", "117.3000", 117.5, 5}, {"117", "117.0000", 117, 3}, {".", "0.", 0, 2},
+        {"200", "177.0000", 177, 8}, {"117.3", "117.3000", 117.5, 5}, {"117", "117.0000", 117, 3}, {".", "0.", 0, 2},
     };
     for (const auto& c : cases) {
         edit->clear();

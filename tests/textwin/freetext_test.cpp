@@ -125,20 +125,3 @@ TEST_F(TextRoutines, FreeTextWithoutRowsKeepsTheResults)
     run(FreeTextConversion::DecimalToDms);
     EXPECT_EQ(run.boxes.input, QStringLiteral("没发现有效数据！\r\n\r\nleft so far\r\n"));
 }
-
-TEST_F(TextRoutines, TypedFreeMeridian)
-{
-    const struct {
-        const char* typed;
-        const char* text;
-        double meridian;
-    } cases[] = {
-        {"200", "177.0000", 177},       {"-250", "-177.0000", -177}, {"117.3", "117.3000", 117.5},
-        {"117", "117.0000", 117},       {".", "0.", 0},              {"-", "-", 0},
-    };
-    for (const auto& c : cases) {
-        const TypedMeridian m = ReadTypedMeridian(QString::fromLatin1(c.typed));
-        EXPECT_EQ(m.text, QString::fromLatin1(c.text)) << c.typed;
-        EXPECT_EQ(m.meridian, c.meridian) << c.typed;
-    }
-}

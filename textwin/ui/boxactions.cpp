@@ -1,11 +1,13 @@
 #include "textwin/ui/boxactions.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "platform/host.h"
+#include "platform/ui/dcbutton.h"
 #include "shell/toolsupport.h"
 #include "textwin/boxfiles.h"
 
@@ -60,6 +62,24 @@ void SetUpCoordinateBox(QPlainTextEdit* box, double points)
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QCheckBox* AddCheck(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* c = new QCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(c, left, top, width, 330);
+    return c;
+}
+
+DcButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    const QString& tip, int height)
+{
+    auto* b = new DcButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setTwipGeometry(left, top, width, height);
+    return b;
 }
 
 } // namespace qy

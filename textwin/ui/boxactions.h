@@ -2,14 +2,18 @@
 // What the two text-box coordinate windows do alike with their text boxes:
 // the degree, minute and second signs typed into the input box, the boxes
 // saved to and read from text files through the file dialogs, and the box
-// faces.
+// faces, and the small controls both windows place by their designs' twips.
 #include <QString>
 #include <optional>
 
+class QCheckBox;
 class QKeyEvent;
 class QPlainTextEdit;
+class QWidget;
 
 namespace qy {
+
+class DcButton;
 
 // Gives the box the focus and puts the sign in place of its selection (at the
 // caret when nothing is selected).
@@ -30,5 +34,10 @@ std::optional<QString> ExtractTextFile();
 // A multi-line box with both scroll bars in the fixed-pitch face, so that
 // columns lined up by display width stay lined up.
 void SetUpCoordinateBox(QPlainTextEdit* box, double points);
+
+// A check box 330 twips high, and a button 390 twips high (or `height`).
+QCheckBox* AddCheck(QWidget* parent, const char* name, int left, int top, int width);
+DcButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    const QString& tip = {}, int height = 390);
 
 } // namespace qy

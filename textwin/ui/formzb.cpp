@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/ui/coordform.h"
 #include "coordwin/ui/coordgrids.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
@@ -23,43 +24,6 @@ namespace qy {
 namespace {
 
 FormZB* g_current = nullptr;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 300)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(l, left, top, width, height);
-    return l;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int left, int top, int width)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setMaxVisibleItems(20);
-    PlaceTwips(c, left, top, width, 360);
-    return c;
-}
-
-QCheckBox* MakeCheck(QWidget* parent, const char* name, int left, int top, int width)
-{
-    auto* c = new QCheckBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(c, left, top, width, 330);
-    return c;
-}
-
-DcButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                     int height = 390)
-{
-    auto* b = new DcButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setTwipGeometry(left, top, width, height);
-    return b;
-}
 
 // The design's places, in twips.
 constexpr int kPageTop = 1920, kPageLeft = 120, kPageWidth = 15000, kPageHeight = 2280;
@@ -97,13 +61,11 @@ const QString FormZB::DefaultOutputText = QStringLiteral(
 FormZB::FormZB(QWidget* parent) : QDialog(parent)
 {
     g_current = this;
-    setObjectName(QStringLiteral("FormZB"));
-    setWindowTitle(QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、手持GPS设置、"
-                                  "进制变换、数理统计等万用工具"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(15240), TwipsToPixels(10080));
-    setFont(SongTiFont(9));
+    // Esc has no binding of its own: only the exit button closes the window.
+    BeginCoordWindow(this, "FormZB",
+                     QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、手持GPS设置、"
+                                    "进制变换、数理统计等万用工具"),
+                     15240, 10080);
     SetHelpContext(this, 0);
 
     buildTop();
@@ -144,18 +106,18 @@ void FormZB::buildTop()
     PlaceTwips(ImageLogo, 2880, 60, 1200, 900);
     ImageLogo->onClick = [] { OpenWithShell(LinkUrl); };
 
-    LabelVersion = MakeLabel(this, "LabelVersion", QString(), 120, 720, 2580);
+    LabelVersion = AddLabel(this, "LabelVersion", QString(), 120, 720, 2580);
 
-    Label05 = MakeLabel(this, "Label05", QStringLiteral("原始数据分隔符"), 120, 1110, 1500);
-    Combo5 = MakeList(this, "Combo5",
+    Label05 = AddLabel(this, "Label05", QStringLiteral("原始数据分隔符"), 120, 1110, 1500);
+    Combo5 = AddList(this, "Combo5",
                       {QStringLiteral(","), QStringLiteral("/"), QStringLiteral("%"), QStringLiteral("$"),
                        QStringLiteral("#"), QStringLiteral("@"), QStringLiteral("&"), QStringLiteral(";"),
                        QStringLiteral("TAB")},
                       1650, 1050, 1080);
-    CheckDH = MakeCheck(this, "CheckDH", 2940, 1080, 2700);
+    CheckDH = AddCheck(this, "CheckDH", 2940, 1080, 2700);
     CheckDH->setEnabled(false);
-    CheckID = MakeCheck(this, "CheckID", 5760, 1080, 1800);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("输出数据分隔符默认使用逗号"), 7680, 1110, 3600);
+    CheckID = AddCheck(this, "CheckID", 5760, 1080, 1800);
+    Label3 = AddLabel(this, "Label3", QStringLiteral("输出数据分隔符默认使用逗号"), 7680, 1110, 3600);
 
     for (int i = 0; i < 5; ++i) {
         auto* o = new QRadioButton(i == 0 ? QStringLiteral("相同坐标系内转换") : PairPageOf(i - 1).option, this);
@@ -172,8 +134,8 @@ void FormZB::buildPageA()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(Frame1, kPageLeft, kPageTop, kPageWidth, kPageHeight);
 
-    Label04 = MakeLabel(Frame1, "Label04", QStringLiteral("默认坐标类型"), 150, 330, 1500);
-    Combo4 = MakeList(Frame1, "Combo4", ListedTypeNames(), 1680, 270, 1980);
+    Label04 = AddLabel(Frame1, "Label04", QStringLiteral("默认坐标类型"), 150, 330, 1500);
+    Combo4 = AddList(Frame1, "Combo4", ListedTypeNames(), 1680, 270, 1980);
     static const char* const captions[] = {"经纬度 --> 公里网", "公里网 --> 经纬度", "公里网间转换（ 坐标换带 ）"};
     static const int lefts[] = {3960, 6600, 9240}, widths[] = {2520, 2520, 3600};
     for (int i = 0; i < 3; ++i) {
@@ -184,15 +146,15 @@ void FormZB::buildPageA()
         OptionA[size_t(i)] = o;
     }
 
-    LabLeft = MakeLabel(Frame1, "LabLeft", QStringLiteral("默认中央子午线"), 150, 870, 1500);
-    ComboLeft = MakeList(Frame1, "ComboLeft", MeridianItems(), 1680, 810, 1980);
-    LabComLeft = MakeLabel(Frame1, "LabComLeft", QString(), 3840, 870, 6840);
-    LabRight = MakeLabel(Frame1, "LabRight", QStringLiteral("右侧中央子午线"), 150, 1350, 1500);
-    ComboRight = MakeList(Frame1, "ComboRight", MeridianItems(), 1680, 1290, 1980);
-    LabComRight = MakeLabel(Frame1, "LabComRight", QString(), 3840, 1350, 6840);
-    LabelAAA111 = MakeLabel(Frame1, "LabelAAA111",
+    LabLeft = AddLabel(Frame1, "LabLeft", QStringLiteral("默认中央子午线"), 150, 870, 1500);
+    ComboLeft = AddList(Frame1, "ComboLeft", MeridianItems(), 1680, 810, 1980);
+    LabComLeft = AddLabel(Frame1, "LabComLeft", QString(), 3840, 870, 6840);
+    LabRight = AddLabel(Frame1, "LabRight", QStringLiteral("右侧中央子午线"), 150, 1350, 1500);
+    ComboRight = AddList(Frame1, "ComboRight", MeridianItems(), 1680, 1290, 1980);
+    LabComRight = AddLabel(Frame1, "LabComRight", QString(), 3840, 1350, 6840);
+    LabelAAA111 = AddLabel(Frame1, "LabelAAA111",
                             QStringLiteral("输入公里网Ｙ数据时，都忽略前面的分带号，留取六位整数。"), 150, 870, 10500);
-    LabelAAA222 = MakeLabel(Frame1, "LabelAAA222",
+    LabelAAA222 = AddLabel(Frame1, "LabelAAA222",
                             QStringLiteral("示例：114°子午线，没有六度带号，三度带号为38，度半带号为75。 "
                                            "当中央子午线确定后，除分带号不同外，尾部六位Y值是相同的。"),
                             150, 1800, 14600, 360);
@@ -211,10 +173,10 @@ void FormZB::buildAreaPages()
         PlaceTwips(page.frame, kPageLeft, kPageTop, kPageWidth, kPageHeight);
         page.frame->hide();
 
-        page.areas = MakeList(page.frame, "", {}, 150, 270, 3510);
+        page.areas = AddList(page.frame, "", {}, 150, 270, 3510);
         page.areas->setObjectName(QStringLiteral("ComboQuYu") + letter);
         page.areas->setToolTip(QStringLiteral("根据你选择的工作区域，决定坐标转换参数。"));
-        page.newArea = MakeButton(page.frame, newAreaNames[p], QStringLiteral("根据附近已知点，新建工作区转换参数"),
+        page.newArea = AddButton(page.frame, newAreaNames[p], QStringLiteral("根据附近已知点，新建工作区转换参数"),
                                   3840, 255, 4200);
         page.newArea->setFont(SongTiFont(9));
 
@@ -226,7 +188,7 @@ void FormZB::buildAreaPages()
                      {"", 10050, 0, 1500}};
         for (int b = 0; b < 7; ++b) {
             if (b < 5)
-                MakeLabel(page.frame, "", QString::fromUtf8(boxes[b].label), boxes[b].left, 810, boxes[b].labelWidth);
+                AddLabel(page.frame, "", QString::fromUtf8(boxes[b].label), boxes[b].left, 810, boxes[b].labelWidth);
             auto* e = new QLineEdit(page.frame);
             e->setObjectName(QStringLiteral("Text") + letter + QString::number(b + 1));
             e->setReadOnly(true);
@@ -234,9 +196,9 @@ void FormZB::buildAreaPages()
             e->setVisible(b < 5);
             page.boxes[size_t(b)] = e;
         }
-        page.zones = MakeLabel(page.frame, "", QString(), 150, 1260, 8400);
+        page.zones = AddLabel(page.frame, "", QString(), 150, 1260, 8400);
         page.zones->setObjectName(QStringLiteral("Label") + letter + QStringLiteral("11"));
-        auto* note = MakeLabel(page.frame, "", QStringLiteral("请先收集一至三个点在两套坐标系下的对应坐标数据；"
+        auto* note = AddLabel(page.frame, "", QStringLiteral("请先收集一至三个点在两套坐标系下的对应坐标数据；"
                                                               "输入软件计算出该工区的△X、△Y、△H等差值参数；"
                                                               "利用已知参数完成其它点的跨系统转换。"),
                                150, 1620, 14600, 600);
@@ -246,10 +208,10 @@ void FormZB::buildAreaPages()
 
 void FormZB::buildBoxes()
 {
-    OptionLeft = MakeCheck(this, "OptionLeft", 120, 4260, 4080);
-    CheckLeft = MakeCheck(this, "CheckLeft", 4320, 4260, 1500);
-    OptionRight = MakeCheck(this, "OptionRight", 7680, 4260, 4080);
-    CheckRight = MakeCheck(this, "CheckRight", 11880, 4260, 1500);
+    OptionLeft = AddCheck(this, "OptionLeft", 120, 4260, 4080);
+    CheckLeft = AddCheck(this, "CheckLeft", 4320, 4260, 1500);
+    OptionRight = AddCheck(this, "OptionRight", 7680, 4260, 4080);
+    CheckRight = AddCheck(this, "CheckRight", 11880, 4260, 1500);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -261,27 +223,27 @@ void FormZB::buildBoxes()
         SetUpCoordinateBox(box, 10.5);
 
     const int row = kBoxTop + kBoxHeight + 60;
-    dcButDu = MakeButton(this, "dcButDu", QStringLiteral("度°(F5)"), 120, row, 1140);
-    dcButFen = MakeButton(this, "dcButFen", QStringLiteral("分′(F6)"), 1320, row, 1140);
-    dcButMiao = MakeButton(this, "dcButMiao", QStringLiteral("秒″(F7)"), 2520, row, 1140);
-    dcButBaoCun = MakeButton(this, "dcButBaoCun", QStringLiteral("保存此栏"), 3720, row, 1200);
-    dcButHuiFu = MakeButton(this, "dcButHuiFu", QStringLiteral("恢复前值"), 4980, row, 1200);
-    dcButTiQu = MakeButton(this, "dcButTiQu", QStringLiteral("提取文本"), 6240, row, 1200);
-    dcButZhuanHuan = MakeButton(this, "dcButZhuanHuan", QStringLiteral("都转换为 Excel 直接可用的格式"), 7680, row,
+    dcButDu = AddButton(this, "dcButDu", QStringLiteral("度°(F5)"), 120, row, 1140);
+    dcButFen = AddButton(this, "dcButFen", QStringLiteral("分′(F6)"), 1320, row, 1140);
+    dcButMiao = AddButton(this, "dcButMiao", QStringLiteral("秒″(F7)"), 2520, row, 1140);
+    dcButBaoCun = AddButton(this, "dcButBaoCun", QStringLiteral("保存此栏"), 3720, row, 1200);
+    dcButHuiFu = AddButton(this, "dcButHuiFu", QStringLiteral("恢复前值"), 4980, row, 1200);
+    dcButTiQu = AddButton(this, "dcButTiQu", QStringLiteral("提取文本"), 6240, row, 1200);
+    dcButZhuanHuan = AddButton(this, "dcButZhuanHuan", QStringLiteral("都转换为 Excel 直接可用的格式"), 7680, row,
                                 3720);
-    dcButClear = MakeButton(this, "dcButClear", QStringLiteral("清空此栏"), 11520, row, 1740);
-    dcButSave = MakeButton(this, "dcButSave", QStringLiteral("保存文本"), 13380, row, 1740);
+    dcButClear = AddButton(this, "dcButClear", QStringLiteral("清空此栏"), 11520, row, 1740);
+    dcButSave = AddButton(this, "dcButSave", QStringLiteral("保存文本"), 13380, row, 1740);
 
     const int convertTop = row + 480;
-    dcButJiSuan1 = MakeButton(this, "dcButJiSuan1", QString(), 120, convertTop, kDesignConvertWidth, 450);
-    dcButJiSuan2 = MakeButton(this, "dcButJiSuan2", QString(), 120 + kDesignConvertWidth + 240, convertTop,
-                              kDesignConvertWidth, 450);
+    dcButJiSuan1 = AddButton(this, "dcButJiSuan1", QString(), 120, convertTop, kDesignConvertWidth, {}, 450);
+    dcButJiSuan2 = AddButton(this, "dcButJiSuan2", QString(), 120 + kDesignConvertWidth + 240, convertTop,
+                              kDesignConvertWidth, {}, 450);
     for (DcButton* b : {dcButJiSuan1, dcButJiSuan2}) {
         b->setFont(SongTiFont(10.5, true));
         b->setFaceColor(BgrColour(0x00C0FFC0));
     }
 
-    LabelA1 = MakeLabel(this, "LabelA1",
+    LabelA1 = AddLabel(this, "LabelA1",
                         QStringLiteral("① 坐标网北向为正X、东向为正Y； ② 公里网Y值自动取6位整数，忽略分带号； "
                                        "③ 经纬度为：度度°分分′秒秒.9999″格式，④ 分秒的数值不能超过60。"),
                         120, convertTop + 540, 15000, 300);
@@ -303,8 +265,8 @@ void FormZB::buildNavigation()
         {&dcButton9, "dcButton9", "帮助 Ｆ1", 1, 3},     {&dcButton10, "dcButton10", "退出 ESC", 1, 4},
     };
     for (const Nav& n : navs) {
-        DcButton* b = MakeButton(this, n.name, QString::fromUtf8(n.caption), 4320 + 2182 * n.column,
-                                 60 + 480 * n.row, 2100, 420);
+        DcButton* b = AddButton(this, n.name, QString::fromUtf8(n.caption), 4320 + 2182 * n.column,
+                                 60 + 480 * n.row, 2100, {}, 420);
         b->setFont(SongTiFont(10.5));
         b->setFaceColor(BgrColour(0x0080C0FF));
         *n.button = b;

@@ -466,16 +466,6 @@ bool FormZB::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void FormZB::keyPressEvent(QKeyEvent* event)
-{
-    // Esc has no binding of its own: only the exit button closes the window.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void FormZB::ReplaceBy(WindowId next)
 {
     // A window this program does not have leaves the button doing nothing.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/ui/coordform.h"
 #include "coordwin/ui/coordgrids.h"
 #include "geodesy/ellipsoid.h"
 #include "platform/doubles.h"
@@ -31,44 +32,6 @@ FormZWX* g_current = nullptr;
 
 const QColor kLightGreen(192, 255, 192);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 300)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(l, left, top, width, height);
-    return l;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int left, int top, int width)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setMaxVisibleItems(20);
-    PlaceTwips(c, left, top, width, 360);
-    return c;
-}
-
-QCheckBox* MakeCheck(QWidget* parent, const char* name, int left, int top, int width)
-{
-    auto* c = new QCheckBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(c, left, top, width, 330);
-    return c;
-}
-
-DcButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip, int left,
-                     int top, int width)
-{
-    auto* b = new DcButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setTwipGeometry(left, top, width, 390);
-    return b;
-}
-
 } // namespace
 
 const QString FormZWX::DefaultLeftText = QStringLiteral(
@@ -88,11 +51,7 @@ const QString FormZWX::DefaultRightText = QStringLiteral(
 FormZWX::FormZWX(QWidget* parent) : QDialog(parent)
 {
     g_current = this;
-    setObjectName(QStringLiteral("FormZWX"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(15030), TwipsToPixels(8730));
-    setFont(SongTiFont(9));
+    BeginCoordWindow(this, "FormZWX", QString(), 15030, 8730); // the caption comes with the load
     SetHelpContext(this, 0);
 
     buildControls();
@@ -114,23 +73,23 @@ FormZWX* FormZWX::current()
 
 void FormZWX::buildControls()
 {
-    LabelName = MakeLabel(this, "LabelName", QStringLiteral("Qorv转换"), 120, 60, 2400, 600);
+    LabelName = AddLabel(this, "LabelName", QStringLiteral("Qorv转换"), 120, 60, 2400, 600);
     LabelName->setFont(SongTiFont(24, true));
     SetForeColour(LabelName, BgrColour(0x000000C0));
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("之"), 2520, 300, 360);
+    Label6 = AddLabel(this, "Label6", QStringLiteral("之"), 2520, 300, 360);
     Label6->setFont(SongTiFont(12));
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("自由变换"), 2880, 180, 1800, 480);
+    Label5 = AddLabel(this, "Label5", QStringLiteral("自由变换"), 2880, 180, 1800, 480);
     Label5->setFont(SongTiFont(18, true));
     SetForeColour(Label5, BgrColour(0x00C00000));
-    LabelVersion = MakeLabel(this, "LabelVersion", QStringLiteral("可键盘修改南北偏移和中央子午线值，忽略带号"), 5040,
+    LabelVersion = AddLabel(this, "LabelVersion", QStringLiteral("可键盘修改南北偏移和中央子午线值，忽略带号"), 5040,
                              300, 6000);
     LabelVersion->setFont(SongTiFont(10.5));
 
     const int row1 = 840;
-    Label04 = MakeLabel(this, "Label04", QStringLiteral("坐标类型"), 120, row1 + 30, 900);
-    Combo4 = MakeList(this, "Combo4", ListedTypeNames(), 1020, row1, 1800);
+    Label04 = AddLabel(this, "Label04", QStringLiteral("坐标类型"), 120, row1 + 30, 900);
+    Combo4 = AddList(this, "Combo4", ListedTypeNames(), 1020, row1, 1800);
     Combo4->setToolTip(QStringLiteral("根据你选择的类型（参数），决定公里网坐标的输出，北京坐标系统和西安坐标系统等有参数差别。"));
-    Label8 = MakeLabel(this, "Label8", QStringLiteral("南北偏移量(米）"), 3000, row1 + 30, 1500);
+    Label8 = AddLabel(this, "Label8", QStringLiteral("南北偏移量(米）"), 3000, row1 + 30, 1500);
     TextNsX = new QLineEdit(QStringLiteral("0"), this);
     TextNsX->setObjectName(QStringLiteral("TextNsX"));
     TextNsX->setAlignment(Qt::AlignCenter);
@@ -138,16 +97,13 @@ void FormZWX::buildControls()
     const QString offsetTip = QStringLiteral("不太懂时，就别修改了，采用默认值为好！");
     TextNsX->setToolTip(offsetTip);
     Label8->setToolTip(offsetTip);
-    LabLeft = MakeLabel(this, "LabLeft", QStringLiteral("自由中央子午线"), 6240, row1 + 30, 1500);
+    LabLeft = AddLabel(this, "LabLeft", QStringLiteral("自由中央子午线"), 6240, row1 + 30, 1500);
     LabLeft->setToolTip(QStringLiteral("-１７７到 +１７７ ， 默认为１１７度"));
-    ComboLeft = MakeList(this, "ComboLeft", MeridianItems(), 7740, row1, 1800);
-    ComboLeft->setEditable(true);
-    ComboLeft->setInsertPolicy(QComboBox::NoInsert);
-    ComboLeft->setCompleter(nullptr);
-    ComboLeft->setToolTip(QStringLiteral("{中央子午线经度}决定了坐标转换时{公里网的带号}、是否进行跨分带计算。"));
-    LabComLeft = MakeLabel(this, "LabComLeft", QStringLiteral("例如：117.4515 代表117°45′15″"), 9720, row1 + 30,
+    LabComLeft = AddLabel(this, "LabComLeft", QStringLiteral("例如：117.4515 代表117°45′15″"), 9720, row1 + 30,
                            5200);
     LabComLeft->setToolTip(QStringLiteral("公里网：六度带、三度带、一点五度带 的<带号前缀>。"));
+    ComboLeft = AddMeridianEntry(this, "ComboLeft", 7740, row1, 1800, LabComLeft,
+                                 [this](double meridian) { LeftMeridian = meridian; });
 
     auto* dotted = new QFrame(this);
     dotted->setObjectName(QStringLiteral("Line1"));
@@ -155,18 +111,18 @@ void FormZWX::buildControls()
     PlaceTwips(dotted, 120, 1290, 14790, 30);
 
     const int row2 = 1380;
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("左侧坐标格式："), 120, row2 + 30, 1500);
-    OptionLeft = MakeCheck(this, "OptionLeft", 1620, row2, 1800);
-    Label05 = MakeLabel(this, "Label05", QStringLiteral("数据分隔符"), 3720, row2 + 30, 1080);
-    Combo5 = MakeList(this, "Combo5",
+    Label2 = AddLabel(this, "Label2", QStringLiteral("左侧坐标格式："), 120, row2 + 30, 1500);
+    OptionLeft = AddCheck(this, "OptionLeft", 1620, row2, 1800);
+    Label05 = AddLabel(this, "Label05", QStringLiteral("数据分隔符"), 3720, row2 + 30, 1080);
+    Combo5 = AddList(this, "Combo5",
                       {QStringLiteral(","), QStringLiteral("/"), QStringLiteral("%"), QStringLiteral("$"),
                        QStringLiteral("#"), QStringLiteral("@"), QStringLiteral("&"), QStringLiteral(";"),
                        QStringLiteral("TAB")},
                       4800, row2 - 15, 1080);
     Combo5->setToolTip(QStringLiteral("修改分隔符可能造成数据混乱，平时请不要随意修改分隔符！"));
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("右侧坐标格式："), 7050, row2 + 30, 1500);
-    OptionRight = MakeCheck(this, "OptionRight", 8550, row2, 1800);
-    CheckID = MakeCheck(this, "CheckID", 10800, row2, 1800);
+    Label3 = AddLabel(this, "Label3", QStringLiteral("右侧坐标格式："), 7050, row2 + 30, 1500);
+    OptionRight = AddCheck(this, "OptionRight", 8550, row2, 1800);
+    CheckID = AddCheck(this, "CheckID", 10800, row2, 1800);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -185,47 +141,42 @@ void FormZWX::buildControls()
 void FormZWX::buildButtons()
 {
     const int row = 6780;
-    dcButDu = MakeButton(this, "dcButDu", QStringLiteral("度°(F5)"), QStringLiteral("插入度°符号"), 0, row, 1140);
-    dcButFen = MakeButton(this, "dcButFen", QStringLiteral("分′(F6)"), QStringLiteral("插入分′符号"), 1200, row, 1140);
-    dcButMiao = MakeButton(this, "dcButMiao", QStringLiteral("秒″(F7)"), QStringLiteral("插入秒″符号"), 2400, row,
-                           1140);
-    dcButHuiFu = MakeButton(this, "dcButHuiFu", QStringLiteral("恢复前值"), QStringLiteral("恢复至坐标整理前的状态"),
-                            3660, row, 1620);
-    dcButTiQu = MakeButton(this, "dcButTiQu", QStringLiteral("提取文本"), QStringLiteral("从已有的文本文件中提取数据"),
-                           5370, row, 1620);
-    dcButZhuanHuan = MakeButton(this, "dcButZhuanHuan", QStringLiteral("转换为 Excel 直接可用的格式"),
-                                QStringLiteral("将文本中逗号全部转换为TAB后，可复制到Excel中进行编辑。"), 7050, row, 3600);
-    dcButClear = MakeButton(this, "dcButClear", QStringLiteral("清空此栏"), QStringLiteral("清空右侧文本框"), 10740,
-                            row, 2040);
-    dcButSave = MakeButton(this, "dcButSave", QStringLiteral("保存文本"), QStringLiteral("向文本文件中存储数据"),
-                           12870, row, 2130);
+    dcButDu = AddButton(this, "dcButDu", QStringLiteral("度°(F5)"), 0, row, 1140, QStringLiteral("插入度°符号"));
+    dcButFen = AddButton(this, "dcButFen", QStringLiteral("分′(F6)"), 1200, row, 1140, QStringLiteral("插入分′符号"));
+    dcButMiao = AddButton(this, "dcButMiao", QStringLiteral("秒″(F7)"), 2400, row, 1140, QStringLiteral("插入秒″符号"));
+    dcButHuiFu = AddButton(this, "dcButHuiFu", QStringLiteral("恢复前值"), 3660, row, 1620, QStringLiteral("恢复至坐标整理前的状态"));
+    dcButTiQu = AddButton(this, "dcButTiQu", QStringLiteral("提取文本"), 5370, row, 1620, QStringLiteral("从已有的文本文件中提取数据"));
+    dcButZhuanHuan = AddButton(this, "dcButZhuanHuan", QStringLiteral("转换为 Excel 直接可用的格式"), 7050, row, 3600,
+                               QStringLiteral("将文本中逗号全部转换为TAB后，可复制到Excel中进行编辑。"));
+    dcButClear = AddButton(this, "dcButClear", QStringLiteral("清空此栏"), 10740, row, 2040, QStringLiteral("清空右侧文本框"));
+    dcButSave = AddButton(this, "dcButSave", QStringLiteral("保存文本"), 12870, row, 2130, QStringLiteral("向文本文件中存储数据"));
 
     const int example = row + 450;
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("输入经纬度 39°36′52.756″的示例 ："), 120, example + 30, 3600);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("39__F5__36__F6__52.756__F7"), 3720, example + 30, 3240);
+    Label1 = AddLabel(this, "Label1", QStringLiteral("输入经纬度 39°36′52.756″的示例 ："), 120, example + 30, 3600);
+    Label4 = AddLabel(this, "Label4", QStringLiteral("39__F5__36__F6__52.756__F7"), 3720, example + 30, 3240);
     SetForeColour(Label4, BgrColour(0x00C00000));
-    dcButton7 = MakeButton(this, "dcButton7", QStringLiteral("帮助 Ｆ1"), QStringLiteral("按下F1，就可显示帮助文件。"),
-                           12870, example, 2130);
+    dcButton7 = AddButton(this, "dcButton7", QStringLiteral("帮助 Ｆ1"), 12870, example, 2130,
+                          QStringLiteral("按下F1，就可显示帮助文件。"));
 
     const int projections = example + 450;
-    dcButJWD = MakeButton(this, "dcButJWD", QStringLiteral("经纬度  ===>  公里网"), QString(), 0, projections, 3480);
-    dcButGLW = MakeButton(this, "dcButGLW", QStringLiteral("公里网  ===>  经纬度"), QString(), 3570, projections, 3480);
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("下部四个格式转换按钮可用于和其它软件交换数据"), 7200,
+    dcButJWD = AddButton(this, "dcButJWD", QStringLiteral("经纬度  ===>  公里网"), 0, projections, 3480);
+    dcButGLW = AddButton(this, "dcButGLW", QStringLiteral("公里网  ===>  经纬度"), 3570, projections, 3480);
+    Label7 = AddLabel(this, "Label7", QStringLiteral("下部四个格式转换按钮可用于和其它软件交换数据"), 7200,
                        projections + 30, 7800);
 
     const int notations = projections + 450;
     const QString packedTip = QStringLiteral("角度60型：89.595999接近直角");
     const QString decimalTip = QStringLiteral("百分度型：89.99999接近直角");
-    dcButAA = MakeButton(this, "dcButAA", QStringLiteral("°′″ ===> 角度60型"), packedTip, 0, notations, 3690);
-    dcButBB = MakeButton(this, "dcButBB", QStringLiteral("°′″ ===> 百分度型"), decimalTip, 3780, notations, 3690);
-    dcButCC = MakeButton(this, "dcButCC", QStringLiteral("°′″ <=== 百分度型"), decimalTip, 7560, notations, 3690);
-    dcButDD = MakeButton(this, "dcButDD", QStringLiteral("°′″ <=== 角度60型"), packedTip, 11340, notations, 3660);
+    dcButAA = AddButton(this, "dcButAA", QStringLiteral("°′″ ===> 角度60型"), 0, notations, 3690, packedTip);
+    dcButBB = AddButton(this, "dcButBB", QStringLiteral("°′″ ===> 百分度型"), 3780, notations, 3690, decimalTip);
+    dcButCC = AddButton(this, "dcButCC", QStringLiteral("°′″ <=== 百分度型"), 7560, notations, 3690, decimalTip);
+    dcButDD = AddButton(this, "dcButDD", QStringLiteral("°′″ <=== 角度60型"), 11340, notations, 3660, packedTip);
     for (DcButton* b : {dcButJWD, dcButGLW, dcButAA, dcButBB, dcButCC, dcButDD}) {
         b->setFont(SongTiFont(10.5, true));
         b->setFaceColor(BgrColour(0x00C0FFC0));
     }
 
-    dcButton2 = MakeButton(this, "dcButton2", QStringLiteral("常规转换"), QString(), 12870, 120, 2130);
+    dcButton2 = AddButton(this, "dcButton2", QStringLiteral("常规转换"), 12870, 120, 2130);
     dcButton2->setFont(SongTiFont(10.5));
     dcButton2->setFaceColor(BgrColour(0x0080C0FF));
 }
@@ -234,7 +185,6 @@ void FormZWX::wireHandlers()
 {
     OnListClick(Combo4, [this] { Combo4_Click(); });
     OnListClick(ComboLeft, [this] { ComboLeft_Click(); });
-    connect(ComboLeft->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboLeft_Change(); });
     OnListClick(Combo5, [this] { Combo5_Click(); });
     OnClick(OptionLeft, [this] { OrderCheck_Click(OptionLeft, LeftOrder); });
     OnClick(OptionRight, [this] { OrderCheck_Click(OptionRight, RightOrder); });
@@ -298,21 +248,7 @@ void FormZWX::Combo4_Click()
 
 void FormZWX::ComboLeft_Click()
 {
-    LeftMeridian = MeridianOfItem(ComboLeft->currentText());
-    LabComLeft->setText(ZoneCaption(LeftMeridian, ChineseType == -1));
-}
-
-void FormZWX::ComboLeft_Change()
-{
-    QLineEdit* edit = ComboLeft->lineEdit();
-    const int caret = edit->cursorPosition();
-    const TypedMeridian typed = ReadTypedMeridian(edit->text());
-    if (typed.text != edit->text())
-        edit->setText(typed.text);
-    edit->setCursorPosition(typed.text.endsWith(QLatin1Char('.')) ? int(typed.text.size())
-                                                                   : qMin(caret, int(typed.text.size())));
-    LeftMeridian = typed.meridian;
-    LabComLeft->setText(TypedMeridianHint);
+    LeftMeridian = ShowChosenMeridian(ComboLeft, LabComLeft, ChineseType == -1);
 }
 
 void FormZWX::Combo5_Click()

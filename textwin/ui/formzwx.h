@@ -94,7 +94,6 @@ private:
 
     void Combo4_Click();
     void ComboLeft_Click();
-    void ComboLeft_Change();
     void Combo5_Click();
     void OrderCheck_Click(QCheckBox* box, QString& order);
     void CheckID_Click();
