@@ -208,3 +208,19 @@ TEST_F(TextBoxWindowTest, NavigationButtonsHandTheirPlaceToAnotherWindow)
     w->dcButton10->click();
     EXPECT_FALSE(w->isVisible());
 }
+
+TEST_F(TextBoxWindowTest, FilesBesideTheProgramReplaceTheSamples)
+{
+    ASSERT_TRUE(WriteGbkFile(folder.file(QStringLiteral("ReadLeft.TXT")), QStringLiteral("左, 1, 2")));
+    ASSERT_TRUE(WriteGbkFile(folder.file(QStringLiteral("ReadRight.TXT")), QStringLiteral("右\r\n")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QY_APP_DIR "/ReadFang.gif"), folder.file(QStringLiteral("ReadFang.gif"))));
+    Open();
+    EXPECT_EQ(Left(), QStringLiteral("左, 1, 2\r\n"));
+    EXPECT_EQ(w->SavedInputText, QStringLiteral("左, 1, 2\r\n"));
+    EXPECT_EQ(Right(), QStringLiteral("右\r\n"));
+    EXPECT_NE(w->ImageLogo->movie(), nullptr);
+
+    // The files shipped beside the program are GBK texts of the samples.
+    EXPECT_EQ(ReadGbkFile(QStringLiteral(QY_APP_DIR "/ReadLeft.TXT")), FormZB::DefaultInputText);
+    EXPECT_EQ(ReadGbkFile(QStringLiteral(QY_APP_DIR "/ReadRight.TXT")), FormZB::DefaultOutputText);
+}
