@@ -12,6 +12,7 @@
 #include "geodesy/gauss.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
+#include "shell/helpwindow.h"
 #include "shell/settings.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
@@ -174,5 +175,8 @@ TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
 {
     SetAppFolder(QStringLiteral(QY_APP_DIR));
     w->dcButton帮助->click();
-    EXPECT_EQ(host->shellOpened, QStringList{HelpFilePath});
+    EXPECT_TRUE(host->shellOpened.isEmpty()) << "help opens in the program's own help window";
+    ASSERT_NE(HelpDocumentWindow::current(), nullptr);
+    EXPECT_TRUE(HelpDocumentWindow::current()->isVisible());
+    HelpDocumentWindow::current()->close();
 }
