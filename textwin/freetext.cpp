@@ -21,7 +21,7 @@ struct Plan {
     QString resultHeader;
 };
 
-Plan PlanOf(FreeTextConversion c, const FreeTextOptions& o)
+Plan PlanOf(FreeTextConversion c, const TextBoxOptions& o)
 {
     const QString& t = o.typeName;
     const QString dmsRead =
@@ -52,7 +52,7 @@ Plan PlanOf(FreeTextConversion c, const FreeTextOptions& o)
     }
     return {false, true, true, dmsRead,
             QStringLiteral("*** ") + t + QStringLiteral(" 公里网（") + o.rightOrder + QStringLiteral("）┈ ZWX = ")
-                + DegreesDmsText(o.meridian) + QStringLiteral(" ")};
+                + DegreesDmsText(o.leftMeridian) + QStringLiteral(" ")};
 }
 
 // The two coordinate texts of one row and the projection's note.
@@ -60,7 +60,7 @@ struct Converted {
     QString x, y, note;
 };
 
-Converted ConvertRow(FreeTextConversion c, const FreeTextOptions& o, double x, double y)
+Converted ConvertRow(FreeTextConversion c, const TextBoxOptions& o, double x, double y)
 {
     const QString packedPattern = QStringLiteral("00.00000000");
     switch (c) {
@@ -73,7 +73,7 @@ Converted ConvertRow(FreeTextConversion c, const FreeTextOptions& o, double x, d
     case FreeTextConversion::PackedToDms:
         return {PackedDmsText(x), PackedDmsText(y), {}};
     case FreeTextConversion::GridToLatLong: {
-        const QString note = GaussToGeodetic(x, y, o.meridian, 0);
+        const QString note = GaussToGeodetic(x, y, o.leftMeridian, 0);
         return {DegreesDmsText(x), DegreesDmsText(y), note};
     }
     case FreeTextConversion::LatLongToGrid:
@@ -81,13 +81,13 @@ Converted ConvertRow(FreeTextConversion c, const FreeTextOptions& o, double x, d
     }
     x = PackedToDegrees(x);
     y = PackedToDegrees(y);
-    const QString note = GeodeticToGauss(x, y, o.meridian, 0);
+    const QString note = GeodeticToGauss(x, y, o.leftMeridian, 0);
     return {PatternText(x, o.xFormat), PatternText(y, o.yFormat), note};
 }
 
 } // namespace
 
-void RunFreeTextConversion(FreeTextConversion c, const FreeTextOptions& o, TextBoxes& boxes, QString& northOffset)
+void RunFreeTextConversion(FreeTextConversion c, const TextBoxOptions& o, TextBoxes& boxes, QString& northOffset)
 {
     const Plan plan = PlanOf(c, o);
     if (plan.projection) {

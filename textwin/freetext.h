@@ -19,26 +19,15 @@ enum class FreeTextConversion {
     LatLongToGrid,  // 经纬度 ===> 公里网
 };
 
-struct FreeTextOptions {
-    QString separator = QStringLiteral(",");   // the separator choice as listed
-    QString typeCode = QStringLiteral("BJ");
-    QString typeName = QStringLiteral("北京54");
-    double meridian = 117;                     // the free central meridian, decimal degrees
-    QString leftOrder = QStringLiteral("YXH"); // order of the text read
-    QString rightOrder = QStringLiteral("YXH"); // order of the rows written
-    bool numbered = true;
-    QString xFormat = QStringLiteral("0000000.000");
-    QString yFormat = QStringLiteral("00000000.000");
-    QString hFormat = QStringLiteral("###0.000");
-};
 
-// Runs one conversion on the two boxes. The box read is replaced by its header
+// Runs one conversion on the two boxes; the free central meridian is the
+// options' left meridian (the right one is not used). The box read is replaced by its header
 // line and the parser's listing. A text without rows leaves the results as they
 // were with "没发现有效数据！" and an empty line on top. The projections first set
 // the ellipsoid of the type and then FalseNorthing from the leading number of
 // `northOffset` (0 when there is none), which is written back as its plain
 // number text.
-void RunFreeTextConversion(FreeTextConversion conversion, const FreeTextOptions& options, TextBoxes& boxes,
+void RunFreeTextConversion(FreeTextConversion conversion, const TextBoxOptions& options, TextBoxes& boxes,
                            QString& northOffset);
 
 } // namespace qy

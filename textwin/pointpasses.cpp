@@ -1,6 +1,7 @@
 #include "textwin/pointpasses.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
@@ -21,16 +22,26 @@ void Fail(TextPoints& p, int i, const QString& why)
     p.failed[size_t(i)] = true;
 }
 
-RowLayout LayoutOf(const TextPoints& p, const PointRowFormat& f, const QString& separator)
+// The rows of the points with their remarks, the coordinate texts of each made
+// by `texts`; the no-data block when there are none.
+template <class Texts>
+QString Rows(const TextPoints& p, const PointRowFormat& f, const QString& separator, Texts texts)
 {
-    RowLayout l;
-    l.numbered = f.numbered;
-    l.xFirst = f.order == QStringLiteral("XYH");
-    l.idWidth = IdColumnWidth(p.ids, p.count);
-    l.idSeparator = separator;
-    l.valueSeparator = separator;
-    l.hFormat = f.hFormat;
-    return l;
+    if (p.count <= 0)
+        return NoDataBlock;
+    RowLayout layout;
+    layout.numbered = f.numbered;
+    layout.xFirst = f.order == QStringLiteral("XYH");
+    layout.idWidth = IdColumnWidth(p.ids, p.count);
+    layout.idSeparator = separator;
+    layout.valueSeparator = separator;
+    layout.hFormat = f.hFormat;
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        const auto [x, y] = texts(p.x[size_t(i)], p.y[size_t(i)]);
+        rows += ResultRow(layout, p.ids[size_t(i)], x, y, p.h[size_t(i)], {p.remarks[size_t(i)]});
+    }
+    return rows;
 }
 
 } // namespace
@@ -90,28 +101,15 @@ int ProjectPointsToLatLong(TextPoints& p, double meridian, const QString& typeCo
 
 QString FormatGridRows(const TextPoints& p, const PointRowFormat& f)
 {
-    if (p.count <= 0)
-        return NoDataBlock;
-    const RowLayout layout = LayoutOf(p, f, QStringLiteral(" , "));
-    QString rows;
-    for (int i = 1; i <= p.count; ++i) {
-        rows += ResultRow(layout, p.ids[size_t(i)], PatternText(p.x[size_t(i)], f.xFormat),
-                          PatternText(p.y[size_t(i)], f.yFormat), p.h[size_t(i)], {p.remarks[size_t(i)]});
-    }
-    return rows;
+    return Rows(p, f, QStringLiteral(" , "), [&f](double x, double y) {
+        return std::pair{PatternText(x, f.xFormat), PatternText(y, f.yFormat)};
+    });
 }
 
 QString FormatLatLongRows(const TextPoints& p, const PointRowFormat& f)
 {
-    if (p.count <= 0)
-        return NoDataBlock;
-    const RowLayout layout = LayoutOf(p, f, QStringLiteral(", "));
-    QString rows;
-    for (int i = 1; i <= p.count; ++i) {
-        rows += ResultRow(layout, p.ids[size_t(i)], PackedDmsText(p.x[size_t(i)]), PackedDmsText(p.y[size_t(i)]),
-                          p.h[size_t(i)], {p.remarks[size_t(i)]});
-    }
-    return rows;
+    return Rows(p, f, QStringLiteral(", "),
+                [](double x, double y) { return std::pair{PackedDmsText(x), PackedDmsText(y)}; });
 }
 
 } // namespace qy

@@ -15,14 +15,30 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-RowLayout LayoutOf(const TextBoxOptions& o, const TextPoints& p)
+struct RowTexts {
+    QString x, y;
+    QStringList notes;
+};
+
+// The result rows of the points, each point's texts made by `convert` from its
+// X and Y; a point whose arithmetic fails is left out.
+template <class Convert>
+QString ConvertRows(const TextBoxOptions& o, const TextPoints& p, Convert convert)
 {
-    RowLayout l;
-    l.numbered = o.numbered;
-    l.xFirst = o.rightOrder == QStringLiteral("XYH");
-    l.idWidth = IdColumnWidth(p.ids, p.count);
-    l.hFormat = o.hFormat;
-    return l;
+    RowLayout layout;
+    layout.numbered = o.numbered;
+    layout.xFirst = o.rightOrder == QStringLiteral("XYH");
+    layout.idWidth = IdColumnWidth(p.ids, p.count);
+    layout.hFormat = o.hFormat;
+    QString rows;
+    for (int i = 1; i <= p.count; ++i) {
+        try {
+            const RowTexts t = convert(p.x[size_t(i)], p.y[size_t(i)]);
+            rows += ResultRow(layout, p.ids[size_t(i)], t.x, t.y, p.h[size_t(i)], t.notes);
+        } catch (const NumberError&) {
+        }
+    }
+    return rows;
 }
 
 // The header of the grid results: the type and the meridian of the rows.
@@ -60,17 +76,12 @@ void LatLongToGridText(const TextBoxOptions& o, TextBoxes& boxes)
         + QStringLiteral(" ┈┈");
     if (!ReadInput(o, true, header, boxes, p))
         return;
-    const RowLayout layout = LayoutOf(o, p);
-    QString rows;
-    for (int i = 1; i <= p.count; ++i) {
-        try {
-            double x = PackedToDegrees(p.x[size_t(i)]), y = PackedToDegrees(p.y[size_t(i)]);
-            const QString note = GeodeticToGauss(x, y, o.rightMeridian, 0);
-            rows += ResultRow(layout, p.ids[size_t(i)], PatternText(x, o.xFormat), PatternText(y, o.yFormat),
-                              p.h[size_t(i)], {note});
-        } catch (const NumberError&) {
-        }
-    }
+    const QString rows = ConvertRows(o, p, [&o](double x, double y) {
+        x = PackedToDegrees(x);
+        y = PackedToDegrees(y);
+        const QString note = GeodeticToGauss(x, y, o.rightMeridian, 0);
+        return RowTexts{PatternText(x, o.xFormat), PatternText(y, o.yFormat), {note}};
+    });
     boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
 }
 
@@ -80,16 +91,10 @@ void GridToLatLongText(const TextBoxOptions& o, TextBoxes& boxes)
     TextPoints p;
     if (!ReadInput(o, false, GridInputHeader(o), boxes, p))
         return;
-    const RowLayout layout = LayoutOf(o, p);
-    QString rows;
-    for (int i = 1; i <= p.count; ++i) {
-        try {
-            double x = p.x[size_t(i)], y = p.y[size_t(i)];
-            const QString note = GaussToGeodetic(x, y, o.leftMeridian, 0);
-            rows += ResultRow(layout, p.ids[size_t(i)], DegreesDmsText(x), DegreesDmsText(y), p.h[size_t(i)], {note});
-        } catch (const NumberError&) {
-        }
-    }
+    const QString rows = ConvertRows(o, p, [&o](double x, double y) {
+        const QString note = GaussToGeodetic(x, y, o.leftMeridian, 0);
+        return RowTexts{DegreesDmsText(x), DegreesDmsText(y), {note}};
+    });
     boxes.output = QStringLiteral("*** ") + o.typeName + QStringLiteral(" 经纬度 ┈ ") + o.rightOrder
         + QStringLiteral(" ┈") + kCrLf + rows + kCrLf + boxes.output;
 }
@@ -105,18 +110,11 @@ bool ChangeZoneText(const TextBoxOptions& o, TextBoxes& boxes)
     TextPoints p;
     if (!ReadInput(o, false, GridInputHeader(o), boxes, p))
         return true;
-    const RowLayout layout = LayoutOf(o, p);
-    QString rows;
-    for (int i = 1; i <= p.count; ++i) {
-        try {
-            double x = p.x[size_t(i)], y = p.y[size_t(i)];
-            const QString first = GaussToGeodetic(x, y, o.leftMeridian, 0);
-            const QString second = GeodeticToGauss(x, y, o.rightMeridian, 0);
-            rows += ResultRow(layout, p.ids[size_t(i)], PatternText(x, o.xFormat), PatternText(y, o.yFormat),
-                              p.h[size_t(i)], {first, second});
-        } catch (const NumberError&) {
-        }
-    }
+    const QString rows = ConvertRows(o, p, [&o](double x, double y) {
+        const QString first = GaussToGeodetic(x, y, o.leftMeridian, 0);
+        const QString second = GeodeticToGauss(x, y, o.rightMeridian, 0);
+        return RowTexts{PatternText(x, o.xFormat), PatternText(y, o.yFormat), {first, second}};
+    });
     boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
     return true;
 }

@@ -19,7 +19,7 @@ const QString kLeftSample = QStringLiteral(
 struct FreeRun {
     TextBoxes boxes;
     QString offset = QStringLiteral("0");
-    void operator()(FreeTextConversion c, const FreeTextOptions& o = {}) { RunFreeTextConversion(c, o, boxes, offset); }
+    void operator()(FreeTextConversion c, const TextBoxOptions& o = {}) { RunFreeTextConversion(c, o, boxes, offset); }
 };
 
 } // namespace
@@ -71,7 +71,7 @@ TEST_F(TextRoutines, FreeTextRowLayout)
         {"P1, 117.4518, 39.3926, 5", true, "YXH", "XYH", "P1 , 39°39′26.00000″ , 117°45′18.00000″ , 5.000"},
     };
     for (const auto& c : cases) {
-        FreeTextOptions o;
+        TextBoxOptions o;
         o.numbered = c.numbered;
         o.leftOrder = QString::fromLatin1(c.leftOrder);
         o.rightOrder = QString::fromLatin1(c.rightOrder);
@@ -83,7 +83,7 @@ TEST_F(TextRoutines, FreeTextRowLayout)
 
 TEST_F(TextRoutines, FreeTextProjectionsOnTheFreeMeridianAndNorthOffset)
 {
-    FreeTextOptions o;
+    TextBoxOptions o;
     FreeRun run{{kLeftSample, QStringLiteral("earlier\r\n")}};
     run.offset = QStringLiteral("500.50");
     run(FreeTextConversion::LatLongToGrid, o);
@@ -107,7 +107,7 @@ TEST_F(TextRoutines, FreeTextProjectionsOnTheFreeMeridianAndNorthOffset)
     // A zone number left in Y chooses its zone's meridian (3° zone 39: 117°)
     // instead of the free one and says so.
     o.rightOrder = QStringLiteral("XYH");
-    o.meridian = 120;
+    o.leftMeridian = 120;
     run.boxes = {QStringLiteral("P, 39564795.014, 4391820.092"), QString()};
     run(FreeTextConversion::GridToLatLong, o);
     EXPECT_EQ(Line(run.boxes.output, 1), QStringLiteral("P , 39°39′26.00000″, 117°45′18.00000″ , 按带号转换"));

@@ -1,13 +1,17 @@
 #include "textwin/ui/boxactions.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "platform/host.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
+#include "shell/settings.h"
 #include "shell/toolsupport.h"
 #include "textwin/boxfiles.h"
 
@@ -28,6 +32,46 @@ QString SymbolOfKey(const QKeyEvent* event)
     case Qt::Key_F7: return QStringLiteral("″");
     default: return {};
     }
+}
+
+void RestoreInput(QPlainTextEdit* input, const QString& savedInput)
+{
+    input->setFocus();
+    if (const std::optional<QString> text = RestoredInput(savedInput))
+        SetCrLfText(input, *text);
+}
+
+void CommasToTabInBoxes(QPlainTextEdit* input, QPlainTextEdit* output, QComboBox* separators)
+{
+    TextBoxes boxes{CrLfText(input), CrLfText(output)};
+    CommasToTab(boxes);
+    SetListText(separators, QStringLiteral("TAB"));
+    SetCrLfText(input, boxes.input);
+    SetCrLfText(output, boxes.output);
+}
+
+void ExtractInto(QPlainTextEdit* input)
+{
+    if (const std::optional<QString> text = ExtractTextFile())
+        SetCrLfText(input, *text);
+}
+
+void ShowSymbolsWithInput(QPlainTextEdit* input, QPlainTextEdit* output, std::initializer_list<QWidget*> symbols)
+{
+    const QList<QWidget*> buttons(symbols);
+    const auto show = [buttons](bool shown) {
+        for (QWidget* b : buttons)
+            b->setVisible(shown);
+    };
+    OnFocusMoves(input, [show] { show(true); }, {});
+    OnFocusMoves(output, [show] { show(false); }, {});
+}
+
+void TakeOutputFormats(TextBoxOptions& options)
+{
+    options.xFormat = XFormat;
+    options.yFormat = YFormat;
+    options.hFormat = HFormat;
 }
 
 void SaveTextAsFile(const QString& text, const QString& failure)

@@ -4,9 +4,13 @@
 // saved to and read from text files through the file dialogs, and the box
 // faces, and the small controls both windows place by their designs' twips.
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
+#include "textwin/textboxes.h"
+
 class QCheckBox;
+class QComboBox;
 class QKeyEvent;
 class QPlainTextEdit;
 class QWidget;
@@ -20,6 +24,20 @@ class DcButton;
 void InsertSymbol(QPlainTextEdit* box, const QString& sign);
 // The sign of F5, F6 and F7 ("°", "′", "″"); empty for any other key.
 QString SymbolOfKey(const QKeyEvent* event);
+
+// The restore button: the input box gets the focus and, when the saved text
+// is present, that text.
+void RestoreInput(QPlainTextEdit* input, const QString& savedInput);
+// The TAB button: commas of both boxes made TAB characters, the note on top of
+// the results, and "TAB" chosen in the separator list.
+void CommasToTabInBoxes(QPlainTextEdit* input, QPlainTextEdit* output, QComboBox* separators);
+// The extract button: a file's lines into the input box.
+void ExtractInto(QPlainTextEdit* input);
+// The three symbol buttons show while the input box has the focus and hide
+// when the results box takes it.
+void ShowSymbolsWithInput(QPlainTextEdit* input, QPlainTextEdit* output, std::initializer_list<QWidget*> symbols);
+// The number patterns of the results (XFormat, YFormat, HFormat) into options.
+void TakeOutputFormats(TextBoxOptions& options);
 
 // Asks for a file name and saves the text into it (GBK, one line end after
 // it, written whole); an existing file is replaced only after Yes to the

@@ -151,9 +151,6 @@ private:
     void NewArea_Click(int page);
     void ConvertForward();
     void ConvertReverse();
-    void Restore();
-    void CommasToTabClick();
-    void Extract();
 
     void ShowPage(int page);
     bool SixDegreeRuleHolds(const QComboBox* combo);

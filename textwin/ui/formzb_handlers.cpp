@@ -81,23 +81,18 @@ void FormZB::wireHandlers()
     connect(dcButDu, &QPushButton::clicked, this, [this] { InsertSymbol(Text1, QStringLiteral("°")); });
     connect(dcButFen, &QPushButton::clicked, this, [this] { InsertSymbol(Text1, QStringLiteral("′")); });
     connect(dcButMiao, &QPushButton::clicked, this, [this] { InsertSymbol(Text1, QStringLiteral("″")); });
-    const auto symbols = [this](bool shown) {
-        for (DcButton* b : {dcButDu, dcButFen, dcButMiao})
-            b->setVisible(shown);
-    };
-    OnFocusMoves(Text1, [symbols] { symbols(true); }, {});
-    OnFocusMoves(Text2, [symbols] { symbols(false); }, {});
+    ShowSymbolsWithInput(Text1, Text2, {dcButDu, dcButFen, dcButMiao});
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
 
-    connect(dcButHuiFu, &QPushButton::clicked, this, [this] { Restore(); });
-    connect(dcButZhuanHuan, &QPushButton::clicked, this, [this] { CommasToTabClick(); });
+    connect(dcButHuiFu, &QPushButton::clicked, this, [this] { RestoreInput(Text1, SavedInputText); });
+    connect(dcButZhuanHuan, &QPushButton::clicked, this, [this] { CommasToTabInBoxes(Text1, Text2, Combo5); });
     connect(dcButClear, &QPushButton::clicked, this, [this] { SetCrLfText(Text2, QString()); });
     connect(dcButSave, &QPushButton::clicked, this,
             [this] { SaveTextAsFile(CrLfText(Text2), QStringLiteral("存储右侧栏文本文件时出现异常！")); });
     connect(dcButBaoCun, &QPushButton::clicked, this,
             [this] { SaveTextAsFile(CrLfText(Text1), QStringLiteral("存储左侧栏文本文件时出现异常！")); });
-    connect(dcButTiQu, &QPushButton::clicked, this, [this] { Extract(); });
+    connect(dcButTiQu, &QPushButton::clicked, this, [this] { ExtractInto(Text1); });
 
     connect(dcButton4, &QPushButton::clicked, this, [this] { ReplaceBy(WindowId::FreeMeridian); });
     connect(dcButton0, &QPushButton::clicked, this, [this] { ReplaceBy(WindowId::ZoneChange); });
@@ -358,9 +353,7 @@ TextBoxOptions FormZB::Options() const
     o.leftOrder = LeftOrder;
     o.rightOrder = RightOrder;
     o.numbered = NumberedOutput == 1;
-    o.xFormat = XFormat;
-    o.yFormat = YFormat;
-    o.hFormat = HFormat;
+    TakeOutputFormats(o);
     return o;
 }
 
@@ -409,29 +402,6 @@ void FormZB::ConvertReverse()
     if (!PairPageOf(page - 1).gridOnly)
         SetCheck(CheckLeft, DetectLatLongInput(CrLfText(Text1), LeftOrder, Combo5->currentText()));
     ConvertPair(page - 1, false);
-}
-
-// --- the boxes' buttons ------------------------------------------------------
-
-void FormZB::Restore()
-{
-    Text1->setFocus();
-    if (const std::optional<QString> text = RestoredInput(SavedInputText))
-        SetCrLfText(Text1, *text);
-}
-
-void FormZB::CommasToTabClick()
-{
-    TextBoxes boxes = Boxes();
-    CommasToTab(boxes);
-    SetListText(Combo5, QStringLiteral("TAB"));
-    SetBoxes(boxes);
-}
-
-void FormZB::Extract()
-{
-    if (const std::optional<QString> text = ExtractTextFile())
-        SetCrLfText(Text1, *text);
 }
 
 // --- keys, activation, navigation --------------------------------------------

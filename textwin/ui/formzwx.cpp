@@ -201,20 +201,15 @@ void FormZWX::wireHandlers()
     connect(dcButDu, &QPushButton::clicked, this, [this] { InsertSymbol(Text1, QStringLiteral("°")); });
     connect(dcButFen, &QPushButton::clicked, this, [this] { InsertSymbol(Text1, QStringLiteral("′")); });
     connect(dcButMiao, &QPushButton::clicked, this, [this] { InsertSymbol(Text1, QStringLiteral("″")); });
-    const auto symbols = [this](bool shown) {
-        for (DcButton* b : {dcButDu, dcButFen, dcButMiao})
-            b->setVisible(shown);
-    };
-    OnFocusMoves(Text1, [symbols] { symbols(true); }, {});
-    OnFocusMoves(Text2, [symbols] { symbols(false); }, {});
+    ShowSymbolsWithInput(Text1, Text2, {dcButDu, dcButFen, dcButMiao});
     Text1->installEventFilter(this);
 
-    connect(dcButHuiFu, &QPushButton::clicked, this, [this] { Restore(); });
+    connect(dcButHuiFu, &QPushButton::clicked, this, [this] { RestoreInput(Text1, SavedInputText); });
     connect(dcButClear, &QPushButton::clicked, this, [this] { SetCrLfText(Text2, QString()); });
-    connect(dcButTiQu, &QPushButton::clicked, this, [this] { Extract(); });
+    connect(dcButTiQu, &QPushButton::clicked, this, [this] { ExtractInto(Text1); });
     connect(dcButSave, &QPushButton::clicked, this,
             [this] { SaveTextAsFile(CrLfText(Text2), QStringLiteral("存储右侧栏文本文件时出现异常！")); });
-    connect(dcButZhuanHuan, &QPushButton::clicked, this, [this] { CommasToTabClick(); });
+    connect(dcButZhuanHuan, &QPushButton::clicked, this, [this] { CommasToTabInBoxes(Text1, Text2, Combo5); });
     connect(dcButton7, &QPushButton::clicked, this, [] { ShowHelpFile(); });
     connect(dcButton2, &QPushButton::clicked, this, [this] {
         if (WindowAvailable(WindowId::GridCoordinates))
@@ -279,17 +274,15 @@ void FormZWX::CheckID_Click()
 void FormZWX::Convert(FreeTextConversion conversion)
 {
     BusyPointer busy;
-    FreeTextOptions o;
+    TextBoxOptions o;
     o.separator = TrimBlanks(Combo5->currentText());
     o.typeCode = CoordTypeCode;
     o.typeName = Combo4->currentText();
-    o.meridian = LeftMeridian;
+    o.leftMeridian = LeftMeridian;
     o.leftOrder = LeftOrder;
     o.rightOrder = RightOrder;
     o.numbered = NumberedOutput == 1;
-    o.xFormat = XFormat;
-    o.yFormat = YFormat;
-    o.hFormat = HFormat;
+    TakeOutputFormats(o);
     SavedInputText = CrLfText(Text1);
     TextBoxes boxes{SavedInputText, CrLfText(Text2)};
     QString offset = TextNsX->text();
@@ -297,28 +290,6 @@ void FormZWX::Convert(FreeTextConversion conversion)
     TextNsX->setText(offset);
     SetCrLfText(Text1, boxes.input);
     SetCrLfText(Text2, boxes.output);
-}
-
-void FormZWX::Restore()
-{
-    Text1->setFocus();
-    if (const std::optional<QString> text = RestoredInput(SavedInputText))
-        SetCrLfText(Text1, *text);
-}
-
-void FormZWX::CommasToTabClick()
-{
-    TextBoxes boxes{CrLfText(Text1), CrLfText(Text2)};
-    CommasToTab(boxes);
-    SetListText(Combo5, QStringLiteral("TAB"));
-    SetCrLfText(Text1, boxes.input);
-    SetCrLfText(Text2, boxes.output);
-}
-
-void FormZWX::Extract()
-{
-    if (const std::optional<QString> text = ExtractTextFile())
-        SetCrLfText(Text1, *text);
 }
 
 bool FormZWX::eventFilter(QObject* watched, QEvent* event)

@@ -98,9 +98,6 @@ private:
     void OrderCheck_Click(QCheckBox* box, QString& order);
     void CheckID_Click();
     void Convert(FreeTextConversion conversion);
-    void Restore();
-    void CommasToTabClick();
-    void Extract();
 };
 
 } // namespace qy
