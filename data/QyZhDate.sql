@@ -1,13 +1,14 @@
 -- The conversion-data database QyZhDate.db: work areas, each a plane
 -- transformation between the grid coordinates of a datum pair (类型), fitted from
--- one to three control points. One row per name (区域). Columns may hold Null
--- (the program itself writes "" or 0).
+-- one to three control points. One row per name (区域); names compare without
+-- regard to the letter case of ASCII letters. Columns may hold Null (the program
+-- itself writes "" or 0).
 
 CREATE TABLE "区域表" (
   "用户"   TEXT DEFAULT '',
   "固化"   INTEGER DEFAULT 0,
   "ID"     TEXT DEFAULT '',
-  "区域"   TEXT UNIQUE CHECK (length("区域") <= 30),
+  "区域"   TEXT UNIQUE COLLATE NOCASE CHECK (length("区域") <= 30),
   "类型"   INTEGER DEFAULT 0,
   "点数"   INTEGER DEFAULT 1,
   "精度"   REAL DEFAULT 0,

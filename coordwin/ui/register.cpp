@@ -1,4 +1,6 @@
+#include "coordwin/ui/formzb3.h"
 #include "coordwin/ui/formzbgrid.h"
+#include "coordwin/workareapairstep.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -13,6 +15,15 @@ void RegisterCoordWindows()
             window.exec();
         },
         [] { return FormZbGrid::current() != nullptr && FormZbGrid::current()->isVisible(); });
+    // Pair mode of the grid window converts through the stored work areas.
+    SetDatumPairStepMaker([] { return std::make_unique<WorkAreaPairStep>(); });
+    RegisterWindow(
+        WindowId::WorkAreaParams,
+        [](QWidget* parent) {
+            FormZB3 window(parent);
+            window.exec();
+        },
+        [] { return FormZB3::current() != nullptr && FormZB3::current()->isVisible(); });
 }
 
 } // namespace qy

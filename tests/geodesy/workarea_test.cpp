@@ -87,25 +87,54 @@ TEST_F(WorkAreaTest, LoadsAStoredRowByItsTrimmedName)
     EXPECT_EQ(CurrentWorkArea.WorkAreaParameters[WpPrecision], 80);
 }
 
-TEST_F(WorkAreaTest, AFailedLoadLeavesTheRecordAsItWas)
+TEST_F(WorkAreaTest, AFailedLoadResetsTheRecordAndTakesNothingOfTheRow)
 {
-    AddRow(QStringLiteral("说明为空"), QStringLiteral("\"说明\""), QStringLiteral("NULL"));
-    AddRow(QStringLiteral("精度非数"), QStringLiteral("\"精度\""), QStringLiteral("'abc'"));
+    // The failing rows carry their own pair and point count, which must not leak in.
+    AddRow(QStringLiteral("说明为空"), QStringLiteral("\"类型\", \"点数\", \"说明\""), QStringLiteral("3, 3, NULL"));
+    AddRow(QStringLiteral("精度非数"), QStringLiteral("\"类型\", \"精度\""), QStringLiteral("3, 'abc'"));
     AddRow(QStringLiteral("类型过大"), QStringLiteral("\"类型\""), QStringLiteral("70000"));
     AddRow(QStringLiteral("指数溢出"), QStringLiteral("\"A1\""), QStringLiteral("'1E999米'"));
     AddRow(QStringLiteral("无穷大"), QStringLiteral("\"B1\""), QStringLiteral("1E999"));
+    WorkAreaRecord reset;
+    reset.DatumPairIndex = Marked().DatumPairIndex;
+    reset.WorkAreaPointCount = Marked().WorkAreaPointCount;
     const QString names[] = {QStringLiteral("无此工作区"), QStringLiteral("说明为空"), QStringLiteral("精度非数"),
                              QStringLiteral("类型过大"), QStringLiteral("指数溢出"), QStringLiteral("无穷大"), QString()};
     for (const QString& name : names) {
+        CurrentWorkArea = Marked();
         EXPECT_FALSE(LoadWorkArea(name)) << qPrintable(name);
-        EXPECT_TRUE(Same(CurrentWorkArea, Marked())) << qPrintable(name);
+        EXPECT_TRUE(Same(CurrentWorkArea, reset)) << qPrintable(name);
     }
-    // A missing database: false, the record unchanged, no file created.
+    // A missing database: false, the record reset, no file created.
     const QString missing = dir.filePath(QStringLiteral("无.db"));
     CoordDbConnection = QStringLiteral("Dbq=") + missing + QStringLiteral(";");
+    CurrentWorkArea = Marked();
     EXPECT_FALSE(LoadWorkArea(QStringLiteral("示例-三点仿射")));
-    EXPECT_TRUE(Same(CurrentWorkArea, Marked()));
+    EXPECT_TRUE(Same(CurrentWorkArea, reset));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(WorkAreaTest, NamesMatchWithoutRegardToTheCaseOfAsciiLetters)
+{
+    AddRow(QStringLiteral("Area-B7"), QStringLiteral("\"类型\""), QStringLiteral("4"));
+    ASSERT_TRUE(LoadWorkArea(QStringLiteral(" area-b7 ")));
+    EXPECT_EQ(CurrentWorkArea.WorkAreaName, QStringLiteral("Area-B7")) << "the stored spelling";
+    EXPECT_EQ(CurrentWorkArea.DatumPairIndex, 4);
+    // Only ASCII letters fold: full-width letters are other characters.
+    EXPECT_FALSE(LoadWorkArea(QStringLiteral("ＡＲＥＡ-B7")));
+    // One row per name: a name differing in case only is the same key.
+    const QVariant before = test::ReadValue(path, QStringLiteral("SELECT count(*) FROM 区域表"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dup"));
+    {
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO 区域表 (区域) VALUES ('AREA-b7')")));
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("dup"));
+    EXPECT_EQ(test::ReadValue(path, QStringLiteral("SELECT count(*) FROM 区域表")), before);
 }
 
 TEST_F(WorkAreaTest, ReadsSmallNumbersIntoRangeAndParametersAsLeadingNumbers)
