@@ -87,7 +87,7 @@ TEST_F(PairModeTest, ChoosingAPairLoadsItsNewestAreaAndShowsIt)
 // earlier area or writing zeros.
 TEST_F(PairModeTest, NoAreaInForceRefusesThePairConversion)
 {
-    test::RunSql(path, QStringLiteral("DELETE FROM 区域表 WHERE 类型 = 7"));
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
     AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, 子午线"), QStringLiteral("2, 1, 10, 117"));
     OpenGrid();
     const Rows left = {{"P1", "564702.598", "4391819.315", "", ""}};

@@ -74,8 +74,10 @@ TEST_F(WorkAreaTest, LoadsAStoredRowByItsTrimmedName)
     EXPECT_EQ(w.WorkAreaFixed, 0);
     const auto& p = w.WorkAreaParameters;
     const struct { WorkAreaParameter at; double value; } expected[] = {
-        {WpPrecision, 95.6}, {WpA1, -1.0854}, {WpB1, 0.6231}, {WpZZ, 0.153}, {WpA2, 3.2e-7}, {WpA3, -1.5e-7},
-        {WpB2, 1.1e-7}, {WpB3, 2.4e-7}, {WpMeridian, 114}, {WpCentreY, 114.18}, {WpCentreX, 30.35},
+        // Parameters other than 精度 read through their 15-digit text.
+        {WpPrecision, 74.574}, {WpA1, -1.06603849645928}, {WpB1, 0.575331425773045}, {WpZZ, 0.153},
+        {WpA2, 3.10363869493256e-07}, {WpA3, -1.25510734061148e-07}, {WpB2, 1.21454137185041e-07},
+        {WpB3, 2.57218703909792e-07}, {WpMeridian, 114}, {WpCentreY, 114.2058498692}, {WpCentreX, 30.333002013},
         {WpX1A, 3381204.512}, {WpY1A, 528761.305}, {WpH1A, 31.204}, {WpX3A, 3378433.906}, {WpH3A, 26.515},
         {WpX1B, 3381204.429}, {WpY2B, 534013.784}, {WpH3B, 26.668}};
     for (const auto& e : expected)
