@@ -189,11 +189,12 @@ void FormZB3::buildParameters()
         const char* unit;
         int left, top, width;
     };
+    // Shifts and coefficients show up to 15 digits and an exponent: two wide columns.
     const Param params[] = {
-        {&TextA1, "TextA1", "△X", "米", 90, 420, 1530},   {&TextB1, "TextB1", "△Y", "米", 2490, 420, 1530},
-        {&TextZZ, "TextZZ", "△H", "米", 4890, 420, 1530}, {&TextA2, "TextA2", "A2", "--", 90, 1020, 2730},
-        {&TextA3, "TextA3", "A3", "--", 3690, 1020, 2730}, {&TextB2, "TextB2", "B2", "--", 90, 1620, 2730},
-        {&TextB3, "TextB3", "B3", "--", 3690, 1620, 2730},
+        {&TextA1, "TextA1", "△X", "米", 90, 330, 2730},   {&TextB1, "TextB1", "△Y", "米", 3690, 330, 2730},
+        {&TextZZ, "TextZZ", "△H", "米", 90, 780, 2730},   {&TextA2, "TextA2", "A2", "--", 90, 1230, 2730},
+        {&TextA3, "TextA3", "A3", "--", 3690, 1230, 2730}, {&TextB2, "TextB2", "B2", "--", 90, 1680, 2730},
+        {&TextB3, "TextB3", "B3", "--", 3690, 1680, 2730},
     };
     for (const Param& p : params) {
         AddLabel(FrameC, QString(), QString::fromUtf8(p.caption), p.left, p.top + 30, 420);
