@@ -19,6 +19,14 @@ double Finite(double v)
     return std::isfinite(v) ? v : 0.0;
 }
 
+// A Y transformed on its easting without the zone number, which comes back on the result.
+template <class Transform>
+double OnEasting(double y, Transform transform)
+{
+    const ZonedEasting z = SplitZone(y);
+    return Finite(transform(z.easting) + z.zone * kZoneUnit);
+}
+
 // A packed degree number in decimal degrees; 0 when it cannot be read.
 double PackedToDegrees(double packed)
 {
@@ -143,16 +151,13 @@ double WorkAreaTransform::ForwardY(double x, double y) const
 {
     if (!inForce())
         return 0;
-    const ZonedEasting z = SplitZone(y);
-    const double e = z.easting;
-    double out;
-    if (c_.pointCount == 2)
-        out = e + c_.B1 + c_.A3 * x + c_.A2 * e;
-    else if (c_.pointCount == 3)
-        out = e + c_.B1 + c_.B2 * x + c_.B3 * e;
-    else
-        out = e + c_.B1;
-    return Finite(out + z.zone * kZoneUnit);
+    return OnEasting(y, [&](double e) {
+        if (c_.pointCount == 2)
+            return e + c_.B1 + c_.A3 * x + c_.A2 * e;
+        if (c_.pointCount == 3)
+            return e + c_.B1 + c_.B2 * x + c_.B3 * e;
+        return e + c_.B1;
+    });
 }
 
 double WorkAreaTransform::ForwardH(double h) const
@@ -174,16 +179,13 @@ double WorkAreaTransform::InverseY(double x, double y) const
 {
     if (!inForce())
         return 0;
-    const ZonedEasting z = SplitZone(y);
-    const double e = z.easting;
-    double out;
-    if (c_.pointCount == 2)
-        out = (e + inverse_.constantY - inverse_.factor1 * x) / inverse_.divisor1;
-    else if (c_.pointCount == 3)
-        out = (e + inverse_.constantY - inverse_.factor2 * x) / inverse_.divisor2;
-    else
-        out = e - c_.B1;
-    return Finite(out + z.zone * kZoneUnit);
+    return OnEasting(y, [&](double e) {
+        if (c_.pointCount == 2)
+            return (e + inverse_.constantY - inverse_.factor1 * x) / inverse_.divisor1;
+        if (c_.pointCount == 3)
+            return (e + inverse_.constantY - inverse_.factor2 * x) / inverse_.divisor2;
+        return e - c_.B1;
+    });
 }
 
 double WorkAreaTransform::InverseH(double h) const

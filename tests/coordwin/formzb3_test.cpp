@@ -12,7 +12,7 @@
 #include "platform/format.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/cascade.h"
-#include "tests/coordwin/workarea_fixture.h"
+#include "tests/support/workareadb.h"
 
 using namespace qy;
 

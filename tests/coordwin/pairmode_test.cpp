@@ -14,7 +14,7 @@
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
 #include "tests/coordwin/gridwindow_fixture.h"
-#include "tests/coordwin/workarea_fixture.h"
+#include "tests/support/workareadb.h"
 
 using namespace qy;
 using qy::test::Fill;

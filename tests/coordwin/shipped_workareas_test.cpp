@@ -3,7 +3,7 @@
 #include "coordwin/coordtables.h"
 #include "coordwin/workareafit.h"
 #include "coordwin/workareastore.h"
-#include "tests/coordwin/workarea_fixture.h"
+#include "tests/support/workareadb.h"
 
 using namespace qy;
 using qy::test::WorkAreaDbTest;

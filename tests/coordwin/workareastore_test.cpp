@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "coordwin/workareastore.h"
-#include "tests/coordwin/workarea_fixture.h"
+#include "tests/support/workareadb.h"
 
 using namespace qy;
 using qy::test::WorkAreaDbTest;

@@ -7,6 +7,7 @@
 #include "geodesy/workarea.h"
 #include "platform/database.h"
 #include "tests/support/sqlfixtures.h"
+#include "tests/support/workareadb.h"
 
 using namespace qy;
 
@@ -38,25 +39,13 @@ bool Same(const WorkAreaRecord& a, const WorkAreaRecord& b)
         && a.WorkAreaParameters == b.WorkAreaParameters;
 }
 
-class WorkAreaTest : public ::testing::Test {
+class WorkAreaTest : public test::WorkAreaDbTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath(QStringLiteral("QyZhDate.db"));
-        QString error;
-        ASSERT_TRUE(CreateDatabaseFromSqlFile(QStringLiteral(QY_TEST_DATA_DIR "/QyZhDate.sql"), path, &error))
-            << qPrintable(error);
-        CoordDbConnection = QStringLiteral("Dbq=") + path + QStringLiteral(";");
+        WorkAreaDbTest::SetUp();
         CurrentWorkArea = Marked();
     }
-    // Adds a row named name with the given column values over the defaults.
-    void AddRow(const QString& name, const QString& columns, const QString& values)
-    {
-        RunSql(path, QStringLiteral("INSERT INTO \"区域表\" (\"区域\", %1) VALUES ('%2', %3)").arg(columns, name, values));
-    }
-    QTemporaryDir dir;
-    QString path;
 };
 
 } // namespace
