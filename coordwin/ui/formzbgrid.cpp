@@ -383,13 +383,16 @@ void FormZbGrid::ComboDaLei_Click()
         dcButJiSuan1->setCaption(QStringLiteral("输入 ") + nameA + QStringLiteral(" ===> 右栏显示 ") + nameB);
         dcButJiSuan2->setCaption(QStringLiteral("左栏显示 ") + nameA + QStringLiteral(" <=== 输入 ") + nameB);
         CurrentWorkArea.DatumPairIndex = short(pair);
-        if (const std::optional<QStringList> areas = pairStep_->LoadAreaList(pair)) {
+        const std::optional<QStringList> areas = pairStep_->LoadAreaList(pair);
+        if (areas) {
             ComboQuYuB->clear();
             ComboQuYuB->addItems(*areas);
-            ComboQuYuB->setCurrentIndex(-1);
-            if (!areas->isEmpty())
-                SetListIndex(ComboQuYuB, 0);
         }
+        ComboQuYuB->setCurrentIndex(-1);
+        if (areas && !areas->isEmpty())
+            SetListIndex(ComboQuYuB, 0);
+        else
+            ShowAreaTexts(WorkAreaShown{}); // no area is in force: nothing of one is shown
     } else {
         dcButJiSuan1->setCaption(kDesignConvertRight);
         dcButJiSuan2->setCaption(kDesignConvertLeft);
@@ -510,6 +513,11 @@ void FormZbGrid::ShowArea(const QString& name)
 {
     WorkAreaShown shown;
     pairStep_->LoadAreaParameters(name, LeftTypeIndex, shown);
+    ShowAreaTexts(shown);
+}
+
+void FormZbGrid::ShowAreaTexts(const WorkAreaShown& shown)
+{
     TextB1->setText(shown.id);
     TextB2->setText(shown.pointCount);
     TextB3->setText(shown.fixed);

@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "coordwin/ui/formzb2.h"
+#include "coordwin/ui/formzb3.h"
 #include "coordwin/ui/formzb4.h"
 #include "coordwin/ui/formzbgrid.h"
 #include "coordwin/ui/formzbziyou.h"
+#include "coordwin/workareapairstep.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -43,6 +45,15 @@ void RegisterCoordWindows()
     RegisterModalWindow<FormZbZiYou>(WindowId::FreeMeridian);
     RegisterModalWindow<FormZB2>(WindowId::ZoneChange);
     RegisterModalWindow<FormZB4>(WindowId::HandheldGps);
+    // Pair mode of the grid window converts through the stored work areas.
+    SetDatumPairStepMaker([] { return std::make_unique<WorkAreaPairStep>(); });
+    RegisterWindow(
+        WindowId::WorkAreaParams,
+        [](QWidget* parent) {
+            FormZB3 window(parent);
+            window.exec();
+        },
+        [] { return FormZB3::current() != nullptr && FormZB3::current()->isVisible(); });
 }
 
 } // namespace qy
