@@ -545,12 +545,4 @@ void SheetNumbersWindow::moveNeighbourhood(DcButton* button, int entry)
         ShowNeighbourhood(toLat, toLon);
 }
 
-void RegisterSheetNumbersWindow()
-{
-    RegisterWindow(WindowId::SheetNumbers, [](QWidget* parent) {
-        SheetNumbersWindow w(parent);
-        w.exec();
-    });
-}
-
 } // namespace qy
