@@ -150,12 +150,17 @@ int DecimalSignificantDigits(const Decimal& d)
     return digits - std::min(zeros, scale);
 }
 
-// 79228162514264000000000000000: every decimal below it in size reads as a
-// double below the top of the decimal range.
-const Decimal& DecimalNearTop()
+// Whether a decimal lies below 79228162514264000000000000000 in size, so that
+// its double reading lies below the top of the decimal range. Every decimal with
+// decimals does (the largest is about 7.9E27); a whole one is compared on its
+// magnitude.
+bool IsBelowDecimalTop(const Decimal& d)
 {
-    static const Decimal near = Decimal::fromText(u"79228162514264000000000000000");
-    return near;
+    if (d.scale() > 0)
+        return true;
+    using u128 = unsigned __int128;
+    constexpr u128 kNearTop = u128(79228162514264ULL) * 1000000000000000ULL;
+    return ((u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo())) < kNearTop;
 }
 
 CalcValue DoubleFallback(double x)
@@ -169,6 +174,11 @@ CalcValue DoubleFallback(double x)
 QString ValueText(const CalcValue& value)
 {
     return TrimBlanks(value.toText());
+}
+
+bool ToCalcNumberKeeps(const CalcValue& value)
+{
+    return HighPrecision == -1 && value.isDecimal() && IsBelowDecimalTop(value.decimal());
 }
 
 bool ShowsExponent(const CalcValue& value)
@@ -215,7 +225,7 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
     // A decimal below the top of the range is its own result: its double reading
     // lies in the range, and a double never keeps more digits than an exact
     // decimal. Only decimals within about 2E14 of the largest take the long way.
-    if (HighPrecision == -1 && value.isDecimal() && value.decimal().abs() < DecimalNearTop()) {
+    if (ToCalcNumberKeeps(value)) {
         isDecimalReading = true;
         return value;
     }

@@ -8,6 +8,49 @@ namespace qy {
 
 using CalcArray = std::vector<CalcValue>;
 
+// The array routines over one array, each member giving what the routine of the
+// same name below gives: the same result, messages and trust, and the same
+// calls to the arithmetic that can depend on the trust (the mean's division and
+// the square root) at the same points. What every call would gather again from
+// the elements, the sum and the squared deviations from the mean, is gathered
+// once and shared, while gathering it logs nothing. The array must stay as it
+// is, and the settings too, while the pass is in use.
+class ArrayPass {
+public:
+    ArrayPass(int n, const CalcArray& values) : n_(n), values_(values) {}
+
+    CalcValue Sum();
+    CalcValue Max();
+    CalcValue Min();
+    CalcValue Mean();
+    CalcValue SampleStdDev() { return StdDev(true); }
+    CalcValue PopulationStdDev() { return StdDev(false); }
+    CalcValue SampleVariation() { return Variation(true); }
+    CalcValue PopulationVariation() { return Variation(false); }
+
+private:
+    // A result gathered from the elements, kept for the next call when gathering
+    // it logged nothing; usedDoubles tells that gathering it lowered the trust.
+    struct Gathered {
+        bool kept = false;
+        bool usedDoubles = false;
+        bool failed = false; // the tagged arithmetic threw
+    };
+
+    CalcValue SumOf();
+    Decimal SquaredDeviations(const CalcValue& mean);
+    CalcValue StdDev(bool sample);
+    CalcValue Variation(bool sample);
+
+    int n_;
+    const CalcArray& values_;
+    Gathered sumState_;
+    CalcValue sum_;
+    Gathered deviationState_;
+    CalcValue deviationMean_;
+    Decimal deviations_;
+};
+
 CalcValue ArraySum(int n, const CalcArray& values);
 CalcValue ArrayMax(int n, const CalcArray& values);
 CalcValue ArrayMin(int n, const CalcArray& values);

@@ -44,18 +44,20 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals)
     auto rounded = [decimals](const CalcValue& v) { return ValueText(RoundToDecimals(v, decimals)); };
     auto zeroIfEmpty = [](CalcValue v) { return v.isEmpty() ? CalcValue(Decimal()) : v; };
 
-    const CalcValue s = zeroIfEmpty(ArraySampleStdDev(n, values));
-    const CalcValue sigma = zeroIfEmpty(ArrayPopulationStdDev(n, values));
+    // One pass serves all eight routines, in the order the boxes are filled.
+    ArrayPass pass(n, values);
+    const CalcValue s = zeroIfEmpty(pass.SampleStdDev());
+    const CalcValue sigma = zeroIfEmpty(pass.PopulationStdDev());
     texts[StatCount] = QString::number(n);
-    texts[StatMin] = rounded(ArrayMin(n, values));
-    texts[StatMax] = rounded(ArrayMax(n, values));
-    texts[StatMean] = rounded(ArrayMean(n, values));
-    texts[StatSum] = rounded(ArraySum(n, values));
+    texts[StatMin] = rounded(pass.Min());
+    texts[StatMax] = rounded(pass.Max());
+    texts[StatMean] = rounded(pass.Mean());
+    texts[StatSum] = rounded(pass.Sum());
     texts[StatSampleStdDev] = rounded(s);
     texts[StatSampleVariance] = rounded(CalcMultiply(s, s));
-    texts[StatSampleVariation] = rounded(ArraySampleVariation(n, values));
+    texts[StatSampleVariation] = rounded(pass.SampleVariation());
     texts[StatPopulationVariance] = rounded(CalcMultiply(sigma, sigma));
-    texts[StatPopulationVariation] = rounded(ArrayPopulationVariation(n, values));
+    texts[StatPopulationVariation] = rounded(pass.PopulationVariation());
     texts[StatPopulationStdDev] = rounded(sigma);
     return texts;
 }

@@ -33,10 +33,24 @@ bool IsTextSlot(int slot)
     return slot == 1 || slot == 8 || slot == 9;
 }
 
-void Widen(int slot, const QString& trimmed)
+// Widens the slot to the value's display width, which it returns.
+int Widen(int slot, const QString& trimmed)
 {
-    int& width = SlotWidths[static_cast<std::size_t>(slot)];
-    width = std::max(width, DisplayWidth(trimmed));
+    const int width = DisplayWidth(trimmed);
+    int& widest = SlotWidths[static_cast<std::size_t>(slot)];
+    widest = std::max(widest, width);
+    return width;
+}
+
+// The value without the blanks around it, as TrimBlanks gives it, without a copy.
+QStringView TrimmedBlanks(const QString& value)
+{
+    qsizetype b = 0, e = value.size();
+    while (b < e && value.at(b) == u' ')
+        ++b;
+    while (e > b && value.at(e - 1) == u' ')
+        --e;
+    return QStringView(value).sliced(b, e - b);
 }
 
 bool IsPresentTrimmed(const QString& trimmed)
@@ -119,6 +133,11 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     const QString format = formatArgument.isEmpty() ? QStringLiteral("123456789") : formatArgument;
     ResetColumnArrays(TiQvRowCount);
     SlotWidths.fill(0);
+    // The display width of every present value, by row and slot, for the output.
+    std::vector<int> widths(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
+    auto widthOf = [&widths](int r, int slot) -> int& {
+        return widths[static_cast<std::size_t>(r) * TiQvSlotCount + static_cast<std::size_t>(slot - 1)];
+    };
 
     for (int r = 1; r <= TiQvRowCount; ++r) {
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
@@ -128,14 +147,15 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             if (!IsPresentTrimmed(trimmed))
                 continue;
             if (IsTextSlot(slot)) {
-                Widen(slot, trimmed);
+                widthOf(r, slot) = Widen(slot, trimmed);
                 continue;
             }
-            // ToCalcNumber reads the trimmed text in any case.
+            // ToCalcNumber reads the trimmed text in any case; the number's
+            // text comes back trimmed.
             value = ValueText(ToCalcNumber(CalcValue(trimmed)));
-            if (!IsPresentValue(value))
+            if (!IsPresentTrimmed(value))
                 continue;
-            Widen(slot, value);
+            widthOf(r, slot) = Widen(slot, value);
             if (slot <= 6) {
                 const std::size_t column = static_cast<std::size_t>(slot - 2);
                 ColumnValues[column][static_cast<std::size_t>(++ColumnCounts[column])] = CalcValue(value);
@@ -156,7 +176,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
-            const QString v = slot ? TrimBlanks(row[slot]) : QString();
+            const QStringView v = slot ? TrimmedBlanks(row[slot]) : QStringView();
             if (!aligned) {
                 out += v;
                 out += sepChar;
@@ -166,7 +186,9 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 out += sepChar;
                 continue;
             }
-            const int padding = SlotWidths[static_cast<std::size_t>(slot)] - DisplayWidth(v) + 1;
+            const int known = widthOf(r, slot);
+            const int width = known >= 0 ? known : DisplayWidth(v.toString());
+            const int padding = SlotWidths[static_cast<std::size_t>(slot)] - width + 1;
             if (slot == 1) {
                 out += v;
                 AppendBlanks(out, padding);
