@@ -290,6 +290,26 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
     }
 }
 
+CalcValue ToCalcNumberOfText(const CalcValue& value)
+{
+    if (!ToCalcNumberKeeps(value))
+        return ToCalcNumber(CalcValue(ValueText(value)));
+    // The text of a decimal below the top has at most 29 digits and no exponent.
+    // ToCalcNumber reads it as its exact decimal reading: either on the quick path
+    // or, for 29 digits, on the long one, where the double keeps no more digits
+    // (a decimal of fewer than 15 digits shows them all in the double's text).
+    const Decimal& d = value.decimal();
+    using u128 = unsigned __int128;
+    u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+    int scale = d.scale();
+    while (scale > 0 && m % 10 == 0) {
+        m /= 10;
+        --scale;
+    }
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, d.isNegative());
+}
+
 int CountSignificantDigits(const CalcValue& value)
 {
     QString t;

@@ -126,12 +126,21 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     TiQvRowCount = rowCount;
 }
 
-QString BuildColumnArrays(const QString& separator, const QString& formatArgument, bool align)
+QString BuildColumnArrays(const QString& separator, const QString& format, bool align)
+{
+    std::array<CalcArray, ColumnArrayCount> numbers;
+    return BuildColumnArrays(separator, format, align, numbers);
+}
+
+QString BuildColumnArrays(const QString& separator, const QString& formatArgument, bool align,
+                          std::array<CalcArray, 5>& numbers)
 {
     ResetCalcState();
     const QString sep = TableSeparator(separator);
     const QString format = formatArgument.isEmpty() ? QStringLiteral("123456789") : formatArgument;
     ResetColumnArrays(TiQvRowCount);
+    for (CalcArray& column : numbers)
+        column.assign(ColumnValues[0].size(), CalcValue());
     SlotWidths.fill(0);
     // The display width of every present value, by row and slot, for the output.
     std::vector<int> widths(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
@@ -152,13 +161,16 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             }
             // ToCalcNumber reads the trimmed text in any case; the number's
             // text comes back trimmed.
-            value = ValueText(ToCalcNumber(CalcValue(trimmed)));
+            const CalcValue number = ToCalcNumber(CalcValue(trimmed));
+            value = ValueText(number);
             if (!IsPresentTrimmed(value))
                 continue;
             widthOf(r, slot) = Widen(slot, value);
             if (slot <= 6) {
                 const std::size_t column = static_cast<std::size_t>(slot - 2);
-                ColumnValues[column][static_cast<std::size_t>(++ColumnCounts[column])] = CalcValue(value);
+                const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
+                ColumnValues[column][entry] = CalcValue(value);
+                numbers[column][entry] = number;
             }
         }
     }
