@@ -43,7 +43,14 @@ CalcValue Extreme(int n, const CalcArray& values, const QString& what, Better be
         RequireCount(n, values);
         CalcValue current = ToCalcNumber(values[1]);
         for (int i = 2; i <= n; ++i) {
-            const CalcValue v = ToCalcNumber(values[i]);
+            const CalcValue& element = values[i];
+            if (current.isDecimal() && ToCalcNumberKeeps(element)) {
+                // Two decimals compare as decimals.
+                if (better(element.decimal(), current.decimal()))
+                    current = element;
+                continue;
+            }
+            const CalcValue v = ToCalcNumber(element);
             if (better(v, current))
                 current = v;
         }
@@ -169,13 +176,13 @@ CalcValue ArrayPass::Sum()
 CalcValue ArrayPass::Max()
 {
     return Extreme(n_, values_, QStringLiteral("求最大值"),
-                   [](const CalcValue& v, const CalcValue& cur) { return v > cur; });
+                   [](const auto& v, const auto& cur) { return v > cur; });
 }
 
 CalcValue ArrayPass::Min()
 {
     return Extreme(n_, values_, QStringLiteral("求最小值"),
-                   [](const CalcValue& v, const CalcValue& cur) { return v < cur; });
+                   [](const auto& v, const auto& cur) { return v < cur; });
 }
 
 CalcValue ArrayPass::Mean()
