@@ -9,12 +9,13 @@ namespace qy {
 using CalcArray = std::vector<CalcValue>;
 
 // The array routines over one array, each member giving what the routine of the
-// same name below gives: the same result, messages and trust, and the same
-// calls to the arithmetic that can depend on the trust (the mean's division and
-// the square root) at the same points. What every call would gather again from
-// the elements, the sum and the squared deviations from the mean, is gathered
-// once and shared, while gathering it logs nothing. The array must stay as it
-// is, and the settings too, while the pass is in use.
+// same name below gives: the same result, messages and trust. What every call
+// would gather again from the elements, the sum and the squared deviations from
+// the mean, is gathered once and shared, provided gathering it logged nothing
+// (when it used doubles, a later call lowers the trust as gathering again
+// would). Everything else, the mean's division and the square root whose path
+// depends on the trust at the time included, runs at every call as before. The
+// array and the settings must stay as they are while the pass is in use.
 class ArrayPass {
 public:
     ArrayPass(int n, const CalcArray& values) : n_(n), values_(values) {}

@@ -42,17 +42,6 @@ int Widen(int slot, const QString& trimmed)
     return width;
 }
 
-// The value without the blanks around it, as TrimBlanks gives it, without a copy.
-QStringView TrimmedBlanks(const QString& value)
-{
-    qsizetype b = 0, e = value.size();
-    while (b < e && value.at(b) == u' ')
-        ++b;
-    while (e > b && value.at(e - 1) == u' ')
-        --e;
-    return QStringView(value).sliced(b, e - b);
-}
-
 bool IsPresentTrimmed(const QString& trimmed)
 {
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
@@ -188,7 +177,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
-            const QStringView v = slot ? TrimmedBlanks(row[slot]) : QStringView();
+            const QString v = slot ? TrimBlanks(row[slot]) : QString();
             if (!aligned) {
                 out += v;
                 out += sepChar;
@@ -199,7 +188,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 continue;
             }
             const int known = widthOf(r, slot);
-            const int width = known >= 0 ? known : DisplayWidth(v.toString());
+            const int width = known >= 0 ? known : DisplayWidth(v);
             const int padding = SlotWidths[static_cast<std::size_t>(slot)] - width + 1;
             if (slot == 1) {
                 out += v;
