@@ -1,3 +1,4 @@
+#include "atlas/ui/formgs.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -5,6 +6,13 @@ namespace qy {
 // The formula book and its editor register here.
 void RegisterAtlasWindows()
 {
+    RegisterWindow(
+        WindowId::Atlas,
+        [](QWidget* parent) {
+            FormGS window(parent);
+            window.exec();
+        },
+        [] { return FormGS::current() != nullptr && FormGS::current()->isVisible(); });
 }
 
 } // namespace qy
