@@ -5,6 +5,9 @@
 #include "platform/text.h"
 
 namespace qy {
+
+const QString NoCategoriesMessage = QStringLiteral("你要提取的公式类别不存在，必须联系软件管理员---追加公式类别！");
+
 namespace {
 
 const QString kBlank = QStringLiteral(" ");

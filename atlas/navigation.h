@@ -7,6 +7,9 @@
 
 namespace qy {
 
+// What both windows say, in a message and in a box, for a module without categories.
+extern const QString NoCategoriesMessage;
+
 // Where an atlas window starts, from the selected module's start variables
 // (ModuleFormulaId, ModuleStartCategory), which it reads once and clears.
 struct AtlasStart {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "atlas/navigation.h"
 #include "atlas/ui/picture.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dcbutton.h" // TwipsToPixels
@@ -68,6 +69,14 @@ QFont PageFont(qreal points, bool bold)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+void ShowNavigation(const NavigationButtons& state, DcButton* previous, DcButton* current, DcButton* next)
+{
+    previous->setEnabled(state.previous);
+    current->setEnabled(state.current);
+    current->setCaption(state.caption);
+    next->setEnabled(state.next);
 }
 
 PageFrame::PageFrame(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)

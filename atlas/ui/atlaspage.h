@@ -22,6 +22,12 @@ void PlaceOnPage(QWidget* control, int left, int top, int width, int height);
 // "宋体" of a size in points.
 QFont PageFont(qreal points, bool bold = false);
 
+class DcButton;
+struct NavigationButtons;
+
+// The previous / current / next buttons of either window set as a list decides.
+void ShowNavigation(const NavigationButtons& state, DcButton* previous, DcButton* current, DcButton* next);
+
 // A white frame with its number as a light grey caption.
 class PageFrame : public QFrame {
 public:

@@ -28,7 +28,6 @@ FormGS* g_current = nullptr;
 const QColor kDarkBlue(0, 0, 128);
 const QColor kButtonFace(210, 209, 228);
 const QColor kRelatedFace(255, 128, 128);
-const QString kNoCategories = QStringLiteral("你要提取的公式类别不存在，必须联系软件管理员---追加公式类别！");
 const QString kMissingRecord = QStringLiteral(" ----- 当前记录不存在，无法读取公式数据？");
 const QString kComputing = QStringLiteral("......正在计算......");
 // The ruler under the result: its "." stands in column 31, where the result's
@@ -296,8 +295,8 @@ void FormGS::load()
     if (CategoryCount <= 0) {
         for (DcButton* b : {dcBut计算, dcBut上一个, dcBut当前, dcBut下一个})
             b->setEnabled(false);
-        ShowMessage(kNoCategories);
-        TxtSc->setText(kNoCategories);
+        ShowMessage(NoCategoriesMessage);
+        TxtSc->setText(NoCategoriesMessage);
         return;
     }
     Combo类别->addItems(CategoryNames.mid(1, CategoryCount));
@@ -436,10 +435,7 @@ void FormGS::showMissingRecord(const QString& id)
     CurrentFormulaId.clear();
     ListCount = 0;
     ListPosition = 0;
-    dcBut上一个->setEnabled(false);
-    dcBut当前->setEnabled(false);
-    dcBut当前->setCaption(QStringLiteral("当前： 0 / 0 "));
-    dcBut下一个->setEnabled(false);
+    ShowNavigation(NavigationFor(0, 0), dcBut上一个, dcBut当前, dcBut下一个);
     Lab用户->clear();
     Lab编号->setText(id);
     Lab简介->clear();
@@ -467,10 +463,7 @@ int FormGS::LoadFormulaList(const QString& category)
 void FormGS::UpdateNavigationButtons()
 {
     const NavigationButtons b = NavigationFor(ListCount, ListPosition);
-    dcBut上一个->setEnabled(b.previous);
-    dcBut当前->setEnabled(b.current);
-    dcBut当前->setCaption(b.caption);
-    dcBut下一个->setEnabled(b.next);
+    ShowNavigation(b, dcBut上一个, dcBut当前, dcBut下一个);
     ListPosition = b.position;
     if (ListCount > 0)
         return;

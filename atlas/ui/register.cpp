@@ -1,4 +1,5 @@
 #include "atlas/ui/formgs.h"
+#include "atlas/ui/formsr.h"
 #include "shell/windows.h"
 
 namespace qy {
@@ -13,6 +14,13 @@ void RegisterAtlasWindows()
             window.exec();
         },
         [] { return FormGS::current() != nullptr && FormGS::current()->isVisible(); });
+    RegisterWindow(
+        WindowId::AtlasEditor,
+        [](QWidget* parent) {
+            FormSR window(parent);
+            window.exec();
+        },
+        [] { return FormSR::current() != nullptr && FormSR::current()->isVisible(); });
 }
 
 } // namespace qy

@@ -2,6 +2,7 @@
 // A throw-away program folder for the atlas windows: the menu database built
 // from its SQL, module databases built from the shipped formula texts (or a
 // small test module), and a module selected as the main menu selects one.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,10 +17,18 @@
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
+#include "shell/windows.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/sqlfixtures.h"
 
 namespace qy::test {
+
+// The user chooses an entry of a drop-down list.
+inline void Choose(QComboBox* combo, int index)
+{
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
 
 inline QString AtlasDataDir()
 {
@@ -40,6 +49,10 @@ protected:
         DbBusyTimeoutMs = 100;
         DecimalPlaces = 8;
         HighPrecision = -1;
+        ModuleFormulaId.clear();
+        ModuleStartCategory.clear();
+        RegisterAtlasWindows(); // the book and the editor hand over to each other
+        TakeReplacement();
     }
     void TearDown() override { DbBusyTimeoutMs = savedTimeout; }
 

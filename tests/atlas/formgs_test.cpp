@@ -16,18 +16,12 @@
 #include "tests/atlas/checkvalues.h"
 
 using namespace qy;
+using qy::test::Choose;
 using qy::test::RunSql;
 
 namespace {
 
 const QString kMissing = QStringLiteral(" ----- 当前记录不存在，无法读取公式数据？");
-
-// The user chooses an entry of a drop-down list.
-void Choose(QComboBox* combo, int index)
-{
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
 
 QString Blanks(int n)
 {
