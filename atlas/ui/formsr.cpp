@@ -123,6 +123,9 @@ FormSR::FormSR(QWidget* parent) : QDialog(parent)
 
 FormSR::~FormSR()
 {
+    // Hidden while the window is whole: the focus leaving a box on the way
+    // runs this window's focus handlers.
+    hide();
     if (g_current == this)
         g_current = nullptr;
 }
