@@ -166,34 +166,6 @@ private:
     ResultBox* box_;
 };
 
-QString LayoutResultText(const QString& result, bool& approximate)
-{
-    approximate = false;
-    QString r = result;
-    if (CountSignificantDigits(CalcValue(r)) > ResultSignificantDigits) {
-        approximate = true;
-        r = TruncateSignificant(CalcValue(r), static_cast<short>(ResultSignificantDigits));
-    }
-    r = TrimBlanks(RoundToDecimals(CalcValue(r), DecimalPlaces).toText());
-    if (r.startsWith(QLatin1Char('.')))
-        r.prepend(QLatin1Char('0'));
-    else if (r.startsWith(QStringLiteral("-.")))
-        r = QStringLiteral("-0") + r.mid(1);
-    const bool exponent = ExponentPosition(CalcValue(r)) != 0;
-    const qsizetype point = r.indexOf(QLatin1Char('.'));
-    const qsizetype k = point < 0 ? r.size() : point;
-    if (k < 30)
-        r.prepend(QString(30 - k, QLatin1Char(' ')));
-    if (!exponent) {
-        if (DisplayWidth(r) == 30)
-            r += QLatin1Char('.');
-        const int fill = DecimalPlaces + 31 - DisplayWidth(r);
-        if (fill > 0)
-            r += QString(fill, approximate ? QLatin1Char(' ') : QLatin1Char('_'));
-    }
-    return r;
-}
-
 Form1::Form1(QWidget* parent) : QDialog(parent)
 {
     g_current = this;
