@@ -53,23 +53,10 @@ RichTextBox* MakeBox(QWidget* parent, const QString& name, const QString& toolti
 
 void PlaceRect(QWidget* w, const QRect& twips)
 {
-    PlaceOnPage(w, twips.x(), twips.y(), twips.width(), twips.height());
+    PlaceTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 } // namespace
-
-void PlaceOnPage(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-QFont PageFont(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void ShowNavigation(const NavigationButtons& state, DcButton* previous, DcButton* current, DcButton* next)
 {
@@ -90,7 +77,7 @@ void PageFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const QFont f = PageFont(9);
+    const QFont f = SongTiFont(9);
     p.setFont(f);
     const QFontMetrics m(f);
     const int lineY = m.height() / 2;
@@ -108,18 +95,18 @@ AtlasPage::AtlasPage(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
     for (int i = 0; i < 6; ++i) {
         *frames[i] = new PageFrame(QString::number(i + 1), this);
         const FramePlace& f = kFrames[i];
-        PlaceOnPage(*frames[i], f.left, f.top, f.width, f.height);
+        PlaceTwips(*frames[i], f.left, f.top, f.width, f.height);
     }
-    PlaceOnPage(this, 0, 0, 15270, 10590);
+    PlaceTwips(this, 0, 0, 15270, 10590);
 
     RichText1 = MakeBox(Frame2, QStringLiteral("RichText1"), QString(), true);
     Image1 = MakeImage(Frame2, "Image1");
-    PlaceOnPage(RichText1, kFormulaLeft, kFormula1Top, 15120, 2250);
-    PlaceOnPage(Image1, kFormulaLeft, kImage1Top, 15120, 2250);
+    PlaceTwips(RichText1, kFormulaLeft, kFormula1Top, 15120, 2250);
+    PlaceTwips(Image1, kFormulaLeft, kImage1Top, 15120, 2250);
     RichText2 = MakeBox(Frame5, QStringLiteral("RichText2"), QString(), true);
     Image2 = MakeImage(Frame5, "Image2");
-    PlaceOnPage(RichText2, kFormulaLeft, kFormula2Top, 15120, 1860);
-    PlaceOnPage(Image2, kFormulaLeft, kFormula2Top, 15120, 1860);
+    PlaceTwips(RichText2, kFormulaLeft, kFormula2Top, 15120, 1860);
+    PlaceTwips(Image2, kFormulaLeft, kFormula2Top, 15120, 1860);
 
     const bool book = kind_ == Kind::Book;
     RtxtDW[0] = MakeBox(Frame4, QStringLiteral("RtxtDW0"),
@@ -142,7 +129,7 @@ void AtlasPage::buildRows()
             LabBL[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto* input = new QLineEdit(Frame3);
             input->setObjectName(QStringLiteral("TxtBL%1").arg(i));
-            input->setFont(PageFont(14.25, true));
+            input->setFont(SongTiFont(14.25, true));
             input->setText(i <= 3 ? QString::number(i) : i >= 21 ? QStringLiteral("1, 2, 3") : QString());
             TxtBL[i] = input;
         } else {
@@ -191,10 +178,10 @@ void AtlasPage::LayoutParameterRows(int index, int formula1Height)
                 // The editor: names and units at the group's top, the letter 100
                 // below it where the book has its input box.
                 const int top = r.top;
-                PlaceOnPage(RtxtBL[i], r.name.x(), top, r.name.width(), r.name.height());
-                PlaceOnPage(RtxtDW[i], r.unit.x(), top, r.unit.width(), r.unit.height());
+                PlaceTwips(RtxtBL[i], r.name.x(), top, r.name.width(), r.name.height());
+                PlaceTwips(RtxtDW[i], r.unit.x(), top, r.unit.width(), r.unit.height());
                 const int letterWidth = i <= 20 ? 1500 : 300;
-                PlaceOnPage(LabBL[i], r.input.x(), top + 100, letterWidth, 300);
+                PlaceTwips(LabBL[i], r.input.x(), top + 100, letterWidth, 300);
             }
             RtxtBL[i]->setVisible(r.visible);
             LabBL[i]->setVisible(r.visible);
@@ -202,14 +189,14 @@ void AtlasPage::LayoutParameterRows(int index, int formula1Height)
         }
         if (!book) {
             const ParameterRow& u = rows.rows[20];
-            PlaceOnPage(LabBL[23], 1320, u.top + 100, 5400, 300);
-            PlaceOnPage(LabBL[24], 8880, u.top + 100, 5520, 300);
+            PlaceTwips(LabBL[23], 1320, u.top + 100, 5400, 300);
+            PlaceTwips(LabBL[24], 8880, u.top + 100, 5520, 300);
             LabBL[23]->setVisible(u.visible);
             LabBL[24]->setVisible(u.visible);
         }
     }
     frame3Height_ = rows.frame3Height;
-    PlaceOnPage(Frame3, kFrames[2].left, frame3Top_, kFrames[2].width, frame3Height_);
+    PlaceTwips(Frame3, kFrames[2].left, frame3Top_, kFrames[2].width, frame3Height_);
     LayoutAtlasFrames(formula1Height);
 }
 
@@ -224,12 +211,12 @@ void AtlasPage::LayoutAtlasFrames(int formula1Height)
         return;
     RichText1->resize(width, TwipsToPixels(*f.formula1Height));
     Image1->resize(width, TwipsToPixels(*f.formula1Height));
-    PlaceOnPage(Frame2, kFrames[1].left, kFrames[1].top, kFrames[1].width, *f.frame2Height);
+    PlaceTwips(Frame2, kFrames[1].left, kFrames[1].top, kFrames[1].width, *f.frame2Height);
     const int left = kFrames[0].left, frameWidth = kFrames[0].width;
     if (f.frames34Shown) {
         frame3Top_ = *f.frame3Top;
-        PlaceOnPage(Frame3, left, frame3Top_, frameWidth, frame3Height_);
-        PlaceOnPage(Frame4, left, *f.frame4Top, frameWidth, kFrames[3].height);
+        PlaceTwips(Frame3, left, frame3Top_, frameWidth, frame3Height_);
+        PlaceTwips(Frame4, left, *f.frame4Top, frameWidth, kFrames[3].height);
         Frame3->show();
         Frame4->show();
     } else {
@@ -242,7 +229,7 @@ void AtlasPage::LayoutAtlasFrames(int formula1Height)
         Frame5->move(TwipsToPixels(left), TwipsToPixels(*f.frame5Top));
         return;
     }
-    PlaceOnPage(Frame5, left, *f.frame5Top, frameWidth, *f.frame5Height);
+    PlaceTwips(Frame5, left, *f.frame5Top, frameWidth, *f.frame5Height);
     if (!f.formula2Height)
         return;
     RichText2->resize(width, TwipsToPixels(*f.formula2Height));

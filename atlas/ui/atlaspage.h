@@ -9,6 +9,8 @@
 #include <array>
 
 #include "atlas/layout.h"
+#include "platform/ui/dcbutton.h" // PlaceTwips
+#include "platform/ui/fonts.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,12 +18,6 @@ class QLineEdit;
 namespace qy {
 
 class RichTextBox;
-
-// Places and sizes of the designs are twips, relative to the enclosing frame.
-void PlaceOnPage(QWidget* control, int left, int top, int width, int height);
-// "宋体" of a size in points.
-QFont PageFont(qreal points, bool bold = false);
-
 class DcButton;
 struct NavigationButtons;
 

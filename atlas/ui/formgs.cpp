@@ -19,6 +19,7 @@
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
 #include "shell/windows.h"
+#include "platform/ui/fonts.h"
 
 namespace qy {
 namespace {
@@ -39,11 +40,7 @@ constexpr int kMaxDecimals = 26;
 // characters take two columns.
 QFont ResultFont()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体")});
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSizeF(18);
+    QFont f = FixedPitchFont(18);
     f.setBold(true);
     return f;
 }
@@ -85,7 +82,7 @@ DcButton* MakeButton(QWidget* parent, const QString& name, const QString& captio
     auto* b = new DcButton(caption, parent);
     b->setObjectName(name);
     b->setFaceColor(kButtonFace);
-    b->setFont(PageFont(14.25));
+    b->setFont(SongTiFont(14.25));
     b->setTwipGeometry(left, 150, width, 495);
     return b;
 }
@@ -114,7 +111,7 @@ FormGS::FormGS(QWidget* parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     SetBackColour(this, Qt::white);
     setAutoFillBackground(true);
-    setFont(PageFont(10.5));
+    setFont(SongTiFont(10.5));
     setFixedSize(TwipsToPixels(15270), TwipsToPixels(10590));
 
     Page = new AtlasPage(AtlasPage::Kind::Book, this);
@@ -160,30 +157,30 @@ void FormGS::buildHeader()
     QWidget* f = Page->Frame1;
     Combo类别 = MakeList(f, QStringLiteral("Combo类别"), {}, QStringLiteral("类别"));
     SetForeColour(Combo类别, kDarkBlue);
-    PlaceOnPage(Combo类别, 120, 240, 3375, 360);
+    PlaceTwips(Combo类别, 120, 240, 3375, 360);
     Combo名称 = MakeList(f, QStringLiteral("Combo名称"), {}, QStringLiteral("名称"));
     QFont bold = font();
     bold.setBold(true);
     Combo名称->setFont(bold);
     SetForeColour(Combo名称, kDarkBlue);
-    PlaceOnPage(Combo名称, 3600, 240, 8055, 360);
+    PlaceTwips(Combo名称, 3600, 240, 8055, 360);
     Combo精度 = MakeList(f, QStringLiteral("Combo精度"), {QStringLiteral("0 浮点"), QStringLiteral("1 高精度")},
                          QStringLiteral("精度"));
-    PlaceOnPage(Combo精度, 11760, 240, 1380, 360);
+    PlaceTwips(Combo精度, 11760, 240, 1380, 360);
     Combo小数 = MakeList(f, QStringLiteral("Combo小数"), DecimalEntries(), QStringLiteral("小数"));
-    PlaceOnPage(Combo小数, 13200, 240, 1860, 360);
+    PlaceTwips(Combo小数, 13200, 240, 1860, 360);
 
     Lab编号 = MakeLabel(f, QStringLiteral("Lab编号"), QStringLiteral("编号"), true);
-    PlaceOnPage(Lab编号, 120, 720, 2055, 330);
+    PlaceTwips(Lab编号, 120, 720, 2055, 330);
     Lab简介 = MakeLabel(f, QStringLiteral("Lab简介"), QStringLiteral("简介"), false);
-    PlaceOnPage(Lab简介, 2280, 720, 11415, 330);
+    PlaceTwips(Lab简介, 2280, 720, 11415, 330);
     Lab用户 = MakeLabel(f, QStringLiteral("Lab用户"), QStringLiteral("管理员标识"), true);
-    PlaceOnPage(Lab用户, 13680, 720, 1380, 330);
+    PlaceTwips(Lab用户, 13680, 720, 1380, 330);
     Combo角度 = MakeList(f, QStringLiteral("Combo角度"),
                          {QStringLiteral("0 弧度(隐)"), QStringLiteral("1 度分秒"), QStringLiteral("2 百分度"),
                           QStringLiteral("3 弧度制")},
                          QStringLiteral("角度制式"));
-    PlaceOnPage(Combo角度, 13680, 690, 1380, 360);
+    PlaceTwips(Combo角度, 13680, 690, 1380, 360);
     // Locked: it shows the record's angle unit; the user cannot change it.
     Combo角度->setAttribute(Qt::WA_TransparentForMouseEvents);
     Combo角度->setFocusPolicy(Qt::NoFocus);
@@ -207,7 +204,7 @@ void FormGS::buildResultFrame()
     dcBut计算 = new DcButton(QStringLiteral("综合计算"), f);
     dcBut计算->setObjectName(QStringLiteral("dcBut计算"));
     dcBut计算->setFaceColor(kButtonFace);
-    dcBut计算->setFont(PageFont(14.25, true));
+    dcBut计算->setFont(SongTiFont(14.25, true));
     dcBut计算->setTwipGeometry(120, 255, 2250, 735);
 
     // The ruler lies under the result box; its lower part shows below it.
@@ -217,16 +214,16 @@ void FormGS::buildResultFrame()
     SetForeColour(LabSc, QColor(128, 128, 128));
     LabSc->setAttribute(Qt::WA_TranslucentBackground);
     LabSc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    PlaceOnPage(LabSc, 2580, 645, 11775, 360);
+    PlaceTwips(LabSc, 2580, 645, 11775, 360);
 
     TxtSc = new QLineEdit(f);
     TxtSc->setObjectName(QStringLiteral("TxtSc"));
     TxtSc->setFont(ResultFont());
     TxtSc->setReadOnly(true);
     SetForeColour(TxtSc, kDarkBlue);
-    PlaceOnPage(TxtSc, 2530, 260, 11655, 580);
+    PlaceTwips(TxtSc, 2530, 260, 11655, 580);
 
-    PlaceOnPage(RtxtDW[0], 14280, 360, 630, 405);
+    PlaceTwips(RtxtDW[0], 14280, 360, 630, 405);
 }
 
 void FormGS::buildButtonRow()

@@ -39,7 +39,7 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& ent
     c->setCurrentIndex(-1);
     c->setToolTip(tooltip);
     c->setMaxVisibleItems(20);
-    PlaceOnPage(c, left, top, width, 360);
+    PlaceTwips(c, left, top, width, 360);
     return c;
 }
 
@@ -51,7 +51,7 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text, co
     b->setToolTip(tooltip);
     if (limit > 0)
         SetTypingLimit(b, limit);
-    PlaceOnPage(b, left, top, width, 360);
+    PlaceTwips(b, left, top, width, 360);
     return b;
 }
 
@@ -59,7 +59,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, i
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    PlaceOnPage(l, left, top, width, 300);
+    PlaceTwips(l, left, top, width, 300);
     return l;
 }
 
@@ -91,7 +91,7 @@ FormSR::FormSR(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     SetBackColour(this, Qt::white);
-    setFont(PageFont(10.5));
+    setFont(SongTiFont(10.5));
     setFixedSize(TwipsToPixels(18480), TwipsToPixels(10590));
 
     Page = new AtlasPage(AtlasPage::Kind::Editor, this);
@@ -169,9 +169,9 @@ void FormSR::buildProgramFrame()
     Txt算式->setMaxLength(2000);
     Txt算式->setToolTip(QStringLiteral("后台运算表达式"));
     Txt算式->setText(QStringLiteral("后台运算表达式\n"));
-    PlaceOnPage(Txt算式, 120, 200, 12960, 900);
+    PlaceTwips(Txt算式, 120, 200, 12960, 900);
     LabelDwSm = MakeCaption(f, QStringLiteral("LabelDwSm"), QStringLiteral("公式--输出单位"), 13260, 240, 1800);
-    PlaceOnPage(RtxtDW[0], 14280, 600, 630, 405);
+    PlaceTwips(RtxtDW[0], 14280, 600, 630, 405);
     RtxtDW[0]->setText(QStringLiteral("CM"));
     RtxtDW[0]->setSelStart(0);
     RtxtDW[0]->setSelLength(2);
@@ -184,7 +184,7 @@ void FormSR::buildButtonRow()
     QWidget* f = Page->Frame6;
     const auto button = [f](const char* name, const char16_t* caption, int left, int width) {
         DcButton* b = MakeButton(f, QString::fromUtf8(name), QString::fromUtf16(caption), left, 150, width, 495);
-        b->setFont(PageFont(14.25));
+        b->setFont(SongTiFont(14.25));
         return b;
     };
     Command帮助 = button("Command帮助", u"帮助文档", 120, 1500);
@@ -199,7 +199,7 @@ void FormSR::buildSidePanel()
 {
     Frame7 = new QGroupBox(QStringLiteral("数据编辑"), this);
     Frame7->setObjectName(QStringLiteral("Frame7"));
-    PlaceOnPage(Frame7, 15240, 120, 3135, 10335);
+    PlaceTwips(Frame7, 15240, 120, 3135, 10335);
     QWidget* f = Frame7;
     MakeCaption(f, QStringLiteral("LabelY02"), QStringLiteral("角度格式:"), 120, 330, 1000);
     Combo角度 = MakeList(f, QStringLiteral("Combo角度"),
@@ -229,9 +229,9 @@ void FormSR::buildSidePanel()
     Command使用 = MakeButton(f, QStringLiteral("Command使用"), QStringLiteral("使用新公式"), 120, 2700, 2880, 390);
 
     Frame8 = new RichToolbar(f, [this] { return ToolbarTarget{RichTarget, RichTargetIsLarge}; });
-    PlaceOnPage(Frame8, 120, 3150, 2890, 4155);
+    PlaceTwips(Frame8, 120, 3150, 2890, 4155);
     Frame9 = new FormulaKeypad(f, [this](const QString& key) { keypadPressed(key); });
-    PlaceOnPage(Frame9, 120, 5250, 2895, 3525);
+    PlaceTwips(Frame9, 120, 5250, 2895, 3525);
     Frame9->hide();
 
     Command式1添加 = MakeButton(f, QStringLiteral("Command式1添加"), QStringLiteral("添加图片1"), 120, 8880, 1400, 390);

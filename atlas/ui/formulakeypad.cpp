@@ -87,7 +87,7 @@ FormulaKeypad::FormulaKeypad(QWidget* parent, std::function<void(const QString&)
         auto* b = new DcButton(QString::fromUtf16(k.caption), this);
         b->setObjectName(QStringLiteral("ComTxt%1").arg(i));
         b->setToolTip(QString::fromUtf16(k.tooltip));
-        b->setFont(PageFont(9));
+        b->setFont(SongTiFont(9));
         b->setFaceColor(QColor(224, 224, 240));
         const int column = (i - 1) % kColumns, row = (i - 1) / kColumns;
         b->setTwipGeometry(kLeft + column * kKeyWidth, kTop + row * kKeyHeight, kKeyWidth, kKeyHeight);

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "atlas/richformat.h"
-#include "atlas/ui/atlaspage.h" // PlaceOnPage, PageFont
+#include "atlas/ui/atlaspage.h" // PlaceTwips, SongTiFont
 #include "platform/host.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
@@ -266,7 +266,7 @@ void RichToolbar::buildLists()
         c->addItems(items);
         c->setCurrentIndex(-1);
         c->setMaxVisibleItems(16);
-        PlaceOnPage(c, left, 2640, 975, 360);
+        PlaceTwips(c, left, 2640, 975, 360);
         OnListClick(c, [this, c] { InsertRichSymbol(c->currentText(), true, true); });
         return c;
     };
