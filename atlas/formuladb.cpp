@@ -201,8 +201,8 @@ const QStringList& FormulaColumnNames()
 QString FormulaTableSql()
 {
     // Every column may hold Null and none has a default: a save writes them
-    // all, and a row that a picture operation adds holds its ID and picture
-    // alone, every other column Null (so reading it stops at its first column).
+    // all, and a Null met by a whole-record read (a row written by another
+    // program) stops the windows' filling at that column.
     QStringList columns;
     const QStringList& names = FormulaColumnNames();
     for (int c = 0; c < kFormulaColumnCount; ++c) {
@@ -321,19 +321,22 @@ FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bo
     return exists ? FormulaSave::Changed : FormulaSave::Added;
 }
 
-bool SaveFormulaPicture(const QString& id, short n,
-                        const std::function<std::optional<QByteArray>(bool exists)>& supply)
+PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<std::optional<QByteArray>()>& supply)
 {
     DbOperation op(ModuleDbConnection, DbAccess::Change);
     const QString column = PictureColumn(n);
     if (!SelectById(op, id, {kId, column}))
-        return false;
-    const bool exists = op.rowCount() > 0;
-    const std::optional<QByteArray> bytes = supply(exists);
+        return PictureSave::Failed;
+    // A picture belongs to a formula: without its row there is nothing to store
+    // it in (a row of ID and picture alone could never be read or listed).
+    if (op.rowCount() == 0)
+        return PictureSave::NoFormula;
+    const std::optional<QByteArray> bytes = supply();
     if (!bytes)
-        return false;
-    const bool written = exists ? op.update(0, {column}, {*bytes}) : op.insert({kId, column}, {id, *bytes});
-    return written && op.commit();
+        return PictureSave::NotSupplied;
+    if (!op.update(0, {column}, {*bytes}) || !op.commit())
+        return PictureSave::Failed;
+    return PictureSave::Stored;
 }
 
 } // namespace qy

@@ -128,12 +128,15 @@ enum class FormulaSave {
 // pictures.
 FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm);
 
+enum class PictureSave {
+    Stored,      // the bytes are in the row
+    NoFormula,   // no formula has the ID: nothing stored, no row added
+    NotSupplied, // the caller gave no bytes (a No to the question, an unreadable file)
+    Failed       // the database failed; nothing stored
+};
 // Stores picture n (1: 式1图, else 式2图) of the formula whose ID号 equals id
-// (unchanged). Between finding the row and writing, supply(exists) gives the
-// bytes to store, or nothing to store nothing (a No to the question, an
-// unreadable file). Without the row, a new row holding only ID号 and the picture
-// is added. True only when stored.
-bool SaveFormulaPicture(const QString& id, short n,
-                        const std::function<std::optional<QByteArray>(bool exists)>& supply);
+// (unchanged). Between finding the row and writing, supply() gives the bytes
+// to store, or nothing to store nothing; it is asked only when the row exists.
+PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<std::optional<QByteArray>()>& supply);
 
 } // namespace qy

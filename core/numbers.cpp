@@ -150,12 +150,17 @@ int DecimalSignificantDigits(const Decimal& d)
     return digits - std::min(zeros, scale);
 }
 
-// 79228162514264000000000000000: every decimal below it in size reads as a
-// double below the top of the decimal range.
-const Decimal& DecimalNearTop()
+// Whether a decimal lies below 79228162514264000000000000000 in size, so that
+// its double reading lies below the top of the decimal range. Every decimal with
+// decimals does (the largest is about 7.9E27); a whole one is compared on its
+// magnitude.
+bool IsBelowDecimalTop(const Decimal& d)
 {
-    static const Decimal near = Decimal::fromText(u"79228162514264000000000000000");
-    return near;
+    if (d.scale() > 0)
+        return true;
+    using u128 = unsigned __int128;
+    constexpr u128 kNearTop = u128(79228162514264ULL) * 1000000000000000ULL;
+    return ((u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo())) < kNearTop;
 }
 
 CalcValue DoubleFallback(double x)
@@ -169,6 +174,11 @@ CalcValue DoubleFallback(double x)
 QString ValueText(const CalcValue& value)
 {
     return TrimBlanks(value.toText());
+}
+
+bool ToCalcNumberKeeps(const CalcValue& value)
+{
+    return HighPrecision == -1 && value.isDecimal() && IsBelowDecimalTop(value.decimal());
 }
 
 bool ShowsExponent(const CalcValue& value)
@@ -215,7 +225,7 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
     // A decimal below the top of the range is its own result: its double reading
     // lies in the range, and a double never keeps more digits than an exact
     // decimal. Only decimals within about 2E14 of the largest take the long way.
-    if (HighPrecision == -1 && value.isDecimal() && value.decimal().abs() < DecimalNearTop()) {
+    if (ToCalcNumberKeeps(value)) {
         isDecimalReading = true;
         return value;
     }
@@ -278,6 +288,26 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
     } catch (const std::exception&) {
         return DoubleFallback(x);
     }
+}
+
+CalcValue ToCalcNumberOfText(const CalcValue& value)
+{
+    if (!ToCalcNumberKeeps(value))
+        return ToCalcNumber(CalcValue(ValueText(value)));
+    // The text of a decimal below the top has at most 29 digits and no exponent.
+    // ToCalcNumber reads it as its exact decimal reading: either on the quick path
+    // or, for 29 digits, on the long one, where the double keeps no more digits
+    // (a decimal of fewer than 15 digits shows them all in the double's text).
+    const Decimal& d = value.decimal();
+    using u128 = unsigned __int128;
+    u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+    int scale = d.scale();
+    while (scale > 0 && m % 10 == 0) {
+        m /= 10;
+        --scale;
+    }
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, d.isNegative());
 }
 
 int CountSignificantDigits(const CalcValue& value)

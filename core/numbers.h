@@ -26,6 +26,14 @@ inline Decimal ArgumentDecimal(const CalcValue& value)
 double DoubleReading(const CalcValue& value);
 
 CalcValue ToCalcNumber(const CalcValue& value);
+// True when ToCalcNumber gives the value itself, reading nothing and marking
+// nothing: a decimal below the top of the range in the high-precision setting.
+bool ToCalcNumberKeeps(const CalcValue& value);
+// ToCalcNumber of the value's own text (ValueText), as a table that stores a
+// number as its text reads it back. A decimal that ToCalcNumber keeps comes back
+// without reading any text: its text is exact and plain, and reads as the same
+// decimal without the trailing zeros of its fraction, which the text leaves out.
+CalcValue ToCalcNumberOfText(const CalcValue& value);
 // ToCalcNumber that also tells whether its result is the decimal reading of the
 // argument itself (DecimalReading(value) would give the same decimal), so that
 // a caller that needs both reads the text once.

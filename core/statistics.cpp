@@ -4,6 +4,9 @@
 // whole computation in 28-digit decimals.
 #include "core/statistics.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "core/arithmetic.h"
 #include "core/engine.h"
 #include "core/numbers.h"
@@ -31,15 +34,6 @@ CalcValue ArrayFailure(const QString& what)
     return CalcValue::int16(1);
 }
 
-CalcValue SumOf(int n, const CalcArray& values)
-{
-    RequireCount(n, values);
-    CalcValue sum = Decimal();
-    for (int i = 1; i <= n; ++i)
-        sum = CalcAdd(sum, values[i]);
-    return sum;
-}
-
 template <typename Better>
 CalcValue Extreme(int n, const CalcArray& values, const QString& what, Better better)
 {
@@ -49,7 +43,14 @@ CalcValue Extreme(int n, const CalcArray& values, const QString& what, Better be
         RequireCount(n, values);
         CalcValue current = ToCalcNumber(values[1]);
         for (int i = 2; i <= n; ++i) {
-            const CalcValue v = ToCalcNumber(values[i]);
+            const CalcValue& element = values[i];
+            if (current.isDecimal() && ToCalcNumberKeeps(element)) {
+                // Two decimals compare as decimals.
+                if (better(element.decimal(), current.decimal()))
+                    current = element;
+                continue;
+            }
+            const CalcValue v = ToCalcNumber(element);
             if (better(v, current))
                 current = v;
         }
@@ -59,22 +60,154 @@ CalcValue Extreme(int n, const CalcArray& values, const QString& what, Better be
     }
 }
 
-// The standard deviation with the divisor n - 1 (sample) or n (population).
-CalcValue StdDev(int n, const CalcArray& values, bool sample)
+// Watches the engine while the elements are gathered: whether a message was
+// logged (a kept result would leave it out next time) and whether doubles were
+// used, which is all that gathering changes of the trust.
+class GatherWatch {
+public:
+    bool logged() const { return CalcErrorCount != errors_ || CalcLastError != lastError_; }
+    bool usedDoubles() const { return DoubleOperationCount != doubles_; }
+
+private:
+    int errors_ = CalcErrorCount;
+    QString lastError_ = CalcLastError;
+    int doubles_ = DoubleOperationCount;
+};
+
+// The same tag and the same bits: the deviations from it come out the same.
+bool SameNumber(const CalcValue& a, const CalcValue& b)
 {
-    if (n <= 0)
+    if (a.kind() != b.kind())
+        return false;
+    if (a.isDecimal()) {
+        const Decimal &x = a.decimal(), &y = b.decimal();
+        return x.lo() == y.lo() && x.mid() == y.mid() && x.hi() == y.hi() && x.scale() == y.scale()
+               && x.isNegative() == y.isNegative();
+    }
+    return a.isDouble() && std::bit_cast<std::uint64_t>(a.dbl()) == std::bit_cast<std::uint64_t>(b.dbl());
+}
+
+} // namespace
+
+// The sum starts from a decimal 0 and adds the elements in order with CalcAdd.
+CalcValue ArrayPass::SumOf()
+{
+    RequireCount(n_, values_);
+    if (sumState_.kept) {
+        if (sumState_.usedDoubles)
+            MarkDoubleUsed();
+        return sum_;
+    }
+    const GatherWatch watch;
+    CalcValue sum = Decimal();
+    for (int i = 1; i <= n_; ++i) {
+        const CalcValue& v = values_[i];
+        // CalcAdd of two decimals that ToCalcNumber keeps is their decimal sum,
+        // counted as a decimal operation; only a sum beyond the range takes its
+        // other paths.
+        if (ToCalcNumberKeeps(sum) && ToCalcNumberKeeps(v)) {
+            try {
+                sum = sum.decimal() + v.decimal();
+                CountDecimalOperation();
+                continue;
+            } catch (const NumberError&) {
+            }
+        }
+        sum = CalcAdd(sum, v);
+    }
+    if (!watch.logged()) {
+        sumState_ = {true, watch.usedDoubles(), false};
+        sum_ = sum;
+    }
+    return sum;
+}
+
+// The sum of (element - mean)^2 in the plain arithmetic of the tagged values:
+// with a decimal on either side it is decimal, and the sum starts from a
+// decimal 0, so it always is a decimal. Throws when that arithmetic fails.
+Decimal ArrayPass::SquaredDeviations(const CalcValue& mean)
+{
+    if (deviationState_.kept && SameNumber(mean, deviationMean_)) {
+        if (deviationState_.usedDoubles)
+            MarkDoubleUsed();
+        if (deviationState_.failed)
+            throw StatisticsFailure{};
+        return deviations_;
+    }
+    const GatherWatch watch;
+    Decimal acc;
+    bool failed = false;
+    try {
+        for (int i = 1; i <= n_; ++i) {
+            const CalcValue& v = values_[i];
+            if (mean.isDecimal() && ToCalcNumberKeeps(v)) {
+                // Two decimals: the tagged arithmetic is the decimal one.
+                const Decimal d = v.decimal() - mean.decimal();
+                acc = acc + d * d;
+            } else {
+                const CalcValue d = ToCalcNumber(v) - mean;
+                acc = (CalcValue(acc) + d * d).decimal();
+            }
+        }
+    } catch (...) {
+        failed = true;
+    }
+    if (!watch.logged()) {
+        deviationState_ = {true, watch.usedDoubles(), failed};
+        deviationMean_ = mean;
+        deviations_ = acc;
+    }
+    if (failed)
+        throw StatisticsFailure{};
+    return acc;
+}
+
+CalcValue ArrayPass::Sum()
+{
+    if (n_ <= 0)
         return Decimal();
     try {
-        RequireCount(n, values);
-        const CalcValue mean = ArrayMean(n, values);
-        CalcValue acc = Decimal();
-        for (int i = 1; i <= n; ++i) {
-            const CalcValue d = ToCalcNumber(values[i]) - mean;
-            acc = acc + d * d;
-        }
-        if (n == 1)
+        return SumOf();
+    } catch (...) {
+        return ArrayFailure(QStringLiteral("求合计值"));
+    }
+}
+
+CalcValue ArrayPass::Max()
+{
+    return Extreme(n_, values_, QStringLiteral("求最大值"),
+                   [](const auto& v, const auto& cur) { return v > cur; });
+}
+
+CalcValue ArrayPass::Min()
+{
+    return Extreme(n_, values_, QStringLiteral("求最小值"),
+                   [](const auto& v, const auto& cur) { return v < cur; });
+}
+
+CalcValue ArrayPass::Mean()
+{
+    if (n_ <= 0)
+        return Decimal();
+    try {
+        return CalcDivide(SumOf(), CalcValue(n_));
+    } catch (...) {
+        return ArrayFailure(QStringLiteral("求平均值"));
+    }
+}
+
+// The standard deviation with the divisor n - 1 (sample) or n (population).
+CalcValue ArrayPass::StdDev(bool sample)
+{
+    if (n_ <= 0)
+        return Decimal();
+    try {
+        RequireCount(n_, values_);
+        const CalcValue mean = Mean();
+        const Decimal acc = SquaredDeviations(mean);
+        if (n_ == 1)
             return Decimal();
-        const CalcValue quotient = acc / CalcValue(Decimal::fromInt(sample ? n - 1 : n));
+        const CalcValue quotient = CalcValue(acc) / CalcValue(Decimal::fromInt(sample ? n_ - 1 : n_));
         return CalcPower(quotient, CalcValue(0.5));
     } catch (...) {
         return ArrayFailure(sample ? QStringLiteral("求均方差") : QStringLiteral("求均方差n"));
@@ -84,17 +217,17 @@ CalcValue StdDev(int n, const CalcArray& values, bool sample)
 // The coefficient of variation. A failing step is passed over and the next one
 // runs (the messages come from the routines called); a failing final division
 // is logged and gives 1 like the other array routines.
-CalcValue Variation(int n, const CalcArray& values, bool sample)
+CalcValue ArrayPass::Variation(bool sample)
 {
-    if (n <= 0)
+    if (n_ <= 0)
         return Decimal();
-    const CalcValue mean = ArrayMean(n, values);
+    const CalcValue mean = Mean();
     try {
         if (mean == CalcValue(0))
             return 1e28;
     } catch (...) {
     }
-    const CalcValue sd = StdDev(n, values, sample);
+    const CalcValue sd = StdDev(sample);
     try {
         if (sd == CalcValue(0))
             return Decimal();
@@ -106,6 +239,8 @@ CalcValue Variation(int n, const CalcArray& values, bool sample)
         return ArrayFailure(sample ? QStringLiteral("求变异系数") : QStringLiteral("求变异系数n"));
     }
 }
+
+namespace {
 
 struct CountArguments {
     Decimal n, m;
@@ -137,54 +272,42 @@ QString CountMessage(const QString& what, const CalcValue& n, const CalcValue& m
 
 CalcValue ArraySum(int n, const CalcArray& values)
 {
-    if (n <= 0)
-        return Decimal();
-    try {
-        return SumOf(n, values);
-    } catch (...) {
-        return ArrayFailure(QStringLiteral("求合计值"));
-    }
+    return ArrayPass(n, values).Sum();
 }
 
 CalcValue ArrayMax(int n, const CalcArray& values)
 {
-    return Extreme(n, values, QStringLiteral("求最大值"), [](const CalcValue& v, const CalcValue& cur) { return v > cur; });
+    return ArrayPass(n, values).Max();
 }
 
 CalcValue ArrayMin(int n, const CalcArray& values)
 {
-    return Extreme(n, values, QStringLiteral("求最小值"), [](const CalcValue& v, const CalcValue& cur) { return v < cur; });
+    return ArrayPass(n, values).Min();
 }
 
 CalcValue ArrayMean(int n, const CalcArray& values)
 {
-    if (n <= 0)
-        return Decimal();
-    try {
-        return CalcDivide(SumOf(n, values), CalcValue(n));
-    } catch (...) {
-        return ArrayFailure(QStringLiteral("求平均值"));
-    }
+    return ArrayPass(n, values).Mean();
 }
 
 CalcValue ArraySampleStdDev(int n, const CalcArray& values)
 {
-    return StdDev(n, values, true);
+    return ArrayPass(n, values).SampleStdDev();
 }
 
 CalcValue ArrayPopulationStdDev(int n, const CalcArray& values)
 {
-    return StdDev(n, values, false);
+    return ArrayPass(n, values).PopulationStdDev();
 }
 
 CalcValue ArraySampleVariation(int n, const CalcArray& values)
 {
-    return Variation(n, values, true);
+    return ArrayPass(n, values).SampleVariation();
 }
 
 CalcValue ArrayPopulationVariation(int n, const CalcArray& values)
 {
-    return Variation(n, values, false);
+    return ArrayPass(n, values).PopulationVariation();
 }
 
 CalcValue Permutations(const CalcValue& n, const CalcValue& m)

@@ -14,25 +14,6 @@ WorkAreaRecord CurrentWorkArea;
 
 namespace {
 
-// The 36 columns of 区域表 in the order the record reads them.
-const QStringList& WorkAreaColumns()
-{
-    static const QStringList columns = {
-        QStringLiteral("用户"), QStringLiteral("固化"), QStringLiteral("ID"), QStringLiteral("区域"),
-        QStringLiteral("类型"), QStringLiteral("点数"), QStringLiteral("精度"),
-        QStringLiteral("X1A"), QStringLiteral("Y1A"), QStringLiteral("H1A"),
-        QStringLiteral("X2A"), QStringLiteral("Y2A"), QStringLiteral("H2A"),
-        QStringLiteral("X3A"), QStringLiteral("Y3A"), QStringLiteral("H3A"),
-        QStringLiteral("X1B"), QStringLiteral("Y1B"), QStringLiteral("H1B"),
-        QStringLiteral("X2B"), QStringLiteral("Y2B"), QStringLiteral("H2B"),
-        QStringLiteral("X3B"), QStringLiteral("Y3B"), QStringLiteral("H3B"),
-        QStringLiteral("子午线"), QStringLiteral("中心Y"), QStringLiteral("中心X"), QStringLiteral("ZZ"),
-        QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"),
-        QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3"),
-        QStringLiteral("说明")};
-    return columns;
-}
-
 bool IsNumber(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -97,6 +78,47 @@ const QStringList& DatumPairNames()
     return names;
 }
 
+const QStringList& WorkAreaColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("用户"), QStringLiteral("固化"), QStringLiteral("ID"), QStringLiteral("区域"),
+        QStringLiteral("类型"), QStringLiteral("点数"), QStringLiteral("精度"),
+        QStringLiteral("X1A"), QStringLiteral("Y1A"), QStringLiteral("H1A"),
+        QStringLiteral("X2A"), QStringLiteral("Y2A"), QStringLiteral("H2A"),
+        QStringLiteral("X3A"), QStringLiteral("Y3A"), QStringLiteral("H3A"),
+        QStringLiteral("X1B"), QStringLiteral("Y1B"), QStringLiteral("H1B"),
+        QStringLiteral("X2B"), QStringLiteral("Y2B"), QStringLiteral("H2B"),
+        QStringLiteral("X3B"), QStringLiteral("Y3B"), QStringLiteral("H3B"),
+        QStringLiteral("子午线"), QStringLiteral("中心Y"), QStringLiteral("中心X"), QStringLiteral("ZZ"),
+        QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"),
+        QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3"),
+        QStringLiteral("说明")};
+    return columns;
+}
+
+const QList<WorkAreaNumberColumn>& WorkAreaNumberColumns()
+{
+    static const QList<WorkAreaNumberColumn> columns = {
+        {QStringLiteral("精度"), WpPrecision},
+        {QStringLiteral("X1A"), WpX1A}, {QStringLiteral("Y1A"), WpY1A}, {QStringLiteral("H1A"), WpH1A},
+        {QStringLiteral("X2A"), WpX2A}, {QStringLiteral("Y2A"), WpY2A}, {QStringLiteral("H2A"), WpH2A},
+        {QStringLiteral("X3A"), WpX3A}, {QStringLiteral("Y3A"), WpY3A}, {QStringLiteral("H3A"), WpH3A},
+        {QStringLiteral("X1B"), WpX1B}, {QStringLiteral("Y1B"), WpY1B}, {QStringLiteral("H1B"), WpH1B},
+        {QStringLiteral("X2B"), WpX2B}, {QStringLiteral("Y2B"), WpY2B}, {QStringLiteral("H2B"), WpH2B},
+        {QStringLiteral("X3B"), WpX3B}, {QStringLiteral("Y3B"), WpY3B}, {QStringLiteral("H3B"), WpH3B},
+        {QStringLiteral("子午线"), WpMeridian}, {QStringLiteral("中心Y"), WpCentreY},
+        {QStringLiteral("中心X"), WpCentreX}, {QStringLiteral("ZZ"), WpZZ},
+        {QStringLiteral("A1"), WpA1}, {QStringLiteral("A2"), WpA2}, {QStringLiteral("A3"), WpA3},
+        {QStringLiteral("B1"), WpB1}, {QStringLiteral("B2"), WpB2}, {QStringLiteral("B3"), WpB3}};
+    return columns;
+}
+
+QString WorkAreaNameCondition()
+{
+    // SQLite's NOCASE folds the ASCII letters only, as the key needs.
+    return QuoteSqlName(QStringLiteral("区域")) + QStringLiteral(" = ? COLLATE NOCASE");
+}
+
 void ResetWorkArea()
 {
     WorkAreaRecord& w = CurrentWorkArea;
@@ -112,56 +134,61 @@ void ResetWorkArea()
     w.WorkAreaParameters.fill(0.0);
 }
 
-bool LoadWorkArea(const QString& name)
+namespace {
+
+// The row of the name into a record; no value when anything fails.
+std::optional<WorkAreaRecord> ReadWorkArea(const QString& name)
 {
     DbOperation op(CoordDbConnection, DbAccess::ReadOnly);
     DbSelect s;
     s.table = QStringLiteral("区域表");
     s.columns = WorkAreaColumns();
-    s.where = QuoteSqlName(QStringLiteral("区域")) + QStringLiteral(" = ?");
+    s.where = WorkAreaNameCondition();
     s.values = {TrimBlanks(name)};
     s.limit = 1;
     if (!op.select(s) || op.rowCount() < 1)
-        return false;
+        return std::nullopt;
 
     for (int c = 0; c < WorkAreaColumns().size(); ++c)
         if (op.value(0, c).isNull())
-            return false;
-    auto col = [&](const char16_t* column) { return op.value(0, QString::fromUtf16(column)); };
+            return std::nullopt;
+    auto col = [&](const QString& column) { return op.value(0, column); };
 
     WorkAreaRecord w;
-    w.WorkAreaUser = col(u"用户").toString();
-    w.WorkAreaName = col(u"区域").toString();
-    w.WorkAreaNote = col(u"说明").toString();
-    w.WorkAreaId = col(u"ID").toString();
-    const auto pair = Whole16Of(col(u"类型"));
-    const auto points = Whole16Of(col(u"点数"));
-    const auto fixed = Whole16Of(col(u"固化"));
-    const auto precision = NumberOf(col(u"精度"));
-    if (!pair || !points || !fixed || !precision)
-        return false;
+    w.WorkAreaUser = col(QStringLiteral("用户")).toString();
+    w.WorkAreaName = col(QStringLiteral("区域")).toString();
+    w.WorkAreaNote = col(QStringLiteral("说明")).toString();
+    w.WorkAreaId = col(QStringLiteral("ID")).toString();
+    const auto pair = Whole16Of(col(QStringLiteral("类型")));
+    const auto points = Whole16Of(col(QStringLiteral("点数")));
+    const auto fixed = Whole16Of(col(QStringLiteral("固化")));
+    if (!pair || !points || !fixed)
+        return std::nullopt;
     w.DatumPairIndex = *pair >= 0 && *pair <= 9 ? *pair : 0;
     w.WorkAreaPointCount = *points >= 1 && *points <= 3 ? *points : 1;
     w.WorkAreaFixed = *fixed >= 0 && *fixed <= 3 ? *fixed : 0;
 
-    auto& p = w.WorkAreaParameters;
-    p[WpPrecision] = *precision;
-    static const struct { const char16_t* column; WorkAreaParameter at; } kRest[] = {
-        {u"X1A", WpX1A}, {u"Y1A", WpY1A}, {u"H1A", WpH1A}, {u"X2A", WpX2A}, {u"Y2A", WpY2A},
-        {u"H2A", WpH2A}, {u"X3A", WpX3A}, {u"Y3A", WpY3A}, {u"H3A", WpH3A},
-        {u"X1B", WpX1B}, {u"Y1B", WpY1B}, {u"H1B", WpH1B}, {u"X2B", WpX2B}, {u"Y2B", WpY2B},
-        {u"H2B", WpH2B}, {u"X3B", WpX3B}, {u"Y3B", WpY3B}, {u"H3B", WpH3B},
-        {u"子午线", WpMeridian}, {u"中心Y", WpCentreY}, {u"中心X", WpCentreX}, {u"ZZ", WpZZ},
-        {u"A1", WpA1}, {u"A2", WpA2}, {u"A3", WpA3}, {u"B1", WpB1}, {u"B2", WpB2}, {u"B3", WpB3}};
-    for (const auto& r : kRest) {
-        const auto value = LeadingNumberOf(col(r.column));
+    // 精度 as a number; the other 28 through the leading number of their text.
+    for (const WorkAreaNumberColumn& n : WorkAreaNumberColumns()) {
+        const QVariant v = col(n.column);
+        const auto value = n.at == WpPrecision ? NumberOf(v) : LeadingNumberOf(v);
         if (!value)
-            return false;
-        p[r.at] = *value;
+            return std::nullopt;
+        w.WorkAreaParameters[n.at] = *value;
     }
+    return w;
+}
 
-    CurrentWorkArea = w;
-    return true;
+} // namespace
+
+bool LoadWorkArea(const QString& name)
+{
+    if (std::optional<WorkAreaRecord> w = ReadWorkArea(name)) {
+        CurrentWorkArea = *w;
+        return true;
+    }
+    ResetWorkArea();
+    return false;
 }
 
 } // namespace qy

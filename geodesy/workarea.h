@@ -53,9 +53,29 @@ const QStringList& DatumPairNames();
 void ResetWorkArea();
 
 // Reads the row of 区域表 whose 区域 equals the name without surrounding blanks
-// into CurrentWorkArea. True when the row was read. False, with CurrentWorkArea
-// unchanged, when there is no such row or anything fails: the file missing or
-// unreadable, a Null in any of the 36 columns, a value that does not fit its field.
+// into CurrentWorkArea. True when the row was read. False when there is no such
+// row or anything fails (the file missing or unreadable, a Null in any of the 36
+// columns, a value that does not fit its field): the record is then reset
+// (ResetWorkArea) from what it held before the load, so its name is empty and no
+// area is in force, and nothing of the failed row stands in it, not even its
+// datum pair or point count.
 bool LoadWorkArea(const QString& name);
+
+// --- The table 区域表 ---------------------------------------------------------
+// The 36 columns in the order the queries select them: 用户, 固化, ID, 区域, 类型,
+// 点数, 精度, X1A … H3A, X1B … H3B, 子午线, 中心Y, 中心X, ZZ, A1, A2, A3, B1, B2, B3, 说明.
+const QStringList& WorkAreaColumns();
+
+// The 29 number columns and their places in WorkAreaParameters, 精度 first, then
+// in column order (X1A … H3B, 子午线, 中心Y, 中心X, ZZ, A1, A2, A3, B1, B2, B3).
+struct WorkAreaNumberColumn {
+    QString column;
+    WorkAreaParameter at;
+};
+const QList<WorkAreaNumberColumn>& WorkAreaNumberColumns();
+
+// The condition that finds a row by its name: 区域 equal to one bound value,
+// letter case of ASCII letters ignored (the table's key is case-insensitive).
+QString WorkAreaNameCondition();
 
 } // namespace qy

@@ -1152,6 +1152,11 @@ void FlexGrid::loadFile()
         ShowMessage(QStringLiteral("提取文本格式文件时出现异常！"), QStringLiteral("提取异常"));
         return;
     }
+    // A file holds more points than a list takes: say so before it is shown.
+    ParseGridText(content, false, false, kSeparator, kEveryRow);
+    if (GridRowCount > GridMaxRows)
+        ShowMessage(QStringLiteral("文件中有 %1 个点，超过 %2 个点的部分没有提取。").arg(GridRowCount).arg(GridMaxRows),
+                    QStringLiteral("提取数据"));
     try {
         if (m_textView) {
             PushTextUndo(textViewText());

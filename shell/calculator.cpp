@@ -26,6 +26,7 @@
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
 #include "shell/windows.h"
+#include "platform/ui/fonts.h"
 
 namespace qy {
 
@@ -84,14 +85,6 @@ const CheckValue kChecks[] = {
     {17, QStringLiteral("约数  479001558.464642617773159716"), QStringLiteral("约数  479001558.464642617773159716")},
     {18, QStringLiteral(" 362880 "), QStringLiteral(" 362880 ")},
 };
-
-QFont SongTi(qreal points, bool bold = false)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // The result box needs a fixed pitch: the layout counts columns, single-byte
 // characters one and Chinese characters two (like the 宋体 of the original's
@@ -173,34 +166,6 @@ private:
     ResultBox* box_;
 };
 
-QString LayoutResultText(const QString& result, bool& approximate)
-{
-    approximate = false;
-    QString r = result;
-    if (CountSignificantDigits(CalcValue(r)) > ResultSignificantDigits) {
-        approximate = true;
-        r = TruncateSignificant(CalcValue(r), static_cast<short>(ResultSignificantDigits));
-    }
-    r = TrimBlanks(RoundToDecimals(CalcValue(r), DecimalPlaces).toText());
-    if (r.startsWith(QLatin1Char('.')))
-        r.prepend(QLatin1Char('0'));
-    else if (r.startsWith(QStringLiteral("-.")))
-        r = QStringLiteral("-0") + r.mid(1);
-    const bool exponent = ExponentPosition(CalcValue(r)) != 0;
-    const qsizetype point = r.indexOf(QLatin1Char('.'));
-    const qsizetype k = point < 0 ? r.size() : point;
-    if (k < 30)
-        r.prepend(QString(30 - k, QLatin1Char(' ')));
-    if (!exponent) {
-        if (DisplayWidth(r) == 30)
-            r += QLatin1Char('.');
-        const int fill = DecimalPlaces + 31 - DisplayWidth(r);
-        if (fill > 0)
-            r += QString(fill, approximate ? QLatin1Char(' ') : QLatin1Char('_'));
-    }
-    return r;
-}
-
 Form1::Form1(QWidget* parent) : QDialog(parent)
 {
     g_current = this;
@@ -254,7 +219,7 @@ void Form1::buildControls()
     label4_ = new ClickLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
     label4_->setText(QStringLiteral("Qy科学计算"));
-    label4_->setFont(SongTi(18, true));
+    label4_->setFont(SongTiFont(18, true));
     {
         QPalette p = label4_->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));
@@ -266,7 +231,7 @@ void Form1::buildControls()
     label1_ = new ClickLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setText(QStringLiteral("显示版本号"));
-    label1_->setFont(SongTi(10.5));
+    label1_->setFont(SongTiFont(10.5));
     label1_->setToolTip(QStringLiteral("随着软件升级，功能模块逐步增加，欢迎下载最新版本。"));
     label1_->setGeometry(172, 14, 64, 24);
     label1_->onClick = [this] { versionLabelClicked(); };
@@ -274,7 +239,7 @@ void Form1::buildControls()
     command5_ = new QPushButton(QStringLiteral("度分秒.5959"), this);
     command5_->setObjectName(QStringLiteral("Command5"));
     command5_->setAutoDefault(false);
-    command5_->setFont(SongTi(12));
+    command5_->setFont(SongTiFont(12));
     command5_->setToolTip(QStringLiteral("角度的计量单位--度分秒.5959、弧度和百分度.9999。另外[梯度进制]参见[角度变换]模块。"));
     command5_->setGeometry(240, 8, 130, 34);
     SetButtonColour(command5_, AngleButtonColour(command5_->text()));
@@ -282,7 +247,7 @@ void Form1::buildControls()
 
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setFont(SongTi(18));
+    combo1_->setFont(SongTiFont(18));
     for (int i = 0; i <= 28; ++i)
         combo1_->addItem(i < 10 ? QStringLiteral("%1 位小数").arg(i) : QStringLiteral("%1位小数").arg(i));
     combo1_->setToolTip(QStringLiteral("设置小数位数"));
@@ -294,7 +259,7 @@ void Form1::buildControls()
     text4_->setObjectName(QStringLiteral("Text4"));
     text4_->setReadOnly(true);
     text4_->setAlignment(Qt::AlignCenter);
-    text4_->setFont(SongTi(24));
+    text4_->setFont(SongTiFont(24));
     text4_->setToolTip(QStringLiteral("当前算式的序号"));
     text4_->setGeometry(550, 4, 80, 42);
 
@@ -304,7 +269,7 @@ void Form1::buildControls()
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setFaceColor(face);
-        b->setFont(SongTi(points));
+        b->setFont(SongTiFont(points));
         return b;
     };
     const QColor blueFace(176, 208, 240), greenFace(176, 232, 176), greyFace(208, 208, 200);
@@ -317,7 +282,7 @@ void Form1::buildControls()
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(SongTi(18));
+    text1_->setFont(SongTiFont(18));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setToolTip(QStringLiteral("建议将常用公式存入一文本文件中，使用时复制到此处。"));
     text1_->setGeometry(10, 50, W - 20, 92);
@@ -326,7 +291,7 @@ void Form1::buildControls()
 
     auto* label2 = new QLabel(QStringLiteral("="), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(SongTi(18, true));
+    label2->setFont(SongTiFont(18, true));
     label2->setToolTip(QStringLiteral("计算结果"));
     label2->setGeometry(10, 166, 22, 36);
 
@@ -344,7 +309,7 @@ void Form1::buildControls()
     text3_ = new QPlainTextEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setReadOnly(true);
-    text3_->setFont(SongTi(14.25));
+    text3_->setFont(SongTiFont(14.25));
     {
         QPalette p = text3_->palette();
         p.setColor(QPalette::Base, QColor(208, 208, 208));
@@ -362,7 +327,7 @@ void Form1::buildControls()
         b->setObjectName(QStringLiteral("XqBut%1").arg(n));
         const int row = (n - 1) / 10, column = (n - 1) % 10;
         b->setGeometry(10 + column * (keyW + gap), keyTop + row * (keyH + gap), keyW, keyH);
-        b->setFont(SongTi(n <= 20 ? 14 : 10.5, n <= 20));
+        b->setFont(SongTiFont(n <= 20 ? 14 : 10.5, n <= 20));
         b->setCaptionColor(n <= 20 ? QColor(192, 0, 0) : QColor(0, 0, 128));
         b->setFaceColor(n <= 20 ? QColor(240, 236, 224) : QColor(228, 232, 240));
         connect(b, &QPushButton::clicked, this, [this, n] { keypadClicked(n); });

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "atlas/resultlayout.h" // LayoutResultText, shared with the atlas
 #include "shell/windows.h"
 
 class QComboBox;
@@ -25,13 +26,6 @@ class ResultRuler;
 // The code word that, typed alone into the expression box, makes a click on the
 // version label open the developer test window instead of the home page.
 extern QString DeveloperCodeWord; // "Kqe"
-
-// The fixed-column layout of a calculated number: cut to ResultSignificantDigits
-// when it has more significant digits (then `approximate` is set), rounded to
-// DecimalPlaces, right-aligned so that its decimal point (or the end of an
-// integer) falls in column 31, and padded to DecimalPlaces decimals with "_"
-// (blanks when approximate); a result in exponent form gets no point or fill.
-QString LayoutResultText(const QString& result, bool& approximate);
 
 class Form1 : public QDialog {
     Q_OBJECT

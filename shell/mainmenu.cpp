@@ -16,6 +16,7 @@
 #include "platform/ui/dcbutton.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
+#include "platform/ui/fonts.h"
 
 namespace qy {
 
@@ -112,14 +113,6 @@ void ClearSelectedModule()
     ModuleFormulaId.clear();
     ModuleDbFile.clear();
     ModuleDbConnection.clear();
-}
-
-QFont SongTi(qreal points, bool bold = false)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 void SetTextColour(QWidget* w, const QColor& c)
@@ -240,7 +233,7 @@ void Form2::buildControls()
     labelTop_->setObjectName(QStringLiteral("LabelTop"));
     labelTop_->setGeometry(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(9255), TwipsToPixels(735));
     labelTop_->setAlignment(Qt::AlignCenter);
-    labelTop_->setFont(SongTi(21.75, true));
+    labelTop_->setFont(SongTiFont(21.75, true));
     SetTextColour(labelTop_, QColor(192, 0, 0));
     labelTop_->setText(QStringLiteral("Velmora计算"));
     labelTop_->onClick = [] { OpenWithShell(HomePageUrl); };
@@ -248,7 +241,7 @@ void Form2::buildControls()
     labelShuoMing_ = new ClickLabel(this);
     labelShuoMing_->setObjectName(QStringLiteral("LabelShuoMing"));
     labelShuoMing_->setGeometry(TwipsToPixels(600), TwipsToPixels(8080), TwipsToPixels(11295), TwipsToPixels(495));
-    labelShuoMing_->setFont(SongTi(14.25, true));
+    labelShuoMing_->setFont(SongTiFont(14.25, true));
     SetTextColour(labelShuoMing_, QColor(0, 0, 128));
     labelShuoMing_->onClick = [] { OpenWithShell(LinkUrl); };
 
@@ -263,7 +256,7 @@ void Form2::buildControls()
         b->setObjectName(name);
         b->setTwipGeometry(left, top, 4245, 615);
         b->setFaceColor(face);
-        b->setFont(SongTi(18));
+        b->setFont(SongTiFont(18));
         return b;
     };
     butJiSuan_ = big(QStringLiteral("dcButJiSuan"), QStringLiteral("科学计算器"), 1200, 5280, QColor(0, 255, 0));
@@ -312,7 +305,7 @@ void Form2::buildControls()
         b->setObjectName(QString::fromUtf8(s.name));
         b->setTwipGeometry(s.left, s.top, 1605, 525);
         b->setFaceColor(QColor(255, 128, 0));
-        b->setFont(SongTi(10.5));
+        b->setFont(SongTiFont(10.5));
         const auto action = s.action;
         connect(b, &QPushButton::clicked, this, [this, action] { action(this); });
     }

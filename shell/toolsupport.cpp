@@ -17,6 +17,7 @@
 #include "platform/ui/cascade.h"
 #include "platform/doubles.h"
 #include "shell/settings.h"
+#include "platform/ui/fonts.h"
 
 namespace qy {
 
@@ -118,8 +119,7 @@ QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QStr
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(12);
+    const QFont f = SongTiFont(12);
     window->setFont(f);
 
     auto* grid = new QGridLayout(window);
@@ -133,15 +133,6 @@ QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QStr
     return grid;
 }
 
-QFont FixedPitchFont(double points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体")});
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSizeF(points);
-    return f;
-}
 
 QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines)
 {

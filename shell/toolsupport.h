@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/calcvalue.h"
+#include "platform/ui/fonts.h" // SongTiFont, FixedPitchFont
 
 class QComboBox;
 class QDialog;
@@ -59,10 +60,6 @@ QString WholeNumberText(double whole);
 // Gives a tool window its caption, fixed border, 12-point 宋体 face and a grid
 // layout whose first row is the bold 16-point heading across four columns.
 QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QString& heading);
-
-// A fixed-pitch face for texts aligned in columns: single-byte characters one
-// column wide and Chinese characters two, like the 宋体 of the original boxes.
-QFont FixedPitchFont(double points);
 
 // A read-only text box `lines` high.
 QPlainTextEdit* ReadOnlyBox(QWidget* parent, int lines);

@@ -1,6 +1,8 @@
 #include "shell/windows.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <algorithm>
 #include <map>
 
 namespace qy {
@@ -34,6 +36,13 @@ bool isShown(const Entry& e)
 void RegisterWindow(WindowId id, WindowOpener open, WindowShownTest shown)
 {
     registry()[id] = Entry{std::move(open), std::move(shown)};
+}
+
+bool AnyWindowVisible(const std::function<bool(const QWidget*)>& isKind)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const QWidget* w) { return w->isVisible() && isKind(w); });
 }
 
 bool WindowAvailable(WindowId id)

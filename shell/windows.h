@@ -46,22 +46,23 @@ using WindowShownTest = std::function<bool()>;
 
 void RegisterWindow(WindowId id, WindowOpener open, WindowShownTest shown = {});
 
-// Registers a window that opens only when it is not already shown (the tool
-// windows, the help readers): the registry asks the shown-test before it opens
-// the window again.
+// True while a visible top-level window passes the test (a window counts as
+// shown however it was opened).
+bool AnyWindowVisible(const std::function<bool(const QWidget*)>& isKind);
+
+// Registers a window created when it is shown and run modally, which opens only
+// when it is not already shown (every window of the program but the main menu):
+// the registry asks the shown-test before it opens the window again.
 template <class Window>
 void RegisterToolWindow(WindowId id)
 {
-    static Window* current = nullptr;
     RegisterWindow(
         id,
         [](QWidget* parent) {
             Window w(parent);
-            current = &w;
             w.exec();
-            current = nullptr;
         },
-        [] { return current != nullptr && current->isVisible(); });
+        [] { return AnyWindowVisible([](const QWidget* w) { return qobject_cast<const Window*>(w) != nullptr; }); });
 }
 bool WindowAvailable(WindowId id);
 bool WindowShown(WindowId id);

@@ -25,42 +25,44 @@ QString StatisticsFormat(int leadingTextColumns)
     }
 }
 
-ColumnStatisticTexts ColumnStatistics(int column, int decimals)
+namespace {
+
+// The statistics of a column of n values, value i being read(i): the number
+// that ToCalcNumber makes of the column's text at entry i.
+template <typename Read>
+ColumnStatisticTexts StatisticsOf(int n, int decimals, Read read)
 {
     ColumnStatisticTexts texts;
-    const std::size_t k = static_cast<std::size_t>(column - 1);
-    const int n = ColumnCounts[k];
     if (n < 1) {
         texts.fill(QStringLiteral(" "));
         return texts;
     }
     // The routines read every entry as a calculation number; reading the
-    // column's number texts once here gives them the same numbers without
-    // reading each text again in every pass.
-    const CalcArray& columnTexts = ColumnValues[k];
+    // column once here gives them the same numbers without reading each entry
+    // again in every pass.
     CalcArray values(static_cast<std::size_t>(n) + 1);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
-        values[i] = ToCalcNumber(columnTexts[i]);
+        values[i] = read(i);
     auto rounded = [decimals](const CalcValue& v) { return ValueText(RoundToDecimals(v, decimals)); };
     auto zeroIfEmpty = [](CalcValue v) { return v.isEmpty() ? CalcValue(Decimal()) : v; };
 
-    const CalcValue s = zeroIfEmpty(ArraySampleStdDev(n, values));
-    const CalcValue sigma = zeroIfEmpty(ArrayPopulationStdDev(n, values));
+    // One pass serves all eight routines, in the order the boxes are filled.
+    ArrayPass pass(n, values);
+    const CalcValue s = zeroIfEmpty(pass.SampleStdDev());
+    const CalcValue sigma = zeroIfEmpty(pass.PopulationStdDev());
     texts[StatCount] = QString::number(n);
-    texts[StatMin] = rounded(ArrayMin(n, values));
-    texts[StatMax] = rounded(ArrayMax(n, values));
-    texts[StatMean] = rounded(ArrayMean(n, values));
-    texts[StatSum] = rounded(ArraySum(n, values));
+    texts[StatMin] = rounded(pass.Min());
+    texts[StatMax] = rounded(pass.Max());
+    texts[StatMean] = rounded(pass.Mean());
+    texts[StatSum] = rounded(pass.Sum());
     texts[StatSampleStdDev] = rounded(s);
     texts[StatSampleVariance] = rounded(CalcMultiply(s, s));
-    texts[StatSampleVariation] = rounded(ArraySampleVariation(n, values));
+    texts[StatSampleVariation] = rounded(pass.SampleVariation());
     texts[StatPopulationVariance] = rounded(CalcMultiply(sigma, sigma));
-    texts[StatPopulationVariation] = rounded(ArrayPopulationVariation(n, values));
+    texts[StatPopulationVariation] = rounded(pass.PopulationVariation());
     texts[StatPopulationStdDev] = rounded(sigma);
     return texts;
 }
-
-namespace {
 
 // Normalising maps full-width and variant characters and Chinese numerals,
 // none of them ASCII: a pasted table of plain ASCII has nothing to map, and a
@@ -76,6 +78,13 @@ QString Normalised(const QString& text)
 
 } // namespace
 
+ColumnStatisticTexts ColumnStatistics(int column, int decimals)
+{
+    const std::size_t k = static_cast<std::size_t>(column - 1);
+    const CalcArray& texts = ColumnValues[k];
+    return StatisticsOf(ColumnCounts[k], decimals, [&texts](std::size_t i) { return ToCalcNumber(texts[i]); });
+}
+
 StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const QString& separator, int decimals)
 {
     ResetCalcState();
@@ -83,10 +92,16 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     StatisticsRun run;
     SplitTextTable(Normalised(text), separator, format);
     run.separator = TiQvSeparator;
-    run.text = BuildColumnArrays(run.separator, format, true);
+    // The column values are the texts of these numbers: reading a text back is
+    // left to ToCalcNumberOfText, which needs no text for a plain decimal.
+    std::array<CalcArray, ColumnArrayCount> numbers;
+    run.text = BuildColumnArrays(run.separator, format, true, numbers);
     ResetCalcState();
-    for (int k = 1; k <= 5; ++k)
-        run.columns[static_cast<std::size_t>(k - 1)] = ColumnStatistics(k, decimals);
+    for (std::size_t k = 0; k < ColumnArrayCount; ++k) {
+        const CalcArray& column = numbers[k];
+        run.columns[k] = StatisticsOf(ColumnCounts[k], decimals,
+                                      [&column](std::size_t i) { return ToCalcNumberOfText(column[i]); });
+    }
     return run;
 }
 

@@ -33,10 +33,13 @@ bool IsTextSlot(int slot)
     return slot == 1 || slot == 8 || slot == 9;
 }
 
-void Widen(int slot, const QString& trimmed)
+// Widens the slot to the value's display width, which it returns.
+int Widen(int slot, const QString& trimmed)
 {
-    int& width = SlotWidths[static_cast<std::size_t>(slot)];
-    width = std::max(width, DisplayWidth(trimmed));
+    const int width = DisplayWidth(trimmed);
+    int& widest = SlotWidths[static_cast<std::size_t>(slot)];
+    widest = std::max(widest, width);
+    return width;
 }
 
 bool IsPresentTrimmed(const QString& trimmed)
@@ -112,13 +115,27 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     TiQvRowCount = rowCount;
 }
 
-QString BuildColumnArrays(const QString& separator, const QString& formatArgument, bool align)
+QString BuildColumnArrays(const QString& separator, const QString& format, bool align)
+{
+    std::array<CalcArray, ColumnArrayCount> numbers;
+    return BuildColumnArrays(separator, format, align, numbers);
+}
+
+QString BuildColumnArrays(const QString& separator, const QString& formatArgument, bool align,
+                          std::array<CalcArray, 5>& numbers)
 {
     ResetCalcState();
     const QString sep = TableSeparator(separator);
     const QString format = formatArgument.isEmpty() ? QStringLiteral("123456789") : formatArgument;
     ResetColumnArrays(TiQvRowCount);
+    for (CalcArray& column : numbers)
+        column.assign(ColumnValues[0].size(), CalcValue());
     SlotWidths.fill(0);
+    // The display width of every present value, by row and slot, for the output.
+    std::vector<int> widths(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
+    auto widthOf = [&widths](int r, int slot) -> int& {
+        return widths[static_cast<std::size_t>(r) * TiQvSlotCount + static_cast<std::size_t>(slot - 1)];
+    };
 
     for (int r = 1; r <= TiQvRowCount; ++r) {
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
@@ -128,17 +145,21 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             if (!IsPresentTrimmed(trimmed))
                 continue;
             if (IsTextSlot(slot)) {
-                Widen(slot, trimmed);
+                widthOf(r, slot) = Widen(slot, trimmed);
                 continue;
             }
-            // ToCalcNumber reads the trimmed text in any case.
-            value = ValueText(ToCalcNumber(CalcValue(trimmed)));
-            if (!IsPresentValue(value))
+            // ToCalcNumber reads the trimmed text in any case; the number's
+            // text comes back trimmed.
+            const CalcValue number = ToCalcNumber(CalcValue(trimmed));
+            value = ValueText(number);
+            if (!IsPresentTrimmed(value))
                 continue;
-            Widen(slot, value);
+            widthOf(r, slot) = Widen(slot, value);
             if (slot <= 6) {
                 const std::size_t column = static_cast<std::size_t>(slot - 2);
-                ColumnValues[column][static_cast<std::size_t>(++ColumnCounts[column])] = CalcValue(value);
+                const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
+                ColumnValues[column][entry] = CalcValue(value);
+                numbers[column][entry] = number;
             }
         }
     }
@@ -166,7 +187,9 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 out += sepChar;
                 continue;
             }
-            const int padding = SlotWidths[static_cast<std::size_t>(slot)] - DisplayWidth(v) + 1;
+            const int known = widthOf(r, slot);
+            const int width = known >= 0 ? known : DisplayWidth(v);
+            const int padding = SlotWidths[static_cast<std::size_t>(slot)] - width + 1;
             if (slot == 1) {
                 out += v;
                 AppendBlanks(out, padding);

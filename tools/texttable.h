@@ -22,6 +22,8 @@
 #include <array>
 #include <vector>
 
+#include "core/statistics.h" // CalcArray
+
 namespace qy {
 
 constexpr int TiQvSlotCount = 9;
@@ -53,5 +55,9 @@ void SplitTextTable(const QString& text, const QString& separator, const QString
 // fills ColumnValues, ColumnCounts and SlotWidths, and returns the rows in the
 // order of the format, each ending in CR LF; `align` lines the columns up.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
+// The same, handing out beside the column values the calculation numbers whose
+// texts they are: numbers[k][i] is the number of ColumnValues[k][i].
+QString BuildColumnArrays(const QString& separator, const QString& format, bool align,
+                          std::array<CalcArray, 5>& numbers);
 
 } // namespace qy

@@ -48,7 +48,7 @@ std::optional<QByteArray> ReadPicture(const QString& name, const QStringList& fo
             return std::nullopt;
         }
         const QByteArray bytes = f.readAll();
-        if (bytes.size() > kMaxPictureBytes || bytes.size() < 10) {
+        if (bytes.size() > kMaxPictureBytes || bytes.size() < kMinPictureFileBytes) {
             *why = QStringLiteral("%1 has %2 bytes (10 to 307200 allowed)").arg(path).arg(bytes.size());
             return std::nullopt;
         }

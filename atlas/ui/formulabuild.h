@@ -8,11 +8,10 @@
 #include <QStringList>
 
 #include "atlas/formuladb.h"
+#include "atlas/picturefile.h" // the picture sizes the editor accepts
 
 namespace qy {
 
-// The largest picture the editor accepts into a record (bytes).
-constexpr qint64 kMaxPictureBytes = 307200;
 
 // The records of a formula text; false with every error found (file and line or
 // formula ID). Pictures are looked up by file name in the folders given, in order.

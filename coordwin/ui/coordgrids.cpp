@@ -49,14 +49,6 @@ void HideEditorWhenFocusLeaves(FlexGrid* grid)
     });
 }
 
-QFont SongTiFont(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 const QStringList& CoordNoteLines()
 {
     static const QStringList lines{

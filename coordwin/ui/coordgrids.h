@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "coordwin/listconversion.h"
+#include "platform/ui/fonts.h"
 
 class QWidget;
 
@@ -32,8 +33,6 @@ private:
 // grid hides its cell editor (the editor has stored its text by then).
 void HideEditorWhenFocusLeaves(FlexGrid* grid);
 
-// The 宋体 face of the coordinate windows' controls.
-QFont SongTiFont(qreal points, bool bold = false);
 
 // The four note lines under the grids of the coordinate windows (①..④).
 const QStringList& CoordNoteLines();

@@ -12,6 +12,7 @@
 #include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/pairstep.h"
+#include "coordwin/ui/coordform.h"
 #include "coordwin/ui/coordgrids.h"
 #include "geodesy/workarea.h"
 #include "grid/flexgrid.h"
@@ -29,31 +30,6 @@ namespace qy {
 namespace {
 
 FormZbGrid* g_current = nullptr;
-
-// Places a control by the design's twips.
-void Place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    Place(l, left, top, width, height);
-    return l;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int left, int top, int width)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setMaxVisibleItems(20);
-    Place(c, left, top, width, 360);
-    return c;
-}
 
 const QColor kChosenOption = BgrColour(0x000000C0);
 const QColor kOtherOption = BgrColour(0x00C0C000);
@@ -112,19 +88,19 @@ void FormZbGrid::buildTopControls()
     LabelName->setText(QStringLiteral("Qorv转换"));
     LabelName->setFont(SongTiFont(26, true));
     SetForeColour(LabelName, kChosenOption);
-    Place(LabelName, 120, 60, 2580, 660);
+    PlaceTwips(LabelName, 120, 60, 2580, 660);
     LabelName->onClick = [] { OpenWithShell(HomePageUrl); };
 
     ImageLogo = new ClickLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setToolTip(QStringLiteral("欢迎访问友情链接"));
     ImageLogo->setScaledContents(true);
-    Place(ImageLogo, 2880, 60, 1200, 900);
+    PlaceTwips(ImageLogo, 2880, 60, 1200, 900);
     ImageLogo->onClick = [] { OpenWithShell(LinkUrl); };
 
-    LabelVersion = MakeLabel(this, "LabelVersion", QString(), 120, 720, 2580, 300);
+    LabelVersion = AddLabel(this, "LabelVersion", QString(), 120, 720, 2580, 300);
 
-    ComboDaLei = MakeList(this, "ComboDaLei", ConversionModeItems(), 120, 1080, 3960);
+    ComboDaLei = AddList(this, "ComboDaLei", ConversionModeItems(), 120, 1080, 3960);
 
     static const char* const captions[] = {"经纬度 -- 公里网", "公里网 -- 经纬度", "公里网间转换(坐标换带)",
                                            "经纬度 -- 经纬度"};
@@ -132,15 +108,15 @@ void FormZbGrid::buildTopControls()
         auto* o = new QRadioButton(QString::fromUtf8(captions[k]), this);
         o->setObjectName(QStringLiteral("OptionA%1").arg(k));
         o->setFont(SongTiFont(10.5, true));
-        Place(o, 120, 1500 + 360 * k, 3960, 330);
+        PlaceTwips(o, 120, 1500 + 360 * k, 3960, 330);
         OptionA[size_t(k)] = o;
     }
     OptionA[0]->setChecked(true);
     OptionA[3]->hide();
 
-    LabelDL01 = MakeLabel(this, "LabelDL01", QStringLiteral("地方坐标仅有公里网"), 360, 1860, 3720, 330);
+    LabelDL01 = AddLabel(this, "LabelDL01", QStringLiteral("地方坐标仅有公里网"), 360, 1860, 3720, 330);
     LabelDL01->setToolTip(QStringLiteral("地方坐标系专指某地市或某人制定的一套平面坐标体系。"));
-    LabelDL03 = MakeLabel(this, "LabelDL03", QStringLiteral("经纬度属大地坐标系"), 360, 2580, 3720, 330);
+    LabelDL03 = AddLabel(this, "LabelDL03", QStringLiteral("经纬度属大地坐标系"), 360, 2580, 3720, 330);
     LabelDL03->setToolTip(QStringLiteral("经纬度实为立体球面坐标，可近似投影到平面上。"));
 }
 
@@ -148,27 +124,27 @@ void FormZbGrid::buildFrame1()
 {
     Frame1 = new QGroupBox(QStringLiteral("A"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, 4320, 1020, 10830, 2280);
+    PlaceTwips(Frame1, 4320, 1020, 10830, 2280);
 
-    Label04 = MakeLabel(Frame1, "Label04", QStringLiteral("默认坐标类型"), 150, 330, 1500, 300);
-    Combo4 = MakeList(Frame1, "Combo4", ListedTypeNames(), 1680, 270, 1980);
-    LabelAA22 = MakeLabel(Frame1, "LabelAA22",
+    Label04 = AddLabel(Frame1, "Label04", QStringLiteral("默认坐标类型"), 150, 330, 1500, 300);
+    Combo4 = AddList(Frame1, "Combo4", ListedTypeNames(), 1680, 270, 1980);
+    LabelAA22 = AddLabel(Frame1, "LabelAA22",
                           QStringLiteral("示例：117°子午线，六度带号为20，三度带号为39，度半带号为77。 "
                                          "当中央子午线确定后，除分带号不同外，尾部六位Y值是相同的。"),
                           3840, 210, 6840, 600);
     LabelAA22->setWordWrap(true);
 
-    LabLeft = MakeLabel(Frame1, "LabLeft", QStringLiteral("默认中央子午线"), 150, 870, 1500, 300);
-    ComboLeft = MakeList(Frame1, "ComboLeft", MeridianItems(), 1680, 810, 1980);
-    LabComLeft = MakeLabel(Frame1, "LabComLeft", QString(), 3840, 870, 6840, 300);
+    LabLeft = AddLabel(Frame1, "LabLeft", QStringLiteral("默认中央子午线"), 150, 870, 1500, 300);
+    ComboLeft = AddList(Frame1, "ComboLeft", MeridianItems(), 1680, 810, 1980);
+    LabComLeft = AddLabel(Frame1, "LabComLeft", QString(), 3840, 870, 6840, 300);
 
-    LabRight = MakeLabel(Frame1, "LabRight", QStringLiteral("右侧中央子午线"), 150, 1350, 1500, 300);
-    ComboRight = MakeList(Frame1, "ComboRight", MeridianItems(), 1680, 1290, 1980);
-    LabComRight = MakeLabel(Frame1, "LabComRight", QString(), 3840, 1350, 6840, 300);
-    LabelAA11 = MakeLabel(Frame1, "LabelAA11",
+    LabRight = AddLabel(Frame1, "LabRight", QStringLiteral("右侧中央子午线"), 150, 1350, 1500, 300);
+    ComboRight = AddList(Frame1, "ComboRight", MeridianItems(), 1680, 1290, 1980);
+    LabComRight = AddLabel(Frame1, "LabComRight", QString(), 3840, 1350, 6840, 300);
+    LabelAA11 = AddLabel(Frame1, "LabelAA11",
                           QStringLiteral("东向公里网Ｙ数据，可以忽略前面的分带号，留取六位整数。"), 150, 1350, 10500,
                           300);
-    LabelAA33 = MakeLabel(Frame1, "LabelAA33",
+    LabelAA33 = AddLabel(Frame1, "LabelAA33",
                           QStringLiteral("提示：输入 117°45′14.7890″ 的方法： 117 [F5]  45 [F6]  14.7890 [F7]，"
                                          "F5、F6、F7 对应输入度、分、秒符号。"),
                           150, 1830, 10500, 300);
@@ -178,15 +154,15 @@ void FormZbGrid::buildFrame2()
 {
     Frame2 = new QGroupBox(QStringLiteral("B"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Place(Frame2, 4320, 3360, 10830, 2280); // moved onto Frame1 when the window loads
+    PlaceTwips(Frame2, 4320, 3360, 10830, 2280); // moved onto Frame1 when the window loads
 
-    ComboQuYuB = MakeList(Frame2, "ComboQuYuB", {}, 150, 270, 3510);
+    ComboQuYuB = AddList(Frame2, "ComboQuYuB", {}, 150, 270, 3510);
     ComboQuYuB->setToolTip(QStringLiteral("根据你选择的工作区域，决定坐标转换参数。"));
     Command参数设置 = new QPushButton(QStringLiteral("根据附近已知点，新建工作区转换参数"), Frame2);
     Command参数设置->setObjectName(QStringLiteral("Command参数设置"));
     Command参数设置->setToolTip(QStringLiteral("根据附近已知点计算转换所需的几个参数"));
     Command参数设置->setAutoDefault(false);
-    Place(Command参数设置, 3840, 255, 4200, 390);
+    PlaceTwips(Command参数设置, 3840, 255, 4200, 390);
 
     struct Box {
         QLineEdit** box;
@@ -200,15 +176,15 @@ void FormZbGrid::buildFrame2()
         {&TextB5, "TextB5", "子午线", 6090, 720, 1500},
     };
     for (const Box& b : boxes) {
-        MakeLabel(Frame2, "", QString::fromUtf8(b.label), b.labelLeft, 810, b.labelWidth, 300);
+        AddLabel(Frame2, "", QString::fromUtf8(b.label), b.labelLeft, 810, b.labelWidth, 300);
         auto* e = new QLineEdit(Frame2);
         e->setObjectName(QString::fromLatin1(b.name));
         e->setReadOnly(true);
-        Place(e, b.labelLeft + b.labelWidth, 780, b.width, 330);
+        PlaceTwips(e, b.labelLeft + b.labelWidth, 780, b.width, 330);
         *b.box = e;
     }
-    LabelB11 = MakeLabel(Frame2, "LabelB11", QString(), 150, 1260, 8400, 300);
-    LabelB0 = MakeLabel(Frame2, "LabelB0",
+    LabelB11 = AddLabel(Frame2, "LabelB11", QString(), 150, 1260, 8400, 300);
+    LabelB0 = AddLabel(Frame2, "LabelB0",
                         QStringLiteral("请先收集一至三个点在两套坐标系下的对应坐标数据；输入软件计算出该工区的△X、"
                                        "△Y、△H等差值参数；利用已知参数完成其它点的跨系统转换。"),
                         150, 1620, 10500, 600);
@@ -222,14 +198,14 @@ void FormZbGrid::buildGridsAndButtons()
         g->setObjectName(QString::fromLatin1(name));
         g->setGridFont(SongTiFont(11.25));
         g->setZovRowsHeight(400);
-        Place(g, left, 3360, 7620, 4800);
+        PlaceTwips(g, left, 3360, 7620, 4800);
         HideEditorWhenFocusLeaves(g);
         return g;
     };
     FlexGrid1 = grid("FlexGrid1", 0);
     FlexGrid2 = grid("FlexGrid2", 7620);
 
-    ComboFenDai = MakeList(this, "ComboFenDai", ZoneWidthItems(), 120, 8220, 2520);
+    ComboFenDai = AddList(this, "ComboFenDai", ZoneWidthItems(), 120, 8220, 2520);
 
     const auto convert = [this](const char* name, const QString& caption, int left) {
         auto* b = new DcButton(caption, this);
@@ -245,7 +221,7 @@ void FormZbGrid::buildGridsAndButtons()
     QLabel** notes[] = {&LabelA1, &Label1, &Label2, &Label3};
     static const char* const names[] = {"LabelA1", "Label1", "Label2", "Label3"};
     for (int i = 0; i < 4; ++i)
-        *notes[i] = MakeLabel(this, names[i], CoordNoteLines().at(i), 120, 8670 + 300 * i, 15000, 300);
+        *notes[i] = AddLabel(this, names[i], CoordNoteLines().at(i), 120, 8670 + 300 * i, 15000, 300);
 }
 
 void FormZbGrid::buildNavigation()
@@ -383,13 +359,16 @@ void FormZbGrid::ComboDaLei_Click()
         dcButJiSuan1->setCaption(QStringLiteral("输入 ") + nameA + QStringLiteral(" ===> 右栏显示 ") + nameB);
         dcButJiSuan2->setCaption(QStringLiteral("左栏显示 ") + nameA + QStringLiteral(" <=== 输入 ") + nameB);
         CurrentWorkArea.DatumPairIndex = short(pair);
-        if (const std::optional<QStringList> areas = pairStep_->LoadAreaList(pair)) {
+        const std::optional<QStringList> areas = pairStep_->LoadAreaList(pair);
+        if (areas) {
             ComboQuYuB->clear();
             ComboQuYuB->addItems(*areas);
-            ComboQuYuB->setCurrentIndex(-1);
-            if (!areas->isEmpty())
-                SetListIndex(ComboQuYuB, 0);
         }
+        ComboQuYuB->setCurrentIndex(-1);
+        if (areas && !areas->isEmpty())
+            SetListIndex(ComboQuYuB, 0);
+        else
+            ShowAreaTexts(WorkAreaShown{}); // no area is in force: nothing of one is shown
     } else {
         dcButJiSuan1->setCaption(kDesignConvertRight);
         dcButJiSuan2->setCaption(kDesignConvertLeft);
@@ -510,6 +489,11 @@ void FormZbGrid::ShowArea(const QString& name)
 {
     WorkAreaShown shown;
     pairStep_->LoadAreaParameters(name, LeftTypeIndex, shown);
+    ShowAreaTexts(shown);
+}
+
+void FormZbGrid::ShowAreaTexts(const WorkAreaShown& shown)
+{
     TextB1->setText(shown.id);
     TextB2->setText(shown.pointCount);
     TextB3->setText(shown.fixed);

@@ -24,6 +24,7 @@ namespace qy {
 
 class ClickLabel;
 class DatumPairStep;
+struct WorkAreaShown;
 class DcButton;
 class FlexGrid;
 enum class WindowId;
@@ -137,6 +138,7 @@ private:
     bool SixDegreeRuleHolds(const QComboBox* combo);
     void SelectOption(int k);
     void ShowArea(const QString& name);
+    void ShowAreaTexts(const WorkAreaShown& shown);
     void ReplaceBy(WindowId next);
 
     std::unique_ptr<DatumPairStep> pairStep_;

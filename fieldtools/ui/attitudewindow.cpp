@@ -32,7 +32,7 @@ AttitudeWindow::AttitudeWindow(QWidget* parent) : QDialog(parent)
     BeginFieldWindow(this, QStringLiteral("面体的产状"));
 
     Label1 = PlaceLabel(this, QStringLiteral("用三点坐标求面体的产状"), 120, 150, 4500, 360);
-    Label1->setFont(SongTi(12, true));
+    Label1->setFont(SongTiFont(12, true));
     Label7 = PlaceLabel(this, QStringLiteral("左侧输入坐标数据，右侧显示面体的产状"), 7980, 240, 6660);
 
     FlexGrid1 = new FlexGrid(this);
@@ -43,7 +43,7 @@ AttitudeWindow::AttitudeWindow(QWidget* parent) : QDialog(parent)
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setFont(TableFont(9));
+    Text2->setFont(FixedPitchFont(9));
     PlaceTwips(Text2, 7980, 600, 6660, 6735);
 
     Label9 = PlaceLabel(this, QStringLiteral("从"), 120, 6465, 300);

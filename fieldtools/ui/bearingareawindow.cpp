@@ -47,7 +47,7 @@ BearingAreaWindow::BearingAreaWindow(QWidget* parent) : QDialog(parent)
     BeginFieldWindow(this, QStringLiteral("方位与面积"));
 
     LabelName = PlaceLabel(this, QStringLiteral("区块的方位与面积"), 120, 150, 2500, 360);
-    LabelName->setFont(SongTi(12, true));
+    LabelName->setFont(SongTiFont(12, true));
     Label7 = PlaceLabel(this, QStringLiteral("计算面积时，要求区块中的各边不能出现交叉，如有交叉将出错！"), 2760, 60, 9300);
     Label13 = PlaceLabel(this, QStringLiteral("输出角度使用60进制，例如 22.435178 代表 22°43′51.78″。"), 2760, 345, 9300);
     CheckID = new QCheckBox(QStringLiteral(" 输出带序号"), this);
@@ -79,7 +79,7 @@ BearingAreaWindow::BearingAreaWindow(QWidget* parent) : QDialog(parent)
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setFont(TableFont(9));
+    Text2->setFont(FixedPitchFont(9));
     Text2->setPlainText(QStringLiteral("Text2  显示方位等参数\n"));
     PlaceTwips(Text2, 120, 6585, 7620, 2115);
 

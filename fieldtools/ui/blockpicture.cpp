@@ -60,7 +60,7 @@ BlockPicture::BlockPicture(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     SetBackColour(this, BgrColour(0xC0E0FF));
-    setFont(SongTi(10.5));
+    setFont(SongTiFont(10.5));
 }
 
 void BlockPicture::clear()
@@ -100,7 +100,7 @@ bool PrintBlock(const FieldPoints& corners, bool withIds, const QString& hectare
     if (!painter.begin(printer.get()))
         return false;
     // The printer's font, set once before anything is drawn.
-    painter.setFont(QFont(SongTi(12), printer.get()));
+    painter.setFont(QFont(SongTiFont(12), printer.get()));
     const double unitsPerTwip = printer->resolution() / 1440.0;
     const QRect page = painter.viewport();
     const double s = std::min(std::floor(page.width() / unitsPerTwip), std::floor(page.height() / unitsPerTwip));

@@ -24,7 +24,7 @@ DistanceBearingWindow::DistanceBearingWindow(QWidget* parent) : QDialog(parent)
     BeginFieldWindow(this, QStringLiteral("距离与方位计算 --- 已经废弃"));
 
     Label1 = PlaceLabel(this, QStringLiteral("计算两点间距离和方位 --- 已经废弃"), 120, 150, 5600, 360);
-    Label1->setFont(SongTi(12, true));
+    Label1->setFont(SongTiFont(12, true));
     Check1 = new QCheckBox(QStringLiteral("公里网坐标 -- 米 -- （ X北，Y东，H高 ）"), this);
     Check1->setChecked(true);
     Check1->setEnabled(false);
@@ -46,7 +46,7 @@ DistanceBearingWindow::DistanceBearingWindow(QWidget* parent) : QDialog(parent)
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(TableFont(9));
+    Text1->setFont(FixedPitchFont(9));
     PlaceTwips(Text1, 120, 1830, 4680, 5760);
     SetCrLfText(Text1, QStringLiteral("A001,4395879.562,40400348.322,23.441\r\n"
                                       " Z02,4394582.954,40397385.291,19.838\r\n"
@@ -54,12 +54,12 @@ DistanceBearingWindow::DistanceBearingWindow(QWidget* parent) : QDialog(parent)
 
     Label7 = PlaceLabel(this, QStringLiteral("序号      平距(米)         水平角(度)        斜距(米)           仰俯角(度)"),
                         4920, 1530, 8160);
-    Label7->setFont(TableFont(9));
+    Label7->setFont(FixedPitchFont(9));
     Text2 = new QPlainTextEdit(this);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setFont(TableFont(9));
+    Text2->setFont(FixedPitchFont(9));
     PlaceTwips(Text2, 4920, 1830, 8160, 5760);
     setFixedSize(TwipsToPixels(13200), TwipsToPixels(7710));
 

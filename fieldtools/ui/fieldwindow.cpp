@@ -15,7 +15,7 @@ void BeginFieldWindow(QDialog* window, const QString& caption)
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
-    window->setFont(SongTi(9));
+    window->setFont(SongTiFont(9));
 }
 
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
@@ -33,24 +33,6 @@ GridNotes AddGridNotes(QWidget* window, int top, int width)
             PlaceLabel(window,
                        QStringLiteral("③ 水平方位角以真北方向为0度，顺时针逐步增大至360度； ④ 垂直方向以水平面为0度，向上为正向下为负。"),
                        120, top + 300, width)};
-}
-
-QFont SongTi(double points, bool bold)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFont TableFont(double points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体")});
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSizeF(points);
-    return f;
 }
 
 void SetUpPointGrid(FlexGrid* grid)

@@ -8,6 +8,7 @@
 
 #include "fieldtools/fieldpoints.h"
 #include "platform/ui/controls.h" // CrLfText, SetCrLfText, OnFocusMoves
+#include "platform/ui/fonts.h"
 #include "platform/ui/dcbutton.h" // PlaceTwips
 
 class QDialog;
@@ -34,11 +35,6 @@ struct GridNotes {
 };
 GridNotes AddGridNotes(QWidget* window, int top, int width);
 
-// The window face 宋体 in points.
-QFont SongTi(double points, bool bold = false);
-// A fixed-pitch face for table and report boxes (an ideograph is two Latin
-// cells wide), so that columns aligned by character counts line up.
-QFont TableFont(double points);
 
 // A hosted grid as the field tools use it: its own type choice disabled, no
 // coordinate-system name, the grid/text toggle enabled, rows at least 400

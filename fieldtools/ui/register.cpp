@@ -6,26 +6,13 @@
 
 namespace qy {
 
-namespace {
-
-template <class Window>
-void RegisterFieldWindow(WindowId id)
-{
-    RegisterWindow(id, [](QWidget* parent) {
-        Window w(parent);
-        w.exec();
-    });
-}
-
-} // namespace
-
 // The sheet numbering, bearing and area, attitude and distance windows register here.
 void RegisterFieldToolWindows()
 {
-    RegisterFieldWindow<BearingAreaWindow>(WindowId::BearingArea);
-    RegisterFieldWindow<AttitudeWindow>(WindowId::Attitude);
-    RegisterFieldWindow<DistanceBearingWindow>(WindowId::DistanceBearing);
-    RegisterSheetNumbersWindow();
+    RegisterToolWindow<BearingAreaWindow>(WindowId::BearingArea);
+    RegisterToolWindow<AttitudeWindow>(WindowId::Attitude);
+    RegisterToolWindow<DistanceBearingWindow>(WindowId::DistanceBearing);
+    RegisterToolWindow<SheetNumbersWindow>(WindowId::SheetNumbers);
 }
 
 } // namespace qy

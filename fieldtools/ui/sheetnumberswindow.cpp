@@ -24,6 +24,7 @@
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
 #include "shell/windows.h"
+#include "platform/ui/fonts.h"
 
 namespace qy {
 
@@ -34,14 +35,6 @@ constexpr int kGridLeft = 112, kGridTop = 96, kCellWidth = 120, kCellHeight = 96
 
 constexpr unsigned kDarkRed = 0xC0, kGrey = 0x808080, kLightBlue = 0xFFC0C0, kDarkBlue = 0xC00000,
                    kRed = 0x0000FF, kGreen = 0x80FF80;
-
-QFont SongTi(qreal points, bool bold = false)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -91,7 +84,7 @@ SheetNumbersWindow::SheetNumbersWindow(QWidget* parent) : QDialog(parent)
     setFixedSize(TwipsToPixels(11760), TwipsToPixels(8430));
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
-    setFont(SongTi(9));
+    setFont(SongTiFont(9));
     SetBackColour(this, BgrColour(0xF0F8F0));
 
     buildNeighbourhood();
@@ -121,7 +114,7 @@ void SheetNumbersWindow::buildNeighbourhood()
     LabelTop->setText(QStringLiteral("地形图 -- 图幅编号"));
     LabelTop->setGeometry(20, 6, 470, 36);
     LabelTop->setAlignment(Qt::AlignCenter);
-    LabelTop->setFont(SongTi(20, true));
+    LabelTop->setFont(SongTiFont(20, true));
     SetForeColour(LabelTop, BgrColour(kDarkRed));
 
     LabNSWE = MakeLabel(this, QStringLiteral("粗体为1993-2012新编码"), QRect(20, 42, 470, 18), Qt::AlignHCenter);
@@ -138,7 +131,7 @@ void SheetNumbersWindow::buildNeighbourhood()
     for (int i = 1; i <= 9; ++i) {
         const int x = kGridLeft + (i - 1) % 3 * kCellWidth, y = kGridTop + (i - 1) / 3 * kCellHeight;
         LabXin[i] = MakeLabel(this, QString(), QRect(x + 1, y + 24, kCellWidth - 2, 22), Qt::AlignHCenter);
-        LabXin[i]->setFont(SongTi(10.5, true));
+        LabXin[i]->setFont(SongTiFont(10.5, true));
         LabXin[i]->setToolTip(QStringLiteral("新图幅编号"));
         SetForeColour(LabXin[i], BgrColour(i == 5 ? kRed : kDarkBlue));
         LabOld[i] = MakeLabel(this, QString(), QRect(x + 1, y + 52, kCellWidth - 2, 20), Qt::AlignHCenter);
@@ -183,7 +176,7 @@ void SheetNumbersWindow::buildEntry()
         LabBiLi[i] = new ClickLabel(this);
         LabBiLi[i]->setText(QString::fromUtf16(SheetScaleAt(i).caption));
         LabBiLi[i]->setGeometry(x + 20, y, 90, 22);
-        LabBiLi[i]->setFont(SongTi(10.5, true));
+        LabBiLi[i]->setFont(SongTiFont(10.5, true));
     }
     LabTuID = MakeLabel(this, QString(), QRect(left, 162, 236, 20));
 
@@ -231,12 +224,12 @@ void SheetNumbersWindow::buildEntry()
     dcButZhuan = new DcButton(QStringLiteral("执行 编码转换"), this);
     dcButZhuan->setGeometry(left + 8, 344, 220, 34);
     dcButZhuan->setFaceColor(BgrColour(kGreen));
-    dcButZhuan->setFont(SongTi(12, true));
+    dcButZhuan->setFont(SongTiFont(12, true));
     dcButZhuan->setToolTip(QStringLiteral("输入<编号>或<经纬度>后，执行编码转换"));
 
     LabelXinXi = MakeLabel(this, QStringLiteral("此处显示--提示信息"), QRect(left, 390, 236, 40), Qt::AlignHCenter);
     LabelXinXi->setWordWrap(true);
-    LabelXinXi->setFont(SongTi(10.5, true));
+    LabelXinXi->setFont(SongTiFont(10.5, true));
     SetForeColour(LabelXinXi, BgrColour(kRed));
 
     LabBeiZhu = new ClickLabel(this);
@@ -543,14 +536,6 @@ void SheetNumbersWindow::moveNeighbourhood(DcButton* button, int entry)
         button->setEnabled(false);
     else
         ShowNeighbourhood(toLat, toLon);
-}
-
-void RegisterSheetNumbersWindow()
-{
-    RegisterWindow(WindowId::SheetNumbers, [](QWidget* parent) {
-        SheetNumbersWindow w(parent);
-        w.exec();
-    });
 }
 
 } // namespace qy

@@ -98,7 +98,5 @@ private:
     QLineEdit* positionBoxes(int i) const;
 };
 
-// Registers the window with the window registry.
-void RegisterSheetNumbersWindow();
 
 } // namespace qy

@@ -194,27 +194,24 @@ TEST_F(FormulaDbTest, NullsAndUnfittingValuesMarkTheirColumns)
 TEST_F(FormulaDbTest, PicturesAreStoredClearedAndGoWithTheirRow)
 {
     // Stored into the existing row after the caller's answer.
-    EXPECT_FALSE(SaveFormulaPicture(QStringLiteral("DiZhi0700001"), 1, [](bool) { return std::nullopt; }));
+    EXPECT_EQ(SaveFormulaPicture(QStringLiteral("DiZhi0700001"), 1, [] { return std::nullopt; }),
+              PictureSave::NotSupplied);
     EXPECT_TRUE(Column("式1图").isNull());
-    bool existed = false;
-    ASSERT_TRUE(SaveFormulaPicture(QStringLiteral("DiZhi0700001"), 2, [&](bool exists) {
-        existed = exists;
-        return std::optional<QByteArray>(QByteArray("\x47\x49\x46\x38\x00\x01", 6));
-    }));
-    EXPECT_TRUE(existed);
+    ASSERT_EQ(SaveFormulaPicture(QStringLiteral("DiZhi0700001"), 2,
+                                 [] { return std::optional<QByteArray>(QByteArray("\x47\x49\x46\x38\x00\x01", 6)); }),
+              PictureSave::Stored);
     EXPECT_EQ(Column("式2图").toByteArray(), QByteArray("\x47\x49\x46\x38\x00\x01", 6));
 
-    // The row vanished meanwhile: a row of ID and picture alone, unreadable from
-    // its first column.
-    ASSERT_TRUE(SaveFormulaPicture(QStringLiteral("DiZhi0900001"), 1, [&](bool exists) {
-        existed = exists;
-        return std::optional<QByteArray>("JFIF");
-    }));
-    EXPECT_FALSE(existed);
-    FormulaRecord r;
-    ASSERT_EQ(ReadFormula(QStringLiteral("DiZhi0900001"), r), FormulaRead::Found);
-    EXPECT_FALSE(r.readable(FcUser));
-    EXPECT_EQ(r.formula1Picture, QByteArray("JFIF"));
+    // The row vanished meanwhile: nothing is asked, no row of a picture alone is added.
+    bool asked = false;
+    EXPECT_EQ(SaveFormulaPicture(QStringLiteral("DiZhi0900001"), 1,
+                                 [&] {
+                                     asked = true;
+                                     return std::optional<QByteArray>("JFIF");
+                                 }),
+              PictureSave::NoFormula);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(FormulaExists(QStringLiteral("DiZhi0900001")));
 
     // Clearing writes an empty value, never Null; any number but 1 is picture 2.
     ASSERT_TRUE(ClearFormulaPicture(QStringLiteral(" DiZhi0700001 "), 7));
@@ -223,8 +220,8 @@ TEST_F(FormulaDbTest, PicturesAreStoredClearedAndGoWithTheirRow)
     EXPECT_FALSE(ClearFormulaPicture(QStringLiteral("无"), 1));
 
     EXPECT_FALSE(DeleteFormula(QStringLiteral("无")));
-    EXPECT_TRUE(DeleteFormula(QStringLiteral("DiZhi0900001 ")));
-    EXPECT_FALSE(FormulaExists(QStringLiteral("DiZhi0900001")));
+    EXPECT_TRUE(DeleteFormula(QStringLiteral("DiZhi0700001 ")));
+    EXPECT_FALSE(FormulaExists(QStringLiteral("DiZhi0700001")));
 
     // The module database missing: failure values, no file made.
     QFile::remove(moduleDb);
@@ -232,6 +229,7 @@ TEST_F(FormulaDbTest, PicturesAreStoredClearedAndGoWithTheirRow)
     EXPECT_FALSE(DeleteFormula(QStringLiteral("DiZhi0700001")));
     EXPECT_FALSE(ClearFormulaPicture(QStringLiteral("DiZhi0700001"), 1));
     EXPECT_EQ(FindFormulaCategory(QStringLiteral("DiZhi0700001")), QString());
+    FormulaRecord r;
     EXPECT_EQ(ReadFormula(QStringLiteral("DiZhi0700001"), r), FormulaRead::Failed);
     EXPECT_EQ(SaveFormula(FullRecord(), [](bool) { return true; }), FormulaSave::Failed);
     EXPECT_FALSE(QFile::exists(moduleDb));

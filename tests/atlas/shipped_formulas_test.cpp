@@ -18,8 +18,10 @@
 #include "platform/database.h"
 #include "platform/doubles.h"
 #include "platform/ui/rtf.h"
+#include "tests/atlas/checkvalues.h"
 
 using namespace qy;
+using qy::test::OutputMatches;
 
 namespace {
 
@@ -34,48 +36,6 @@ QString ReadUtf8(const QString& path)
 QStringList ModuleTexts()
 {
     return QDir(kDataDir + QStringLiteral("/atlas")).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-}
-
-// "name = value" parts joined by "; " → (name, value) pairs.
-QList<QPair<QString, QString>> Parts(const QString& output)
-{
-    QList<QPair<QString, QString>> out;
-    for (const QString& part : output.split(QStringLiteral("; "))) {
-        const int eq = part.indexOf(QStringLiteral(" = "));
-        out << (eq < 0 ? qMakePair(QString(), part.trimmed()) : qMakePair(part.left(eq), part.mid(eq + 3).trimmed()));
-    }
-    return out;
-}
-
-// Every part's name equal and its value within one unit of the decimals the
-// output was rounded to.
-bool OutputMatches(const QString& actual, const QString& expected, int decimals, QString* why)
-{
-    const auto a = Parts(actual), e = Parts(expected);
-    if (a.size() != e.size()) {
-        *why = QStringLiteral("%1 outputs, %2 expected").arg(a.size()).arg(e.size());
-        return false;
-    }
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i].first != e[i].first) {
-            *why = QStringLiteral("output %1 is named %2, %3 expected").arg(i + 1).arg(a[i].first, e[i].first);
-            return false;
-        }
-        double x = 0, y = 0;
-        try {
-            x = StrictTextToDouble(a[i].second);
-            y = StrictTextToDouble(e[i].second);
-        } catch (const NumberError&) {
-            *why = QStringLiteral("%1 is no number").arg(a[i].second);
-            return false;
-        }
-        const double tolerance = 1.01 * std::pow(10.0, -decimals) + 1e-12 * std::fabs(y);
-        if (std::fabs(x - y) > tolerance) {
-            *why = QStringLiteral("%1 = %2, %3 expected").arg(e[i].first, a[i].second, e[i].second);
-            return false;
-        }
-    }
-    return true;
 }
 
 struct Module {

@@ -194,6 +194,62 @@ TEST(ArrayStatistics, VariationDivisionOverflowIsLoggedAndGivesOne)
     }
 }
 
+// A pass over one array gives, call after call, what the routines give one by
+// one: the same results, trust and messages, also where a gathering logs (its
+// messages come again each time), fails, or runs on doubles, and where the
+// trust drops between two calls (the root is then taken on doubles).
+TEST(ArrayStatistics, OnePassGivesWhatEachRoutineGives)
+{
+    using Member = CalcValue (ArrayPass::*)();
+    struct Step {
+        ArrayRoutine routine;
+        Member member;
+        bool lowerTrustAfter;
+    };
+    // The statistics window's order, with the trust lowered halfway as a double
+    // square of the deviation does.
+    const Step steps[] = {
+        {ArraySampleStdDev, &ArrayPass::SampleStdDev, false},
+        {ArrayPopulationStdDev, &ArrayPass::PopulationStdDev, false},
+        {ArrayMin, &ArrayPass::Min, false},
+        {ArrayMax, &ArrayPass::Max, false},
+        {ArrayMean, &ArrayPass::Mean, false},
+        {ArraySum, &ArrayPass::Sum, true},
+        {ArraySampleVariation, &ArrayPass::SampleVariation, false},
+        {ArrayPopulationVariation, &ArrayPass::PopulationVariation, false},
+    };
+    const CalcArray arrays[] = {
+        Array({Decimal::fromText(u"1.5"), Decimal::fromText(u"2.25"), Decimal::fromText(u"-3"),
+               Decimal::fromText(u"7.0")}),
+        Array({QStringLiteral("3"), QStringLiteral(""), QStringLiteral("1E-30"), QStringLiteral("abc")}),
+        Array({1e308, 1e308, Decimal::fromText(u"2")}), // the sum overflows doubles
+        Array({Decimal::fromText(u"100000000000000000000"), Decimal::fromText(u"300000000000000000000")}),
+        Array({Decimal::fromText(u"0.000000000000000000000000001"), Decimal(), Decimal()}), // a double mean
+        Array({Decimal::fromText(u"40000000000000000000000000000"),
+               Decimal::fromText(u"39228162514264100000000000000")}), // a sum near the top
+    };
+    for (const CalcArray& values : arrays) {
+        const int n = int(values.size()) - 1;
+        auto trace = [&](auto call) {
+            StatSetting setting;
+            QStringList lines;
+            for (const Step& step : steps) {
+                const CalcValue v = call(step);
+                lines << Show(v) + QStringLiteral(" trust ") + QString::number(ResultSignificantDigits)
+                             + QStringLiteral(" errors ") + QString::number(CalcErrorCount) + QLatin1Char(' ')
+                             + CalcLastError;
+                if (step.lowerTrustAfter)
+                    MarkDoubleUsed();
+            }
+            return lines;
+        };
+        const QStringList single = trace([&](const Step& step) { return step.routine(n, values); });
+        ArrayPass pass(n, values);
+        const QStringList shared = trace([&](const Step& step) { return (pass.*step.member)(); });
+        EXPECT_EQ(shared, single) << values[1].toText().toStdString();
+    }
+}
+
 TEST(PermutationsCombinations, CountsAndFailures)
 {
     struct Row {

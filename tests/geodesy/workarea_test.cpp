@@ -7,6 +7,7 @@
 #include "geodesy/workarea.h"
 #include "platform/database.h"
 #include "tests/support/sqlfixtures.h"
+#include "tests/support/workareadb.h"
 
 using namespace qy;
 
@@ -38,25 +39,13 @@ bool Same(const WorkAreaRecord& a, const WorkAreaRecord& b)
         && a.WorkAreaParameters == b.WorkAreaParameters;
 }
 
-class WorkAreaTest : public ::testing::Test {
+class WorkAreaTest : public test::WorkAreaDbTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath(QStringLiteral("QyZhDate.db"));
-        QString error;
-        ASSERT_TRUE(CreateDatabaseFromSqlFile(QStringLiteral(QY_TEST_DATA_DIR "/QyZhDate.sql"), path, &error))
-            << qPrintable(error);
-        CoordDbConnection = QStringLiteral("Dbq=") + path + QStringLiteral(";");
+        WorkAreaDbTest::SetUp();
         CurrentWorkArea = Marked();
     }
-    // Adds a row named name with the given column values over the defaults.
-    void AddRow(const QString& name, const QString& columns, const QString& values)
-    {
-        RunSql(path, QStringLiteral("INSERT INTO \"区域表\" (\"区域\", %1) VALUES ('%2', %3)").arg(columns, name, values));
-    }
-    QTemporaryDir dir;
-    QString path;
 };
 
 } // namespace
@@ -74,8 +63,10 @@ TEST_F(WorkAreaTest, LoadsAStoredRowByItsTrimmedName)
     EXPECT_EQ(w.WorkAreaFixed, 0);
     const auto& p = w.WorkAreaParameters;
     const struct { WorkAreaParameter at; double value; } expected[] = {
-        {WpPrecision, 95.6}, {WpA1, -1.0854}, {WpB1, 0.6231}, {WpZZ, 0.153}, {WpA2, 3.2e-7}, {WpA3, -1.5e-7},
-        {WpB2, 1.1e-7}, {WpB3, 2.4e-7}, {WpMeridian, 114}, {WpCentreY, 114.18}, {WpCentreX, 30.35},
+        // Parameters other than 精度 read through their 15-digit text.
+        {WpPrecision, 74.574}, {WpA1, -1.06603849645928}, {WpB1, 0.575331425773045}, {WpZZ, 0.153},
+        {WpA2, 3.10363869493256e-07}, {WpA3, -1.25510734061148e-07}, {WpB2, 1.21454137185041e-07},
+        {WpB3, 2.57218703909792e-07}, {WpMeridian, 114}, {WpCentreY, 114.2058498692}, {WpCentreX, 30.333002013},
         {WpX1A, 3381204.512}, {WpY1A, 528761.305}, {WpH1A, 31.204}, {WpX3A, 3378433.906}, {WpH3A, 26.515},
         {WpX1B, 3381204.429}, {WpY2B, 534013.784}, {WpH3B, 26.668}};
     for (const auto& e : expected)
@@ -87,25 +78,54 @@ TEST_F(WorkAreaTest, LoadsAStoredRowByItsTrimmedName)
     EXPECT_EQ(CurrentWorkArea.WorkAreaParameters[WpPrecision], 80);
 }
 
-TEST_F(WorkAreaTest, AFailedLoadLeavesTheRecordAsItWas)
+TEST_F(WorkAreaTest, AFailedLoadResetsTheRecordAndTakesNothingOfTheRow)
 {
-    AddRow(QStringLiteral("说明为空"), QStringLiteral("\"说明\""), QStringLiteral("NULL"));
-    AddRow(QStringLiteral("精度非数"), QStringLiteral("\"精度\""), QStringLiteral("'abc'"));
+    // The failing rows carry their own pair and point count, which must not leak in.
+    AddRow(QStringLiteral("说明为空"), QStringLiteral("\"类型\", \"点数\", \"说明\""), QStringLiteral("3, 3, NULL"));
+    AddRow(QStringLiteral("精度非数"), QStringLiteral("\"类型\", \"精度\""), QStringLiteral("3, 'abc'"));
     AddRow(QStringLiteral("类型过大"), QStringLiteral("\"类型\""), QStringLiteral("70000"));
     AddRow(QStringLiteral("指数溢出"), QStringLiteral("\"A1\""), QStringLiteral("'1E999米'"));
     AddRow(QStringLiteral("无穷大"), QStringLiteral("\"B1\""), QStringLiteral("1E999"));
+    WorkAreaRecord reset;
+    reset.DatumPairIndex = Marked().DatumPairIndex;
+    reset.WorkAreaPointCount = Marked().WorkAreaPointCount;
     const QString names[] = {QStringLiteral("无此工作区"), QStringLiteral("说明为空"), QStringLiteral("精度非数"),
                              QStringLiteral("类型过大"), QStringLiteral("指数溢出"), QStringLiteral("无穷大"), QString()};
     for (const QString& name : names) {
+        CurrentWorkArea = Marked();
         EXPECT_FALSE(LoadWorkArea(name)) << qPrintable(name);
-        EXPECT_TRUE(Same(CurrentWorkArea, Marked())) << qPrintable(name);
+        EXPECT_TRUE(Same(CurrentWorkArea, reset)) << qPrintable(name);
     }
-    // A missing database: false, the record unchanged, no file created.
+    // A missing database: false, the record reset, no file created.
     const QString missing = dir.filePath(QStringLiteral("无.db"));
     CoordDbConnection = QStringLiteral("Dbq=") + missing + QStringLiteral(";");
+    CurrentWorkArea = Marked();
     EXPECT_FALSE(LoadWorkArea(QStringLiteral("示例-三点仿射")));
-    EXPECT_TRUE(Same(CurrentWorkArea, Marked()));
+    EXPECT_TRUE(Same(CurrentWorkArea, reset));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(WorkAreaTest, NamesMatchWithoutRegardToTheCaseOfAsciiLetters)
+{
+    AddRow(QStringLiteral("Area-B7"), QStringLiteral("\"类型\""), QStringLiteral("4"));
+    ASSERT_TRUE(LoadWorkArea(QStringLiteral(" area-b7 ")));
+    EXPECT_EQ(CurrentWorkArea.WorkAreaName, QStringLiteral("Area-B7")) << "the stored spelling";
+    EXPECT_EQ(CurrentWorkArea.DatumPairIndex, 4);
+    // Only ASCII letters fold: full-width letters are other characters.
+    EXPECT_FALSE(LoadWorkArea(QStringLiteral("ＡＲＥＡ-B7")));
+    // One row per name: a name differing in case only is the same key.
+    const QVariant before = test::ReadValue(path, QStringLiteral("SELECT count(*) FROM 区域表"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dup"));
+    {
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO 区域表 (区域) VALUES ('AREA-b7')")));
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("dup"));
+    EXPECT_EQ(test::ReadValue(path, QStringLiteral("SELECT count(*) FROM 区域表")), before);
 }
 
 TEST_F(WorkAreaTest, ReadsSmallNumbersIntoRangeAndParametersAsLeadingNumbers)

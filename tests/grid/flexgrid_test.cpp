@@ -453,6 +453,22 @@ TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
     EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("abc"));
 }
 
+TEST_F(FlexGridTest, AFileBeyondAListSaysWhatWasLeftOut)
+{
+    const QString path = dir.filePath(QStringLiteral("many.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 1005; ++i)
+        f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
+    f.close();
+    host->openNames.push_back(path);
+    click("CommRead");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分没有提取。"));
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+    EXPECT_TRUE(grid->cellText(1000, 0).isEmpty());
+}
+
 TEST_F(FlexGridTest, ViewSwitchCarriesHandEditsToTheGrid)
 {
     fillPoints();

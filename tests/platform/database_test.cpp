@@ -1,6 +1,9 @@
 #include <QFile>
 #include <QDir>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <cstring>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include "platform/database.h"
@@ -259,4 +262,54 @@ TEST_F(DatabaseTest, ANameThatDoesNotExistFailsInsteadOfReadingAsText)
         EXPECT_FALSE(op.select({QStringLiteral("表"), {column}})) << qPrintable(column);
     }
     EXPECT_EQ(Keys({}, {}).size(), 7);
+}
+
+TEST_F(DatabaseTest, WrittenDoublesReadBackToTheLastBit)
+{
+    test::RunSql(path, QStringLiteral("CREATE TABLE \"实数\" (\"键\" INTEGER, \"值\" REAL DEFAULT 0)"));
+    const double values[] = {0.1 + 0.2, 1.0 / 3, 4391819.315, 39564702.598, 3.2e-7, -1.0854, 1e-300, 5e-324,
+                             1.7976931348623157e308, -2.2250738585072014e-308, 9007199254740993.0, 0.0, 12.0, -0.0};
+    {
+        DbOperation op(connection, DbAccess::Change);
+        ASSERT_TRUE(op.select({QStringLiteral("实数"), {QStringLiteral("值")}}));
+        for (int i = 0; i < int(std::size(values)); ++i)
+            ASSERT_TRUE(op.insert({QStringLiteral("键"), QStringLiteral("值")}, {i, values[i]}));
+        ASSERT_TRUE(op.commit());
+    }
+    DbOperation op(connection, DbAccess::ReadOnly);
+    ASSERT_TRUE(op.select({QStringLiteral("实数"), {QStringLiteral("值")}, {}, {}, QStringLiteral("键")}));
+    ASSERT_EQ(op.rowCount(), int(std::size(values)));
+    for (int i = 0; i < op.rowCount(); ++i) {
+        const double back = op.value(i, 0).toDouble();
+        // SQLite keeps whole reals as integers, so negative zero alone comes back
+        // as zero: the same value and the same text.
+        const double expected = values[i] == 0 ? 0.0 : values[i];
+        EXPECT_EQ(std::memcmp(&back, &expected, sizeof back), 0) << values[i];
+    }
+}
+
+TEST_F(DatabaseTest, NothingStaysOpenAfterAnOperation)
+{
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        DbOperation read(connection, DbAccess::ReadOnly);
+        ASSERT_TRUE(read.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+    }
+    {
+        DbOperation change(connection, DbAccess::Change);
+        ASSERT_TRUE(change.select({QStringLiteral("表"), {QStringLiteral("键")}}));
+        ASSERT_TRUE(change.update(0, {QStringLiteral("数")}, {9}));
+        ASSERT_TRUE(change.commit());
+    }
+    {
+        DbOperation refused(connection, DbAccess::Change); // ends without its commit
+        EXPECT_FALSE(refused.select({QStringLiteral("无此表"), {QStringLiteral("键")}}));
+    }
+    {
+        DbOperation missing(QStringLiteral("Dbq=") + dir.filePath(QStringLiteral("无.db")), DbAccess::ReadOnly);
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
+    // The file is free at once: another writer takes it exclusively.
+    test::ExclusiveLock lock(path);
+    EXPECT_TRUE(lock.held());
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/dcbutton.h"
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
+#include "platform/ui/fonts.h"
 
 namespace qy {
 
@@ -85,9 +86,7 @@ LockedBox* OperandBox(QWidget* parent)
 {
     auto* b = new LockedBox(parent);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(14.25);
-    b->setFont(f);
+    b->setFont(SongTiFont(14.25));
     return b;
 }
 

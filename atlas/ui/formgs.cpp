@@ -1,0 +1,589 @@
+#include "atlas/ui/formgs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "atlas/evaluation.h"
+#include "atlas/formuladb.h"
+#include "atlas/module.h"
+#include "atlas/navigation.h"
+#include "atlas/ui/atlaspage.h"
+#include "core/engine.h"
+#include "platform/doubles.h"
+#include "platform/host.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/colours.h"
+#include "platform/ui/dcbutton.h"
+#include "platform/ui/richtextbox.h"
+#include "shell/settings.h"
+#include "shell/toolsupport.h"
+#include "shell/windows.h"
+#include "platform/ui/fonts.h"
+
+namespace qy {
+namespace {
+
+FormGS* g_current = nullptr;
+
+const QColor kDarkBlue(0, 0, 128);
+const QColor kButtonFace(210, 209, 228);
+const QColor kRelatedFace(255, 128, 128);
+const QString kMissingRecord = QStringLiteral(" ----- 当前记录不存在，无法读取公式数据？");
+const QString kComputing = QStringLiteral("......正在计算......");
+// The ruler under the result: its "." stands in column 31, where the result's
+// decimal point is.
+const QString kRuler = QStringLiteral("|    +    |    +    |    +    .    +    |    +    |    +");
+constexpr int kMaxDecimals = 26;
+
+// The result box and its ruler count columns: a fixed pitch whose Chinese
+// characters take two columns.
+QFont ResultFont()
+{
+    QFont f = FixedPitchFont(18);
+    f.setBold(true);
+    return f;
+}
+
+QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& entries, const QString& tooltip)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(entries);
+    c->setToolTip(tooltip);
+    c->setMaxVisibleItems(20);
+    return c;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& tooltip, bool boldBlue)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setToolTip(tooltip);
+    if (boldBlue) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        SetForeColour(l, kDarkBlue);
+    }
+    return l;
+}
+
+QLineEdit* HiddenBox(QWidget* parent, const QString& name)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->hide();
+    return b;
+}
+
+DcButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int width)
+{
+    auto* b = new DcButton(caption, parent);
+    b->setObjectName(name);
+    b->setFaceColor(kButtonFace);
+    b->setFont(SongTiFont(14.25));
+    b->setTwipGeometry(left, 150, width, 495);
+    return b;
+}
+
+void SetRich(RichTextBox* box, const QString& rtf)
+{
+    box->setTextRtf(rtf.toLatin1());
+}
+
+QStringList DecimalEntries()
+{
+    QStringList entries;
+    for (int i = 0; i <= kMaxDecimals; ++i)
+        entries << QStringLiteral("%1位小数").arg(i);
+    return entries;
+}
+
+} // namespace
+
+FormGS::FormGS(QWidget* parent) : QDialog(parent)
+{
+    g_current = this;
+    setObjectName(QStringLiteral("FormGS"));
+    setWindowTitle(QStringLiteral(" 计 算 图 册"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    SetBackColour(this, Qt::white);
+    setAutoFillBackground(true);
+    setFont(SongTiFont(10.5));
+    setFixedSize(TwipsToPixels(15270), TwipsToPixels(10590));
+
+    Page = new AtlasPage(AtlasPage::Kind::Book, this);
+    RichText1 = Page->RichText1;
+    RichText2 = Page->RichText2;
+    Image1 = Page->Image1;
+    Image2 = Page->Image2;
+    TxtBL = Page->TxtBL;
+    RtxtBL = Page->RtxtBL;
+    RtxtDW = Page->RtxtDW;
+    for (RichTextBox* box : {RichText1, RichText2})
+        box->setReadOnly(true);
+    for (int i = 0; i <= kRowCount; ++i) {
+        RtxtDW[size_t(i)]->setReadOnly(true);
+        if (i > 0) {
+            RtxtBL[size_t(i)]->setReadOnly(true);
+            SetTypingLimit(TxtBL[size_t(i)], i <= 20 ? 20 : 2000);
+        }
+    }
+    buildHeader();
+    buildResultFrame();
+    buildButtonRow();
+    connectHandlers();
+    SetHelpContext(this, HelpContext);
+    load();
+}
+
+FormGS::~FormGS()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+FormGS* FormGS::current()
+{
+    return g_current;
+}
+
+// --- controls ----------------------------------------------------------------
+
+void FormGS::buildHeader()
+{
+    QWidget* f = Page->Frame1;
+    Combo类别 = MakeList(f, QStringLiteral("Combo类别"), {}, QStringLiteral("类别"));
+    SetForeColour(Combo类别, kDarkBlue);
+    PlaceTwips(Combo类别, 120, 240, 3375, 360);
+    Combo名称 = MakeList(f, QStringLiteral("Combo名称"), {}, QStringLiteral("名称"));
+    QFont bold = font();
+    bold.setBold(true);
+    Combo名称->setFont(bold);
+    SetForeColour(Combo名称, kDarkBlue);
+    PlaceTwips(Combo名称, 3600, 240, 8055, 360);
+    Combo精度 = MakeList(f, QStringLiteral("Combo精度"), {QStringLiteral("0 浮点"), QStringLiteral("1 高精度")},
+                         QStringLiteral("精度"));
+    PlaceTwips(Combo精度, 11760, 240, 1380, 360);
+    Combo小数 = MakeList(f, QStringLiteral("Combo小数"), DecimalEntries(), QStringLiteral("小数"));
+    PlaceTwips(Combo小数, 13200, 240, 1860, 360);
+
+    Lab编号 = MakeLabel(f, QStringLiteral("Lab编号"), QStringLiteral("编号"), true);
+    PlaceTwips(Lab编号, 120, 720, 2055, 330);
+    Lab简介 = MakeLabel(f, QStringLiteral("Lab简介"), QStringLiteral("简介"), false);
+    PlaceTwips(Lab简介, 2280, 720, 11415, 330);
+    Lab用户 = MakeLabel(f, QStringLiteral("Lab用户"), QStringLiteral("管理员标识"), true);
+    PlaceTwips(Lab用户, 13680, 720, 1380, 330);
+    Combo角度 = MakeList(f, QStringLiteral("Combo角度"),
+                         {QStringLiteral("0 弧度(隐)"), QStringLiteral("1 度分秒"), QStringLiteral("2 百分度"),
+                          QStringLiteral("3 弧度制")},
+                         QStringLiteral("角度制式"));
+    PlaceTwips(Combo角度, 13680, 690, 1380, 360);
+    // Locked: it shows the record's angle unit; the user cannot change it.
+    Combo角度->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Combo角度->setFocusPolicy(Qt::NoFocus);
+    Combo角度->hide();
+
+    Combo格式 = MakeList(f, QStringLiteral("Combo格式"), DisplayFormatEntries(), QStringLiteral("格式"));
+    Combo格式->hide();
+    Combo参数 = MakeList(f, QStringLiteral("Combo参数"), ParameterGroupEntries(), QStringLiteral("参数个数"));
+    Combo参数->hide();
+    Txt式1高 = HiddenBox(f, QStringLiteral("Txt式1高"));
+    Txt修改日期 = HiddenBox(f, QStringLiteral("Txt修改日期"));
+    Txt信誉度 = HiddenBox(f, QStringLiteral("Txt信誉度"));
+    TxtU币 = HiddenBox(f, QStringLiteral("TxtU币"));
+    Txt算式 = HiddenBox(f, QStringLiteral("Txt算式"));
+    Txt关联 = HiddenBox(f, QStringLiteral("Txt关联"));
+}
+
+void FormGS::buildResultFrame()
+{
+    QWidget* f = Page->Frame4;
+    dcBut计算 = new DcButton(QStringLiteral("综合计算"), f);
+    dcBut计算->setObjectName(QStringLiteral("dcBut计算"));
+    dcBut计算->setFaceColor(kButtonFace);
+    dcBut计算->setFont(SongTiFont(14.25, true));
+    dcBut计算->setTwipGeometry(120, 255, 2250, 735);
+
+    // The ruler lies under the result box; its lower part shows below it.
+    LabSc = new QLabel(kRuler, f);
+    LabSc->setObjectName(QStringLiteral("LabSc"));
+    LabSc->setFont(ResultFont());
+    SetForeColour(LabSc, QColor(128, 128, 128));
+    LabSc->setAttribute(Qt::WA_TranslucentBackground);
+    LabSc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    PlaceTwips(LabSc, 2580, 645, 11775, 360);
+
+    TxtSc = new QLineEdit(f);
+    TxtSc->setObjectName(QStringLiteral("TxtSc"));
+    TxtSc->setFont(ResultFont());
+    TxtSc->setReadOnly(true);
+    SetForeColour(TxtSc, kDarkBlue);
+    PlaceTwips(TxtSc, 2530, 260, 11655, 580);
+
+    PlaceTwips(RtxtDW[0], 14280, 360, 630, 405);
+}
+
+void FormGS::buildButtonRow()
+{
+    QWidget* f = Page->Frame6;
+    dcBut工具 = MakeButton(f, QStringLiteral("dcBut工具"), QStringLiteral("其它工具"), 120, 1290);
+    dcBut升级 = MakeButton(f, QStringLiteral("dcBut升级"), QStringLiteral("软件升级"), 1440, 1290);
+    dcBut帮助 = MakeButton(f, QStringLiteral("dcBut帮助"), QStringLiteral("查看帮助"), 2760, 1290);
+    dcBut编辑 = MakeButton(f, QStringLiteral("dcBut编辑"), QStringLiteral("编辑算式"), 4080, 1290);
+    dcBut关联 = MakeButton(f, QStringLiteral("dcBut关联"), QStringLiteral("关联计算"), 5520, 1605);
+    dcBut关联->setFaceColor(kRelatedFace);
+    dcBut关联->setEnabled(false);
+    dcBut上一个 = MakeButton(f, QStringLiteral("dcBut上一个"), QStringLiteral("上一个"), 7200, 1845);
+    dcBut当前 = MakeButton(f, QStringLiteral("dcBut当前"), QStringLiteral("当前记录"), 9120, 2565);
+    dcBut下一个 = MakeButton(f, QStringLiteral("dcBut下一个"), QStringLiteral("下一个"), 11760, 1605);
+    dcBut关闭 = MakeButton(f, QStringLiteral("dcBut关闭"), QStringLiteral("关闭"), 13440, 1610);
+}
+
+void FormGS::connectHandlers()
+{
+    OnListClick(Combo类别, [this] {
+        if (ReadyFlag == -1)
+            categoryClick();
+    });
+    OnListClick(Combo名称, [this] {
+        if (ReadyFlag == -1)
+            nameClick();
+    });
+    OnListClick(Combo参数, [this] {
+        if (ReadyFlag == -1)
+            Page->LayoutParameterRows(qMax(0, Combo参数->currentIndex()), Formula1Height);
+    });
+    OnListClick(Combo格式, [this] { Page->ApplyDisplayFormat(LeadingEntryNumber(Combo格式->currentText())); });
+    for (int row = 1; row <= kRowCount; ++row)
+        OnTextChange(TxtBL[size_t(row)], [this, row] { cleanParameterInput(row); });
+
+    OnClick(dcBut计算, [this] { ComputeFormula(); });
+    OnClick(dcBut上一个, [this] { stepList(-1); });
+    OnClick(dcBut当前, [this] { stepList(0); });
+    OnClick(dcBut下一个, [this] { stepList(1); });
+    OnClick(dcBut关联, [this] { relatedClick(); });
+    OnClick(dcBut编辑, [this] { editClick(); });
+    OnClick(dcBut工具, [this] { close(); });
+    OnClick(dcBut关闭, [this] { close(); });
+    OnClick(dcBut升级, [] { OpenWithShell(HomePageUrl); });
+    OnClick(dcBut帮助, [] { ShowHelpFile(); });
+}
+
+// --- load and start ----------------------------------------------------------
+
+void FormGS::load()
+{
+    ReadyFlag = -1;
+    ResetCalcState();
+    RichText1->makeTransparent();
+    RichText2->makeTransparent();
+    for (int i = 0; i <= kRowCount; ++i) {
+        RtxtDW[size_t(i)]->makeTransparent();
+        if (i > 0)
+            RtxtBL[size_t(i)]->makeTransparent();
+    }
+    setWindowTitle(ModuleTitle);
+    // Decimals beyond the list's 0..26 show as the nearest entry.
+    SetListIndex(Combo小数, qBound(0, DecimalPlaces, kMaxDecimals));
+    Combo类别->clear();
+    if (CategoryCount <= 0) {
+        for (DcButton* b : {dcBut计算, dcBut上一个, dcBut当前, dcBut下一个})
+            b->setEnabled(false);
+        ShowMessage(NoCategoriesMessage);
+        TxtSc->setText(NoCategoriesMessage);
+        return;
+    }
+    Combo类别->addItems(CategoryNames.mid(1, CategoryCount));
+    Combo类别->setCurrentIndex(-1); // no category chosen until the start chooses one
+    startOnModule();
+}
+
+void FormGS::startOnModule()
+{
+    const AtlasStart start = TakeAtlasStart();
+    CurrentCategory = start.category;
+    CurrentFormulaId = start.formulaId;
+    switch (start.kind) {
+    case AtlasStart::Formula: ShowFormula(CurrentFormulaId); break;
+    case AtlasStart::Category: SetListIndex(Combo类别, start.categoryIndex); break;
+    case AtlasStart::Nothing: break;
+    }
+}
+
+// --- showing a formula -------------------------------------------------------
+
+bool FormGS::ShowFormula(const QString& id)
+{
+    ReadyFlag = 0;
+    ResetCalcState();
+    FormulaRecord record;
+    const FormulaRead read = ReadFormula(id, record);
+    if (read == FormulaRead::Missing) {
+        showMissingRecord(id);
+        return false;
+    }
+    if (read == FormulaRead::Failed || !fillRecord(record)) {
+        ReadyFlag = -1; // the controls filled so far stay; no message
+        return false;
+    }
+    FindRelatedFormulas(Txt关联->text(), CurrentFormulaId);
+    return true;
+}
+
+bool FormGS::fillRecord(const FormulaRecord& r)
+{
+    if (!r.readable(FcId))
+        return false;
+    CurrentFormulaId = r.id;
+    if (!r.readable(FcCategory))
+        return false;
+    CurrentCategory = r.category;
+    const int k = int(CategoryIds.indexOf(CurrentCategory, 1));
+    if (k >= 1 && k <= CategoryCount)
+        SetListIndex(Combo类别, k - 1);
+
+    Lab编号->setText(CurrentFormulaId);
+    if (!r.readable(FcUser))
+        return false;
+    Lab用户->setText(r.user);
+    if (!r.readable(FcCredibility))
+        return false;
+    Txt信誉度->setText(QString::number(r.credibility));
+    if (!r.readable(FcChangeDate))
+        return false;
+    Txt修改日期->setText(r.changeDate.toString(QStringLiteral("yyyy-MM-dd")));
+
+    LoadFormulaList(CurrentCategory);
+    const int position = int(ListIds.indexOf(CurrentFormulaId, 1));
+    ListPosition = position >= 1 && position <= ListCount ? position : 0;
+    if (ListPosition > 0)
+        SetListIndex(Combo名称, ListPosition - 1);
+
+    if (!r.readable(FcRelation))
+        return false;
+    SetBoxText(Txt关联, r.relation);
+    if (Txt关联->text() <= QStringLiteral(" "))
+        ClearParameterInputs(); // without a relation key the inputs start empty
+    if (!r.readable(FcDescription))
+        return false;
+    Lab简介->setText(r.description);
+
+    if (!r.readable(FcFormula1Height))
+        return false;
+    try {
+        Formula1Height = DoubleToInt16(15.0 * r.formula1Height);
+    } catch (const NumberError&) {
+        return false;
+    }
+    Txt式1高->setText(QString::number(Formula1Height));
+
+    const auto selectEntry = [](QComboBox* combo, int column, const FormulaRecord& rec, short value) {
+        if (!rec.readable(column) || value < 0 || value >= combo->count())
+            return false; // a value the list does not offer stops the filling
+        SetListIndex(combo, value);
+        return true;
+    };
+    if (!selectEntry(Combo精度, FcPrecision, r, r.precision) || !selectEntry(Combo格式, FcFormat, r, r.format)
+        || !selectEntry(Combo角度, FcAngle, r, r.angle))
+        return false;
+    Combo角度->setVisible(r.angle != 0);
+    if (!r.readable(FcUCoins))
+        return false;
+    TxtU币->setText(QString::number(r.uCoins));
+
+    if (!r.readable(FcFormula1Text))
+        return false;
+    SetRich(RichText1, r.formula1Rtf);
+    if (!r.readable(FcFormula2Text))
+        return false;
+    SetRich(RichText2, r.formula2Rtf);
+    Page->ShowPicture(1, r.formula1Picture);
+    Page->ShowPicture(2, r.formula2Picture);
+
+    if (!r.readable(FcProgram))
+        return false;
+    SetBoxText(Txt算式, r.program);
+    if (!r.readable(FcResultUnit))
+        return false;
+    SetRich(RtxtDW[0], r.resultUnitRtf);
+    for (int i = 1; i <= kRowCount; ++i) {
+        if (!r.readable(FcParameterName1 + i - 1))
+            return false;
+        SetRich(RtxtBL[size_t(i)], r.parameterNames[size_t(i - 1)]);
+        if (!r.readable(FcParameterUnit1 + i - 1))
+            return false;
+        SetRich(RtxtDW[size_t(i)], r.parameterUnits[size_t(i - 1)]);
+    }
+
+    if (!selectEntry(Combo参数, FcParameters, r, r.parameters))
+        return false;
+    Page->LayoutParameterRows(r.parameters, Formula1Height);
+    UpdateNavigationButtons();
+    TxtSc->clear();
+    ReadyFlag = -1;
+    return true;
+}
+
+void FormGS::showMissingRecord(const QString& id)
+{
+    CurrentFormulaId.clear();
+    ListCount = 0;
+    ListPosition = 0;
+    ShowNavigation(NavigationFor(0, 0), dcBut上一个, dcBut当前, dcBut下一个);
+    Lab用户->clear();
+    Lab编号->setText(id);
+    Lab简介->clear();
+    TxtSc->setText(kMissingRecord);
+    Page->ClearFormulas();
+    ReadyFlag = -1;
+    RelatedCount = 0;
+    RelatedPosition = 0;
+    setRelatedButton(false, QStringLiteral("关联计算"), QStringLiteral("无"));
+}
+
+int FormGS::LoadFormulaList(const QString& category)
+{
+    ListCount = LoadCategoryFormulas(category, ListIds, ListNames);
+    Combo名称->clear();
+    if (ListCount < 0) {
+        ListIds = ListNames = QStringList{QString()}; // a failed list counts as an empty one
+        return ListCount;
+    }
+    Combo名称->addItems(ListNames.mid(1, ListCount));
+    Combo名称->setCurrentIndex(-1);
+    return ListCount;
+}
+
+void FormGS::UpdateNavigationButtons()
+{
+    const NavigationButtons b = NavigationFor(ListCount, ListPosition);
+    ShowNavigation(b, dcBut上一个, dcBut当前, dcBut下一个);
+    ListPosition = b.position;
+    if (ListCount > 0)
+        return;
+    ListCount = 0;
+    Lab用户->clear();
+    Lab编号->clear();
+    Lab简介->clear();
+    TxtSc->setText(kMissingRecord);
+    Page->ClearFormulas();
+}
+
+int FormGS::FindRelatedFormulas(const QString& key, const QString& id)
+{
+    const RelatedFormulas r = qy::FindRelatedFormulas(key, id);
+    RelatedIds = r.ids;
+    RelatedNames = r.names;
+    RelatedCount = r.count;
+    RelatedPosition = r.position;
+    const RelatedButton b = RelatedButtonFor(r);
+    setRelatedButton(b.enabled, b.caption, b.tooltip);
+    return RelatedCount;
+}
+
+void FormGS::setRelatedButton(bool enabled, const QString& caption, const QString& tooltip)
+{
+    dcBut关联->setEnabled(enabled);
+    dcBut关联->setCaption(caption);
+    dcBut关联->setToolTip(tooltip);
+}
+
+void FormGS::ClearParameterInputs()
+{
+    for (int i = 1; i <= kRowCount; ++i)
+        SetBoxText(TxtBL[size_t(i)], QString());
+    TxtSc->clear();
+}
+
+// --- events ------------------------------------------------------------------
+
+void FormGS::categoryClick()
+{
+    CurrentCategory = CategoryIds.value(Combo类别->currentIndex() + 1);
+    LoadFormulaList(CurrentCategory);
+    CurrentFormulaId = ListCount >= 1 ? ListIds.value(1) : QString();
+    ShowFormula(CurrentFormulaId);
+}
+
+void FormGS::nameClick()
+{
+    const int k = Combo名称->currentIndex() + 1;
+    CurrentFormulaId = k <= ListCount ? ListIds.value(k) : QString();
+    ShowFormula(CurrentFormulaId);
+}
+
+void FormGS::stepList(int delta)
+{
+    if (delta < 0)
+        ListPosition = qMax(ListPosition - 1, 1);
+    else if (delta > 0)
+        ListPosition = qMin(ListPosition + 1, ListCount);
+    ShowFormula(ListIds.value(ListPosition));
+}
+
+void FormGS::relatedClick()
+{
+    if (RelatedCount < 2)
+        return;
+    RelatedPosition = NextRelatedPosition({RelatedIds, RelatedNames, RelatedCount, RelatedPosition});
+    ShowFormula(RelatedIds.value(RelatedPosition));
+}
+
+void FormGS::editClick()
+{
+    // Until the program has the editor, the button does nothing.
+    if (!WindowAvailable(WindowId::AtlasEditor))
+        return;
+    ModuleFormulaId = Lab编号->text();
+    ReplaceWindow(this, WindowId::AtlasEditor);
+}
+
+// --- computing ---------------------------------------------------------------
+
+void FormGS::ComputeFormula()
+{
+    if (Lab编号->text() <= QStringLiteral("  "))
+        return; // no formula shown
+    BusyPointer busy;
+    QStringList bindingErrors;
+    prepareFormulaVariables(bindingErrors);
+    const FormulaOutcome outcome = RunPreparedFormula(Txt算式->text(), bindingErrors);
+    TxtSc->setText(outcome.resultText);
+    TxtSc->setCursorPosition(0);
+    if (outcome.failed())
+        ShowMessage(outcome.errorMessage);
+}
+
+void FormGS::prepareFormulaVariables(QStringList& bindingErrors)
+{
+    std::array<QString, kRowCount> rows;
+    for (int i = 1; i <= kRowCount; ++i)
+        rows[size_t(i - 1)] = TxtBL[size_t(i)]->text();
+    NormaliseParameterRows(rows);
+    for (int i = 1; i <= kRowCount; ++i)
+        SetBoxText(TxtBL[size_t(i)], rows[size_t(i - 1)]);
+    TxtSc->setText(kComputing);
+    // The boxes as their change events left them.
+    for (int i = 1; i <= kRowCount; ++i)
+        rows[size_t(i - 1)] = TxtBL[size_t(i)]->text();
+    FormulaChoices choices;
+    choices.decimals = LeadingEntryNumber(Combo小数->currentText());
+    choices.angle = LeadingEntryNumber(Combo角度->currentText());
+    choices.precision = LeadingEntryNumber(Combo精度->currentText());
+    bindingErrors = BindFormulaVariables(rows, choices);
+}
+
+void FormGS::cleanParameterInput(int row)
+{
+    QLineEdit* box = TxtBL[size_t(row)];
+    const QString text = box->text();
+    const CleanedInput cleaned = CleanParameterInput(row, text, box->cursorPosition());
+    if (cleaned.text != text)
+        SetBoxText(box, cleaned.text);
+    box->setCursorPosition(cleaned.caret);
+}
+
+} // namespace qy

@@ -1,0 +1,290 @@
+// The editor's record side: a formula record loaded into the controls, the
+// formula ID rules, saving after the question, deleting, and handing the
+// formula to the book.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "atlas/editing.h"
+#include "atlas/formuladb.h"
+#include "atlas/formulatext.h"
+#include "atlas/module.h"
+#include "atlas/navigation.h"
+#include "atlas/ui/atlaspage.h"
+#include "atlas/ui/formsr.h"
+#include "platform/doubles.h"
+#include "platform/host.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+#include "platform/ui/richtextbox.h"
+#include "shell/windows.h"
+
+namespace qy {
+namespace {
+
+const QString kErrorTitle = QStringLiteral("出错了：");
+
+QString RtfText(const RichTextBox* box)
+{
+    return QString::fromLatin1(box->textRtf());
+}
+
+} // namespace
+
+// --- loading a record --------------------------------------------------------
+
+bool FormSR::LoadFormulaIntoEditor(const QString& id)
+{
+    ReadyFlag = 0;
+    FormulaRecord record;
+    const FormulaRead read = ReadFormula(id, record);
+    if (read == FormulaRead::Missing) {
+        showMissingRecord(id);
+        return false;
+    }
+    if (read == FormulaRead::Failed || !fillRecord(record)) {
+        ReadyFlag = -1; // the controls filled so far keep their values; no message
+        return false;
+    }
+    setRecordButtons(true);
+    UpdateNavigationButtons();
+    formatClick();
+    ReadyFlag = -1;
+    return true;
+}
+
+void FormSR::showMissingRecord(const QString& id)
+{
+    CurrentFormulaId.clear();
+    ListCount = 0;
+    ListPosition = 0;
+    ShowNavigation(NavigationFor(0, 0), Command上一个, Command当前, Command下一个);
+    SetBoxText(TxtID, id);
+    Txt名称->setText(QStringLiteral("当前记录不存在，无法读取数据？"));
+    Page->ClearFormulas();
+    setRecordButtons(false);
+    ReadyFlag = -1;
+}
+
+bool FormSR::fillRecord(const FormulaRecord& r)
+{
+    if (!r.readable(FcId))
+        return false;
+    CurrentFormulaId = r.id;
+    if (!r.readable(FcCategory))
+        return false;
+    CurrentCategory = r.category;
+    const int k = int(CategoryIds.indexOf(CurrentCategory, 1));
+    if (k >= 1 && k <= CategoryCount)
+        SetListIndex(Combo类别, k - 1);
+    LoadFormulaList(CurrentCategory);
+    const int position = int(ListIds.indexOf(CurrentFormulaId, 1));
+    ListPosition = position >= 1 && position <= ListCount ? position : 0;
+
+    SetBoxText(TxtID, r.id);
+    if (!r.readable(FcName))
+        return false;
+    Txt名称->setText(r.name);
+    if (!r.readable(FcUser))
+        return false;
+    if (r.user.isEmpty())
+        Combo用户->setCurrentIndex(-1); // saved while no user was chosen
+    else if (!SetListText(Combo用户, r.user))
+        return false;
+
+    const auto selectEntry = [&r](QComboBox* combo, int column, short value) {
+        if (!r.readable(column) || value < 0 || value >= combo->count())
+            return false; // a value the list does not offer stops the load
+        SetListIndex(combo, value);
+        return true;
+    };
+    if (!selectEntry(Combo信誉度, FcCredibility, r.credibility) || !r.readable(FcChangeDate))
+        return false;
+    Txt修改日期->setText(r.changeDate.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!r.readable(FcRelation))
+        return false;
+    Txt关联->setText(r.relation);
+    if (!r.readable(FcDescription))
+        return false;
+    Txt简介->setText(r.description);
+
+    if (!r.readable(FcFormula1Height))
+        return false;
+    try {
+        Formula1Height = DoubleToInt16(15.0 * r.formula1Height); // halves to even
+    } catch (const NumberError&) {
+        return false;
+    }
+    if (!SetListText(Combo式1高, DoubleToText(r.formula1Height) + QStringLiteral(" 点")))
+        return false;
+    if (!selectEntry(Combo精度, FcPrecision, r.precision) || !selectEntry(Combo格式, FcFormat, r.format)
+        || !selectEntry(Combo角度, FcAngle, r.angle) || !selectEntry(Combo参数, FcParameters, r.parameters)
+        || !selectEntry(ComboU币, FcUCoins, r.uCoins))
+        return false;
+
+    if (!r.readable(FcFormula1Text))
+        return false;
+    RichText1->setTextRtf(r.formula1Rtf.toLatin1());
+    if (!r.readable(FcFormula2Text))
+        return false;
+    RichText2->setTextRtf(r.formula2Rtf.toLatin1());
+    Page->ShowPicture(1, r.formula1Picture);
+    Page->ShowPicture(2, r.formula2Picture);
+    if (!r.readable(FcProgram))
+        return false;
+    Txt算式->setText(r.program);
+    if (!r.readable(FcResultUnit))
+        return false;
+    RtxtDW[0]->setTextRtf(r.resultUnitRtf.toLatin1());
+    for (int i = 1; i <= kRowCount; ++i) {
+        if (!r.readable(FcParameterName1 + i - 1))
+            return false;
+        RtxtBL[size_t(i)]->setTextRtf(r.parameterNames[size_t(i - 1)].toLatin1());
+    }
+    for (int i = 1; i <= kRowCount; ++i) {
+        if (!r.readable(FcParameterUnit1 + i - 1))
+            return false;
+        RtxtDW[size_t(i)]->setTextRtf(r.parameterUnits[size_t(i - 1)].toLatin1());
+    }
+    return true;
+}
+
+// --- saving, deleting, handing over ------------------------------------------
+
+bool FormSR::ValidateFormulaId()
+{
+    const FormulaIdCheck c = qy::ValidateFormulaId(TxtID->text(), ModulePrefix);
+    if (c.valid)
+        SetBoxText(TxtID, c.id);
+    return c.valid;
+}
+
+void FormSR::TrimEditorFields()
+{
+    SetBoxText(TxtID, TrimBlanks(TxtID->text()));
+    Txt名称->setText(TrimBlanks(Txt名称->text()));
+    Txt简介->setText(TrimBlanks(Txt简介->text()));
+    Txt关联->setText(TrimBlanks(Txt关联->text()));
+    Txt修改日期->setText(Host().today().toString(QStringLiteral("yyyy-MM-dd")));
+    Txt算式->setText(TrimBlanks(Txt算式->text()));
+}
+
+void FormSR::ClearUnitTexts()
+{
+    for (RichTextBox* box : RtxtDW)
+        box->setText(QString());
+}
+
+void FormSR::ClearParameterNameTexts()
+{
+    for (int i = 1; i <= kRowCount; ++i)
+        RtxtBL[size_t(i)]->setText(QString());
+}
+
+void FormSR::saveClick()
+{
+    // The program is tidied before any check.
+    Txt算式->setText(StoredProgram(Txt算式->text()));
+    const QString name = TrimBlanks(Txt名称->text());
+    if (name.isEmpty() || name.at(0) < QLatin1Char(' ')) {
+        ShowMessage(QStringLiteral("公式标题名称不能为空，请补充数据！"), kErrorTitle);
+        return;
+    }
+    // A formula saved without a category could not be listed again.
+    if (Combo类别->currentIndex() < 0) {
+        ShowMessage(QStringLiteral("公式类别不能为空，请选择公式类别！"), kErrorTitle);
+        return;
+    }
+    if (!ValidateFormulaId()) {
+        ShowMessage(QStringLiteral("存储公式时ID号错误，ID号格式错误，请修改数据！"), kErrorTitle);
+        return;
+    }
+    TrimEditorFields();
+    SaveFormula();
+    LoadFormulaIntoEditor(TxtID->text());
+}
+
+FormulaRecord FormSR::recordFromControls() const
+{
+    FormulaRecord r;
+    r.id = TrimBlanks(TxtID->text());
+    r.category = CategoryIds.value(Combo类别->currentIndex() + 1);
+    r.user = Combo用户->currentText();
+    r.credibility = short(Combo信誉度->currentIndex());
+    r.changeDate = QDate::fromString(Txt修改日期->text(), QStringLiteral("yyyy-MM-dd"));
+    r.relation = TrimBlanks(Txt关联->text());
+    r.name = TrimBlanks(Txt名称->text());
+    r.description = TrimBlanks(Txt简介->text());
+    r.precision = short(Combo精度->currentIndex());
+    r.format = short(Combo格式->currentIndex());
+    r.angle = short(Combo角度->currentIndex());
+    r.parameters = short(Combo参数->currentIndex());
+    r.uCoins = short(ComboU币->currentIndex());
+    r.formula1Height = Combo式1高->currentIndex() < 0 ? 0.0 : LeadingNumber(Combo式1高->currentText());
+    r.formula1Rtf = RtfText(RichText1);
+    r.formula2Rtf = RtfText(RichText2);
+    r.program = TrimBlanks(Txt算式->text());
+    r.resultUnitRtf = RtfText(RtxtDW[0]);
+    for (int i = 1; i <= kRowCount; ++i) {
+        r.parameterNames[size_t(i - 1)] = RtfText(RtxtBL[size_t(i)]);
+        r.parameterUnits[size_t(i - 1)] = RtfText(RtxtDW[size_t(i)]);
+    }
+    return r;
+}
+
+bool FormSR::SaveFormula()
+{
+    const FormulaRecord record = recordFromControls();
+    if (record.id.size() > kMaxFormulaIdLength) {
+        ShowMessage(QStringLiteral("公式【ID号】长度不能多于20个字符！请修改！"));
+        return false;
+    }
+    const FormulaSave saved = qy::SaveFormula(record, [this](bool exists) {
+        if (exists) {
+            const bool yes = ShowMessage(QStringLiteral("是否修改当前公式记录---保存到数据库中？"),
+                                         QStringLiteral("修改原有数据："), MessageButtons::YesNo)
+                             == MessageAnswer::Yes;
+            if (!yes)
+                setRecordButtons(true);
+            return yes;
+        }
+        const bool yes = ShowMessage(QStringLiteral("是否将此公式记录---新添加到数据库中？"), QStringLiteral("新添加："),
+                                     MessageButtons::YesNo)
+                         == MessageAnswer::Yes;
+        if (!yes)
+            setRecordButtons(false);
+        return yes;
+    });
+    if (saved != FormulaSave::Changed && saved != FormulaSave::Added)
+        return false;
+    CurrentFormulaId = record.id;
+    CurrentCategory = record.category;
+    setRecordButtons(true);
+    return true;
+}
+
+void FormSR::deleteClick()
+{
+    if (ShowMessage(QStringLiteral("你确定要从数据库中，彻底清除当前的公式吗？"), QStringLiteral("清除"),
+                    MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
+    SetBoxText(TxtID, TrimBlanks(TxtID->text()));
+    if (!FormulaExists(TxtID->text())) {
+        ShowMessage(QStringLiteral("数据库中没有此条数据，无法完成删除任务！"));
+        return;
+    }
+    if (!DeleteFormula(TxtID->text()))
+        return;
+    ShowMessage(QStringLiteral("已经顺利完成删除任务！"));
+    // The next formula from the list as it was, the deleted one still in it.
+    ListPosition = PositionAfterDeletion(ListPosition, ListCount);
+    LoadFormulaIntoEditor(ListIds.value(ListPosition));
+}
+
+void FormSR::useClick()
+{
+    ModuleFormulaId = TxtID->text();
+    ReplaceWindow(this, WindowId::Atlas);
+}
+
+} // namespace qy

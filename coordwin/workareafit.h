@@ -1,0 +1,100 @@
+#pragma once
+// Fitting a work area from one, two or three control points known as grid
+// coordinates on both sides of a datum pair (X northing, Y easting without zone
+// number, H height, metres), and the confidence (精度, 0..100) of their geometry.
+//
+//   one point     A1 = X1B − X1A, B1 = Y1B − Y1A, ZZ = H1B − H1A; confidence 80
+//   two points    the five-parameter model solved exactly through both points,
+//                 eliminating along the longer of the two coordinate differences;
+//                 confidence DistanceWeight(100 m, 20 km)
+//   three points  the affine model solved exactly through the three points;
+//                 confidence TriangleWeight(100 m, 20 km)
+//
+// For two and three points ZZ is the mean height difference to three decimals
+// (as the window's box shows it).
+//
+// The tests for degenerate geometry (a pair on a 45° line or closer than 1 m in
+// both X and Y; three points with equal X for points 2 and 3, or on one line;
+// the exchange of points 1 and 2 when points 2 and 3 lie close in X) compare the
+// coordinate differences rounded to the millimetre grid of the input, in exact
+// integer arithmetic, so that realistic coordinates (X ≈ 4 400 000 m) decide
+// them as their digits say and not by the rounding of their doubles.
+//
+// The routines show nothing: the messages a fit brings (warnings and refusals,
+// OK boxes without a title of their own) come back in order in WorkAreaFit.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "coordwin/workareamodel.h"
+#include "geodesy/workarea.h"
+#include "platform/calcvalue.h"
+
+namespace qy {
+
+struct ControlPoint {
+    double x = 0, y = 0, h = 0;
+};
+
+// Points 1..3 on side A and side B.
+struct ControlPoints {
+    std::array<ControlPoint, 3> a{}, b{};
+
+    static ControlPoints FromRecord(const WorkAreaRecord& record);
+    void ToRecord(WorkAreaRecord& record) const; // X1A … H3B
+};
+
+// Confidence of a pair of points: 100 between `minimum` and `maximum` apart
+// (clamped to 0.01 .. 3 000 000 m), less in proportion below and above; 0 for
+// points less than 0.001 m apart, 0.001 below 0.01 m; three decimals, halves to
+// even; −1 when the arithmetic fails.
+double DistanceWeight(double minimum, double maximum, double x1, double y1, double x2, double y2);
+// Confidence of a triangle: (a/L)·(b/L)·100 with L its longest side, scaled by
+// side/minimum for each side shorter than the minimum and maximum/side for each
+// longer than the maximum; 0 when all sides are below 0.01 m, 0.001 when one or
+// two are; three decimals, halves to even; −1 when the arithmetic fails.
+double TriangleWeight(double minimum, double maximum, double x1, double y1, double x2, double y2, double x3,
+                      double y3);
+
+// Before a three-point fit: when |X3A − X2A| is below 500 m and below
+// |X3A − X1A|, points 1 and 2 change places (both sides), so that the fit
+// divides by the larger X distance from point 3. True (and the points
+// exchanged) when it applied; `count` below 3 never exchanges.
+bool ExchangeClosePoints(ControlPoints& points, int count);
+extern const QString ExchangeMessage;
+
+struct WorkAreaFit {
+    bool ok = false;            // false: refused, the coefficients are 0
+    double confidence = 0;      // 精度
+    WorkAreaCoefficients coefficients;
+    bool zzComputed = false;    // false: ZZ (and its box) keep what they held
+    QStringList messages;       // message boxes of the fit, in order
+
+    // What the parameter boxes show after the fit; ZZ empty when it keeps its text.
+    struct Texts {
+        QString A1, B1, ZZ, A2, A3, B2, B3;
+    } texts;
+};
+
+WorkAreaFit SolveThreeParameters(const ControlPoints& points);
+WorkAreaFit SolveFiveParameters(const ControlPoints& points);
+WorkAreaFit SolveSevenParameters(const ControlPoints& points);
+// The solver of the point count (1, 2 or 3; any other count fits one point).
+WorkAreaFit FitWorkArea(int count, const ControlPoints& points);
+
+// The centre of a work area: the mean grid point of its side-A control points
+// (`meanX`, `meanY`, Y without zone number) on the ellipsoid of side A's
+// coordinate type code and the area's meridian (decimal degrees), as packed
+// degree numbers (117.4515857 is 117°45′15.857″); 0 and 0 when the projection
+// fails. Calls SetEllipsoid.
+struct PackedCentre {
+    CalcValue latitude{0.0};
+    CalcValue longitude{0.0};
+};
+PackedCentre WorkAreaCentre(const QString& sideACode, double meridian, double meanX, double meanY);
+
+// The fit's arguments of the confidence: 100 m and 20 km.
+inline constexpr double ConfidenceMinimum = 100;
+inline constexpr double ConfidenceMaximum = 20000;
+
+} // namespace qy

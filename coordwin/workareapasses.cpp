@@ -1,0 +1,113 @@
+#include "coordwin/workareapasses.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "coordwin/conversionoptions.h"
+#include "coordwin/coordtables.h"
+#include "coordwin/listpasses.h"
+#include "grid/text/gridtext.h"
+
+namespace qy {
+
+const QString SingularInverseNote = QStringLiteral("?反算参数无解");
+
+namespace {
+
+// One past the last point the shared arrays hold.
+size_t PointEnd()
+{
+    return std::min({size_t(std::max(GridRowCount, 0)) + 1, GridNumX.size(), GridNumY.size(), GridNumH.size(),
+                     GridNumRemarks.size()});
+}
+
+using Pass = std::function<void()>;
+
+// Runs the passes in order; a point whose note begins with "?" after a pass
+// keeps X = Y = 0, its height and that note through the passes after it.
+void RunChain(std::initializer_list<Pass> passes)
+{
+    const size_t end = PointEnd();
+    std::vector<bool> failed(end, false);
+    std::vector<double> failedH(end, 0);
+    std::vector<QString> failedNote(end);
+    for (const Pass& pass : passes) {
+        pass();
+        for (size_t i = 1; i < std::min(end, PointEnd()); ++i) {
+            if (failed[i]) {
+                GridNumX[i] = GridNumY[i] = 0;
+                GridNumH[i] = failedH[i];
+                GridNumRemarks[i] = failedNote[i];
+            } else if (GridNumRemarks[i].startsWith(QLatin1Char('?'))) {
+                failed[i] = true;
+                failedH[i] = GridNumH[i];
+                failedNote[i] = GridNumRemarks[i];
+            }
+        }
+    }
+}
+
+} // namespace
+
+void AreaForwardPass(const WorkAreaTransform& area)
+{
+    for (size_t i = 1; i < PointEnd(); ++i) {
+        const double x = GridNumX[i], y = GridNumY[i];
+        GridNumH[i] = area.ForwardH(GridNumH[i]);
+        GridNumRemarks[i] = DistanceNote(area.Distance(x, y));
+        GridNumX[i] = area.ForwardX(x, y);
+        GridNumY[i] = area.ForwardY(x, y);
+    }
+}
+
+void AreaInversePass(const WorkAreaTransform& area)
+{
+    const bool singular = area.inForce() && !area.inverseExists();
+    for (size_t i = 1; i < PointEnd(); ++i) {
+        const double x = GridNumX[i], y = GridNumY[i];
+        GridNumH[i] = area.InverseH(GridNumH[i]);
+        if (singular) {
+            GridNumX[i] = GridNumY[i] = 0;
+            GridNumRemarks[i] = SingularInverseNote;
+            continue;
+        }
+        GridNumX[i] = area.InverseX(x, y);
+        GridNumY[i] = area.InverseY(x, y);
+        GridNumRemarks[i] = DistanceNote(area.Distance(GridNumX[i], GridNumY[i]));
+    }
+}
+
+void RunWorkAreaPasses(const ListConversion& c, const WorkAreaTransform& area)
+{
+    const QString codeA = CoordinateTypeCode(c.leftType);
+    const QString codeB = CoordinateTypeCode(c.rightType);
+    const double m = area.meridian();
+    const short w = c.zoneWidth;
+    const Pass forward = [&] { AreaForwardPass(area); };
+    const Pass inverse = [&] { AreaInversePass(area); };
+    const Pass gridA = [&] { ListToGridPass(codeA, m, w); };
+    const Pass gridB = [&] { ListToGridPass(codeB, m, w); };
+    const Pass latLongA = [&] { ListToLatLongPass(codeA, m, w); };
+    const Pass latLongB = [&] { ListToLatLongPass(codeB, m, w); };
+
+    const bool toRight = c.leftToRight();
+    switch (c.option) {
+    case LatLongToGrid:
+        toRight ? RunChain({gridA, forward}) : RunChain({inverse, latLongA});
+        break;
+    case GridToLatLong:
+        toRight ? RunChain({forward, latLongB}) : RunChain({gridB, inverse});
+        break;
+    case GridToGrid:
+        toRight ? RunChain({forward}) : RunChain({inverse});
+        break;
+    case LatLongToLatLong:
+        toRight ? RunChain({gridA, forward, latLongB}) : RunChain({gridB, inverse, latLongA});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qy

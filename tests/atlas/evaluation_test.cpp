@@ -1,0 +1,145 @@
+// The atlas's computation without a window: the result layout, what the rows
+// and choices set in the core, the cleaning of typed parameters.
+#include <gtest/gtest.h>
+
+#include "atlas/evaluation.h"
+#include "atlas/resultlayout.h"
+#include "core/engine.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+
+namespace {
+
+QString Blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+QString Fill(int n)
+{
+    return QString(n, QLatin1Char('_'));
+}
+
+std::array<QString, kRowCount> Rows(std::initializer_list<std::pair<int, QString>> given)
+{
+    std::array<QString, kRowCount> rows{};
+    for (const auto& [row, text] : given)
+        rows[size_t(row - 1)] = text;
+    return rows;
+}
+
+} // namespace
+
+TEST(AtlasResult, StandsInFixedColumnsWithTheApproximateMark)
+{
+    struct Row {
+        int places, trusted;
+        QString result, expected;
+    };
+    const Row rows[] = {
+        {8, 29, QStringLiteral("1.5"), Blanks(29) + QStringLiteral("1.5") + Fill(7)},
+        {8, 29, QStringLiteral("42"), Blanks(28) + QStringLiteral("42.") + Fill(8)},
+        {0, 29, QStringLiteral("42"), Blanks(28) + QStringLiteral("42.")},
+        // Cut to the trusted digits: "约数" in the first four columns, blanks behind.
+        {20, 15, QStringLiteral("0.1234567890123456789"),
+         QStringLiteral("约数") + Blanks(25) + QStringLiteral("0.123456789012345") + Blanks(5)},
+        {8, 15, QStringLiteral("1.23456789012346E+30"), Blanks(29) + QStringLiteral("1.23456789012346E+30")},
+        {8, 15, QStringLiteral("1E+30"), Blanks(25) + QStringLiteral("1E+30")},
+    };
+    for (const Row& r : rows) {
+        DecimalPlaces = r.places;
+        HighPrecision = -1;
+        ResultSignificantDigits = r.trusted;
+        EXPECT_EQ(LayoutAtlasResultText(r.result), r.expected) << qPrintable(r.result);
+    }
+    DecimalPlaces = 8;
+    ResetCalcState();
+}
+
+TEST(AtlasResult, OutputsShowAsTheyAreAndErrorsShowTheFirstMessage)
+{
+    auto rows = Rows({{1, QStringLiteral("3")}, {2, QStringLiteral("4")}});
+    PrepareFormulaVariables(rows, {8, 0, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→S=X+Y;→P=X*Y;")).resultText, QStringLiteral("S = 7; P = 12"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("X/2;")).resultText, Blanks(29) + QStringLiteral("1.5") + Fill(7));
+
+    const FormulaOutcome bad = RunPreparedFormula(QStringLiteral("X/0;"));
+    ASSERT_TRUE(bad.failed());
+    EXPECT_EQ(bad.resultText, CalcFirstError);
+    EXPECT_EQ(bad.errorMessage, QStringLiteral("出错了，全部错误信息：\r\n") + CalcErrorLog);
+}
+
+TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
+{
+    auto rows = Rows({{1, QStringLiteral(" 1,234.5 ")}, {6, QStringLiteral("０.６")}, {21, QStringLiteral("1, 2, 3")}});
+    EXPECT_TRUE(PrepareFormulaVariables(rows, {6, 1, 0}).isEmpty());
+    EXPECT_EQ(rows[0], QStringLiteral("1234.5"));
+    EXPECT_EQ(rows[1], QStringLiteral("0")); // an empty box
+    EXPECT_EQ(rows[5], QStringLiteral("0.6"));
+    EXPECT_EQ(Var('X').toText(), QStringLiteral("1234.5"));
+    EXPECT_TRUE(Var('A').isDecimal());
+    EXPECT_EQ(Var('A').toText(), QStringLiteral("0.6")); // through the double's 15 digits
+    EXPECT_EQ(ArrayUCount, 3);
+    EXPECT_EQ(ArrayUText, QStringLiteral("1, 2, 3,"));
+    EXPECT_EQ(ArrayU[3].toText(), QStringLiteral("3"));
+    // Row 22 left empty: one element, 0.
+    EXPECT_EQ(ArrayVCount, 1);
+    EXPECT_EQ(ArrayVText, QStringLiteral(","));
+    EXPECT_EQ(DecimalPlaces, 6);
+    EXPECT_EQ(AngleUnit, 60);
+    EXPECT_EQ(HighPrecision, 0);
+
+    // The precision comes last: U and V of this computation are still read as
+    // doubles; the next computation reads them as decimals.
+    rows = Rows({{21, QStringLiteral("0.1")}});
+    PrepareFormulaVariables(rows, {8, 2, 1});
+    EXPECT_TRUE(ArrayU[1].isDouble());
+    EXPECT_EQ(AngleUnit, 100);
+    EXPECT_EQ(HighPrecision, -1);
+    PrepareFormulaVariables(rows, {8, 3, 1});
+    EXPECT_TRUE(ArrayU[1].isDecimal());
+    EXPECT_EQ(AngleUnit, 3);
+    DecimalPlaces = 8;
+}
+
+TEST(AtlasVariables, ARowBeyondTheDecimalRangeFailsTheComputation)
+{
+    for (const QString& text : {QStringLiteral("1E30"), QStringLiteral("-8E28")}) {
+        auto rows = Rows({{2, text}});
+        const QStringList errors = PrepareFormulaVariables(rows, {8, 0, 1});
+        ASSERT_EQ(errors.size(), 1) << qPrintable(text);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("超出计算范围"))) << qPrintable(errors[0]);
+        const FormulaOutcome out = RunPreparedFormula(QStringLiteral("Y+1;"), errors);
+        EXPECT_EQ(out.resultText, errors[0]);
+        EXPECT_EQ(CalcErrorCount, 1);
+    }
+    // The largest value a decimal holds still computes; a number no double holds
+    // reads as 0 already when the row is normalised.
+    auto rows = Rows({{2, QStringLiteral("7.9E28")}, {3, QStringLiteral("1E999")}});
+    EXPECT_TRUE(PrepareFormulaVariables(rows, {8, 0, 1}).isEmpty());
+    EXPECT_EQ(rows[2], QStringLiteral("0"));
+}
+
+TEST(AtlasInputs, TypingIsCleanedAndTheCaretFollows)
+{
+    struct Row {
+        int row;
+        QString typed;
+        int caret;
+        QString text;
+        int caretAfter;
+    };
+    const Row rows[] = {
+        {1, QStringLiteral("１２a.5"), 2, QStringLiteral("12.5"), 4},
+        {20, QStringLiteral("--3"), 3, QStringLiteral("-3"), 2},
+        // "2" typed after "1,": the blank after the comma moves the caret one on.
+        {21, QStringLiteral("1,2"), 3, QStringLiteral("1, 2"), 4},
+        {22, QStringLiteral("1,，2"), 2, QStringLiteral("1, 2"), 2},
+        {21, QStringLiteral("1, 2x, 3"), 5, QStringLiteral("1, 2, 3"), 5},
+    };
+    for (const Row& r : rows) {
+        const CleanedInput c = CleanParameterInput(r.row, r.typed, r.caret);
+        EXPECT_EQ(c.text, r.text) << qPrintable(r.typed);
+        EXPECT_EQ(c.caret, r.caretAfter) << qPrintable(r.typed);
+    }
+}

@@ -1,0 +1,346 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "coordwin/ui/formzb3.h"
+#include "coordwin/workareafit.h"
+#include "platform/doubles.h"
+#include "platform/format.h"
+#include "platform/ui/clicklabel.h"
+#include "platform/ui/cascade.h"
+#include "tests/support/workareadb.h"
+
+using namespace qy;
+
+namespace {
+
+const QString kNotSaved = QStringLiteral(
+    "可能坐标数据不合适？导致程序在计算参数的过程中出现溢出错误，没有保存当前数据！请修改各点数据。");
+
+class WorkAreaWindowTest : public test::WorkAreaDbTest {
+protected:
+    void Open(short pair)
+    {
+        w.reset();
+        CurrentWorkArea.DatumPairIndex = pair;
+        w = std::make_unique<FormZB3>();
+        w->show();
+    }
+    // Types the point boxes in record order (X1A, Y1A, H1A, …, H3B); null leaves a box.
+    void TypePoints(const std::array<const char*, 18>& texts)
+    {
+        for (size_t i = 0; i < 18; ++i)
+            if (texts[i])
+                SetBoxText(w->PointBoxes[i], QString::fromUtf8(texts[i]));
+    }
+    void Compute(const QString& name)
+    {
+        SetBoxText(w->TextQuYu, name);
+        host->messages.clear();
+        w->Command计算保存->click();
+    }
+    QStringList Items(const QComboBox* c)
+    {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items;
+    }
+    QStringList Messages()
+    {
+        QStringList texts;
+        for (const auto& m : host->messages)
+            texts << m.text;
+        return texts;
+    }
+
+    std::unique_ptr<FormZB3> w;
+};
+
+// Three control points 西安80 -- 国家2000 near 30.5°N 114°E, side B made by an
+// affine model and kept to the millimetre, as the boxes hold them.
+const std::array<const char*, 18> kThreePoints = {
+    "3381204.512", "528761.305", "31.204", "3386550.178", "534012.660", "45.870", "3378433.906", "537845.021", "26.515",
+    "3381204.429", "528762.427", "31.357", "3386550.096", "534013.784", "46.023", "3378433.821", "537846.145", "26.668"};
+
+} // namespace
+
+TEST_F(WorkAreaWindowTest, OpensOnTheGridWindowsPair)
+{
+    AddRow(QStringLiteral("甲"), QStringLiteral("类型, ID"), QStringLiteral("9, '2026-02-01'"));
+    AddRow(QStringLiteral("乙"), QStringLiteral("类型, ID"), QStringLiteral("9, '2026-03-01'"));
+    const struct {
+        short pair;
+        const char *frameA, *frameB, *name, *code;
+    } pairs[] = {
+        {0, "已知北京54公里网坐标", "已知西安80公里网坐标", "某省某县某工作区北京54--西安80转换", "BJ"},
+        {6, "已知西安80公里网坐标", "已知地方特色公里网坐标", "某省某县某工作区西安80--地方坐标转换", "XA"},
+        {7, "已知国家2000公里网坐标", "已知中国WGS84公里网坐标", "某省某县某工作区国家2000--中国WGS84转换", "2K"},
+        {9, "已知中国WGS84公里网坐标", "已知地方特色公里网坐标", "某省某县某工作区中国WGS84--地方坐标转换", "WGS"},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.pair);
+        Open(p.pair);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("平面坐标 -- 转换参数"));
+        EXPECT_EQ(w->ComboLeiXing->currentIndex(), p.pair);
+        EXPECT_FALSE(w->ComboLeiXing->isEnabled());
+        EXPECT_EQ(w->FrameA->title(), QString::fromUtf8(p.frameA));
+        EXPECT_EQ(w->FrameB->title(), QString::fromUtf8(p.frameB));
+        EXPECT_EQ(w->TextQuYu->text(), QString::fromUtf8(p.name));
+        EXPECT_EQ(w->SideATypeCode, QString::fromLatin1(p.code));
+        EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117度 <6>"));
+        EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("六度带：20　三度带：39　度半带：77"));
+        EXPECT_TRUE(w->OptionZB[1]->isChecked());
+        EXPECT_FALSE(w->PointBox(WpX2A)->isEnabled());
+        EXPECT_EQ(w->PointBox(WpX1A)->text(), QStringLiteral("0.000"));
+        EXPECT_TRUE(w->LabelJingDu->text().isEmpty());
+        EXPECT_TRUE(w->Command计算保存->isVisible() && w->Command删除数据->isVisible());
+    }
+    EXPECT_EQ(Items(w->ComboQuYu).mid(0, 2), (QStringList{QStringLiteral("乙"), QStringLiteral("甲")}))
+        << "newest first";
+}
+
+// A user fits an area from three points and saves it; the window shows the
+// stored row.
+TEST_F(WorkAreaWindowTest, FitsThreePointsSavesAndShowsTheRow)
+{
+    Open(5);
+    SetListIndex(w->ComboLeft, int(w->ComboLeft->findText(QStringLiteral("114度"))));
+    SetOption(w->OptionZB[3], true);
+    TypePoints(kThreePoints);
+    SetBoxText(w->TextShuoMing, QStringLiteral("  三点测区  "));
+    const int listed = w->ComboQuYu->count();
+    Compute(QStringLiteral("  测区-三点  "));
+
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("已经顺利完成数据保存工作！")});
+    EXPECT_EQ(w->TextQuYu->text(), QStringLiteral("测区-三点"));
+    ASSERT_EQ(w->ComboQuYu->count(), listed + 1);
+    EXPECT_EQ(w->ComboQuYu->itemText(0), QStringLiteral("测区-三点"));
+
+    // What was stored is the fit of the points as the boxes hold them.
+    const auto number = [](size_t i) { return LeadingNumber(QString::fromLatin1(kThreePoints[i])); };
+    ControlPoints typed;
+    for (size_t i = 0; i < 3; ++i) {
+        typed.a[i] = ControlPoint{number(3 * i), number(3 * i + 1), number(3 * i + 2)};
+        typed.b[i] = ControlPoint{number(9 + 3 * i), number(9 + 3 * i + 1), number(9 + 3 * i + 2)};
+    }
+    const WorkAreaFit fit = FitWorkArea(3, typed);
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("类型")).toInt(), 5);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("点数")).toInt(), 3);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("精度")).toDouble(), fit.confidence);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("A3")).toDouble(), fit.coefficients.A3);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("B1")).toDouble(), fit.coefficients.B1);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("ZZ")).toDouble(), 0.153);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("子午线")).toDouble(), 114);
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("说明")).toString(), QStringLiteral("三点测区"));
+    // The centre: the mean side-A point on 西安80, meridian 114°, in packed degrees.
+    const PackedCentre centre = WorkAreaCentre(QStringLiteral("XA"), 114, (3381204.512 + 3386550.178 + 3378433.906) / 3,
+                                               (528761.305 + 534012.660 + 537845.021) / 3);
+    EXPECT_EQ(w->TextZxX->text(), FormatNumber(centre.latitude, u"0.0000######"));
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("中心X")).toDouble(), LeadingNumber(w->TextZxX->text()));
+    EXPECT_TRUE(w->TextZxX->text().startsWith(QStringLiteral("30.3"))) << qPrintable(w->TextZxX->text());
+    EXPECT_TRUE(w->TextZxY->text().startsWith(QStringLiteral("114.20"))) << qPrintable(w->TextZxY->text());
+
+    // Shown as stored: confidence, date, general texts of the coefficients.
+    EXPECT_EQ(w->LabelJingDu->text(), QStringLiteral("信度：") + FormatNumber(fit.confidence, u"0.000"));
+    EXPECT_EQ(w->LabelID->text(), QStringLiteral("2026-01-02"));
+    EXPECT_EQ(w->TextA2->text(), DoubleToText(fit.coefficients.A2));
+    EXPECT_EQ(w->TextB3->text(), DoubleToText(fit.coefficients.B3));
+    EXPECT_EQ(w->TextZZ->text(), QStringLiteral("0.153"));
+    EXPECT_EQ(w->PointBox(WpY2A)->text(), QStringLiteral("534012.660"));
+    EXPECT_TRUE(w->OptionZB[3]->isChecked());
+
+    // Saving again asks; No leaves the row and shows it again.
+    host->answers = {MessageAnswer::No};
+    Compute(QStringLiteral("测区-三点"));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("当前区域的记录已存在！是否重新保存--覆盖该区域数据？")});
+    EXPECT_EQ(w->ComboQuYu->count(), listed + 1) << "an overwrite adds nothing to the list";
+}
+
+TEST_F(WorkAreaWindowTest, ComputeAndSaveChecksNameSideAYAndGeometry)
+{
+    Open(0);
+    // A blank name.
+    Compute(QStringLiteral("   "));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("工区名称文本框中必须输入工作区域的标记名称！请修改后再保存！")});
+    EXPECT_EQ(w->TextQuYu->text(), QStringLiteral("某省某县某工作区北京54--西安80转换"));
+
+    const QString under100km = QStringLiteral(
+        "系统要求：左侧经向公里网(Y)值不能小于100Km，\r\n\r\n也就是不小于 100 000 米，请检查并修改！");
+    const QString lowConfidence =
+        QStringLiteral("当前基准点数据的可信度为 5 ,可信度偏低、误差可能偏大，应引起注意！");
+    const QString refusal = QStringLiteral(
+        "由于原始数据太特殊了，程序计算中，可能导致中间变量趋近 0 值，\r\n\r\n除法计算将产生被零除的错误！或误差太大！"
+        "程序已自动跳出！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+    const struct {
+        const char* what;
+        int count;
+        std::array<const char*, 18> points;
+        QStringList messages;
+        bool stored;
+        const char* confidence;
+    } cases[] = {
+        {"side-A Y under 100 km", 1, {"3380512.345", "99999.999", "1", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, "3380459.471", "99918.763", "1"},
+         {under100km}, false, ""},
+        {"side-A Y of 100 km exactly", 1, {"3380512.345", "100000", "28.45", nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, "3380459.471", "99918.764", "27.938"},
+         {QStringLiteral("已经顺利完成数据保存工作！")}, true, "信度：80.000"},
+        {"unused point Y not looked at", 2, {"3380512.345", "525318.762", "1", "3380517.345", "525318.762",
+                                                     "1", "1", "5", "1", "3380459.471", "525237.526", "1",
+                                                     "3380464.471", "525237.526", "1"},
+         {lowConfidence, QStringLiteral("已经顺利完成数据保存工作！")}, true, "信度：5.000"},
+        {"two points on a 45° line", 2, {"4400000.123", "500000.456", "0", "4401234.568", "501234.901", "0",
+                                         nullptr, nullptr, nullptr, "4400000.123", "500000.456", "0", "4401234.568",
+                                         "501234.901", "0"},
+         {refusal, kNotSaved}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromUtf8(c.what).left(20).trimmed();
+        SetOption(w->OptionZB[size_t(c.count)], true);
+        TypePoints(c.points);
+        Compute(name);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(Stored(name, QStringLiteral("点数")).isValid(), c.stored);
+        EXPECT_EQ(w->LabelJingDu->text(), QString::fromUtf8(c.confidence));
+    }
+    // A refused fit leaves 0.00 in the coefficient boxes.
+    EXPECT_EQ(w->TextA2->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(WorkAreaWindowTest, PointCountAndMasksOfTheBoxes)
+{
+    Open(0);
+    SetOption(w->OptionZB[3], true);
+    TypePoints(kThreePoints);
+    EXPECT_TRUE(w->TextB3->isEnabled());
+    SetOption(w->OptionZB[1], true);
+    for (WorkAreaParameter at : {WpX2A, WpH2B, WpY3A, WpH3B}) {
+        EXPECT_EQ(w->PointBox(at)->text(), QStringLiteral("0.000"));
+        EXPECT_FALSE(w->PointBox(at)->isEnabled());
+        EXPECT_EQ(CurrentWorkArea.WorkAreaParameters[at], 0);
+    }
+    EXPECT_EQ(w->TextA2->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(w->TextB3->text(), QStringLiteral("0.000"));
+    EXPECT_FALSE(w->TextA2->isEnabled());
+    EXPECT_EQ(CurrentWorkArea.WorkAreaPointCount, 1);
+
+    // X and H take a minus, Y does not; integer digits 7, 6 and 4.
+    const struct {
+        WorkAreaParameter box;
+        const char *typed, *shown;
+    } masks[] = {{WpX1A, "-12", "-12.000"}, {WpY1A, "-12", "12.000"}, {WpX1B, "123456789", "1234567.000"},
+                 {WpY1B, "1234567.5", "123456.500"}, {WpH1A, "-12345.6789", "-1234.678"}};
+    for (const auto& m : masks) {
+        SetBoxText(w->PointBox(m.box), QString::fromUtf8(m.typed));
+        EXPECT_EQ(w->PointBox(m.box)->text(), QString::fromUtf8(m.shown)) << m.typed;
+    }
+}
+
+TEST_F(WorkAreaWindowTest, FixedLevelsShowAndHide)
+{
+    AddRow(QStringLiteral("级1"), QStringLiteral("固化, 类型, 点数, A1, X1A, 中心X"), QStringLiteral("1, 2, 1, 3.5, 3380512.345, 30.3321"));
+    AddRow(QStringLiteral("级2"), QStringLiteral("固化, 类型, 点数, A1"), QStringLiteral("2, 2, 1, 3.5"));
+    AddRow(QStringLiteral("级3"), QStringLiteral("固化, 类型, 点数, A1, A2, X1A, 中心X, 精度, 说明"),
+           QStringLiteral("3, 2, 2, 3.5, 1e-7, 3380512.345, 30.3321, 88, '隐藏值'"));
+    Open(2);
+    const struct {
+        const char* name;
+        bool save, remove, options;
+        const char *a1, *x1a;
+    } levels[] = {
+        {"级1", true, false, true, "3.500", "3380512.345"},
+        {"级2", false, false, false, "3.500", "0.000"},
+        {"级3", false, false, false, "已固化隐藏", ""},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.name);
+        ASSERT_TRUE(SetListText(w->ComboQuYu, QString::fromUtf8(l.name)));
+        EXPECT_EQ(w->Command计算保存->isVisible(), l.save);
+        EXPECT_EQ(w->Command删除数据->isVisible(), l.remove);
+        EXPECT_EQ(w->OptionZB[1]->isEnabled(), l.options);
+        EXPECT_EQ(w->TextA1->text(), QString::fromUtf8(l.a1));
+        EXPECT_EQ(w->PointBox(WpX1A)->text(), QString::fromUtf8(l.x1a));
+    }
+    // Level 3 still shows the centre, name, description and confidence.
+    EXPECT_EQ(w->TextZxX->text(), QStringLiteral("30.3321"));
+    EXPECT_EQ(w->TextQuYu->text(), QStringLiteral("级3"));
+    EXPECT_EQ(w->TextShuoMing->text(), QStringLiteral("隐藏值"));
+    EXPECT_EQ(w->LabelJingDu->text(), QStringLiteral("信度：88.000"));
+    EXPECT_EQ(w->TextA3->text(), QStringLiteral("已固化隐藏"));
+    // Typing a name brings both buttons back and leaves the masked texts.
+    SetBoxText(w->TextQuYu, QStringLiteral("级3x"));
+    EXPECT_TRUE(w->Command计算保存->isVisible() && w->Command删除数据->isVisible());
+    EXPECT_TRUE(w->OptionZB[1]->isEnabled());
+    EXPECT_EQ(w->TextA3->text(), QStringLiteral("已固化隐藏"));
+    EXPECT_TRUE(w->LabelJingDu->text().isEmpty());
+}
+
+TEST_F(WorkAreaWindowTest, ShowingANameWithoutARow)
+{
+    Open(3);
+    SetListIndex(w->ComboLeft, 40);
+    host->messages.clear();
+    EXPECT_FALSE(w->ShowWorkArea(QStringLiteral("无此区")));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("你要读取的工作区转换参数不存在，数据库出错了！！！")});
+    EXPECT_EQ(w->TextQuYu->text(), QStringLiteral("没有此条目！出错了！"));
+    EXPECT_EQ(w->PointBox(WpX1A)->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(w->TextZxY->text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(w->LabelJingDu->text(), QStringLiteral("信度：0.000"));
+    EXPECT_TRUE(w->LabelID->text().isEmpty());
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("00 度"));
+    EXPECT_EQ(CurrentWorkArea.DatumPairIndex, 3);
+}
+
+TEST_F(WorkAreaWindowTest, DeleteAsksAndLeavesTheDefaultName)
+{
+    AddRow(QStringLiteral("Area-D"), QStringLiteral("类型, ID"), QStringLiteral("4, '2026-05-01'"));
+    AddRow(QStringLiteral("保留"), QStringLiteral("类型, 固化, ID"), QStringLiteral("4, 1, '2026-04-01'"));
+    Open(4);
+    const QString defaultName = QStringLiteral("某省某县某工作区西安80--中国WGS84转换");
+    w->ComboQuYu->addItem(QStringLiteral("AREA-D")); // an entry that differs in letter case
+
+    // An empty name.
+    SetBoxText(w->TextQuYu, QStringLiteral("  "));
+    host->messages.clear();
+    w->Command删除数据->click();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("工区名称不能为空！！！")});
+    EXPECT_EQ(w->TextQuYu->text(), defaultName);
+
+    // No: the row stays, the name box takes the default name.
+    ASSERT_TRUE(SetListText(w->ComboQuYu, QStringLiteral("Area-D")));
+    host->answers = {MessageAnswer::No};
+    w->Command删除数据->click();
+    EXPECT_EQ(w->TextQuYu->text(), defaultName);
+    EXPECT_TRUE(Stored(QStringLiteral("Area-D"), QStringLiteral("类型")).isValid());
+
+    // Yes: the row goes, and only the list entry equal in every character.
+    SetBoxText(w->TextQuYu, QStringLiteral("area-d"));
+    host->answers = {MessageAnswer::Yes};
+    w->Command删除数据->click();
+    EXPECT_FALSE(Stored(QStringLiteral("Area-D"), QStringLiteral("类型")).isValid());
+    EXPECT_TRUE(Items(w->ComboQuYu).contains(QStringLiteral("Area-D"))) << "differs in letter case from area-d";
+    EXPECT_TRUE(Items(w->ComboQuYu).contains(QStringLiteral("AREA-D")));
+    EXPECT_EQ(w->TextQuYu->text(), defaultName);
+    EXPECT_EQ(w->PointBox(WpX1A)->text(), QStringLiteral("0.000"));
+
+    SetBoxText(w->TextQuYu, QStringLiteral("Area-D"));
+    host->answers = {MessageAnswer::Yes};
+    w->Command删除数据->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据库中还没有当前记录！因此也无法删除此记录！"));
+    EXPECT_EQ(host->messages.last().title, QStringLiteral("没有记录："));
+    EXPECT_EQ(w->TextQuYu->text(), defaultName);
+
+    // A protected row: the message, and the name stays.
+    ASSERT_TRUE(SetListText(w->ComboQuYu, QStringLiteral("保留")));
+    w->Command删除数据->setVisible(true); // the window hides it; the check holds without the button too
+    w->Command删除数据->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("当前区域的记录已被软件管理员固化！普通用户无法删除此记录！"));
+    EXPECT_EQ(w->TextQuYu->text(), QStringLiteral("保留"));
+}

@@ -1,0 +1,200 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "coordwin/conversionoptions.h"
+#include "coordwin/coordtables.h"
+#include "coordwin/ui/formzb3.h"
+#include "coordwin/ui/formzbgrid.h"
+#include "coordwin/workareapairstep.h"
+#include "grid/flexgrid.h"
+#include "platform/doubles.h"
+#include "platform/ui/cascade.h"
+#include "platform/ui/dcbutton.h"
+#include "tests/coordwin/gridwindow_fixture.h"
+#include "tests/support/workareadb.h"
+
+using namespace qy;
+using qy::test::Fill;
+using qy::test::Points;
+using qy::test::Rows;
+
+namespace {
+
+class PairModeTest : public test::WorkAreaDbTest {
+protected:
+    void SetUp() override
+    {
+        WorkAreaDbTest::SetUp();
+        SetDatumPairStepMaker([] { return std::make_unique<WorkAreaPairStep>(); });
+    }
+    void TearDown() override
+    {
+        grid.reset();
+        SetDatumPairStepMaker({});
+        WorkAreaDbTest::TearDown();
+    }
+    void OpenGrid()
+    {
+        grid.reset();
+        grid = std::make_unique<FormZbGrid>();
+        grid->show();
+    }
+    void ChoosePair(int pair) { SetListIndex(grid->ComboDaLei, pair + 1); }
+
+    std::unique_ptr<FormZbGrid> grid;
+};
+
+// A grid row's X, Y and H as numbers (the grid shows Y before X).
+struct Numbers {
+    double x, y, h;
+};
+Numbers NumbersOf(const QStringList& row)
+{
+    return {LeadingNumber(row[2]), LeadingNumber(row[1]), LeadingNumber(row[3])};
+}
+
+} // namespace
+
+TEST_F(PairModeTest, ChoosingAPairLoadsItsNewestAreaAndShowsIt)
+{
+    AddRow(QStringLiteral("旧区"), QStringLiteral("类型, ID, 点数, 精度, 子午线, A1"), QStringLiteral("4, '2025-01-01', 1, 80, 111, 1"));
+    AddRow(QStringLiteral("新区"), QStringLiteral("类型, ID, 点数, 固化, 精度, 子午线, A1"),
+           QStringLiteral("4, '2026-06-30', 2, 1, 74.574, 70.30, 2"));
+    OpenGrid();
+    ChoosePair(4);
+    ASSERT_GE(grid->ComboQuYuB->count(), 2);
+    EXPECT_EQ(grid->ComboQuYuB->itemText(0), QStringLiteral("新区"));
+    EXPECT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("新区"));
+    EXPECT_EQ(grid->TextB1->text(), QStringLiteral("2026-06-30"));
+    EXPECT_EQ(grid->TextB2->text(), QStringLiteral("2"));
+    EXPECT_EQ(grid->TextB3->text(), QStringLiteral("1"));
+    EXPECT_EQ(grid->TextB4->text(), QStringLiteral("74.574"));
+    EXPECT_EQ(grid->TextB5->text(), QStringLiteral("70.3000"));
+    EXPECT_EQ(grid->LabelB11->text(), QStringLiteral("六度带：…　三度带：…　度半带：46"));
+    EXPECT_EQ(grid->dcButJiSuan1->caption(), QStringLiteral("输入 西安80 ===> 右栏显示 中国WGS84"));
+    EXPECT_EQ(CurrentWorkArea.DatumPairIndex, 4);
+
+    SetListText(grid->ComboQuYuB, QStringLiteral("旧区"));
+    EXPECT_EQ(grid->TextB5->text(), QStringLiteral("111.0000"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// A pair without areas, an unreadable list or a failed load leaves no area in
+// force: the boxes empty, and a conversion refuses instead of converting with an
+// earlier area or writing zeros.
+TEST_F(PairModeTest, NoAreaInForceRefusesThePairConversion)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, 子午线"), QStringLiteral("2, 1, 10, 117"));
+    OpenGrid();
+    const Rows left = {{"P1", "564702.598", "4391819.315", "", ""}};
+    const Rows right = {{"P9", "1", "2", "", ""}};
+
+    const auto refuses = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(grid->TextB1->text().isEmpty());
+        EXPECT_TRUE(grid->TextB4->text().isEmpty());
+        EXPECT_TRUE(grid->LabelB11->text().isEmpty());
+        Fill(grid->FlexGrid1, left);
+        Fill(grid->FlexGrid2, right);
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+        grid->dcButJiSuan2->click();
+        ASSERT_EQ(host->messages.size(), 2);
+        EXPECT_EQ(host->messages[0].text, NoWorkAreaInForceMessage);
+        EXPECT_EQ(Points(grid->FlexGrid1), left) << "nothing touched";
+        EXPECT_EQ(Points(grid->FlexGrid2), right);
+    };
+
+    ChoosePair(2);
+    ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("甲区"));
+    ChoosePair(7); // no area stored for this pair
+    EXPECT_EQ(grid->ComboQuYuB->count(), 0);
+    refuses("a pair without areas");
+
+    ChoosePair(2);
+    CoordDbConnection = QStringLiteral("Dbq=") + dir.filePath(QStringLiteral("无.db")) + QStringLiteral(";");
+    ChoosePair(2);
+    EXPECT_EQ(grid->ComboQuYuB->count(), 1) << "an unreadable list keeps its items";
+    refuses("an unreadable list");
+
+    // Choosing an area that cannot be read: the message, then no area.
+    host->messages.clear();
+    SetListIndex(grid->ComboQuYuB, 0);
+    EXPECT_EQ(host->lastMessage(), WorkAreaUnreadableMessage);
+    EXPECT_EQ(grid->TextB5->text(), QStringLiteral("0.0000"));
+    Fill(grid->FlexGrid1, left);
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(host->lastMessage(), NoWorkAreaInForceMessage);
+}
+
+// The whole road: fit an area from three points, save it, pick it in the grid
+// window and convert a list there and back.
+TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
+{
+    host->date = QDate(2027, 1, 1); // the newest save
+    CurrentWorkArea.DatumPairIndex = 5;
+    {
+        FormZB3 zb3;
+        zb3.show();
+        SetListIndex(zb3.ComboLeft, int(zb3.ComboLeft->findText(QStringLiteral("114度"))));
+        SetOption(zb3.OptionZB[3], true);
+        const char* const typed[18] = {"3381204.512", "528761.305", "31.204", "3386550.178", "534012.660", "45.870",
+                                       "3378433.906", "537845.021", "26.515", "3381204.429", "528762.427", "31.357",
+                                       "3386550.096", "534013.784", "46.023", "3378433.821", "537846.145", "26.668"};
+        for (size_t i = 0; i < 18; ++i)
+            SetBoxText(zb3.PointBoxes[i], QString::fromLatin1(typed[i]));
+        SetBoxText(zb3.TextQuYu, QStringLiteral("江城三点"));
+        zb3.Command计算保存->click();
+        ASSERT_EQ(host->lastMessage(), QStringLiteral("已经顺利完成数据保存工作！"));
+    }
+    const WorkAreaRecord saved = CurrentWorkArea;
+
+    OpenGrid();
+    ChoosePair(5);
+    ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("江城三点"));
+    EXPECT_EQ(grid->TextB2->text(), QStringLiteral("3"));
+
+    // Grid coordinates both sides: the control points themselves go across.
+    SetOption(grid->OptionA[GridToGrid], true);
+    Fill(grid->FlexGrid1, {{"K1", "528761.305", "3381204.512", "31.204", ""},
+                           {"K3", "39537845.021", "3378433.906", "26.515", ""},
+                           {"P", "531000.000", "3382000.000", "", ""}});
+    grid->dcButJiSuan1->click();
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 3);
+    EXPECT_NEAR(NumbersOf(right[0]).x, 3381204.429, 0.0015);
+    EXPECT_NEAR(NumbersOf(right[0]).y, 528762.427, 0.0015);
+    EXPECT_EQ(right[0][3], QStringLiteral("31.357"));
+    EXPECT_NEAR(NumbersOf(right[1]).y, 39537846.145, 0.0015) << "the zone number comes back";
+    EXPECT_TRUE(right[0][4].startsWith(QStringLiteral("R="))) << qPrintable(right[0][4]);
+
+    Fill(grid->FlexGrid1, {});
+    grid->dcButJiSuan2->click();
+    const Rows back = Points(grid->FlexGrid1);
+    ASSERT_EQ(back.size(), 3);
+    EXPECT_EQ(back[0].mid(1, 3), (QStringList{"00528761.305", "3381204.512", "31.204"}));
+    EXPECT_EQ(back[1].mid(1, 3), (QStringList{"39537845.021", "3378433.906", "26.515"}));
+    EXPECT_EQ(back[2].mid(1, 2), (QStringList{"00531000.000", "3382000.000"}));
+
+    // Latitude and longitude on the left, grid coordinates of 国家2000 on the right.
+    SetOption(grid->OptionA[LatLongToGrid], true);
+    const Rows latLong = {{"Q", "114°20′00.00000\"", "30°33′00.00000\"", "12.000", ""}};
+    Fill(grid->FlexGrid1, latLong);
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(Points(grid->FlexGrid2).size(), 1);
+    Fill(grid->FlexGrid1, {});
+    grid->dcButJiSuan2->click();
+    // Back within the millimetre to which grid coordinates are kept (1E-4" is 3 mm).
+    const Rows returned = Points(grid->FlexGrid1);
+    ASSERT_EQ(returned.size(), 1);
+    EXPECT_TRUE(returned[0][1].startsWith(QStringLiteral("114°20′00.0000"))) << qPrintable(returned[0][1]);
+    EXPECT_TRUE(returned[0][2].startsWith(QStringLiteral("30°33′00.0000"))) << qPrintable(returned[0][2]);
+    EXPECT_EQ(returned[0][3], QStringLiteral("12.000"));
+    EXPECT_EQ(host->messages.size(), 1) << "only the save's message: " << qPrintable(host->lastMessage());
+    EXPECT_EQ(saved.WorkAreaName, QStringLiteral("江城三点"));
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "coordwin/workareafit.h"
+
+using namespace qy;
+
+namespace {
+
+// Side-B points made from side-A points by a model.
+ControlPoints Generated(const std::array<ControlPoint, 3>& a, const WorkAreaTransform& model)
+{
+    ControlPoints p;
+    p.a = a;
+    for (size_t i = 0; i < 3; ++i)
+        p.b[i] = {model.ForwardX(a[i].x, a[i].y), model.ForwardY(a[i].x, a[i].y), model.ForwardH(a[i].h)};
+    return p;
+}
+
+WorkAreaCoefficients Model(short points, double a1, double b1, double zz, double a2, double a3, double b2 = 0,
+                           double b3 = 0)
+{
+    WorkAreaCoefficients c;
+    c.pointCount = points;
+    c.A1 = a1, c.B1 = b1, c.ZZ = zz, c.A2 = a2, c.A3 = a3, c.B2 = b2, c.B3 = b3;
+    return c;
+}
+
+const QString kFiveRefusal = QStringLiteral(
+    "由于原始数据太特殊了，程序计算中，可能导致中间变量趋近 0 值，\r\n\r\n除法计算将产生被零除的错误！或误差太大！"
+    "程序已自动跳出！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+
+QString SevenRefusal(const char* firstLine)
+{
+    return QString::fromUtf8(firstLine)
+        + QStringLiteral("\r\n\r\n除法计算将产生被零除的错误！程序已自动跳出！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+}
+
+} // namespace
+
+TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
+{
+    const struct {
+        double d, weight;
+    } pairs[] = {{5, 5}, {50, 50}, {100, 100}, {12345.678, 100}, {20000, 100}, {40000, 50}, {0.0005, 0},
+                 {0.005, 0.001}, {33.3333, 33.333}};
+    for (const auto& p : pairs)
+        EXPECT_EQ(DistanceWeight(100, 20000, 4400000, 500000, 4400000 + p.d * 0.6, 500000 + p.d * 0.8), p.weight)
+            << p.d << " m";
+    EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, INFINITY, 0), -1);
+
+    const double s = 5000, h = s * std::sqrt(3.0) / 2;
+    const struct {
+        const char* what;
+        double x1, y1, x2, y2, x3, y3, weight;
+    } triangles[] = {
+        {"equilateral", 4400000, 500000, 4400000 + s, 500000, 4400000 + s / 2, 500000 + h, 100},
+        {"right isosceles", 4400000, 500000, 4400000 + s, 500000, 4400000, 500000 + s, 50},
+        {"3, 4 and 5 km", 4400000, 500000, 4403000, 500000, 4400000, 504000, 48},
+        {"collinear, middle halfway", 4400000, 500000, 4401000, 501000, 4402000, 502000, 25},
+        {"one side under 0.01 m", 4400000, 500000, 4400000.005, 500000, 4403000, 500000, 0.001},
+        {"all sides under 0.01 m", 4400000, 500000, 4400000.005, 500000, 4400000, 500000.005, 0},
+        {"sides of 50 m scale by 50/100 each", 0, 0, 50, 0, 25, 50 * std::sqrt(3.0) / 2, 12.5},
+    };
+    for (const auto& t : triangles)
+        EXPECT_EQ(TriangleWeight(100, 20000, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3), t.weight) << t.what;
+}
+
+TEST(WorkAreaFitting, OnePointShiftsWithConfidence80)
+{
+    ControlPoints p;
+    p.a[0] = {3380512.345, 525318.762, 28.45};
+    p.b[0] = {3380459.471, 525237.526, 27.9381};
+    const WorkAreaFit fit = FitWorkArea(1, p);
+    EXPECT_TRUE(fit.ok);
+    EXPECT_EQ(fit.confidence, 80);
+    EXPECT_EQ(fit.coefficients.A1, 3380459.471 - 3380512.345);
+    EXPECT_EQ(fit.coefficients.ZZ, 27.9381 - 28.45) << "every digit of the difference";
+    EXPECT_EQ(fit.texts.A1, QStringLiteral("-52.874"));
+    EXPECT_EQ(fit.texts.ZZ, QStringLiteral("-0.512"));
+    EXPECT_EQ(fit.texts.A2, QStringLiteral("0"));
+    EXPECT_EQ(fit.texts.B3, QStringLiteral("0"));
+    EXPECT_TRUE(fit.messages.isEmpty());
+}
+
+TEST(WorkAreaFitting, ModelsAreRecoveredFromTheirOwnPoints)
+{
+    const struct {
+        const char* what;
+        int count;
+        WorkAreaCoefficients model;
+        std::array<ControlPoint, 3> a;
+        double confidence;
+    } cases[] = {
+        {"two points further apart in X", 2, Model(2, -52.8, 81.2, 0, 3.1e-6, -1.7e-6),
+         {{{4391819.315, 564702.598, 23.441}, {4399532.17, 567094.147, 19.838}, {}}}, 100},
+        {"two points further apart in Y", 2, Model(2, 12.4, -3.9, 0, -2.2e-6, 4.4e-6),
+         {{{4391819.315, 564702.598, 23.441}, {4393001.5, 579220.004, 19.838}, {}}}, 100},
+        {"three points", 3, Model(3, -1.0854, 0.6231, 0, 3.2e-7, -1.5e-7, 1.1e-7, 2.4e-7),
+         {{{3381204.512, 528761.305, 31.204}, {3386550.178, 534012.66, 45.87}, {3378433.906, 537845.021, 26.515}}},
+         74.574},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ControlPoints p = Generated(c.a, WorkAreaTransform(QStringLiteral("m"), c.model, 117, 0, 0));
+        const WorkAreaFit fit = FitWorkArea(c.count, p);
+        ASSERT_TRUE(fit.ok);
+        EXPECT_TRUE(fit.messages.isEmpty());
+        EXPECT_EQ(fit.confidence, c.confidence);
+        const WorkAreaCoefficients& f = fit.coefficients;
+        EXPECT_NEAR(f.A1, c.model.A1, 1e-6);
+        EXPECT_NEAR(f.B1, c.model.B1, 1e-6);
+        EXPECT_NEAR(f.A2, c.model.A2, 1e-12);
+        EXPECT_NEAR(f.A3, c.model.A3, 1e-12);
+        EXPECT_NEAR(f.B2, c.model.B2, 1e-12);
+        EXPECT_NEAR(f.B3, c.model.B3, 1e-12);
+        // Every control point is reproduced.
+        const WorkAreaTransform fitted(QStringLiteral("f"), f, 117, 0, 0);
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_NEAR(fitted.ForwardX(p.a[size_t(i)].x, p.a[size_t(i)].y), p.b[size_t(i)].x, 1e-6);
+            EXPECT_NEAR(fitted.ForwardY(p.a[size_t(i)].x, p.a[size_t(i)].y), p.b[size_t(i)].y, 1e-6);
+        }
+    }
+}
+
+TEST(WorkAreaFitting, HeightShiftOfSeveralPointsHasThreeDecimals)
+{
+    ControlPoints p;
+    p.a = {{{4391819.315, 564702.598, 10}, {4399532.17, 567094.147, 20}, {4394000.5, 570000.25, 30}}};
+    p.b = {{{4391819.315, 564702.598, 10.1234}, {4399532.17, 567094.147, 20.0001}, {4394000.5, 570000.25, 30.0006}}};
+    EXPECT_EQ(FitWorkArea(2, p).coefficients.ZZ, 0.062) << "(0.1234 + 0.0001) / 2 = 0.06175";
+    EXPECT_EQ(FitWorkArea(3, p).coefficients.ZZ, 0.041) << "0.1241 / 3 = 0.041366…";
+    EXPECT_EQ(FitWorkArea(3, p).texts.ZZ, QStringLiteral("0.041"));
+}
+
+// Degenerate geometry with realistic coordinates: the tests see the millimetre
+// digits, not the rounding of the doubles.
+TEST(WorkAreaFitting, DegenerateGeometryIsRefusedOrWarned)
+{
+    const QString closeX = QStringLiteral(
+        "程序计算中，由于左侧第三点和第二点的 X 值太接近了，\r\n\r\n除法计算后，数值的误差可能偏大！请谨慎使用这些参数！"
+        "\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+    const struct {
+        const char* what;
+        int count;
+        std::array<ControlPoint, 3> a;
+        bool ok;
+        QString message;
+    } cases[] = {
+        {"a pair on a 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.568, 501234.901, 0}, {}}}, false,
+         kFiveRefusal},
+        {"a pair on a 45° line the other way", 2, {{{4400000.123, 500000.456, 0}, {4398765.678, 501234.901, 0}, {}}},
+         false, kFiveRefusal},
+        {"a pair closer than 1 m in X and Y", 2, {{{4400000.1, 500000.2, 0}, {4400000.9, 500000.9, 0}, {}}}, false,
+         kFiveRefusal},
+        {"a pair 1 mm off the 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.569, 501234.901, 0}, {}}}, true,
+         {}},
+        {"three points on a line", 3,
+         {{{4400000.111, 500000.222, 0}, {4403000.444, 502000.444, 0}, {4406000.777, 504000.666, 0}}}, false,
+         SevenRefusal("程序计算中，由于中间变量为 0 值，")},
+        {"three points 1 mm off a line", 3,
+         {{{4400000.111, 500000.222, 0}, {4403000.444, 502000.444, 0}, {4406000.777, 504000.667, 0}}}, true, {}},
+        {"points 2 and 3 with one X", 3,
+         {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400000.125, 508000.5, 0}}}, false,
+         SevenRefusal("程序计算中，由于左侧第三点和第二点的 X 值相同，")},
+        {"points 2 and 3 within 1 m in X", 3,
+         {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400001.125, 508000.5, 0}}}, true, closeX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkAreaFit fit = FitWorkArea(c.count, Generated(c.a, WorkAreaTransform(QStringLiteral("m"),
+                                                                                          Model(3, 1, 2, 0, 1e-6,
+                                                                                                2e-6, 3e-6, 4e-6),
+                                                                                          117, 0, 0)));
+        EXPECT_EQ(fit.ok, c.ok);
+        EXPECT_EQ(fit.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.ok) {
+            EXPECT_EQ(fit.confidence, 0);
+            EXPECT_EQ(fit.coefficients.A1, 0);
+            EXPECT_EQ(fit.coefficients.A3, 0);
+            EXPECT_EQ(fit.texts.A2, QStringLiteral("0.00"));
+        }
+    }
+}
+
+TEST(WorkAreaFitting, PointsOneAndTwoChangePlacesWhenTwoAndThreeLieCloseInX)
+{
+    const struct {
+        const char* what;
+        int count;
+        double x1, x2, x3;
+        bool exchanged;
+    } cases[] = {
+        {"2 and 3 within 500 m, 1 further", 3, 4405000.125, 4400000.25, 4400300.375, true},
+        {"exactly 500 m apart", 3, 4405000.125, 4400000.1, 4400500.1, false},
+        {"499.999 m apart", 3, 4405000.125, 4400000.1, 4400500.099, true},
+        {"1 closer to 3 than 2 is", 3, 4400100.125, 4400000.25, 4400300.375, false},
+        {"all X equal", 3, 4400000.125, 4400000.125, 4400000.125, false},
+        {"two points never", 2, 4405000.125, 4400000.25, 4400300.375, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ControlPoints p;
+        p.a = {{{c.x1, 501000, 1}, {c.x2, 502000, 2}, {c.x3, 503000, 3}}};
+        p.b = {{{c.x1 + 1, 501001, 11}, {c.x2 + 2, 502002, 12}, {c.x3 + 3, 503003, 13}}};
+        const ControlPoints before = p;
+        EXPECT_EQ(ExchangeClosePoints(p, c.count), c.exchanged);
+        const size_t first = c.exchanged ? 1 : 0, second = c.exchanged ? 0 : 1;
+        EXPECT_EQ(p.a[0].x, before.a[first].x);
+        EXPECT_EQ(p.b[0].h, before.b[first].h);
+        EXPECT_EQ(p.a[1].y, before.a[second].y);
+        EXPECT_EQ(p.b[2].x, before.b[2].x);
+    }
+    // With X2A = X3A the exchange comes first, and the fit then goes ahead.
+    ControlPoints p;
+    p.a = {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400000.125, 508000.5, 0}}};
+    p.b = p.a;
+    ASSERT_TRUE(ExchangeClosePoints(p, 3));
+    EXPECT_TRUE(FitWorkArea(3, p).ok);
+}
