@@ -22,15 +22,23 @@ const PairPage& PairPageOf(int page)
     // Page C stands for 西安80 -- 国家2000, pair 5 of the shared numbering (pair 1
     // there is 北京54 -- 中国WGS84); B, D and E are pairs 0, 2 and 3 in both.
     static const std::array<PairPage, PairPageCount> pages{{
-        {QStringLiteral("北京54--西安80"), QStringLiteral("BJ"), 0, QStringLiteral("北京54 "),
+        {QStringLiteral("北京54--西安80"), 0, 0, QStringLiteral("北京54 "),
          QStringLiteral("  -->  西安80 "), QStringLiteral("西安80 "), QStringLiteral("  -->  北京54 "), false},
-        {QStringLiteral("西安80--国家2000"), QStringLiteral("XA"), 5, QStringLiteral("西安80 "),
+        {QStringLiteral("西安80--国家2000"), 1, 5, QStringLiteral("西安80 "),
          QStringLiteral("  -->  国家2000 "), QStringLiteral("国家2000 "), QStringLiteral("  -->  西安80 "), false},
-        {QStringLiteral("北京54--国家2000"), QStringLiteral("BJ"), 2, QStringLiteral("北京54 "),
+        {QStringLiteral("北京54--国家2000"), 0, 2, QStringLiteral("北京54 "),
          QStringLiteral("  -->  国家2000 "), QStringLiteral("国家2000 "), QStringLiteral("  -->  北京54 "), false},
-        {QStringLiteral("地方坐标系转换"), QStringLiteral("2K"), 3, {}, {}, {}, {}, true},
+        {QStringLiteral("地方坐标系转换"), 2, 3, {}, {}, {}, {}, true},
     }};
     return pages[size_t(PageIndex(page))];
+}
+
+int PageOfPair(int datumPair)
+{
+    for (int page = 0; page < PairPageCount; ++page)
+        if (PairPageOf(page).datumPair == datumPair)
+            return page;
+    return -1;
 }
 
 QString ForwardButtonCaption(int page, bool inputLatLong, bool outputLatLong)

@@ -11,7 +11,7 @@ inline constexpr int PairPageCount = 4;
 
 struct PairPage {
     QString option;        // caption of the page's option button
-    QString ellipsoidCode; // set when the page is chosen and around its work areas
+    short ellipsoidType;   // the coordinate type whose ellipsoid the page sets and centres its areas on
     short datumPair;       // 类型 of the page's work areas in the shared ten-pair numbering
     // Pieces of the convert buttons' captions: forward "first p second q",
     // reverse "second p first q" (p, q: 经纬度 or 公里网 of the kind boxes);
@@ -22,6 +22,8 @@ struct PairPage {
 
 // Page 0..3; any other value counts as 0.
 const PairPage& PairPageOf(int page);
+// The page (0..3) that lists the work areas of a datum pair; -1 for none.
+int PageOfPair(int datumPair);
 
 // The convert buttons' captions of a page for the kinds of input and output.
 QString ForwardButtonCaption(int page, bool inputLatLong, bool outputLatLong);

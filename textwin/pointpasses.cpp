@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "coordwin/workareamodel.h"
+#include "coordwin/workareapasses.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
+#include "platform/doubles.h"
+#include "platform/format.h"
 #include "platform/host.h"
 #include "platform/numbererror.h"
 #include "platform/text.h"
@@ -97,6 +101,53 @@ int ProjectPointsToLatLong(TextPoints& p, double meridian, const QString& typeCo
         ++converted;
     }
     return converted;
+}
+
+QString DistanceRemark(double metres)
+{
+    double km = 0;
+    try {
+        km = LeadingNumber(FormatNumber(metres / 1000, u"0.0"));
+    } catch (const NumberError&) {
+        km = 0;
+    }
+    return QStringLiteral("R≈ ") + DoubleToText(km) + QStringLiteral(" Km ");
+}
+
+int TransformPointsForward(TextPoints& p, const WorkAreaTransform& area)
+{
+    for (int i = 1; i <= p.count; ++i) {
+        const size_t k = size_t(i);
+        if (p.failed[k])
+            continue;
+        const double x = p.x[k], y = p.y[k];
+        p.remarks[k] = DistanceRemark(area.Distance(x, y)) + p.remarks[k];
+        p.x[k] = area.ForwardX(x, y);
+        p.y[k] = area.ForwardY(x, y);
+        p.h[k] = area.ForwardH(p.h[k]);
+    }
+    return p.count;
+}
+
+int TransformPointsInverse(TextPoints& p, const WorkAreaTransform& area)
+{
+    for (int i = 1; i <= p.count; ++i) {
+        const size_t k = size_t(i);
+        if (p.failed[k])
+            continue;
+        if (!area.inverseExists()) {
+            const QString remark = p.remarks[k];
+            Fail(p, i, QString());
+            p.remarks[k] = remark.isEmpty() ? SingularInverseNote : SingularInverseNote + u' ' + remark;
+            continue;
+        }
+        const double x = p.x[k], y = p.y[k];
+        p.x[k] = area.InverseX(x, y);
+        p.y[k] = area.InverseY(x, y);
+        p.remarks[k] = DistanceRemark(area.Distance(p.x[k], p.y[k])) + p.remarks[k];
+        p.h[k] = area.InverseH(p.h[k]);
+    }
+    return p.count;
 }
 
 QString FormatGridRows(const TextPoints& p, const PointRowFormat& f)

@@ -1,7 +1,8 @@
 #pragma once
 // Passes of the text-box coordinate window's datum-pair conversions over its
 // point list: projecting every point to grid coordinates or back to latitude
-// and longitude, and writing the result rows. A point that fails a check or
+// and longitude, moving every point through the work area in force, and
+// writing the result rows. A point that fails a check or
 // its projection gets 0, 0, an "Err…" or "公里网异常" remark and is marked
 // failed; later passes leave it as it is. Projections are without zone
 // numbers (the easting plus 500000).
@@ -10,6 +11,8 @@
 #include "textwin/textpoints.h"
 
 namespace qy {
+
+class WorkAreaTransform;
 
 // Latitude and longitude (packed degree numbers) to grid coordinates on the
 // meridian (decimal degrees) and the ellipsoid of the type code. When every Y
@@ -21,6 +24,20 @@ int ProjectPointsToGrid(TextPoints& points, double meridian, const QString& type
 // whose X lies within ±90 and Y within ±180 looks like degrees, not grid: it
 // fails with "公里网异常". Returns the number of points converted.
 int ProjectPointsToLatLong(TextPoints& points, double meridian, const QString& typeCode);
+
+// Every point from system A of the work area to system B: its remark begins
+// with its distance from the area's centre in system A ("R≈ 12.3 Km "), then
+// X, Y (both from the point as it was) and H go through the area's model.
+// Returns the number of points.
+int TransformPointsForward(TextPoints& points, const WorkAreaTransform& area);
+// Every point from system B back to A, the distance note measured where it
+// arrives. When the area's model has no inverse, no point is taken back: each
+// fails with the note SingularInverseNote (coordwin/workareapasses.h) in front
+// of its remark. Returns the number of points.
+int TransformPointsInverse(TextPoints& points, const WorkAreaTransform& area);
+// The distance note: "R≈ ", the kilometres to one decimal (trailing zero
+// dropped: 12.3, 12, 0), " Km ".
+QString DistanceRemark(double metres);
 
 struct PointRowFormat {
     bool numbered = true;

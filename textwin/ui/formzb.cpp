@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/workareapairstep.h"
 #include "coordwin/ui/coordform.h"
 #include "coordwin/ui/coordgrids.h"
 #include "platform/ui/clicklabel.h"
@@ -58,7 +59,7 @@ const QString FormZB::DefaultOutputText = QStringLiteral(
     "注四：去掉分带号后，Y值的整数部分为六位，X值的整数部分为一至七位；\r\n"
     "注五：高程以米为单位，同一坐标系内转换时保持不变。\r\n");
 
-FormZB::FormZB(QWidget* parent) : QDialog(parent)
+FormZB::FormZB(QWidget* parent) : QDialog(parent), areas_(std::make_unique<WorkAreaPairStep>())
 {
     g_current = this;
     // Esc has no binding of its own: only the exit button closes the window.

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "textwin/textboxes.h"
 
@@ -26,6 +27,9 @@ namespace qy {
 
 class ClickLabel;
 class DcButton;
+class WorkAreaPairStep;
+class WorkAreaTransform;
+struct WorkAreaShown;
 enum class WindowId;
 
 class FormZB : public QDialog {
@@ -51,6 +55,8 @@ public:
     QString SavedInputText;     // Text1 at load and at the start of each conversion
     int ConvertButtonWidth = 0; // twips
     int UseCount = 0;           // what counting the window's use at load gave
+    // The work area in force on the datum-pair pages (none: not in force).
+    const WorkAreaTransform& Area() const;
 
     // The chosen page: 0 for A (within one system), 1..4 for B..E.
     int Page() const;
@@ -158,7 +164,10 @@ private:
     // The datum-pair pages' work areas (formzb_areas.cpp).
     void LoadPageAreas(int page);
     void ConvertPair(int page, bool forward);
-    void ForgetAreaCentre();
+    void ShowAreaOnPage(int page, const WorkAreaShown& shown);
+
+    std::unique_ptr<WorkAreaPairStep> areas_; // the work area in force
+    int areaPair_ = -1;                       // the datum pair it was stored under; -1: none
     void ReplaceBy(WindowId next);
     TextBoxes Boxes() const;
     void SetBoxes(const TextBoxes& boxes);

@@ -1,27 +1,80 @@
-// The text-box coordinate window's datum-pair pages: their work areas and
-// the conversions through them.
+// The text-box coordinate window's datum-pair pages: their work areas (the
+// grid coordinate window's datum-pair step holds the area in force) and the
+// conversions through them.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
+#include "coordwin/workareapairstep.h"
+#include "geodesy/workarea.h"
+#include "platform/format.h"
 #include "platform/host.h"
+#include "platform/ui/cascade.h"
+#include "textwin/pairconvert.h"
+#include "textwin/pairpages.h"
 #include "textwin/ui/formzb.h"
 
 namespace qy {
 
-void FormZB::LoadPageAreas(int)
+const WorkAreaTransform& FormZB::Area() const
 {
+    return areas_->areaInForce();
 }
 
-void FormZB::AreaList_Click(int)
+void FormZB::LoadPageAreas(int page)
 {
+    AreaPage& ui = Pages[size_t(page)];
+    const std::optional<QStringList> names = areas_->LoadAreaList(PairPageOf(page).datumPair);
+    if (names) {
+        ui.areas->clear();
+        ui.areas->addItems(*names);
+        ui.areas->setCurrentIndex(-1);
+    }
+    if (names && !names->isEmpty()) {
+        SetListIndex(ui.areas, 0); // loads the newest area of the pair
+        return;
+    }
+    // No area of this pair is in force: nothing of an earlier one stays, on the
+    // page or in its conversions.
+    areaPair_ = -1;
+    ShowAreaOnPage(page, WorkAreaShown());
 }
 
-void FormZB::ForgetAreaCentre()
+void FormZB::AreaList_Click(int page)
 {
+    WorkAreaShown shown;
+    const bool loaded =
+        areas_->LoadAreaParameters(Pages[size_t(page)].areas->currentText(), PairPageOf(page).ellipsoidType, shown);
+    areaPair_ = loaded && areas_->areaInForce().inForce() ? CurrentWorkArea.DatumPairIndex : -1;
+    const int shownPage = PageOfPair(CurrentWorkArea.DatumPairIndex);
+    if (shownPage >= 0)
+        ShowAreaOnPage(shownPage, shown);
 }
 
-void FormZB::ConvertPair(int, bool)
+void FormZB::ShowAreaOnPage(int page, const WorkAreaShown& shown)
 {
-    ShowMessage(QStringLiteral("没有载入本页的工作区转换参数，无法转换！"), QStringLiteral("请选择工作区："));
+    AreaPage& ui = Pages[size_t(page)];
+    const bool any = !shown.id.isEmpty() || !shown.pointCount.isEmpty();
+    const auto& p = CurrentWorkArea.WorkAreaParameters;
+    const QString texts[] = {shown.id, shown.pointCount, shown.fixed, shown.confidence, shown.meridian,
+                             any ? FormatNumber(p[WpCentreX], u"0.0000######") : QString(),
+                             any ? FormatNumber(p[WpCentreY], u"0.0000######") : QString()};
+    for (size_t b = 0; b < ui.boxes.size(); ++b)
+        ui.boxes[b]->setText(texts[b]);
+    ui.zones->setText(shown.zoneCaption);
+}
+
+void FormZB::ConvertPair(int page, bool forward)
+{
+    if (const QString refusal = PairConversionRefusal(Area(), areaPair_, page); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
+    TextBoxes boxes = Boxes();
+    ConvertPairText({page, forward, CheckLeft->isChecked(), CheckRight->isChecked()}, Options(), Area(),
+                    CurrentWorkArea.WorkAreaParameters[WpMeridian], boxes);
+    SetBoxes(boxes);
 }
 
 } // namespace qy

@@ -271,7 +271,6 @@ void FormZB::OptionT1_Click()
     SetCheck(CheckRight, now == 1);
     Combo4_Click();
     KindCheck_Click();
-    ForgetAreaCentre();
     Text1->setFocus();
 }
 
@@ -279,7 +278,7 @@ void FormZB::OptionPair_Click(int page)
 {
     ShowPage(page + 1);
     const PairPage& p = PairPageOf(page);
-    SetEllipsoid(p.ellipsoidCode);
+    SetEllipsoid(CoordinateTypeCode(p.ellipsoidType));
     CheckLeft->setEnabled(!p.gridOnly);
     CheckRight->setEnabled(!p.gridOnly);
     SetCheck(CheckLeft, !p.gridOnly && DetectLatLongInput(CrLfText(Text1), LeftOrder, Combo5->currentText()));

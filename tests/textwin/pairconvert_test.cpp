@@ -1,0 +1,164 @@
+#include "coordwin/workareamodel.h"
+#include "coordwin/workareapairstep.h"
+#include "textwin/pairconvert.h"
+#include "textwin/pointpasses.h"
+#include "tests/textwin/textwin_fixture.h"
+
+using namespace qy;
+using qy::test::FirstLine;
+using qy::test::Line;
+using qy::test::TextRoutines;
+
+namespace {
+
+// A work area in force without a database: its model, meridian and centre.
+WorkAreaTransform Area(short points, double a1, double b1, double zz, double a2 = 0, double a3 = 0, double b2 = 0,
+                       double b3 = 0, double meridian = 117, double centreX = 4391000, double centreY = 565000)
+{
+    WorkAreaCoefficients c;
+    c.pointCount = points;
+    c.A1 = a1;
+    c.B1 = b1;
+    c.ZZ = zz;
+    c.A2 = a2;
+    c.A3 = a3;
+    c.B2 = b2;
+    c.B3 = b3;
+    return WorkAreaTransform(QStringLiteral("测区"), c, meridian, centreX, centreY);
+}
+
+TextPoints Grid(const QString& text)
+{
+    TextPoints p;
+    ParseInputPoints(text, false, QStringLiteral("XYH"), QStringLiteral(","), p);
+    return p;
+}
+
+} // namespace
+
+TEST_F(TextRoutines, DistanceNoteInKilometresToOneDecimal)
+{
+    const struct {
+        double metres;
+        const char* note;
+    } cases[] = {{12000, "R≈ 12 Km "}, {12345, "R≈ 12.3 Km "}, {40, "R≈ 0 Km "}, {12960, "R≈ 13 Km "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DistanceRemark(c.metres), QString::fromUtf8(c.note)) << c.metres;
+}
+
+TEST_F(TextRoutines, PointsThroughTheWorkAreaAndBack)
+{
+    // Two points with A2 = 0.001, A3 = 0.002, A1 = 100, B1 = -50, the centre
+    // 12,000 m away from the first point.
+    const WorkAreaTransform area = Area(2, 100, -50, 1.5, 0.001, 0.002, 0, 0, 117, 1000, 14000);
+    TextPoints p = Grid(QStringLiteral("A, 1000, 2000, 10\r\nB, 1000, 39002000"));
+    EXPECT_EQ(TransformPointsForward(p, area), 2);
+    EXPECT_DOUBLE_EQ(p.x[1], 1105);
+    EXPECT_DOUBLE_EQ(p.y[1], 1954);
+    EXPECT_DOUBLE_EQ(p.h[1], 11.5);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 12 Km "));
+    // The zone number is off before the distance is taken; its remark follows the note.
+    EXPECT_EQ(p.remarks[2], QStringLiteral("R≈ 12 Km 忽略带号"));
+
+    EXPECT_EQ(TransformPointsInverse(p, area), 2);
+    EXPECT_NEAR(p.x[1], 1000, 1e-9);
+    EXPECT_NEAR(p.y[1], 2000, 1e-9);
+    EXPECT_DOUBLE_EQ(p.h[1], 10);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 12 Km R≈ 12 Km "));
+}
+
+TEST_F(TextRoutines, RowsTheAreaCannotTakeStayAtZero)
+{
+    // A failed check: the row keeps 0, 0 and its height, and is not moved.
+    const WorkAreaTransform shift = Area(1, 10, -5, 1.5);
+    TextPoints p;
+    ParseInputPoints(QStringLiteral("A, 117°45′14″, 95°00′00″, 7"), true, QStringLiteral("YXH"), QStringLiteral(","), p);
+    ProjectPointsToGrid(p, 117, QStringLiteral("BJ"));
+    TransformPointsForward(p, shift);
+    EXPECT_EQ(p.x[1], 0);
+    EXPECT_EQ(p.y[1], 0);
+    EXPECT_EQ(p.h[1], 7);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
+
+    // A singular model takes nothing back: the rows say so instead of passing
+    // the points through unchanged.
+    const WorkAreaTransform singular = Area(2, 100, -50, 1.5, -1);
+    ASSERT_FALSE(singular.inverseExists());
+    TextPoints q = Grid(QStringLiteral("B, 3000000, 500000, 10\r\nC, 3000000, 39500000"));
+    TransformPointsInverse(q, singular);
+    EXPECT_EQ(q.x[1], 0);
+    EXPECT_EQ(q.y[1], 0);
+    EXPECT_EQ(q.h[1], 10);
+    EXPECT_EQ(q.remarks[1], QStringLiteral("?反算参数无解"));
+    EXPECT_EQ(q.remarks[2], QStringLiteral("?反算参数无解 忽略带号"));
+
+    TextBoxOptions o;
+    o.leftOrder = QStringLiteral("XYH");
+    EXPECT_EQ(TransformTextInverse(QStringLiteral("B, 3000000, 500000"), o, singular),
+              QStringLiteral("B , 00000000.000 , 0000000.000 , ?反算参数无解\r\n"));
+    EXPECT_EQ(TransformTextForward(QStringLiteral("B, 3000000, 500000, 10"), o, shift),
+              QStringLiteral("B , 00499995.000 , 3000010.000 , 11.500\r\n"));
+    EXPECT_EQ(TransformTextForward(QStringLiteral("nothing"), o, shift),
+              QStringLiteral("左侧的文本框中没有坐标数据！无法转换！\r\n"));
+}
+
+TEST_F(TextRoutines, PairConversionsNameTheirSystemsAndTheAreaMeridian)
+{
+    const WorkAreaTransform shift = Area(1, 10, -5, 1.5);
+    TextBoxOptions o;
+    const QString latLong = QStringLiteral("D01 , 117°45′14.1234″, 39°39′26.0000″ , 23.441\r\n");
+
+    // Page B forward, latitude/longitude in and grid out.
+    TextBoxes boxes{latLong, QStringLiteral("old\r\n")};
+    ConvertPairText({0, true, true, false}, o, shift, 117, boxes);
+    EXPECT_EQ(FirstLine(boxes.input), QStringLiteral("---- 北京54系经纬度（YXH） ----"));
+    EXPECT_EQ(FirstLine(boxes.output), QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°00′00.00000″"));
+    EXPECT_EQ(Line(boxes.output, 1), QStringLiteral("D01 , 00564697.598 , 4391829.315 , 24.941 , R≈ 0.9 Km"));
+    EXPECT_TRUE(boxes.output.endsWith(QStringLiteral("\r\n\r\nold\r\n")));
+
+    // Latitude/longitude on both sides, there and back: the same point (to the
+    // millimetres of the grid), each way on the ellipsoid of its own system.
+    TextBoxes there{latLong, QString()};
+    ConvertPairText({0, true, true, true}, o, shift, 117, there);
+    EXPECT_EQ(FirstLine(there.output), QStringLiteral("*** 西安80系经纬度坐标（YXH）--- "));
+    TextBoxes back{there.output, QString()};
+    ConvertPairText({0, false, true, true}, o, shift, 117, back);
+    EXPECT_EQ(FirstLine(back.input), QStringLiteral("---- 西安80系经纬度（YXH） ----"));
+    EXPECT_EQ(FirstLine(back.output), QStringLiteral("*** 北京54系经纬度坐标（YXH）--- "));
+    EXPECT_EQ(Line(back.output, 1), QStringLiteral("D01, 117°45′14.12340″, 39°39′25.99998″, 23.441 , R≈ 0.9 Km"));
+
+    // Page C forward with grid input in XYH; page C reverse names 西安80.
+    o.leftOrder = QStringLiteral("XYH");
+    TextBoxes grid{QStringLiteral("P, 4391819.316, 39564702.598"), QString()};
+    ConvertPairText({1, true, false, false}, o, shift, 117, grid);
+    EXPECT_EQ(FirstLine(grid.input), QStringLiteral("---- 西安80公里网（XYH） ----"));
+    EXPECT_EQ(Line(grid.output, 1), QStringLiteral("P , 00564697.598 , 4391829.316 , 1.500 , R≈ 0.9 Km 忽略带号"));
+    ConvertPairText({1, false, false, false}, o, shift, 117.3, grid);
+    EXPECT_EQ(FirstLine(grid.output), QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°30′00.00000″"));
+
+    // Page E: grid only whatever the kind boxes say; the forward header has no meridian.
+    TextBoxes local{QStringLiteral("P, 4391819.316, 564702.598, 2"), QString()};
+    ConvertPairText({3, true, true, true}, o, shift, 117, local);
+    EXPECT_EQ(FirstLine(local.input), QStringLiteral("---- 常规坐标公里网（XYH） ----"));
+    EXPECT_EQ(FirstLine(local.output), QStringLiteral("*** 地方坐标公里网（YXH）----"));
+    EXPECT_EQ(Line(local.output, 1), QStringLiteral("P , 00564697.598 , 4391829.316 , 3.500 , R≈ 0.9 Km"));
+    ConvertPairText({3, false, true, true}, o, shift, 117, local);
+    EXPECT_EQ(FirstLine(local.input), QStringLiteral("---- 地方坐标公里网（XYH） ----"));
+    EXPECT_EQ(FirstLine(local.output), QStringLiteral("*** 常规坐标公里网（YXH）- Zwx=117°00′00.00000″"));
+
+    // No rows: the header and the no-data note.
+    TextBoxes none{QString(), QStringLiteral("kept\r\n")};
+    ConvertPairText({2, true, false, false}, o, shift, 117, none);
+    EXPECT_EQ(none.output,
+              QStringLiteral("*** 国家2000系公里网（YXH）- Zwx=117°00′00.00000″\r\n没发现有效数据！\r\n\r\n\r\nkept\r\n"));
+}
+
+TEST_F(TextRoutines, PairRunsNeedTheAreaOfTheirOwnPair)
+{
+    const WorkAreaTransform area = Area(1, 10, -5, 0);
+    EXPECT_EQ(PairConversionRefusal(WorkAreaTransform(), 0, 0), NoWorkAreaInForceMessage);
+    EXPECT_EQ(PairConversionRefusal(area, 0, 1), NoWorkAreaInForceMessage) << "page C is pair 5";
+    EXPECT_EQ(PairConversionRefusal(area, 1, 1), NoWorkAreaInForceMessage) << "pair 1 is 北京54 -- 中国WGS84";
+    EXPECT_EQ(PairConversionRefusal(area, 5, 1), QString());
+    EXPECT_EQ(PairConversionRefusal(area, 3, 3), QString());
+}

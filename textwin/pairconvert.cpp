@@ -1,0 +1,103 @@
+#include "textwin/pairconvert.h"
+
+#include "coordwin/workareamodel.h"
+#include "coordwin/workareapairstep.h"
+#include "textwin/pairpages.h"
+#include "textwin/pointpasses.h"
+#include "textwin/textrows.h"
+
+namespace qy {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+PointRowFormat RowFormatOf(const TextBoxOptions& o)
+{
+    PointRowFormat f;
+    f.numbered = o.numbered;
+    f.order = o.rightOrder;
+    f.xFormat = o.xFormat;
+    f.yFormat = o.yFormat;
+    f.hFormat = o.hFormat;
+    return f;
+}
+
+QString TransformText(const QString& text, const TextBoxOptions& o, const WorkAreaTransform& area, bool forward)
+{
+    TextPoints p;
+    ReadPointText(text, o.separator, false, o.leftOrder, p);
+    if (p.count < 1)
+        return QStringLiteral("左侧的文本框中没有坐标数据！无法转换！") + kCrLf;
+    if (forward)
+        TransformPointsForward(p, area);
+    else
+        TransformPointsInverse(p, area);
+    for (int i = 1; i <= p.count; ++i) {
+        // Only the rows the area cannot take back keep their note.
+        if (!p.failed[size_t(i)])
+            p.remarks[size_t(i)].clear();
+    }
+    return FormatGridRows(p, RowFormatOf(o));
+}
+
+} // namespace
+
+QString PairConversionRefusal(const WorkAreaTransform& area, int areaPair, int page)
+{
+    if (!area.inForce() || areaPair != PairPageOf(page).datumPair)
+        return NoWorkAreaInForceMessage;
+    return {};
+}
+
+void ConvertPairText(const PairRun& run, const TextBoxOptions& o, const WorkAreaTransform& area,
+                     double areaMeridianPacked, TextBoxes& boxes)
+{
+    const PairConversion& c = PairConversionOf(run.page, run.forward);
+    const bool gridOnly = PairPageOf(run.page).gridOnly;
+    const bool inputLatLong = !gridOnly && run.inputLatLong;
+    const bool outputLatLong = !gridOnly && run.outputLatLong;
+    const QString meridianText = PackedDmsText(areaMeridianPacked);
+
+    TextPoints p;
+    const QString listing = ParseInputPoints(boxes.input, inputLatLong, o.leftOrder, o.separator, p);
+    // The local-grid page's header ends in "（" already; the others name the input kind.
+    const QString kind = gridOnly ? QString()
+                                  : (inputLatLong ? QStringLiteral("经纬度") : QStringLiteral("公里网")) + QStringLiteral("（");
+    boxes.input = c.inputHeader + kind + o.leftOrder + QStringLiteral("） ----") + kCrLf + listing;
+
+    QString header;
+    if (gridOnly)
+        header = c.gridOutputHeader + o.rightOrder
+            + (run.forward ? QStringLiteral("）----") : QStringLiteral("）- Zwx=") + meridianText);
+    else if (outputLatLong)
+        header = c.latLongOutputHeader + o.rightOrder + QStringLiteral("）--- ");
+    else
+        header = c.gridOutputHeader + o.rightOrder + QStringLiteral("）- Zwx=") + meridianText;
+
+    if (inputLatLong)
+        ProjectPointsToGrid(p, area.meridian(), c.inputCode);
+    if (run.forward)
+        TransformPointsForward(p, area);
+    else
+        TransformPointsInverse(p, area);
+    QString rows;
+    if (outputLatLong) {
+        ProjectPointsToLatLong(p, area.meridian(), c.outputCode);
+        rows = FormatLatLongRows(p, RowFormatOf(o));
+    } else {
+        rows = FormatGridRows(p, RowFormatOf(o));
+    }
+    boxes.output = header + kCrLf + rows + kCrLf + boxes.output;
+}
+
+QString TransformTextForward(const QString& text, const TextBoxOptions& o, const WorkAreaTransform& area)
+{
+    return TransformText(text, o, area, true);
+}
+
+QString TransformTextInverse(const QString& text, const TextBoxOptions& o, const WorkAreaTransform& area)
+{
+    return TransformText(text, o, area, false);
+}
+
+} // namespace qy
