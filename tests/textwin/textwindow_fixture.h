@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/database.h"
 #include "platform/ui/controls.h"
 #include "shell/settings.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
+#include "tests/support/sqlfixtures.h"
 
 namespace qy::test {
 
@@ -34,16 +36,40 @@ inline void Paste(QPlainTextEdit* box, const QString& text)
     SetCrLfText(box, text);
 }
 
-// A program folder of its own for the test; put back afterwards.
+// A program folder of its own for the test, with a conversion-data database
+// that holds no work area; put back afterwards.
 class ScopedAppFolder {
 public:
     ScopedAppFolder() : saved_(AppPath)
     {
         SetAppFolder(dir_.path());
+        QString error;
+        EXPECT_TRUE(CreateDatabaseFromSqlFile(QStringLiteral(QY_TEST_DATA_DIR "/QyZhDate.sql"), database(), &error))
+            << qPrintable(error);
+        RunSql(database(), QStringLiteral("DELETE FROM \"区域表\""));
     }
     ~ScopedAppFolder() { SetAppFolder(saved_); }
     QString file(const QString& name) const { return dir_.filePath(name); }
     QString path() const { return dir_.path(); }
+    QString database() const { return file(QStringLiteral("QyZhDate.db")); }
+
+    // Stores a work area: a shift of A1, B1, ZZ from one control point (X1A,
+    // Y1A), its meridian and centre as packed degrees.
+    void AddShiftArea(const QString& name, int pair, const QString& date, double a1, double b1, double zz,
+                      double meridian = 117, double centreLatitude = 39.3926, double centreLongitude = 117.4518) const
+    {
+        RunSql(database(), QStringLiteral("INSERT INTO \"区域表\" (\"用户\", \"固化\", \"ID\", \"区域\", \"类型\", \"点数\", "
+                                          "\"精度\", \"子午线\", \"中心X\", \"中心Y\", \"ZZ\", \"A1\", \"B1\") "
+                                          "VALUES ('Guest', 0, '%1', '%2', %3, 1, 80, %4, %5, %6, %7, %8, %9)")
+                                   .arg(date, name)
+                                   .arg(pair)
+                                   .arg(meridian)
+                                   .arg(centreLatitude)
+                                   .arg(centreLongitude)
+                                   .arg(zz)
+                                   .arg(a1)
+                                   .arg(b1));
+    }
 
 private:
     QTemporaryDir dir_;

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include "coordwin/workareamodel.h"
 #include "platform/gbk.h"
 #include "platform/ui/dcbutton.h"
 #include "tests/textwin/textwindow_fixture.h"
@@ -72,6 +73,39 @@ TEST_F(ThousandPointsTest, PastedConvertedOnEveryPageAndSavedAsGbk)
     rows = NewestRows(Right());
     ASSERT_EQ(rows.size(), 1000);
     EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 120°00′00.00000″ ")));
+
+    // Through a work area on each datum-pair page: 北京54 latitude/longitude to
+    // 西安80 grid, 西安80 grid to 国家2000 grid, 国家2000 grid back to 北京54
+    // latitude/longitude, and a regular grid to a local one.
+    folder.AddShiftArea(QStringLiteral("北西"), 0, QStringLiteral("2026-01-01"), 10, -5, 1.5);
+    folder.AddShiftArea(QStringLiteral("西国"), 5, QStringLiteral("2026-01-01"), -2, 3, 0.5);
+    folder.AddShiftArea(QStringLiteral("北国"), 2, QStringLiteral("2026-01-01"), 7, 8, 0);
+    folder.AddShiftArea(QStringLiteral("地方"), 3, QStringLiteral("2026-01-01"), -4000000, -400000, 0);
+    const struct {
+        int option;
+        bool forward;
+        const QString text;
+        bool latLongOut;
+        const char* header;
+    } pages[] = {
+        {1, true, ThousandPoints(), false, "*** 西安80系公里网（YXH）- Zwx=117°00′00.00000″"},
+        {2, true, grid, false, "*** 国家2000系公里网（YXH）- Zwx=117°00′00.00000″"},
+        {3, false, grid, true, "*** 北京54系经纬度坐标（YXH）--- "},
+        {4, true, grid, false, "*** 地方坐标公里网（YXH）----"},
+    };
+    for (const auto& page : pages) {
+        w->OptionT[size_t(page.option)]->click();
+        ASSERT_TRUE(w->Area().inForce());
+        if (page.latLongOut)
+            w->CheckRight->click();
+        Paste(w->Text1, page.text);
+        (page.forward ? w->dcButJiSuan1 : w->dcButJiSuan2)->click();
+        rows = NewestRows(Right());
+        ASSERT_EQ(rows.size(), 1000) << page.header;
+        EXPECT_EQ(Right().section(QStringLiteral("\r\n"), 0, 0), QString::fromUtf8(page.header));
+        EXPECT_TRUE(rows[999].startsWith(QStringLiteral("P1000"))) << qPrintable(rows[999]);
+        EXPECT_FALSE(rows.join(QString()).contains(u'?')) << page.header;
+    }
 
     // Saved whole in GBK, the results read back the same.
     const QString path = folder.file(QStringLiteral("成果.txt"));

@@ -1,0 +1,138 @@
+// The text-box window's datum-pair pages over a conversion-data database.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "coordwin/workareamodel.h"
+#include "coordwin/workareapairstep.h"
+#include "geodesy/workarea.h"
+#include "platform/ui/dcbutton.h"
+#include "shell/windows.h"
+#include "tests/textwin/textwindow_fixture.h"
+#include "textwin/ui/formzb.h"
+
+using namespace qy;
+using qy::test::Choose;
+using qy::test::Paste;
+using qy::test::RunSql;
+
+namespace {
+
+class PairPagesTest : public qy::test::WindowTest<FormZB> {
+protected:
+    void SetUp() override
+    {
+        folder.AddShiftArea(QStringLiteral("北西旧"), 0, QStringLiteral("2026-01-01"), 10, -5, 1.5);
+        folder.AddShiftArea(QStringLiteral("北西新"), 0, QStringLiteral("2026-02-01"), 20, -10, 2);
+        folder.AddShiftArea(QStringLiteral("西国"), 5, QStringLiteral("2026-01-15"), 1, 2, 0, 114.3);
+        folder.AddShiftArea(QStringLiteral("北WGS"), 1, QStringLiteral("2026-01-20"), 3, 4, 0);
+        Open();
+    }
+    QStringList Items(const QComboBox* c) const
+    {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items;
+    }
+};
+
+} // namespace
+
+TEST_F(PairPagesTest, EachPageListsItsOwnPairNewestFirstAndLoadsTheNewest)
+{
+    w->OptionT[1]->click(); // 北京54--西安80
+    const FormZB::AreaPage& b = w->Pages[0];
+    EXPECT_FALSE(b.frame->isHidden());
+    EXPECT_TRUE(w->Frame1->isHidden());
+    EXPECT_EQ(b.frame->geometry(), w->Frame1->geometry());
+    EXPECT_EQ(Items(b.areas), (QStringList{QStringLiteral("北西新"), QStringLiteral("北西旧")}));
+    EXPECT_EQ(w->Area().name(), QStringLiteral("北西新"));
+    EXPECT_EQ(b.boxes[0]->text(), QStringLiteral("2026-02-01"));
+    EXPECT_EQ(b.boxes[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(b.boxes[3]->text(), QStringLiteral("80"));
+    EXPECT_EQ(b.boxes[4]->text(), QStringLiteral("117.0000"));
+    EXPECT_EQ(b.zones->text(), QStringLiteral("六度带：20　三度带：39　度半带：77"));
+    EXPECT_TRUE(b.boxes[5]->isHidden());
+    EXPECT_EQ(w->dcButJiSuan1->caption(), QStringLiteral("北京54 经纬度  -->  西安80 公里网"));
+    EXPECT_EQ(w->dcButJiSuan2->caption(), QStringLiteral("西安80 经纬度  -->  北京54 公里网"));
+    EXPECT_FALSE(w->dcButJiSuan2->isHidden());
+    EXPECT_EQ(w->dcButJiSuan1->width(), TwipsToPixels(w->ConvertButtonWidth));
+
+    // Page C is 西安80 -- 国家2000 (pair 5), not pair 1 (北京54 -- 中国WGS84).
+    w->OptionT[2]->click();
+    EXPECT_EQ(Items(w->Pages[1].areas), QStringList{QStringLiteral("西国")});
+    EXPECT_EQ(CurrentWorkArea.DatumPairIndex, 5);
+    EXPECT_EQ(w->Pages[1].boxes[4]->text(), QStringLiteral("114.3000"));
+    EXPECT_EQ(w->Pages[1].zones->text(), QStringLiteral("六度带：…　三度带：…　度半带：…"));
+
+    // Its new-area button hands pair 5 to the work-area window, which opens
+    // over this one; this one closes after it.
+    short handed = -1;
+    RegisterWindow(WindowId::WorkAreaParams, [&](QWidget*) { handed = CurrentWorkArea.DatumPairIndex; });
+    w->Pages[1].newArea->click();
+    EXPECT_EQ(handed, 5);
+    EXPECT_FALSE(w->isVisible());
+    RegisterWindow(WindowId::WorkAreaParams, {});
+}
+
+TEST_F(PairPagesTest, AnEmptyPageClearsTheAreaAndItsRunsRefuse)
+{
+    w->OptionT[1]->click();
+    ASSERT_TRUE(w->Area().inForce());
+    w->OptionT[3]->click(); // 北京54--国家2000: no area stored
+    const FormZB::AreaPage& d = w->Pages[2];
+    EXPECT_EQ(d.areas->count(), 0);
+    EXPECT_FALSE(w->Area().inForce());
+    for (QLineEdit* box : d.boxes)
+        EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(d.zones->text(), QString());
+
+    const QString before = Right();
+    w->dcButJiSuan1->click();
+    EXPECT_EQ(host->lastMessage(), NoWorkAreaInForceMessage);
+    EXPECT_EQ(Right(), before);
+}
+
+TEST_F(PairPagesTest, AnAreaThatCannotBeReadIsNoAreaInForce)
+{
+    w->OptionT[1]->click();
+    RunSql(folder.database(), QStringLiteral("DELETE FROM \"区域表\" WHERE \"区域\" = '北西旧'"));
+    Choose(w->Pages[0].areas, 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("你要读取的工作区转换参数不存在，数据库出错了！！！"));
+    EXPECT_FALSE(w->Area().inForce());
+    EXPECT_EQ(w->Pages[0].boxes[0]->text(), QString());
+
+    const QString before = Right();
+    w->dcButJiSuan2->click();
+    EXPECT_EQ(host->lastMessage(), NoWorkAreaInForceMessage);
+    EXPECT_EQ(Right(), before);
+}
+
+TEST_F(PairPagesTest, ConversionsThroughTheAreaBothWays)
+{
+    w->OptionT[1]->click();
+    // The kind of the input is found again at every run, whatever was ticked.
+    w->CheckLeft->click();
+    EXPECT_FALSE(w->CheckLeft->isChecked());
+    w->dcButJiSuan1->click();
+    EXPECT_TRUE(w->CheckLeft->isChecked());
+    EXPECT_TRUE(Left().startsWith(QStringLiteral("---- 北京54系经纬度（YXH） ----\r\n")));
+    EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°00′00.00000″\r\n"
+                                                  "D01 , 00564692.598 , 4391839.315 , 25.441 , R≈ 0.1 Km\r\n")));
+    EXPECT_EQ(w->SavedInputText, FormZB::DefaultInputText);
+
+    // The results back with F12: grid of 西安80 to 北京54 latitude and longitude.
+    const QString results = Right().section(QStringLiteral("\r\n\r\n"), 0, 0);
+    Paste(w->Text1, results);
+    w->CheckRight->click();
+    w->Text1->setFocus();
+    QTest::keyClick(w->Text1, Qt::Key_F12);
+    EXPECT_FALSE(w->CheckLeft->isChecked());
+    EXPECT_TRUE(Left().startsWith(QStringLiteral("---- 西安80系公里网（YXH） ----\r\n")));
+    EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 北京54系经纬度坐标（YXH）--- \r\n"
+                                                  "D01, 117°45′14.12340″, 39°39′25.99998″, 23.441 , R≈ 0.1 Km\r\n")))
+        << qPrintable(Right().left(200));
+}
