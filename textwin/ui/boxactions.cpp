@@ -12,7 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/settings.h"
-#include "shell/toolsupport.h"
+#include "platform/ui/fonts.h"
 #include "textwin/boxfiles.h"
 
 namespace qy {

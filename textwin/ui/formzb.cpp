@@ -11,7 +11,7 @@
 #include "coordwin/coordtables.h"
 #include "coordwin/workareapairstep.h"
 #include "coordwin/ui/coordform.h"
-#include "coordwin/ui/coordgrids.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/controls.h"

@@ -11,7 +11,7 @@
 
 #include "coordwin/coordtables.h"
 #include "coordwin/ui/coordform.h"
-#include "coordwin/ui/coordgrids.h"
+#include "platform/ui/fonts.h"
 #include "geodesy/ellipsoid.h"
 #include "platform/doubles.h"
 #include "platform/text.h"
