@@ -11,8 +11,8 @@
 #include "platform/ui/cascade.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
-#include "shell/settings.h"
 #include "platform/ui/fonts.h"
+#include "shell/settings.h"
 #include "textwin/boxfiles.h"
 
 namespace qy {

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 
 #include "coordwin/coordtables.h"
-#include "coordwin/workareapairstep.h"
 #include "coordwin/ui/coordform.h"
-#include "platform/ui/fonts.h"
+#include "coordwin/workareapairstep.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
+#include "platform/ui/fonts.h"
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
 #include "textwin/pairpages.h"

@@ -11,7 +11,6 @@
 
 #include "coordwin/coordtables.h"
 #include "coordwin/ui/coordform.h"
-#include "platform/ui/fonts.h"
 #include "geodesy/ellipsoid.h"
 #include "platform/doubles.h"
 #include "platform/text.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/colours.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
+#include "platform/ui/fonts.h"
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
 #include "shell/windows.h"
