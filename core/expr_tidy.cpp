@@ -4,6 +4,8 @@
 //
 // Every "replace" is QString::replace: all non-overlapping occurrences, scanning
 // left to right, in one pass; the order of the replacement tables matters.
+#include <algorithm>
+
 #include <QList>
 #include <QSet>
 #include <bitset>
@@ -63,6 +65,34 @@ QString UpperCase(const QString& s)
     return r;
 }
 
+QString PadTrimmed(const QString& s)
+{
+    const qsizetype n = s.size();
+    if (n >= 3 && s.at(0) == u' ' && s.at(1) != u' ' && s.at(n - 1) == u' ' && s.at(n - 2) != u' ')
+        return s; // already one blank at each end
+    qsizetype b = 0, e = n;
+    while (b < e && s.at(b) == u' ')
+        ++b;
+    while (e > b && s.at(e - 1) == u' ')
+        --e;
+    QString r(e - b + 2, Qt::Uninitialized);
+    QChar* out = r.data();
+    out[0] = QLatin1Char(' ');
+    std::copy(s.constData() + b, s.constData() + e, out + 1);
+    out[e - b + 1] = QLatin1Char(' ');
+    return r;
+}
+
+QString Splice(const QString& t, qsizetype from, qsizetype to, const QString& value)
+{
+    const QStringView head = QStringView(t).left(from), tail = QStringView(t).mid(to);
+    QString r(head.size() + value.size() + tail.size(), Qt::Uninitialized);
+    QChar* out = std::copy(head.begin(), head.end(), r.data());
+    out = std::copy(value.begin(), value.end(), out);
+    std::copy(tail.begin(), tail.end(), out);
+    return r;
+}
+
 } // namespace expr
 
 using namespace expr;
@@ -113,11 +143,6 @@ bool IsDecimalFormText(const QString& t)
             return false;
     }
     return digits <= 28;
-}
-
-bool IsBinaryOp(char16_t c)
-{
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'\\' || c == u'^';
 }
 
 // Applies a list of replacements in order.
@@ -284,23 +309,19 @@ QString TidySignsIn(const QString& text, bool strict, bool pad)
     QVarLengthArray<char16_t, 256> buf(size + 2);
     char16_t* p = buf.data() + 1; // buf[0] holds the leading blank of a padded result
     qsizetype n = 0;
-    bool cased = false, signPair = false;
+    bool signPair = false;
     char16_t previous = 0;
     for (QChar ch : text) {
         char16_t c = ch.unicode();
         if (c == u' ' || c == kFullWidthBlank)
             continue;
         if (c < 0x80) {
-            if (c >= u'a' && c <= u'z') {
+            if (c >= u'a' && c <= u'z')
                 c = char16_t(c - 32);
-                cased = true;
-            } else if ((c == u'+' || c == u'-') && (previous == u'+' || previous == u'-')) {
+            else if ((c == u'+' || c == u'-') && (previous == u'+' || previous == u'-'))
                 signPair = true;
-            }
         } else if (!QChar::isSurrogate(c)) {
-            const char16_t u = QChar(c).toUpper().unicode();
-            cased = cased || u != c;
-            c = u;
+            c = QChar(c).toUpper().unicode();
         }
         p[n++] = c;
         previous = c;
@@ -315,14 +336,15 @@ QString TidySignsIn(const QString& text, bool strict, bool pad)
             n = ReplacePairs(p, n, u'+', u'-', u'-');
         }
     }
+    QStringView result(p, n);
     if (pad) {
         buf[0] = u' ';
         p[n] = u' ';
-        return QString(reinterpret_cast<const QChar*>(buf.data()), n + 2);
+        result = QStringView(buf.data(), n + 2);
     }
-    if (!cased && n == size)
-        return text;
-    return QString(reinterpret_cast<const QChar*>(p), n);
+    if (result == text)
+        return text; // shared, not copied
+    return result.toString();
 }
 
 } // namespace
@@ -419,17 +441,30 @@ QString ReadNumberForward(const QString& text, int start)
     return last < 1 ? QString() : rest.left(last).toString();
 }
 
+namespace {
+
+QString BackwardReaderMessage(const QString& number)
+{
+    return QStringLiteral("  进行[向前取数字]运算时， %1 数值超出计算范围，我无法计算！返回错误信息。").arg(number);
+}
+
+} // namespace
+
 QString ReadNumberBackward(const QString& text, int end)
 {
-    const QString readerMessage = QStringLiteral("  进行[向前取数字]运算时， %1 数值超出计算范围，我无法计算！返回错误信息。");
     if (end > text.size())
         end = int(text.size());
+    return expr::ReadNumberBackwardIn(QStringView(text).left(std::max(end, 0)));
+}
+
+QString expr::ReadNumberBackwardIn(QStringView head)
+{
+    const qsizetype end = head.size();
     if (end < 1) {
-        LogCalcError(readerMessage.arg(QString()));
+        LogCalcError(BackwardReaderMessage(QString()));
         return QString();
     }
     // Read through a view: only the returned number becomes a new text.
-    const QStringView head = QStringView(text).left(end);
     qsizetype begin = end + 1;
     int points = 0, digits = 0, signs = 0, marks = 0;
     for (qsizetype i = end; i >= 1; --i) {
@@ -455,7 +490,7 @@ QString ReadNumberBackward(const QString& text, int end)
                 break;
             }
             const char16_t left = head.at(i - 2).unicode();
-            if (left == u' ' || IsBinaryOp(left)) {
+            if (left == u' ' || IsBinaryOperator(left)) {
                 begin = i;
                 break;
             }
@@ -484,7 +519,7 @@ QString ReadNumberBackward(const QString& text, int end)
     if (!fault.isEmpty()) {
         const QString headText = head.toString();
         LogCalcError(headText + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(headText)));
+        LogCalcError(BackwardReaderMessage(TrimBlanks(headText)));
         return headText;
     }
     if (begin < 1 || begin > end)
@@ -504,7 +539,7 @@ QString FilterExpressionText(const QString& text)
         TextBuilder kept(s.size());
         for (QChar ch : s) {
             const char16_t c = ch.unicode();
-            if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOp(c) || c == u'!' || c == u'%'
+            if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOperator(c) || c == u'!' || c == u'%'
                 || c == kPerMille || c == u'(' || c == u')' || IsConstant(c) || c == kSmallPi
                 || c == kSmallE)
                 kept.append(ch);
@@ -546,7 +581,7 @@ QString FilterExpressionText(const QString& text)
             const char16_t c = padded.at(i).unicode();
             if (c == u'.') {
                 const char16_t p = padded.at(i - 1).unicode(), n = padded.at(i + 1).unicode();
-                const bool beforeOk = p == u' ' || IsDigit(p) || p == u'(' || p == u')' || IsBinaryOp(p);
+                const bool beforeOk = p == u' ' || IsDigit(p) || p == u'(' || p == u')' || IsBinaryOperator(p);
                 if (!(beforeOk && IsDigit(n)))
                     continue;
             }
@@ -573,7 +608,7 @@ QString FilterExpressionText(const QString& text)
                            + QStringLiteral("存在无法识读的函数或变量，请修改！"));
             } else {
                 const char16_t p = src.at(i - 1).unicode(); // i >= 1: src begins with a blank
-                const bool noStar = p == u' ' || p == u'(' || IsBinaryOp(p)
+                const bool noStar = p == u' ' || p == u'(' || IsBinaryOperator(p)
                                     || (run == QLatin1String("E") && IsDigit(p));
                 if (!noStar)
                     out.append(QLatin1Char('*'));
@@ -679,7 +714,7 @@ QString CheckOperatorsAndBrackets(const QString& text)
         return n == u'/' || n == u'*' || n == u'^' || n == u'\\' || n == u')' || n == u'!' || n == u'%'
                || n == kPerMille;
     };
-    auto isBeforeFault = [](char16_t p) { return IsBinaryOp(p) || p == u'('; };
+    auto isBeforeFault = [](char16_t p) { return IsBinaryOperator(p) || p == u'('; };
 
     int faults = 0;
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
@@ -748,7 +783,7 @@ QString PrettyPrintExpression(const QString& text)
     TextBuilder spaced(s.size() * 3);
     for (QChar ch : s) {
         const char16_t c = ch.unicode();
-        if (IsBinaryOp(c) || c == u'=') {
+        if (IsBinaryOperator(c) || c == u'=') {
             spaced.append(QLatin1Char(' '));
             spaced.append(ch);
             spaced.append(QLatin1Char(' '));
