@@ -31,6 +31,21 @@ QString Chain(int operands)
     return TidyExpression(text);
 }
 
+// "1234.56789012 - 2345.67890123 + ...": sums and differences of longer decimals,
+// every other one negative.
+QString SumChain(int operands)
+{
+    QString text;
+    for (int i = 0; i < operands; ++i) {
+        if (i > 0)
+            text += QLatin1Char(i % 2 ? '-' : '+');
+        if (i % 4 == 3)
+            text += QLatin1Char('-');
+        text += QString::number(1000 + 37 * i) + QLatin1Char('.') + QString::number(123456789 + 7919 * i);
+    }
+    return TidyExpression(text);
+}
+
 // The same operands in bracketed groups of four: "(a + b * c - d) / (e ...) ...".
 QString BracketedChain(int operands)
 {
@@ -64,6 +79,14 @@ void BM_EvaluateChain(benchmark::State& state)
     Run(state, Chain(int(state.range(0))));
 }
 BENCHMARK(BM_EvaluateChain)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateSumChain(benchmark::State& state)
+{
+    InitCalcEngine();
+    HighPrecision = -1;
+    Run(state, SumChain(int(state.range(0))));
+}
+BENCHMARK(BM_EvaluateSumChain)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 void BM_EvaluateBracketedChain(benchmark::State& state)
 {

@@ -296,18 +296,52 @@ qsizetype ReplacePairs(char16_t* p, qsizetype n, char16_t a, char16_t b, char16_
     return o;
 }
 
+bool ChangesWhenUpperCased(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z';
+    return !QChar::isSurrogate(c) && QChar(c).toUpper().unicode() != c;
+}
+
+// True when TidySignsIn would give the text back as it is: (padded: one blank at
+// each end and) no blank inside, nothing to upper-case, no sign pair to replace,
+// and not one of the texts that become "0".
+bool IsTidy(const QString& text, bool strict, bool pad)
+{
+    QStringView body(text);
+    if (pad) {
+        if (body.size() < 3 || body.front() != u' ' || body.back() != u' ')
+            return false;
+        body = body.mid(1, body.size() - 2);
+    }
+    if (body.isEmpty() || body.front().unicode() < 0x20 || body == kExpressionError)
+        return false;
+    char16_t previous = 0;
+    for (QChar ch : body) {
+        const char16_t c = ch.unicode();
+        if (c == u' ' || c == kFullWidthBlank || ChangesWhenUpperCased(c))
+            return false;
+        if (IsSign(previous) && (c == u'+' || (strict && c == u'-')))
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
 // TidySigns and TidySignsStrict in one buffer: removes the blanks, replaces "++"
 // by "+" and "-+" by "-" (strict: then "--" by "+" and "+-" by "-"), each over the
 // whole text in turn, and upper-cases; the text itself comes back when nothing
 // changes.
 QString TidySignsIn(const QString& text, bool strict, bool pad)
 {
+    if (IsTidy(text, strict, pad))
+        return text; // shared, not copied
     // One pass removes the blanks, upper-cases (signs and letters never meet, so
     // the order of the two steps does not matter) and notes whether two signs
     // stand side by side: only then is there anything to replace.
-    const qsizetype size = text.size();
-    QVarLengthArray<char16_t, 256> buf(size + 2);
-    char16_t* p = buf.data() + 1; // buf[0] holds the leading blank of a padded result
+    QString result(text.size() + 2, Qt::Uninitialized);
+    char16_t* const buf = reinterpret_cast<char16_t*>(result.data());
+    char16_t* const p = buf + (pad ? 1 : 0); // buf[0] holds the leading blank of a padded result
     qsizetype n = 0;
     bool signPair = false;
     char16_t previous = 0;
@@ -318,7 +352,7 @@ QString TidySignsIn(const QString& text, bool strict, bool pad)
         if (c < 0x80) {
             if (c >= u'a' && c <= u'z')
                 c = char16_t(c - 32);
-            else if ((c == u'+' || c == u'-') && (previous == u'+' || previous == u'-'))
+            else if (IsSign(c) && IsSign(previous))
                 signPair = true;
         } else if (!QChar::isSurrogate(c)) {
             c = QChar(c).toUpper().unicode();
@@ -336,15 +370,13 @@ QString TidySignsIn(const QString& text, bool strict, bool pad)
             n = ReplacePairs(p, n, u'+', u'-', u'-');
         }
     }
-    QStringView result(p, n);
     if (pad) {
         buf[0] = u' ';
         p[n] = u' ';
-        result = QStringView(buf.data(), n + 2);
+        n += 2;
     }
-    if (result == text)
-        return text; // shared, not copied
-    return result.toString();
+    result.truncate(n);
+    return result;
 }
 
 } // namespace
