@@ -21,7 +21,7 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/numbers.h"
-#include "tests/support/fakehost.h"
+#include "tests/support/core_fixtures.h"
 
 using namespace qy;
 
@@ -260,14 +260,11 @@ private:
     std::mt19937 gen_;
 };
 
-class ExpressionPinnedResults : public ::testing::Test {
+class ExpressionPinnedResults : public test::ExpressionFixture {
 protected:
     void SetUp() override
     {
-        savedHp = HighPrecision;
-        savedUnit = AngleUnit;
-        InitCalcEngine();
-        HighPrecision = -1;
+        ExpressionFixture::SetUp();
         // Every kind of value a variable can hold: decimals, doubles beyond the
         // decimal's range and below it, integers, zero.
         const struct {
@@ -289,13 +286,6 @@ protected:
         LoadArrayFromList(QStringLiteral("1,2,3,4"), ArrayU, ArrayUCount, ArrayUText);
         LoadArrayFromList(QStringLiteral("0.5,-2,1E-30,7"), ArrayV, ArrayVCount, ArrayVText);
     }
-    void TearDown() override
-    {
-        HighPrecision = savedHp;
-        AngleUnit = savedUnit;
-        InitCalcEngine();
-    }
-
     // What one evaluation leaves behind, as one text.
     QString State(const QString& result)
     {
@@ -355,9 +345,6 @@ protected:
         return out.toStdString();
     }
 
-    test::ScopedFakeHost host;
-    short savedHp = 0;
-    int savedUnit = 0;
 };
 
 constexpr int kCases = 10000;
