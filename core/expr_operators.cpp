@@ -170,31 +170,58 @@ qsizetype SignedLiteralLength(QStringView s)
 bool IsSignedLiteral(QStringView s) { return !s.isEmpty() && SignedLiteralLength(s) == s.size(); }
 
 // A bracket-free text cut into operands and operators: operators[i] stands between
-// operands[i] and operands[i + 1]. Each operand is the text the readers read there.
-// The lists stay on the stack for expressions of common length.
+// operands[i] and operands[i + 1]. Each operand is the text the readers read there:
+// a piece of the text cut, or a value written back, which its slot of `values`
+// holds. The lists stay on the stack for expressions of common length, and an
+// operand becomes a text of its own only when an operation takes it.
 struct OperatorList {
-    QVarLengthArray<QString, 128> operands;
+    QString source; // the text cut
+    QVarLengthArray<QStringView, 128> operands;
+    QVarLengthArray<QString, 128> values;
     QVarLengthArray<char16_t, 128> operators;
 
     // Cuts `body` (the text without its padding blanks); false when it is not a
     // plain sequence of literals and operators.
-    bool cut(QStringView body)
+    bool cut(const QString& text)
     {
+        source = text;
+        const QStringView body = QStringView(source).mid(1, source.size() - 2);
         qsizetype pos = 0;
         for (;;) {
             const qsizetype length = SignedLiteralLength(body.mid(pos));
             if (length == 0)
                 return false;
-            operands.push_back(body.mid(pos, length).toString());
+            operands.push_back(body.mid(pos, length));
             pos += length;
             if (pos == body.size())
-                return true;
+                break;
             const char16_t op = body.at(pos).unicode();
             if (!IsBinaryOperator(op))
                 return false;
             operators.push_back(op);
             ++pos;
         }
+        values.resize(operands.size());
+        return true;
+    }
+
+    // The operand `k` as a text.
+    QString operand(qsizetype k) const
+    {
+        const QString& value = values[k];
+        return operands[k].size() == value.size() ? value : operands[k].toString();
+    }
+
+    void setValue(qsizetype k, QString value)
+    {
+        values[k] = std::move(value);
+        operands[k] = values[k];
+    }
+
+    void move(qsizetype to, qsizetype from)
+    {
+        operands[to] = operands[from];
+        values[to] = std::move(values[from]);
     }
 
     // The text of a fold in progress: operands [0, folded] with the operators
@@ -221,9 +248,16 @@ struct OperatorList {
     qsizetype textLength(bool padded) const
     {
         qsizetype n = operators.size() + (padded ? 2 : 0);
-        for (const QString& s : operands)
+        for (QStringView s : operands)
             n += s.size();
         return n;
+    }
+
+    void resize(qsizetype n)
+    {
+        operands.resize(n);
+        values.resize(n);
+        operators.resize(n - 1);
     }
 };
 
@@ -242,26 +276,25 @@ bool FoldLevel(OperatorList& list, IsLevel isLevel, Compute compute, QString& t,
             list.operators[w] = op;
             ++w;
             if (w != i + 1)
-                list.operands[w] = std::move(list.operands[i + 1]);
+                list.move(w, i + 1);
             continue;
         }
         const auto textNow = [&] { return list.text(w, i, true); };
         QString value;
         try {
-            value = ValueText(compute(op, list.operands[w], list.operands[i + 1], textNow));
+            value = ValueText(compute(op, list.operand(w), list.operand(i + 1), textNow));
         } catch (...) {
             t = textNow();
             throw;
         }
         ++rewrites;
-        list.operands[w] = std::move(value);
+        list.setValue(w, std::move(value));
         if (!IsSignedLiteral(list.operands[w])) {
             t = list.text(w, i + 1, true);
             return false;
         }
     }
-    list.operands.resize(w + 1);
-    list.operators.resize(w);
+    list.resize(w + 1);
     return true;
 }
 
@@ -295,7 +328,7 @@ QString EvaluateOperators(QString& t)
 {
     t = PaddedTidySigns(t);
     OperatorList list;
-    if (!list.cut(QStringView(t).mid(1, t.size() - 2)))
+    if (!list.cut(t))
         return RewriteFrom(t, Level::Powers, 0, RewriteLimit(t.size()));
 
     // Powers.
@@ -320,34 +353,33 @@ QString EvaluateOperators(QString& t)
     // that only "+" and "-" stand between unsigned operands; the first operand
     // keeps its sign.
     for (qsizetype i = 0; i < list.operators.size(); ++i) {
-        QString& operand = list.operands[i + 1];
-        const char16_t sign = operand.at(0).unicode();
+        QStringView& operand = list.operands[i + 1];
+        const char16_t sign = operand.front().unicode();
         if (IsSign(sign)) {
             list.operators[i] = list.operators[i] == sign ? u'+' : u'-';
-            operand.remove(0, 1);
+            operand = operand.mid(1);
         }
     }
     rewrites = 0;
     limit = RewriteLimit(list.textLength(false));
-    QString& sum = list.operands[0];
     for (qsizetype i = 0; i < list.operators.size(); ++i) {
         QString value;
         try {
-            value = ValueText(AdditiveStep(list.operators[i], sum, list.operands[i + 1]));
+            value = ValueText(AdditiveStep(list.operators[i], list.operand(0), list.operand(i + 1)));
         } catch (...) {
             t = list.text(0, i, false);
             throw;
         }
         ++rewrites;
-        sum = std::move(value);
-        if (!IsSignedLiteral(sum)) {
+        list.setValue(0, std::move(value));
+        if (!IsSignedLiteral(list.operands[0])) {
             t = TidySignsStrict(list.text(0, i + 1, false));
             return RewriteFrom(t, Level::Additive, rewrites, limit);
         }
     }
     // The text is now the one literal, which the forward reader reads whole.
-    t = sum;
-    return ValueText(ToCalcNumber(CalcValue(sum)));
+    t = list.operand(0);
+    return ValueText(ToCalcNumber(CalcValue(t)));
 }
 
 } // namespace qy::expr
