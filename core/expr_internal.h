@@ -12,6 +12,8 @@ inline constexpr char16_t kSmallPi = u'\u03C0';  // π
 inline constexpr char16_t kE = u'\u0395';        // Ε
 inline constexpr char16_t kSmallE = u'\u03B5';   // ε
 inline constexpr char16_t kPerMille = u'\u2030'; // ‰
+// A text that the tidying and the sign tidying take for "0".
+inline const QString kExpressionError = QStringLiteral("算式错误");
 
 // The core's notion of an empty text: it sorts before a single blank.
 inline bool IsEmptyText(const QString& s) { return s.isEmpty() || s.at(0).unicode() < 0x20; }
