@@ -1,23 +1,27 @@
-// The evaluator rewrites the expression text: each step finds an operator or a
-// name, computes its value with the number routines and writes the value back in
-// place of the operator and its operands, as a number literal that later steps
-// read again. Brackets go innermost first; inside a bracket-free text the levels are
-// constants, letter variables, functions, postfix "! % ‰", "^", "* / \" and "+ -",
-// each applied strictly from left to right ("2^3^2" is 64). A sign that begins a
-// number belongs to it ("-2^2" is 4), while "!" leaves it outside ("-3!" is -6).
+// The evaluator's rule is a rewrite of the expression text: each step finds an
+// operator or a name, computes its value with the number routines and writes the
+// value back in place of the operator and its operands, as a number literal that
+// later steps read again. Brackets go innermost first; inside a bracket-free text
+// the levels are constants, letter variables, functions, postfix "! % ‰", "^",
+// "* / \" and "+ -", each applied strictly from left to right ("2^3^2" is 64). A
+// sign that begins a number belongs to it ("-2^2" is 4), while "!" leaves it
+// outside ("-3!" is -6).
 //
-// Every phase removes at least one operator or name per rewrite, so evaluation
-// ends after a number of steps bounded by the length of the text; a guard on the
-// number of rewrites makes that explicit.
+// Each level is carried out in one pass over the text, so that evaluation costs
+// time in proportion to the length of the text: brackets are reduced with a stack
+// of the open ones, the name and postfix levels write their output once, left to
+// right, and the binary operators fold a list of operands (expr_operators.cpp).
+// Each pass gives the texts, values, counts and messages of the step-by-step
+// rewrite, and where a written value could be read differently from the way the
+// pass reads it, the rewrite itself goes on from the text reached.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "core/arithmetic.h"
 #include "core/engine.h"
 #include "core/expr_internal.h"
 #include "core/expression.h"
 #include "core/numbers.h"
-#include "core/powers.h"
 #include "platform/host.h"
 
 namespace qy {
@@ -27,50 +31,6 @@ using namespace expr;
 namespace {
 
 const QString kOne = QStringLiteral("1");
-
-QString Pad(QStringView s)
-{
-    QString r(s.size() + 2, Qt::Uninitialized);
-    QChar* out = r.data();
-    out[0] = QLatin1Char(' ');
-    std::copy(s.begin(), s.end(), out + 1);
-    out[s.size() + 1] = QLatin1Char(' ');
-    return r;
-}
-
-// Pad(TrimBlanks(s)) without the intermediate text.
-QString PadTrimmed(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return Pad(QStringView(s).mid(b, e - b));
-}
-
-// `t` with its 0-based characters [from, to) replaced by `value`, in one allocation.
-QString Splice(const QString& t, qsizetype from, qsizetype to, const QString& value)
-{
-    const QStringView head = QStringView(t).left(from), tail = QStringView(t).mid(to);
-    QString r(head.size() + value.size() + tail.size(), Qt::Uninitialized);
-    QChar* out = std::copy(head.begin(), head.end(), r.data());
-    out = std::copy(value.begin(), value.end(), out);
-    std::copy(tail.begin(), tail.end(), out);
-    return r;
-}
-
-// Raised when a phase has rewritten the text more often than its operators allow;
-// never expected, it ends the evaluation through the general failure message.
-struct RunawayEvaluation {};
-
-int RewriteLimit(const QString& s) { return int(s.size()) * 4 + 64; }
-
-// The value of an argument as the trimmed text of its calculation number.
-QString NumberText(const CalcValue& v)
-{
-    return ValueText(v);
-}
 
 QString VariableText(QChar letter)
 {
@@ -90,34 +50,169 @@ double RoundHalfEven(double d)
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-// Failure of a flat evaluation that has already been logged.
-struct LoggedFailure {};
-
-// The binary phases ("^", "* / \", "+ -"): finds the operators in `ops`, reads the
-// operand on each side, writes the value back and starts again from the left.
-template <typename IsOperatorAt, typename Compute, typename AfterRewrite>
-void BinaryPhase(QString& t, IsOperatorAt isOperatorAt, Compute compute, AfterRewrite after,
-                    qsizetype lastScanPos)
+QString Joined(QStringView a, QStringView b)
 {
-    int rewrites = 0;
-    const int limit = RewriteLimit(t);
-    qsizetype j = 2; // 1-based
-    while (j <= t.size() + lastScanPos) {
-        if (!isOperatorAt(t, j)) {
-            ++j;
-            continue;
-        }
-        if (++rewrites > limit)
-            throw RunawayEvaluation{};
-        const QString left = ReadNumberBackward(t, int(j - 1));
-        const QString right = ReadNumberForward(t, int(j + 1));
-        const QString value = NumberText(compute(t, t.at(j - 1).unicode(), left, right));
-        const qsizetype first = j - left.size();      // 1-based first character replaced
-        const qsizetype last = j + right.size();      // 1-based last character replaced
-        t = Splice(t, first - 1, last, value);
-        t = after(t);
-        j = 2;
+    QString r;
+    r.reserve(a.size() + b.size());
+    r.append(a);
+    r.append(b);
+    return r;
+}
+
+// The functions from the 1-based position `i` of `t` on, rewriting the text at
+// every name: a name takes the number literal right after it as its argument, and
+// the scan goes on at i + 1, inside the value written back.
+void RewriteFunctions(QString& t, qsizetype i);
+
+// One function at the 0-based position `k` of `t`: the name and its argument
+// replaced by the value, given back as `value` with the end of the argument as
+// `after`. Throws LoggedFailure after a logged fault.
+void EvaluateFunctionAt(const QString& t, qsizetype k, const QString& name, QString& value, qsizetype& after)
+{
+    if (!IsFunctionName(name)) {
+        LogCalcError(t.mid(k, 4) + QStringLiteral(" 函数错误！请修改算式后计算。"));
+        throw LoggedFailure{};
     }
+    after = k + name.size(); // 0-based, after the name
+    CalcValue x;
+    if (FunctionTakesArgument(name)) {
+        const QString argument = ReadNumberForward(t, int(after + 1));
+        x = ToCalcNumber(CalcValue(argument));
+        after += argument.size();
+    }
+    const std::optional<CalcValue> result = EvaluateFunction(name, x);
+    if (!result)
+        throw LoggedFailure{};
+    value = ValueText(*result);
+}
+
+void RewriteFunctions(QString& t, qsizetype i)
+{
+    for (; i <= t.size(); ++i) { // 1-based
+        if (!IsAsciiLetter(t.at(i - 1).unicode()))
+            continue;
+        const QString name = ReadLetters(t, int(i));
+        if (name == QLatin1String("E"))
+            continue;
+        QString value;
+        qsizetype after = 0;
+        EvaluateFunctionAt(t, i - 1, name, value, after);
+        t = Splice(t, i - 1, after, value);
+    }
+}
+
+// True when the rewrite's scan, going on inside `value` from its second
+// character, finds no name there: only exponent marks followed by a non-letter.
+bool HoldsNoName(const QString& value)
+{
+    if (value.isEmpty())
+        return false;
+    for (qsizetype k = 1; k < value.size(); ++k) {
+        const char16_t c = value.at(k).unicode();
+        if (!IsAsciiLetter(c))
+            continue;
+        if (c != u'E' || k + 1 == value.size() || IsAsciiLetter(value.at(k + 1).unicode()))
+            return false;
+    }
+    return true;
+}
+
+// Functions, written out once from left to right. The text `t` is padded, so
+// position 1 is a blank.
+void FunctionLevel(QString& t)
+{
+    const QString source = t;
+    TextBuilder out(source.size() + 64);
+    out.append(source.at(0));
+    qsizetype k = 1; // 0-based: source[0, k) is done
+    try {
+        while (k < source.size()) {
+            const QChar ch = source.at(k);
+            if (!IsAsciiLetter(ch.unicode())) {
+                out.append(ch);
+                ++k;
+                continue;
+            }
+            const QString name = ReadLetters(source, int(k + 1));
+            if (name == QLatin1String("E")) {
+                out.append(ch);
+                ++k;
+                continue;
+            }
+            // What follows the name is still the source, so it reads the same.
+            QString value;
+            qsizetype after = 0;
+            EvaluateFunctionAt(source, k, name, value, after);
+            if (!HoldsNoName(value)) {
+                // The rewrite goes on inside the value: hand it the text.
+                t = Joined(out.view(), Joined(value, QStringView(source).mid(after)));
+                break;
+            }
+            out.append(value);
+            k = after;
+        }
+    } catch (...) {
+        t = Joined(out.view(), QStringView(source).mid(k));
+        throw;
+    }
+    if (k < source.size())
+        RewriteFunctions(t, out.size() + 2);
+    else
+        t = out.toString();
+}
+
+bool IsPostfix(char16_t c) { return c == u'!' || c == u'%' || c == kPerMille; }
+
+// The value of a postfix operator `c` after `operand`.
+QString PostfixValue(char16_t c, const QString& operand)
+{
+    if (c == u'!') {
+        const qsizetype minus = operand.lastIndexOf(u'-');
+        const QString kept = operand.left(minus + 1);
+        const double n = RoundHalfEven(LeadingNumber(operand.mid(minus + 1)));
+        static const Decimal limit = Decimal::fromText(u"10000000000000000000000000000");
+        Decimal product = Decimal::fromInt(1);
+        for (int k = 1; k <= n; ++k) {
+            product = product * Decimal::fromInt(k);
+            if (product > limit) {
+                LogCalcError(QStringLiteral("阶乘计算时数值太大，超出计算范围。"));
+                throw LoggedFailure{};
+            }
+        }
+        return kept + product.toText();
+    }
+    const Decimal divisor = Decimal::fromInt(c == u'%' ? 100 : 1000);
+    return ValueText(ToCalcNumber(CalcValue(operand)) / CalcValue(divisor));
+}
+
+// Postfix operators "!", "%" and "‰", written out once from left to right: the
+// operand is read back from what has been written, and the scan goes on after
+// the operator.
+void PostfixLevel(QString& t)
+{
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return IsPostfix(c.unicode()); }))
+        return;
+    const QString source = t;
+    TextBuilder out(source.size() + 64);
+    out.append(source.at(0));
+    qsizetype k = 1;
+    try {
+        for (; k < source.size(); ++k) {
+            const char16_t c = source.at(k).unicode();
+            if (!IsPostfix(c)) {
+                out.append(QChar(c));
+                continue;
+            }
+            const QString operand = ReadNumberBackwardIn(out.view());
+            const QString value = PostfixValue(c, operand);
+            out.truncate(out.size() - operand.size());
+            out.append(value);
+        }
+    } catch (...) {
+        t = Joined(out.view(), QStringView(source).mid(k));
+        throw;
+    }
+    t = out.toString();
 }
 
 // `t` is the working text, kept by the caller for the failure message.
@@ -173,112 +268,14 @@ QString FlatBody(const QString& input, QString& t)
         t = out.toString();
     }
 
-    // Functions: a name takes the number literal right after it as its argument.
     t = PaddedTidySigns(t);
-    for (qsizetype i = 2; i <= t.size(); ++i) { // 1-based
-        if (!IsAsciiLetter(t.at(i - 1).unicode()))
-            continue;
-        const QString run = ReadLetters(t, int(i));
-        if (run == QLatin1String("E"))
-            continue;
-        if (!IsFunctionName(run)) {
-            LogCalcError(t.mid(i - 1, 4) + QStringLiteral(" 函数错误！请修改算式后计算。"));
-            throw LoggedFailure{};
-        }
-        qsizetype after = i + run.size(); // 1-based position after the name
-        CalcValue x;
-        if (FunctionTakesArgument(run)) {
-            const QString argument = ReadNumberForward(t, int(after));
-            x = ToCalcNumber(CalcValue(argument));
-            after += argument.size();
-        }
-        const std::optional<CalcValue> value = EvaluateFunction(run, x);
-        if (!value)
-            throw LoggedFailure{};
-        t = Splice(t, i - 1, after - 1, NumberText(*value));
-        // The scan goes on at i + 1, inside the value written back.
-    }
+    if (anyLetter)
+        FunctionLevel(t);
 
-    // Postfix operators "!", "%" and "‰".
     t = PadTrimmed(t);
-    for (qsizetype j = 2; j <= t.size(); ++j) { // 1-based
-        const char16_t c = t.at(j - 1).unicode();
-        if (c != u'!' && c != u'%' && c != kPerMille)
-            continue;
-        const QString operand = ReadNumberBackward(t, int(j - 1));
-        QString value;
-        if (c == u'!') {
-            const qsizetype minus = operand.lastIndexOf(u'-');
-            const QString kept = operand.left(minus + 1);
-            const double n = RoundHalfEven(LeadingNumber(operand.mid(minus + 1)));
-            static const Decimal limit = Decimal::fromText(u"10000000000000000000000000000");
-            Decimal product = Decimal::fromInt(1);
-            for (int k = 1; k <= n; ++k) {
-                product = product * Decimal::fromInt(k);
-                if (product > limit) {
-                    LogCalcError(QStringLiteral("阶乘计算时数值太大，超出计算范围。"));
-                    throw LoggedFailure{};
-                }
-            }
-            value = kept + product.toText();
-        } else {
-            const Decimal divisor = Decimal::fromInt(c == u'%' ? 100 : 1000);
-            value = NumberText(ToCalcNumber(CalcValue(operand)) / CalcValue(divisor));
-        }
-        const qsizetype first = j - operand.size();
-        t = Splice(t, first - 1, j, value);
-        j = first + value.size() - 1; // the loop's ++j goes on after the value
-    }
+    PostfixLevel(t);
 
-    // Powers.
-    t = PaddedTidySigns(t);
-    BinaryPhase(
-        t, [](const QString& s, qsizetype j) { return s.at(j - 1).unicode() == u'^'; },
-        [](const QString&, char16_t, const QString& l, const QString& r) {
-            return CalcPower(CalcValue(l), CalcValue(r));
-        },
-        [](const QString& s) { return s; }, 0);
-
-    // "*", "/" and "\".
-    t = PadTrimmed(t);
-    BinaryPhase(
-        t,
-        [](const QString& s, qsizetype j) {
-            const char16_t c = s.at(j - 1).unicode();
-            return c == u'*' || c == u'/' || c == u'\\';
-        },
-        [](const QString& s, char16_t op, const QString& l, const QString& r) -> CalcValue {
-            if (op == u'*')
-                return CalcMultiply(CalcValue(l), CalcValue(r));
-            if (op == u'\\')
-                return CalcRemainder(CalcValue(l), CalcValue(r));
-            const CalcValue divisor = ToCalcNumber(CalcValue(TrimBlanks(r)));
-            if (Compare(divisor, CalcValue(std::int32_t(0))) == 0) { // a tiny double is no zero
-                LogCalcError(s + QStringLiteral("  除数为0错误！请修改算式后计算。"));
-                throw LoggedFailure{};
-            }
-            return CalcDivide(CalcValue(l), CalcValue(r));
-        },
-        [](const QString& s) { return s; }, 0);
-
-    // "+" and "-": a sign is an operator when something other than a blank or an
-    // exponent mark stands before it.
-    t = TidySignsStrict(t);
-    BinaryPhase(
-        t,
-        [](const QString& s, qsizetype j) {
-            if (j > s.size() - 1)
-                return false;
-            const char16_t c = s.at(j - 1).unicode(), p = s.at(j - 2).unicode();
-            return (c == u'+' || c == u'-') && p != u' ' && p != u'E';
-        },
-        [](const QString&, char16_t op, const QString& l, const QString& r) {
-            return op == u'+' ? CalcAdd(CalcValue(l), CalcValue(r)) : CalcSubtract(CalcValue(l), CalcValue(r));
-        },
-        [](const QString& s) { return TidySignsStrict(s); }, -1);
-
-    t = TidySignsStrict(t);
-    return NumberText(ToCalcNumber(CalcValue(ReadNumberForward(t, 1))));
+    return EvaluateOperators(t);
 }
 
 } // namespace
@@ -327,6 +324,79 @@ void LogAndShow(const QString& message)
     ShowMessage(CalcLastError);
 }
 
+// Innermost brackets first, `rounds` times, rewriting the text: each round finds
+// the first "(" with no bracket between it and the next ")", and writes the value
+// of what stands between them in their place. False when a bracket's evaluation
+// logged a fault.
+bool RewriteBrackets(QString& t, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        const qsizetype length = t.size();
+        for (qsizetype k = 2; k <= length - 1; ++k) { // 1-based
+            if (t.at(k - 2).unicode() != u'(' || t.at(k - 1).unicode() == u'(')
+                continue;
+            qsizetype close = -1;
+            for (qsizetype m = k; m <= length; ++m) {
+                const char16_t c = t.at(m - 1).unicode();
+                if (c == u'(')
+                    break;
+                if (c == u')') {
+                    close = m;
+                    break;
+                }
+            }
+            if (close < 0)
+                continue;
+            const QString value = EvaluateFlatExpression(t.mid(k - 1, close - k));
+            t = Splice(t, k - 2, close, value);
+            if (CalcErrorCount > 0)
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// The rounds of RewriteBrackets in one pass. A round reduces the first "(" whose
+// next bracket is a ")". The text is written out left to right, and a ")" that
+// comes when the last bracket written is a "(" replaces that bracket by its value
+// at once; what has been written then holds no such pair, and as a value holds no
+// bracket, the brackets go in the order of the rounds. An empty bracket at the
+// very end of the text stays, as the rounds leave it (they look for a "(" at most
+// at the third-to-last position).
+bool ReduceBrackets(QString& t, int rounds)
+{
+    const QString source = t;
+    TextBuilder out(source.size());
+    std::vector<qsizetype> brackets; // positions in `out` of the brackets written
+    int reduced = 0;
+    for (qsizetype k = 0; k < source.size(); ++k) {
+        const QChar ch = source.at(k);
+        const bool closes = ch.unicode() == u')' && !brackets.empty() && out.view().at(brackets.back()) == u'(';
+        if (!closes || (brackets.back() == out.size() - 1 && k == source.size() - 1)) {
+            if (ch.unicode() == u'(' || ch.unicode() == u')')
+                brackets.push_back(out.size());
+            out.append(ch);
+            continue;
+        }
+        const qsizetype open = brackets.back();
+        brackets.pop_back();
+        const QString value = EvaluateFlatExpression(out.view().mid(open + 1).toString());
+        out.truncate(open);
+        ++reduced;
+        if (CalcErrorCount > 0)
+            return false;
+        if (value.contains(u'(') || value.contains(u')')) {
+            // A bracket in a value (a text variable's) takes part in later rounds.
+            t = Joined(out.view(), Joined(value, QStringView(source).mid(k + 1)));
+            return RewriteBrackets(t, rounds - reduced);
+        }
+        out.append(value);
+    }
+    t = out.toString();
+    return true;
+}
+
 QString ExpressionBody(const QString& input)
 {
     QString t = UpperCase(TrimBlanks(input));
@@ -356,10 +426,9 @@ QString ExpressionBody(const QString& input)
             prefixClose += before == u')';
             if (before != u'(' || t.at(i - 1).unicode() == u'(')
                 continue;
-            const QString prefix = t.left(i - 1);
             const int restOpen = opens - prefixOpen, restClose = closes - prefixClose;
             if (prefixClose > prefixOpen) {
-                LogAndShow(prefix + QStringLiteral(" 算式中--括号顺序--错误,请修改算式！"));
+                LogAndShow(t.left(i - 1) + QStringLiteral(" 算式中--括号顺序--错误,请修改算式！"));
                 return kOne;
             }
             if (restOpen > restClose) {
@@ -369,32 +438,10 @@ QString ExpressionBody(const QString& input)
         }
     }
 
-    // Innermost brackets first; a bracket's value joins what stood before its "(",
-    // so a function name takes it as its argument ("SIN(30)" becomes "SIN30").
-    for (int round = 0; round < opens; ++round) {
-        const qsizetype length = t.size();
-        for (qsizetype k = 2; k <= length - 1; ++k) { // 1-based
-            if (t.at(k - 2).unicode() != u'(' || t.at(k - 1).unicode() == u'(')
-                continue;
-            qsizetype close = -1;
-            for (qsizetype m = k; m <= length; ++m) {
-                const char16_t c = t.at(m - 1).unicode();
-                if (c == u'(')
-                    break;
-                if (c == u')') {
-                    close = m;
-                    break;
-                }
-            }
-            if (close < 0)
-                continue;
-            const QString value = EvaluateFlatExpression(t.mid(k - 1, close - k));
-            t = Splice(t, k - 2, close, value);
-            if (CalcErrorCount > 0)
-                return kOne;
-            break;
-        }
-    }
+    // A bracket's value joins what stood before its "(", so a function name takes
+    // it as its argument ("SIN(30)" becomes "SIN30").
+    if (!ReduceBrackets(t, opens))
+        return kOne;
 
     const QString value = EvaluateFlatExpression(TidySigns(t));
     if (CalcErrorCount > 0)

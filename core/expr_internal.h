@@ -12,6 +12,8 @@ inline constexpr char16_t kSmallPi = u'\u03C0';  // π
 inline constexpr char16_t kE = u'\u0395';        // Ε
 inline constexpr char16_t kSmallE = u'\u03B5';   // ε
 inline constexpr char16_t kPerMille = u'\u2030'; // ‰
+// A text that the tidying and the sign tidying take for "0".
+inline const QString kExpressionError = QStringLiteral("算式错误");
 
 // The core's notion of an empty text: it sorts before a single blank.
 inline bool IsEmptyText(const QString& s) { return s.isEmpty() || s.at(0).unicode() < 0x20; }
@@ -20,6 +22,11 @@ inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 inline bool IsUpperLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
 inline bool IsAsciiLetter(char16_t c) { return IsUpperLetter(c) || (c >= u'a' && c <= u'z'); }
 inline bool IsConstant(char16_t c) { return c == kPi || c == kE; }
+inline bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
+inline bool IsBinaryOperator(char16_t c)
+{
+    return IsSign(c) || c == u'*' || c == u'/' || c == u'\\' || c == u'^';
+}
 
 // Builds a text piece by piece in a local buffer (no per-character checks of a
 // shared QString) and makes the QString once.
@@ -36,7 +43,10 @@ public:
         return *this;
     }
     bool isEmpty() const { return buf_.isEmpty(); }
+    qsizetype size() const { return buf_.size(); }
     QChar back() const { return QChar(buf_.back()); }
+    void truncate(qsizetype n) { buf_.resize(n); }
+    QStringView view() const { return QStringView(buf_.constData(), buf_.size()); }
     QString toString() const { return QString(reinterpret_cast<const QChar*>(buf_.constData()), buf_.size()); }
 
 private:
@@ -51,6 +61,13 @@ QString RemoveBlanks(const QString& s);
 QString UpperCase(const QString& s);
 // " " + TidySigns(s) + " ", built at once.
 QString PaddedTidySigns(const QString& s);
+// " " + TrimBlanks(s) + " ", built at once.
+QString PadTrimmed(const QString& s);
+// `t` with its 0-based characters [from, to) replaced by `value`, in one allocation.
+QString Splice(const QString& t, qsizetype from, qsizetype to, const QString& value);
+// ReadNumberBackward(text, end) for the head of the text that ends at `end`: the
+// number that ends `head`.
+QString ReadNumberBackwardIn(QStringView head);
 // Counts a character.
 inline int CountChar(const QString& s, char16_t c)
 {
@@ -82,5 +99,14 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
 
 // The RAND generator's next number, 0 <= r < 1, single precision.
 float NextRandom();
+
+// A failure of a flat evaluation that has already been logged: the evaluation
+// ends with "1".
+struct LoggedFailure {};
+
+// The binary operators of the bracket-free text `t` (the working text, left as it
+// stands when an exception leaves): "^", then "* / \", then "+ -", each level
+// from left to right; the value of the text as EvaluateFlatExpression gives it.
+QString EvaluateOperators(QString& t);
 
 } // namespace qy::expr

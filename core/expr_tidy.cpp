@@ -1,6 +1,4 @@
-// Tidying of expressions into the canonical text form, and the low-level readers
-// (letters, numbers forward and backward, sign collapsing) that the evaluator and
-// the formula statements share.
+// Tidying of expressions into the canonical text form.
 //
 // Every "replace" is QString::replace: all non-overlapping occurrences, scanning
 // left to right, in one pass; the order of the replacement tables matters.
@@ -16,61 +14,12 @@
 #include "platform/host.h"
 
 namespace qy {
-namespace expr {
-
-QString RemoveBlanks(const QString& s)
-{
-    bool any = false;
-    for (QChar ch : s)
-        if (ch.unicode() == u' ' || ch.unicode() == kFullWidthBlank) {
-            any = true;
-            break;
-        }
-    if (!any)
-        return s;
-    QString r(s.size(), Qt::Uninitialized);
-    QChar* out = r.data();
-    qsizetype n = 0;
-    for (QChar ch : s)
-        if (ch.unicode() != u' ' && ch.unicode() != kFullWidthBlank)
-            out[n++] = ch;
-    r.truncate(n);
-    return r;
-}
-
-QString UpperCase(const QString& s)
-{
-    auto changes = [](char16_t c) {
-        if (c < 0x80)
-            return c >= u'a' && c <= u'z';
-        return QChar(c).toUpper().unicode() != c;
-    };
-    qsizetype i = 0;
-    while (i < s.size() && !changes(s.at(i).unicode()))
-        ++i;
-    if (i == s.size())
-        return s;
-    QString r = s;
-    for (; i < r.size(); ++i) {
-        const char16_t c = r.at(i).unicode();
-        if (c < 0x80) {
-            if (c >= u'a' && c <= u'z')
-                r[i] = QChar(char16_t(c - 32));
-        } else if (!QChar::isSurrogate(c)) {
-            r[i] = QChar(c).toUpper();
-        }
-    }
-    return r;
-}
-
-} // namespace expr
 
 using namespace expr;
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kExpressionError = QStringLiteral("算式错误");
 
 // Every allowed name followed by ";": the 25 letter variables, then the 43 functions.
 const QString kAllowedNames = QStringLiteral(
@@ -113,11 +62,6 @@ bool IsDecimalFormText(const QString& t)
             return false;
     }
     return digits <= 28;
-}
-
-bool IsBinaryOp(char16_t c)
-{
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'\\' || c == u'^';
 }
 
 // Applies a list of replacements in order.
@@ -253,245 +197,6 @@ QString CollapseOperators(const QString& text)
     return s;
 }
 
-namespace {
-
-// Replaces every pair `a b`, non-overlapping from the left like QString::replace,
-// by `r`, in place; returns the new length.
-qsizetype ReplacePairs(char16_t* p, qsizetype n, char16_t a, char16_t b, char16_t r)
-{
-    qsizetype o = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (i + 1 < n && p[i] == a && p[i + 1] == b) {
-            p[o++] = r;
-            i += 2;
-        } else {
-            p[o++] = p[i++];
-        }
-    }
-    return o;
-}
-
-// TidySigns and TidySignsStrict in one buffer: removes the blanks, replaces "++"
-// by "+" and "-+" by "-" (strict: then "--" by "+" and "+-" by "-"), each over the
-// whole text in turn, and upper-cases; the text itself comes back when nothing
-// changes.
-QString TidySignsIn(const QString& text, bool strict, bool pad)
-{
-    // One pass removes the blanks, upper-cases (signs and letters never meet, so
-    // the order of the two steps does not matter) and notes whether two signs
-    // stand side by side: only then is there anything to replace.
-    const qsizetype size = text.size();
-    QVarLengthArray<char16_t, 256> buf(size + 2);
-    char16_t* p = buf.data() + 1; // buf[0] holds the leading blank of a padded result
-    qsizetype n = 0;
-    bool cased = false, signPair = false;
-    char16_t previous = 0;
-    for (QChar ch : text) {
-        char16_t c = ch.unicode();
-        if (c == u' ' || c == kFullWidthBlank)
-            continue;
-        if (c < 0x80) {
-            if (c >= u'a' && c <= u'z') {
-                c = char16_t(c - 32);
-                cased = true;
-            } else if ((c == u'+' || c == u'-') && (previous == u'+' || previous == u'-')) {
-                signPair = true;
-            }
-        } else if (!QChar::isSurrogate(c)) {
-            const char16_t u = QChar(c).toUpper().unicode();
-            cased = cased || u != c;
-            c = u;
-        }
-        p[n++] = c;
-        previous = c;
-    }
-    if (n == 0 || p[0] < 0x20 || QStringView(p, n) == kExpressionError)
-        return pad ? QStringLiteral(" 0 ") : QStringLiteral("0");
-    if (signPair) {
-        n = ReplacePairs(p, n, u'+', u'+', u'+');
-        n = ReplacePairs(p, n, u'-', u'+', u'-');
-        if (strict) {
-            n = ReplacePairs(p, n, u'-', u'-', u'+');
-            n = ReplacePairs(p, n, u'+', u'-', u'-');
-        }
-    }
-    if (pad) {
-        buf[0] = u' ';
-        p[n] = u' ';
-        return QString(reinterpret_cast<const QChar*>(buf.data()), n + 2);
-    }
-    if (!cased && n == size)
-        return text;
-    return QString(reinterpret_cast<const QChar*>(p), n);
-}
-
-} // namespace
-
-QString TidySigns(const QString& text)
-{
-    return TidySignsIn(text, false, false);
-}
-
-QString expr::PaddedTidySigns(const QString& text)
-{
-    return TidySignsIn(text, false, true);
-}
-
-QString TidySignsStrict(const QString& text)
-{
-    return TidySignsIn(text, true, false);
-}
-
-QString ReadLetters(const QString& text, int start)
-{
-    if (start < 1)
-        start = 1;
-    qsizetype i = start - 1;
-    const qsizetype b = i;
-    while (i < text.size() && IsAsciiLetter(text.at(i).unicode()))
-        ++i;
-    return text.mid(b, i - b);
-}
-
-QString ReadNumberForward(const QString& text, int start)
-{
-    const QString readerMessage = QStringLiteral("  进行[向后取数字]运算时， %1 数值超出计算范围，我无法计算！返回错误数值。");
-    if (start > text.size())
-        start = int(text.size());
-    if (start < 1) {
-        LogCalcError(readerMessage.arg(QString()));
-        return QString();
-    }
-    // Read through a view: only the returned number becomes a new text.
-    const QStringView rest = QStringView(text).mid(start - 1);
-    int points = 0, digits = 0, signs = 0, marks = 0;
-    qsizetype last = -1;
-    QString fault;
-    for (qsizetype k = 0; k < rest.size(); ++k) {
-        const qsizetype i = k + 1;
-        const char16_t ch = rest.at(k).unicode();
-        if (ch == u' ' && digits == 0) {
-            last = i;
-            continue;
-        }
-        const bool sign = ch == u'+' || ch == u'-';
-        if (sign && digits > 0) {
-            last = i - 1;
-            break;
-        }
-        if (ch == u'.') {
-            ++points;
-            last = i;
-        } else if (IsDigit(ch)) {
-            ++digits;
-            last = i;
-        } else if (sign) {
-            ++signs;
-        } else if (ch == u'E' || ch == u'e') {
-            ++marks;
-            points = digits = signs = 0;
-        }
-        if (points > 1) {
-            fault = QStringLiteral(" 表达式--小数点数太多--错误！请修改算式后计算。");
-            break;
-        }
-        if (signs > 1) {
-            fault = QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。");
-            break;
-        }
-        if (!IsDigit(ch) && ch != u'.' && ch != u'E' && ch != u'e' && !sign) {
-            last = i - 1;
-            break;
-        }
-    }
-    if (fault.isEmpty()) {
-        if (digits == 0)
-            fault = QStringLiteral(" 表达式--无数字--错误！请修改算式后计算。");
-        else if (marks > 1)
-            fault = QStringLiteral(" 表达式--存在多个 e E 字母--错误！请修改算式后计算。");
-    }
-    if (!fault.isEmpty()) {
-        const QString restText = rest.toString();
-        LogCalcError(restText + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(restText)));
-        return restText;
-    }
-    return last < 1 ? QString() : rest.left(last).toString();
-}
-
-QString ReadNumberBackward(const QString& text, int end)
-{
-    const QString readerMessage = QStringLiteral("  进行[向前取数字]运算时， %1 数值超出计算范围，我无法计算！返回错误信息。");
-    if (end > text.size())
-        end = int(text.size());
-    if (end < 1) {
-        LogCalcError(readerMessage.arg(QString()));
-        return QString();
-    }
-    // Read through a view: only the returned number becomes a new text.
-    const QStringView head = QStringView(text).left(end);
-    qsizetype begin = end + 1;
-    int points = 0, digits = 0, signs = 0, marks = 0;
-    for (qsizetype i = end; i >= 1; --i) {
-        const char16_t ch = head.at(i - 1).unicode();
-        const bool sign = ch == u'+' || ch == u'-';
-        if (ch == u'.')
-            ++points;
-        else if (IsDigit(ch))
-            ++digits;
-        else if (sign)
-            ++signs;
-        else if (ch == u'E' || ch == u'e') {
-            ++marks;
-            points = digits = signs = 0;
-        }
-        if (ch == u' ' && digits == 0) {
-            begin = i;
-            continue;
-        }
-        if (sign && digits > 0) {
-            if (i == 1) {
-                begin = 1;
-                break;
-            }
-            const char16_t left = head.at(i - 2).unicode();
-            if (left == u' ' || IsBinaryOp(left)) {
-                begin = i;
-                break;
-            }
-            if (left != u'E' && left != u'e') {
-                begin = i + 1;
-                break;
-            }
-        }
-        if (sign && signs > 1) {
-            begin = i + 1;
-            break;
-        }
-        if (!IsDigit(ch) && ch != u'E' && ch != u'e' && ch != u'.' && !sign) {
-            begin = i + 1;
-            break;
-        }
-        begin = i;
-    }
-    QString fault;
-    if (points > 1)
-        fault = QStringLiteral(" 表达式--小数点数太多--错误！请修改算式后计算。");
-    else if (digits == 0)
-        fault = QStringLiteral(" 表达式--无数字--错误！请修改算式后计算。");
-    else if (marks > 1)
-        fault = QStringLiteral(" 表达式--存在多个 e E 字母--错误！请修改算式后计算。");
-    if (!fault.isEmpty()) {
-        const QString headText = head.toString();
-        LogCalcError(headText + fault);
-        LogCalcError(readerMessage.arg(TrimBlanks(headText)));
-        return headText;
-    }
-    if (begin < 1 || begin > end)
-        return QString();
-    return head.mid(begin - 1, end - begin + 1).toString();
-}
-
 QString FilterExpressionText(const QString& text)
 {
     QString s = TrimBlanks(text);
@@ -504,7 +209,7 @@ QString FilterExpressionText(const QString& text)
         TextBuilder kept(s.size());
         for (QChar ch : s) {
             const char16_t c = ch.unicode();
-            if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOp(c) || c == u'!' || c == u'%'
+            if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOperator(c) || c == u'!' || c == u'%'
                 || c == kPerMille || c == u'(' || c == u')' || IsConstant(c) || c == kSmallPi
                 || c == kSmallE)
                 kept.append(ch);
@@ -546,7 +251,7 @@ QString FilterExpressionText(const QString& text)
             const char16_t c = padded.at(i).unicode();
             if (c == u'.') {
                 const char16_t p = padded.at(i - 1).unicode(), n = padded.at(i + 1).unicode();
-                const bool beforeOk = p == u' ' || IsDigit(p) || p == u'(' || p == u')' || IsBinaryOp(p);
+                const bool beforeOk = p == u' ' || IsDigit(p) || p == u'(' || p == u')' || IsBinaryOperator(p);
                 if (!(beforeOk && IsDigit(n)))
                     continue;
             }
@@ -573,7 +278,7 @@ QString FilterExpressionText(const QString& text)
                            + QStringLiteral("存在无法识读的函数或变量，请修改！"));
             } else {
                 const char16_t p = src.at(i - 1).unicode(); // i >= 1: src begins with a blank
-                const bool noStar = p == u' ' || p == u'(' || IsBinaryOp(p)
+                const bool noStar = p == u' ' || p == u'(' || IsBinaryOperator(p)
                                     || (run == QLatin1String("E") && IsDigit(p));
                 if (!noStar)
                     out.append(QLatin1Char('*'));
@@ -679,7 +384,7 @@ QString CheckOperatorsAndBrackets(const QString& text)
         return n == u'/' || n == u'*' || n == u'^' || n == u'\\' || n == u')' || n == u'!' || n == u'%'
                || n == kPerMille;
     };
-    auto isBeforeFault = [](char16_t p) { return IsBinaryOp(p) || p == u'('; };
+    auto isBeforeFault = [](char16_t p) { return IsBinaryOperator(p) || p == u'('; };
 
     int faults = 0;
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
@@ -748,7 +453,7 @@ QString PrettyPrintExpression(const QString& text)
     TextBuilder spaced(s.size() * 3);
     for (QChar ch : s) {
         const char16_t c = ch.unicode();
-        if (IsBinaryOp(c) || c == u'=') {
+        if (IsBinaryOperator(c) || c == u'=') {
             spaced.append(QLatin1Char(' '));
             spaced.append(ch);
             spaced.append(QLatin1Char(' '));
