@@ -269,8 +269,8 @@ TEST_F(ToolWindows, BaseCalculatorKeypadFollowsTheFocusAndCaret)
 namespace {
 
 // Opens one tool window for a look at it (not part of the run):
-//   QY_TOOL_WINDOW=Form201 tests_tools --gtest_also_run_disabled_tests \
-//       --gtest_filter=ToolWindowLook.DISABLED_Show
+//   QY_TOOL_WINDOW=Form201 tests_tools --gtest_also_run_disabled_tests
+//       --gtest_filter=ToolWindowLook.DISABLED_Show   (one command line)
 // with Form201, FormDC2, Form202 or Form203; the window stays open until closed.
 TEST(ToolWindowLook, DISABLED_Show)
 {
