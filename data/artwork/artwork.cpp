@@ -23,6 +23,9 @@ using qy::artwork::GifFrame;
 constexpr int kMenuWidth = 794, kMenuHeight = 572;
 // The logo control: 2000 x 2000 twips.
 constexpr int kLogoSize = 133;
+// The compass inside it: clear of the module button whose end the control covers
+// (the button ends 55 pixels into the control, from 64 pixels down).
+constexpr double kLogoRadius = 36;
 
 // A closed, gently irregular contour line around a hilltop.
 QPainterPath Contour(QPointF centre, double radius, double phase)
@@ -108,23 +111,26 @@ QImage LogoFrame(double needle)
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(kLogoSize / 2.0, kLogoSize / 2.0);
-    const double r = kLogoSize / 2.0 - 3;
+    // The control reaches over the end of the module button beside it, so the
+    // compass keeps to the corner of the control that nothing else covers.
+    const double r = kLogoRadius;
+    const QPointF c(kLogoSize - r - 3, r + 3);
+    const double k = r / 63.5; // the drawing's own sizes are for a radius of 63.5
 
     QRadialGradient face(c, r);
     face.setColorAt(0, QColor(255, 255, 255));
     face.setColorAt(0.75, QColor(226, 244, 244));
     face.setColorAt(1, QColor(186, 226, 228));
     p.setBrush(face);
-    p.setPen(QPen(QColor(0, 112, 122), 4));
+    p.setPen(QPen(QColor(0, 112, 122), 4 * k));
     p.drawEllipse(c, r, r);
 
     // The graduated circle: a tick every 5 degrees, longer every 30.
     p.translate(c);
     for (int deg = 0; deg < 360; deg += 5) {
         const bool major = deg % 30 == 0;
-        p.setPen(QPen(QColor(0, 88, 98), major ? 1.8 : 1.0));
-        const double outer = r - 4, inner = r - (major ? 13 : 8);
+        p.setPen(QPen(QColor(0, 88, 98), (major ? 1.8 : 1.0) * std::max(k, 0.7)));
+        const double outer = r - 4 * k, inner = r - (major ? 13 : 8) * k;
         const double a = qDegreesToRadians(double(deg));
         p.drawLine(QPointF(inner * std::sin(a), -inner * std::cos(a)), QPointF(outer * std::sin(a), -outer * std::cos(a)));
     }
@@ -137,7 +143,7 @@ QImage LogoFrame(double needle)
 
     // North mark.
     QPolygonF north;
-    north << QPointF(0, -r + 15) << QPointF(6, -r + 25) << QPointF(-6, -r + 25);
+    north << QPointF(0, -r + 15 * k) << QPointF(6 * k, -r + 25 * k) << QPointF(-6 * k, -r + 25 * k);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(196, 32, 32));
     p.drawPolygon(north);
@@ -146,8 +152,8 @@ QImage LogoFrame(double needle)
     p.rotate(needle);
     const double len = r * 0.58; // within the inner circle, under the north mark
     QPolygonF red, blue;
-    red << QPointF(0, -len) << QPointF(7, 0) << QPointF(-7, 0);
-    blue << QPointF(0, len) << QPointF(7, 0) << QPointF(-7, 0);
+    red << QPointF(0, -len) << QPointF(7 * k, 0) << QPointF(-7 * k, 0);
+    blue << QPointF(0, len) << QPointF(7 * k, 0) << QPointF(-7 * k, 0);
     p.setPen(QPen(QColor(90, 20, 20), 1));
     p.setBrush(QColor(214, 40, 36));
     p.drawPolygon(red);
@@ -156,7 +162,7 @@ QImage LogoFrame(double needle)
     p.drawPolygon(blue);
     p.setPen(QPen(QColor(40, 40, 40), 1.2));
     p.setBrush(QColor(250, 250, 250));
-    p.drawEllipse(QPointF(0, 0), 4, 4);
+    p.drawEllipse(QPointF(0, 0), 4 * k, 4 * k);
     return img;
 }
 
