@@ -1,6 +1,8 @@
 // The help window: the HTML help shown by the program itself, its links.
 #include <QFile>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,28 @@ TEST_F(HelpWindowTest, LinksStayInTheWindowAndWebAddressesGoToTheDesktop)
     EXPECT_EQ(host->shellOpened, QStringList{QStringLiteral("https://www.velmora.example/")});
     Q_EMIT b->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
     EXPECT_EQ(b->source().toLocalFile(), HelpFilePath) << "only the program's own documents";
+}
+
+TEST_F(HelpWindowTest, TheContentsSeparateTheirLinks)
+{
+    ShowHelpFile(0);
+    ASSERT_NE(HelpDocumentWindow::current(), nullptr);
+    const QTextDocument* doc = HelpDocumentWindow::current()->browser()->document();
+    int links = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QString previous; // the text of the link just passed, while nothing visible followed it
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isAnchor() && f.charFormat().anchorHref().startsWith(QLatin1Char('#'))) {
+                ++links;
+                EXPECT_TRUE(previous.isEmpty()) << "links run together: " << qPrintable(previous + f.text());
+                previous = f.text();
+            } else if (!f.text().trimmed().isEmpty()) {
+                previous.clear();
+            }
+        }
+    }
+    EXPECT_GE(links, 10) << "the contents link every topic";
 }
 
 TEST_F(HelpWindowTest, AMissingDocumentOpensNothing)
