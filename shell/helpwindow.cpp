@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "platform/ui/desktophost.h"
@@ -103,8 +104,20 @@ void ShowHelpDocument(const QString& document, int context)
     g_window->activateWindow();
 }
 
+int HelpContextOf(const QWidget* window)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        const QVariant context = w->property(HelpContextProperty);
+        if (context.isValid())
+            return context.toInt();
+    }
+    return 0;
+}
+
 void ShowHelpFile(int context)
 {
+    if (context <= 0)
+        context = HelpContextOf(WorkingWindow());
     ShowHelpDocument(HelpFilePath, context);
 }
 

@@ -30,6 +30,13 @@ private:
     QTextBrowser* browser_ = nullptr;
 };
 
+// The window property that holds a window's help context number (set by
+// SetHelpContext, read by ShowHelpFile when it is given no topic).
+inline constexpr char HelpContextProperty[] = "qyHelpContext";
+
+// The help context of a window, or of the window it belongs to; 0 for none.
+int HelpContextOf(const QWidget* window);
+
 // Opens the help document in the help window at a topic (see ShowHelpFile).
 // One help window at a time: it belongs to the window the user is working in
 // (closing that window closes it) and is not modal, so that window stays usable.

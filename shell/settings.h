@@ -49,8 +49,10 @@ void SetOutputFormats();
 // Opens a web address (http/https) or a file of the program's folder with the
 // desktop; anything else, and any failure, is ignored.
 void OpenWithShell(const QString& target);
-// Opens the help document in the program's own help window, at the topic of a
-// help context number when one is given (shell/helpwindow.h).
+// Opens the help document in the program's own help window at the topic of a
+// help context number; without one, at the topic of the window the user works
+// in (its SetHelpContext), or at the beginning when that window has none
+// (shell/helpwindow.h).
 void ShowHelpFile(int context = 0);
 
 // A module database named by 表总表.Acs库名 is taken only as a bare file name in

@@ -16,6 +16,7 @@
 #include "core/numbers.h"
 #include "platform/ui/cascade.h"
 #include "platform/doubles.h"
+#include "shell/helpwindow.h"
 #include "shell/settings.h"
 #include "platform/ui/fonts.h"
 
@@ -70,6 +71,7 @@ void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int 
 
 void SetHelpContext(QDialog* window, int context)
 {
+    window->setProperty(HelpContextProperty, context);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, window, [context] { ShowHelpFile(context); });

@@ -42,7 +42,8 @@ void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCha
 void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
                           std::function<void()> then = {});
 
-// F1 in the window opens the help document at the window's topic.
+// The window's help topic: F1 in the window, and a help button that calls
+// ShowHelpFile() without a topic, open the help document there.
 void SetHelpContext(QDialog* window, int context);
 
 // The box takes at most `length` characters from typing and pasting; text set

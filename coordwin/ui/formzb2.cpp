@@ -30,7 +30,7 @@ QStringList ChineseTypeNames()
 FormZB2::FormZB2(QWidget* parent) : QDialog(parent)
 {
     BeginCoordWindow(this, "FormZB2", QStringLiteral("Qorv转换"), 9600, 7620);
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 32);
     build();
     wireHandlers();
     load();

@@ -83,7 +83,7 @@ FormZB3::FormZB3(QWidget* parent) : QDialog(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(15090), TwipsToPixels(10020));
     setFont(SongTiFont(9));
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 33);
 
     buildHeader();
     buildPointFrames();

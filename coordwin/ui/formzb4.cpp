@@ -27,7 +27,7 @@ const QString kUnit = QStringLiteral("单位:(米) ");
 FormZB4::FormZB4(QWidget* parent) : QDialog(parent)
 {
     BeginCoordWindow(this, "FormZB4", QStringLiteral("Qorv转换 --- 手持GPS参数设置"), 12000, 8580);
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 34);
     build();
     wireHandlers();
     load();

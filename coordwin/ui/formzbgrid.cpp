@@ -57,7 +57,7 @@ FormZbGrid::FormZbGrid(QWidget* parent) : QDialog(parent), pairStep_(MakeDatumPa
     // (a narrower grid scrolls sideways).
     setFixedSize(TwipsToPixels(15240), TwipsToPixels(9930));
     setFont(SongTiFont(9));
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 30);
 
     buildTopControls();
     buildFrame1();

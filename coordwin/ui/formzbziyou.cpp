@@ -37,7 +37,7 @@ FormZbZiYou::FormZbZiYou(QWidget* parent) : QDialog(parent)
                      QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、面积计算、"
                                     "手持GPS设置、进制变换、数理统计等万用工具"),
                      15240, 8880);
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 31);
     buildTop();
     buildSettings();
     buildGrids();

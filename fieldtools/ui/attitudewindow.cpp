@@ -30,6 +30,7 @@ const QString kSamplePoints = QStringLiteral(
 AttitudeWindow::AttitudeWindow(QWidget* parent) : QDialog(parent)
 {
     BeginFieldWindow(this, QStringLiteral("面体的产状"));
+    SetHelpContext(this, 52);
 
     Label1 = PlaceLabel(this, QStringLiteral("用三点坐标求面体的产状"), 120, 150, 4500, 360);
     Label1->setFont(SongTiFont(12, true));

@@ -45,6 +45,7 @@ QLineEdit* BaseBox(QWidget* parent, int left, int top)
 BearingAreaWindow::BearingAreaWindow(QWidget* parent) : QDialog(parent)
 {
     BeginFieldWindow(this, QStringLiteral("方位与面积"));
+    SetHelpContext(this, 51);
 
     LabelName = PlaceLabel(this, QStringLiteral("区块的方位与面积"), 120, 150, 2500, 360);
     LabelName->setFont(SongTiFont(12, true));

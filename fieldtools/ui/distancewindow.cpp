@@ -22,6 +22,7 @@ namespace qy {
 DistanceBearingWindow::DistanceBearingWindow(QWidget* parent) : QDialog(parent)
 {
     BeginFieldWindow(this, QStringLiteral("距离与方位计算 --- 已经废弃"));
+    SetHelpContext(this, 53);
 
     Label1 = PlaceLabel(this, QStringLiteral("计算两点间距离和方位 --- 已经废弃"), 120, 150, 5600, 360);
     Label1->setFont(SongTiFont(12, true));

@@ -78,6 +78,7 @@ QString ShortestNumberText(const QString& text)
 SheetNumbersWindow::SheetNumbersWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormDC1"));
+    SetHelpContext(this, 50);
     setWindowTitle(QStringLiteral(" Velmora计算 --- 图幅编号"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

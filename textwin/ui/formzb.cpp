@@ -67,7 +67,7 @@ FormZB::FormZB(QWidget* parent) : QDialog(parent), areas_(std::make_unique<WorkA
                      QStringLiteral("Velmora计算 --- Qy公式、表达式计算、科学计算、计算图册、坐标转换、手持GPS设置、"
                                     "进制变换、数理统计等万用工具"),
                      15240, 10080);
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 35);
 
     buildTop();
     buildPageA();

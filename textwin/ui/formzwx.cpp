@@ -52,7 +52,7 @@ FormZWX::FormZWX(QWidget* parent) : QDialog(parent)
 {
     g_current = this;
     BeginCoordWindow(this, "FormZWX", QString(), 15030, 8730); // the caption comes with the load
-    SetHelpContext(this, 0);
+    SetHelpContext(this, 36);
 
     buildControls();
     buildButtons();

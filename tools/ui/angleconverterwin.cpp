@@ -48,6 +48,7 @@ QLabel* Grey(QWidget* parent, const QString& text)
 AngleConverterWindow::AngleConverterWindow(QWidget* parent) : QDialog(parent)
 {
     auto* grid = BeginToolWindow(this, QStringLiteral(" Velmora计算　---　Qy角度转换 "), QStringLiteral("Qy角度转换"));
+    SetHelpContext(this, 45);
     SetBackColour(this, BgrColour(0xFFF0E0));
 
     for (const BoxDesign& d : kBoxes) {

@@ -32,6 +32,7 @@ const char16_t* const kButtons[] = {nullptr,
 OldAngleConverterWindow::OldAngleConverterWindow(QWidget* parent) : QDialog(parent)
 {
     auto* grid = BeginToolWindow(this, QStringLiteral("角度变换 "), QStringLiteral("角度变换(旧)"));
+    SetHelpContext(this, 48);
 
     Label1 = new QLabel(kInputHeading, this);
     Text1 = new QLineEdit(this);
