@@ -129,7 +129,9 @@ TEST_F(WindowHelpTest, F1AndTheHelpButtonOpenEachWindowsOwnTopic)
             if (!window)
                 return;
             if (QTest::qWaitForWindowActive(window)) {
-                QTest::keyClick(window, Qt::Key_F1);
+                // F1 where the user types: in the box that has the focus.
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
                 byKey = HelpLanding();
                 test::CloseHelpWindow();
                 if (w.helpButton) {
