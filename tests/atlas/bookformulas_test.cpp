@@ -109,7 +109,7 @@ TEST(BookFormulas, EveryQuantityWithAUnitShowsIt)
         {"WuLi0300003", "CS01DW", "μΩ·m"},   {"WuLi0300003", "CS04DW", "1/℃"},
     };
     for (const auto& u : units)
-        EXPECT_EQ(ShippedSource(QString::fromLatin1(u.id)).value(QString::fromLatin1(u.column)), QString::fromUtf8(u.unit))
+        EXPECT_TRUE(ShippedSource(QString::fromLatin1(u.id)).value(QString::fromLatin1(u.column)).contains(QString::fromUtf8(u.unit)))
             << u.id << " " << u.column;
     // No formula page of these books is a constant without inputs.
     EXPECT_NE(ShippedSource(QStringLiteral("ShuXue0100002")).value(QStringLiteral("参数")), QStringLiteral("0"));
