@@ -34,6 +34,38 @@ void AngleArc(QPainter& p, QPointF at, double radius, double from, double span, 
     Formula(p, labelAt.x(), labelAt.y(), label, 22);
 }
 
+// Three formula lines one under another from x, the way every picture here
+// sets its formulas beside the sketch.
+void FormulaLines(QPainter& p, double x, std::initializer_list<QString> lines, int pixels)
+{
+    double y = 60;
+    for (const QString& line : lines) {
+        Formula(p, x, y, line, pixels);
+        y += 65;
+    }
+}
+
+// Two axes from the origin, the horizontal one `width` long, the vertical one
+// 200 high, each with its letter.
+void Axes(QPainter& p, QPointF origin, double width, const QString& x, const QString& y)
+{
+    Arrow(p, origin, origin + QPointF(width, 0));
+    Arrow(p, origin, origin - QPointF(0, 200));
+    Formula(p, origin.x() + width - 10, origin.y() + 24, x, 22);
+    Formula(p, origin.x() - 28, origin.y() - 185, y, 22);
+}
+
+// A closed outline filled, then drawn.
+void FilledOutline(QPainter& p, const QPolygonF& outline, const QColor& fill, const QPen& pen)
+{
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    p.fillPath(path, fill);
+    p.setPen(pen);
+    p.drawPolygon(outline);
+}
+
 // ---------------------------------------------------------------------------
 // Areas and volumes
 
@@ -79,15 +111,10 @@ void PolygonArea(QPainter& p)
 {
     const QPolygonF corners{QPointF(80, 170), QPointF(150, 60), QPointF(290, 45), QPointF(370, 120),
                             QPointF(300, 215), QPointF(170, 225)};
-    QPainterPath area;
-    area.addPolygon(corners);
-    area.closeSubpath();
-    p.fillPath(area, kFill);
-    p.setPen(QPen(kLine, 2.5));
-    p.drawPolygon(corners);
+    FilledOutline(p, corners, kFill, QPen(kLine, 2.5));
     const QStringList names{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                             QStringLiteral("i"), QStringLiteral("n")};
-    const QPointF offsets[] = {{-22, 6}, {-10, -10}, {4, -10}, {10, 4}, {8, 18}, {-14, 22}};
+    const QPointF offsets[] = {{-22, 6}, {-10, -10}, {4, -10}, {10, 4}, {10, 4}, {-14, 22}};
     for (int k = 0; k < 6; ++k)
         Point(p, corners[k], names[k], offsets[k]);
     Arrow(p, QPointF(25, 240), QPointF(25, 20));
@@ -139,9 +166,9 @@ void ConeFrustum(QPainter& p)
     Formula(p, base.x() - 22, base.y() - 70, QStringLiteral("h"), 24);
     Formula(p, base.x() + 128, base.y() - 80, QStringLiteral("l"), 24);
 
-    Formula(p, 450, 60, QStringLiteral("V = πh(R^2 + Rr + r^2) / 3"), 26);
-    Formula(p, 450, 125, QStringLiteral("l = √[(R − r)^2 + h^2]"), 26);
-    Formula(p, 450, 190, QStringLiteral("S_侧 = π(R + r)l"), 26);
+    FormulaLines(p, 450, {QStringLiteral("V = πh(R^2 + Rr + r^2) / 3"),
+                        QStringLiteral("l = √[(R − r)^2 + h^2]"),
+                        QStringLiteral("S_侧 = π(R + r)l")}, 26);
     Legend(p, 720, QStringLiteral("r = 0 时为圆锥"));
 }
 
@@ -170,9 +197,9 @@ void ConeDevelopment(QPainter& p)
     Formula(p, Polar(o, l * 0.6, -90 - span / 2).x() - 4, Polar(o, l * 0.6, -90 - span / 2).y() - 8, QStringLiteral("l"), 22);
     Text(p, 305, 200, QStringLiteral("展开图"), 17, false, kLine);
 
-    Formula(p, 470, 60, QStringLiteral("l = √(r^2 + h^2),   S_侧 = πrl"), 25);
-    Formula(p, 470, 125, QStringLiteral("S_全 = πr(r + l)"), 25);
-    Formula(p, 470, 190, QStringLiteral("θ = 360°·r / l"), 25);
+    FormulaLines(p, 470, {QStringLiteral("l = √(r^2 + h^2),   S_侧 = πrl"),
+                        QStringLiteral("S_全 = πr(r + l)"),
+                        QStringLiteral("θ = 360°·r / l")}, 25);
 }
 
 // A trapezoidal cross-section (a road or channel cut) drawn at an offset.
@@ -190,14 +217,8 @@ void TwoSections(QPainter& p)
     p.setPen(QPen(kLine, 1.2, Qt::DashLine));
     for (int k = 0; k < 4; ++k)
         p.drawLine(near[k], far[k]);
-    for (const QPolygonF& s : {far, near}) {
-        QPainterPath face;
-        face.addPolygon(s);
-        face.closeSubpath();
-        p.fillPath(face, kFill);
-        p.setPen(QPen(kLine, 2.5));
-        p.drawPolygon(s);
-    }
+    for (const QPolygonF& s : {far, near})
+        FilledOutline(p, s, kFill, QPen(kLine, 2.5));
     Formula(p, 125, 195, QStringLiteral("A_1"), 24);
     Formula(p, 275, 128, QStringLiteral("A_2"), 24);
     Dimension(p, near[1] + QPointF(20, 8), far[1] + QPointF(20, 8), QStringLiteral("L"), {18, 10});
@@ -264,9 +285,9 @@ void SphericalCap(QPainter& p)
     Dimension(p, QPointF(o.x() - r - 20, o.y() - r), QPointF(o.x() - r - 20, cut), QStringLiteral("h"), {-16, 8});
     Point(p, o, QStringLiteral("O"), {-22, 6}, kLine);
 
-    Formula(p, 450, 60, QStringLiteral("a = √[h(2R − h)]"), 26);
-    Formula(p, 450, 125, QStringLiteral("S = 2πRh"), 26);
-    Formula(p, 450, 190, QStringLiteral("V = πh^2(3R − h) / 3"), 26);
+    FormulaLines(p, 450, {QStringLiteral("a = √[h(2R − h)]"),
+                        QStringLiteral("S = 2πRh"),
+                        QStringLiteral("V = πh^2(3R − h) / 3")}, 26);
     Legend(p, 720, QStringLiteral("h = R 时为半球"));
 }
 
@@ -301,9 +322,9 @@ void RectangularFrustum(QPainter& p)
     p.drawLine(foot, topCentre);
     Formula(p, foot.x() + 6, (foot.y() + topCentre.y()) / 2 + 10, QStringLiteral("h"), 22);
 
-    Formula(p, 400, 60, QStringLiteral("V = h[ab + a_1b_1 + (a + a_1)(b + b_1)] / 6"), 24);
-    Formula(p, 400, 125, QStringLiteral("A_1 = ab,   A_2 = a_1b_1"), 24);
-    Formula(p, 400, 190, QStringLiteral("V_2 = h(A_1 + A_2 + √(A_1A_2)) / 3"), 24);
+    FormulaLines(p, 400, {QStringLiteral("V = h[ab + a_1b_1 + (a + a_1)(b + b_1)] / 6"),
+                        QStringLiteral("A_1 = ab,   A_2 = a_1b_1"),
+                        QStringLiteral("V_2 = h(A_1 + A_2 + √(A_1A_2)) / 3")}, 24);
     Legend(p, 400, QStringLiteral("V 拟柱体公式（上下底不相似亦准确），V₂ 棱台公式"));
 }
 
@@ -365,9 +386,9 @@ void InclinedPlane(QPainter& p)
     Arrow(p, c - along * 36 + normal * 32, c - along * 110 + normal * 32, kMark);
     Formula(p, (c - along * 110 + normal * 32).x() + 6, (c - along * 110 + normal * 32).y() - 10, QStringLiteral("F"), 24);
 
-    Formula(p, 470, 60, QStringLiteral("N = G·cosθ,   G_t = G·sinθ"), 25);
-    Formula(p, 470, 125, QStringLiteral("F = μN"), 25);
-    Formula(p, 470, 190, QStringLiteral("P = G(sinθ + μ·cosθ)"), 25);
+    FormulaLines(p, 470, {QStringLiteral("N = G·cosθ,   G_t = G·sinθ"),
+                        QStringLiteral("F = μN"),
+                        QStringLiteral("P = G(sinθ + μ·cosθ)")}, 25);
     Legend(p, 470, QStringLiteral("P 沿斜面匀速上推所需的力；Gt ≤ F 时自锁"));
 }
 
@@ -401,9 +422,9 @@ void BeamUniformLoad(QPainter& p)
     Dimension(p, QPointF((left + right) / 2, top + 8), QPointF((left + right) / 2, top + 40), QStringLiteral("f_{max}"), {40, 16});
     Dimension(p, QPointF(left, 215), QPointF(right, 215), QStringLiteral("L"), {0, -6});
 
-    Formula(p, 460, 60, QStringLiteral("M_{max} = qL^2 / 8"), 26);
-    Formula(p, 460, 125, QStringLiteral("V_{max} = qL / 2"), 26);
-    Formula(p, 460, 190, QStringLiteral("f_{max} = 5qL^4 / (384EI)"), 26);
+    FormulaLines(p, 460, {QStringLiteral("M_{max} = qL^2 / 8"),
+                        QStringLiteral("V_{max} = qL / 2"),
+                        QStringLiteral("f_{max} = 5qL^4 / (384EI)")}, 26);
     Legend(p, 740, QStringLiteral("E 弹性模量，I 惯性矩"));
 }
 
@@ -425,9 +446,9 @@ void CantileverEndLoad(QPainter& p)
     Formula(p, tip - 40, top + 36, QStringLiteral("θ"), 22);
     Dimension(p, QPointF(wall, 215), QPointF(tip, 215), QStringLiteral("L"), {0, -6});
 
-    Formula(p, 480, 60, QStringLiteral("M_{max} = PL"), 26);
-    Formula(p, 480, 125, QStringLiteral("f_{max} = PL^3 / (3EI)"), 26);
-    Formula(p, 480, 190, QStringLiteral("θ_{max} = PL^2 / (2EI)"), 26);
+    FormulaLines(p, 480, {QStringLiteral("M_{max} = PL"),
+                        QStringLiteral("f_{max} = PL^3 / (3EI)"),
+                        QStringLiteral("θ_{max} = PL^2 / (2EI)")}, 26);
 }
 
 void RectangleSection(QPainter& p)
@@ -444,9 +465,9 @@ void RectangleSection(QPainter& p)
     Dimension(p, QPointF(r.left(), r.bottom() + 16), QPointF(r.right(), r.bottom() + 16), QStringLiteral("b"), {0, 22});
     Dimension(p, QPointF(r.left() - 18, r.top()), QPointF(r.left() - 18, r.bottom()), QStringLiteral("h"), {-16, -24});
 
-    Formula(p, 400, 60, QStringLiteral("A = bh,   I_x = bh^3/12,   W_x = bh^2/6"), 25);
-    Formula(p, 400, 125, QStringLiteral("I_y = hb^3/12,   W_y = hb^2/6"), 25);
-    Formula(p, 400, 190, QStringLiteral("i_x = √(I_x/A) = h / √12"), 25);
+    FormulaLines(p, 400, {QStringLiteral("A = bh,   I_x = bh^3/12,   W_x = bh^2/6"),
+                        QStringLiteral("I_y = hb^3/12,   W_y = hb^2/6"),
+                        QStringLiteral("i_x = √(I_x/A) = h / √12")}, 25);
     Legend(p, 400, QStringLiteral("x 轴平行于 b 边并通过形心"));
 }
 
@@ -477,9 +498,9 @@ void StrutEnds(QPainter& p)
     }
     Formula(p, 12, 125, QStringLiteral("l"), 22);
 
-    Formula(p, 470, 60, QStringLiteral("P_{cr} = π^2EI / (μl)^2,   σ_{cr} = P_{cr} / A"), 25);
-    Formula(p, 470, 125, QStringLiteral("λ = μl / i,   i = √(I / A)"), 25);
-    Formula(p, 470, 190, QStringLiteral("λ ≥ λ_p 时欧拉公式适用"), 25);
+    FormulaLines(p, 470, {QStringLiteral("P_{cr} = π^2EI / (μl)^2,   σ_{cr} = P_{cr} / A"),
+                        QStringLiteral("λ = μl / i,   i = √(I / A)"),
+                        QStringLiteral("λ ≥ λ_p 时欧拉公式适用")}, 25);
 }
 
 // A strip footing at depth d under a central load.
@@ -508,9 +529,9 @@ void StripFooting(QPainter& p)
     Formula(p, 40, ground + 40, QStringLiteral("γ_0"), 22);
     Formula(p, 40, base + 60, QStringLiteral("γ, c, φ"), 22);
 
-    Formula(p, 450, 60, QStringLiteral("N_q = e^{πtanφ}tan^2(45° + φ/2),  N_c = (N_q − 1)cotφ"), 22);
-    Formula(p, 450, 125, QStringLiteral("N_γ = 2(N_q + 1)tanφ"), 22);
-    Formula(p, 450, 190, QStringLiteral("p_u = cN_c + γ_0dN_q + γbN_γ/2,   f_a = p_u / K"), 22);
+    FormulaLines(p, 450, {QStringLiteral("N_q = e^{πtanφ}tan^2(45° + φ/2),  N_c = (N_q − 1)cotφ"),
+                        QStringLiteral("N_γ = 2(N_q + 1)tanφ"),
+                        QStringLiteral("p_u = cN_c + γ_0dN_q + γbN_γ/2,   f_a = p_u / K")}, 22);
 }
 
 // A retaining wall with level backfill on its right, from its back at backX.
@@ -526,12 +547,7 @@ void WallWithBackfill(QPainter& p, double backX, double top, double bottom)
 // A pressure diagram against the wall's back, in the fill.
 void PressureDiagram(QPainter& p, const QPolygonF& diagram)
 {
-    QPainterPath d;
-    d.addPolygon(diagram);
-    d.closeSubpath();
-    p.fillPath(d, QColor(245, 205, 205));
-    p.setPen(QPen(kMark, 2));
-    p.drawPolygon(diagram);
+    FilledOutline(p, diagram, QColor(245, 205, 205), QPen(kMark, 2));
 }
 
 void RankineActive(QPainter& p)
@@ -547,9 +563,9 @@ void RankineActive(QPainter& p)
     Formula(p, back + 104, at + 8, QStringLiteral("E_a"), 22);
     Formula(p, 290, 110, QStringLiteral("γ, c, φ"), 22);
 
-    Formula(p, 450, 60, QStringLiteral("K_a = tan^2(45° − φ/2),   p_a = γHK_a − 2c√K_a"), 23);
-    Formula(p, 450, 125, QStringLiteral("z_0 = 2c / (γ√K_a)"), 23);
-    Formula(p, 450, 190, QStringLiteral("E_a = p_a(H − z_0) / 2"), 23);
+    FormulaLines(p, 450, {QStringLiteral("K_a = tan^2(45° − φ/2),   p_a = γHK_a − 2c√K_a"),
+                        QStringLiteral("z_0 = 2c / (γ√K_a)"),
+                        QStringLiteral("E_a = p_a(H − z_0) / 2")}, 23);
     Legend(p, 450, QStringLiteral("墙背竖直光滑、填土水平；z₀ 以上为拉裂区"));
 }
 
@@ -569,9 +585,9 @@ void RankinePassive(QPainter& p)
     Dimension(p, QPointF(410, top), QPointF(410, bottom), QStringLiteral("H"), {-16, 8});
     Formula(p, 300, 110, QStringLiteral("γ, c, φ"), 22);
 
-    Formula(p, 450, 60, QStringLiteral("K_p = tan^2(45° + φ/2),   p_0 = 2c√K_p"), 23);
-    Formula(p, 450, 125, QStringLiteral("p_p = γHK_p + 2c√K_p"), 23);
-    Formula(p, 450, 190, QStringLiteral("E_p = γH^2K_p/2 + 2cH√K_p"), 23);
+    FormulaLines(p, 450, {QStringLiteral("K_p = tan^2(45° + φ/2),   p_0 = 2c√K_p"),
+                        QStringLiteral("p_p = γHK_p + 2c√K_p"),
+                        QStringLiteral("E_p = γH^2K_p/2 + 2cH√K_p")}, 23);
     Legend(p, 450, QStringLiteral("墙背竖直光滑、填土水平；墙向填土挤压"));
 }
 
@@ -677,20 +693,15 @@ void EccentricBase(QPainter& p)
     Formula(p, centre - 95, 60, QStringLiteral("M"), 22);
     Dimension(p, QPointF(centre, base - 50), QPointF(centre + e, base - 50), QStringLiteral("e"), {0, -6});
     // The trapezoid of the base pressure, larger on the side of the eccentricity.
-    QPolygonF pressure{QPointF(left, base), QPointF(right, base), QPointF(right, base + 80), QPointF(left, base + 25)};
-    QPainterPath d;
-    d.addPolygon(pressure);
-    d.closeSubpath();
-    p.fillPath(d, QColor(245, 205, 205));
-    p.setPen(QPen(kMark, 2));
-    p.drawPolygon(pressure);
+    PressureDiagram(p, QPolygonF{QPointF(left, base), QPointF(right, base), QPointF(right, base + 80),
+                                 QPointF(left, base + 25)});
     Formula(p, left - 70, base + 22, QStringLiteral("p_{min}"), 20);
     Formula(p, right + 8, base + 80, QStringLiteral("p_{max}"), 20);
     Dimension(p, QPointF(left, base + 110), QPointF(right, base + 110), QStringLiteral("b"), {0, -6});
 
-    Formula(p, 450, 60, QStringLiteral("e = M / N,   p_{max,min} = N(1 ± 6e/b) / bl"), 23);
-    Formula(p, 450, 125, QStringLiteral("e > b/6：p_{max} = 2N / 3la,   a = b/2 − e"), 23);
-    Formula(p, 450, 190, QStringLiteral("l 为垂直于图面的基础边长"), 23);
+    FormulaLines(p, 450, {QStringLiteral("e = M / N,   p_{max,min} = N(1 ± 6e/b) / bl"),
+                        QStringLiteral("e > b/6：p_{max} = 2N / 3la,   a = b/2 − e"),
+                        QStringLiteral("l 为垂直于图面的基础边长")}, 23);
 }
 
 void ConcurrentForces(QPainter& p)
@@ -715,3 +726,169 @@ void ConcurrentForces(QPainter& p)
     Formula(p, 450, 145, QStringLiteral("tanφ = F_2sinθ / (F_1 + F_2cosθ)"), 25);
     Legend(p, 450, QStringLiteral("平行四边形法则；φ 为合力与 F₁ 的夹角"));
 }
+
+// A compression curve of void ratio against pressure and the layer it settles.
+void CompressionCurve(QPainter& p)
+{
+    const QPointF origin(60, 215);
+    Axes(p, origin, 330, QStringLiteral("p"), QStringLiteral("e"));
+    QPainterPath curve;
+    curve.moveTo(origin + QPointF(10, -175));
+    curve.cubicTo(origin + QPointF(90, -95), origin + QPointF(180, -70), origin + QPointF(310, -55));
+    p.setPen(QPen(kMark, 3));
+    p.drawPath(curve);
+    const QPointF p1 = curve.pointAtPercent(0.38), p2 = curve.pointAtPercent(0.62);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    for (const QPointF& q : {p1, p2}) {
+        p.drawLine(q, QPointF(q.x(), origin.y()));
+        p.drawLine(q, QPointF(origin.x(), q.y()));
+    }
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(p1 - (p2 - p1) * 0.6, p2 + (p2 - p1) * 0.6);
+    Formula(p, p1.x() - 12, origin.y() + 24, QStringLiteral("p_1"), 20);
+    Formula(p, p2.x() - 12, origin.y() + 24, QStringLiteral("p_2"), 20);
+    Formula(p, origin.x() - 34, p1.y() + 6, QStringLiteral("e_1"), 20);
+    Formula(p, origin.x() - 34, p2.y() + 14, QStringLiteral("e_2"), 20);
+    Formula(p, p2.x() + 20, p2.y() - 14, QStringLiteral("a"), 22);
+
+    FormulaLines(p, 450, {QStringLiteral("a = (e_1 − e_2) / (p_2 − p_1)"),
+                        QStringLiteral("E_s = (1 + e_1) / a"),
+                        QStringLiteral("s = (e_1 − e_2)H / (1 + e_1)")}, 25);
+    Legend(p, 450, QStringLiteral("e–p 压缩曲线上两点连线的斜率即压缩系数 a，H 土层厚度"));
+}
+
+// The three phases of a soil: air, water and solids, volumes and masses.
+void SoilPhases(QPainter& p)
+{
+    const double left = 150, right = 270, top = 30, air = 70, water = 125, bottom = 225;
+    p.fillRect(QRectF(left, top, right - left, air - top), QColor(245, 245, 245));
+    p.fillRect(QRectF(left, air, right - left, water - air), QColor(190, 215, 240));
+    p.fillRect(QRectF(left, water, right - left, bottom - water), QColor(225, 210, 185));
+    p.setPen(QPen(kLine, 2));
+    p.drawRect(QRectF(left, top, right - left, bottom - top));
+    p.drawLine(QPointF(left, air), QPointF(right, air));
+    p.drawLine(QPointF(left, water), QPointF(right, water));
+    Text(p, left + 48, (top + air) / 2 + 6, QStringLiteral("气"), 17, false, kLine);
+    Text(p, left + 48, (air + water) / 2 + 6, QStringLiteral("水"), 17, false, kLine);
+    Text(p, left + 36, (water + bottom) / 2 + 6, QStringLiteral("土粒"), 17, false, kLine);
+    Dimension(p, QPointF(left - 20, top), QPointF(left - 20, water), QStringLiteral("V_v"), {-22, 8});
+    Dimension(p, QPointF(left - 20, water), QPointF(left - 20, bottom), QStringLiteral("V_s"), {-22, 8});
+    Dimension(p, QPointF(left - 75, top), QPointF(left - 75, bottom), QStringLiteral("V"), {-16, 8});
+    Dimension(p, QPointF(right + 20, air), QPointF(right + 20, water), QStringLiteral("m_w"), {24, 8});
+    Dimension(p, QPointF(right + 20, water), QPointF(right + 20, bottom), QStringLiteral("m_s"), {24, 8});
+
+    FormulaLines(p, 450, {QStringLiteral("e = V_v / V_s,   n = V_v / V,   w = m_w / m_s"),
+                        QStringLiteral("ρ_d = ρ / (1 + w),   e = d_s(1 + w)ρ_w / ρ − 1"),
+                        QStringLiteral("S_r = wd_s / e,   ρ_{sat} = (d_s + e)ρ_w / (1 + e)")}, 22);
+    Legend(p, 450, QStringLiteral("三相草图：孔隙由气与水充填"));
+}
+
+// Two known points of a line and the point read between them.
+void LinearInterpolation(QPainter& p)
+{
+    const QPointF origin(50, 215), a(110, 160), b(360, 60);
+    Axes(p, origin, 360, QStringLiteral("x"), QStringLiteral("y"));
+    p.setPen(QPen(kInk, 2));
+    p.drawLine(a, b);
+    const QPointF at = a + (b - a) * 0.42;
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    for (const QPointF& q : {a, b, at}) {
+        p.drawLine(q, QPointF(q.x(), origin.y()));
+        p.drawLine(q, QPointF(origin.x(), q.y()));
+    }
+    Point(p, a, QString(), {});
+    Point(p, b, QString(), {});
+    Point(p, at, QString(), {}, kInk);
+    Formula(p, a.x() - 10, origin.y() + 24, QStringLiteral("x_1"), 20);
+    Formula(p, at.x() - 6, origin.y() + 24, QStringLiteral("x"), 20);
+    Formula(p, b.x() - 10, origin.y() + 24, QStringLiteral("x_2"), 20);
+    Formula(p, origin.x() - 34, a.y() + 6, QStringLiteral("y_1"), 20);
+    Formula(p, origin.x() - 26, at.y() + 6, QStringLiteral("y"), 20);
+    Formula(p, origin.x() - 34, b.y() + 6, QStringLiteral("y_2"), 20);
+
+    Formula(p, 450, 80, QStringLiteral("y = y_1 + (x − x_1)(y_2 − y_1) / (x_2 − x_1)"), 25);
+    Formula(p, 450, 150, QStringLiteral("k = (y_2 − y_1) / (x_2 − x_1)"), 25);
+    Legend(p, 450, QStringLiteral("x 在 x₁、x₂ 之间为内插，之外为外推"));
+}
+
+// Observed points, the fitted line and the residuals.
+void LeastSquaresLine(QPainter& p)
+{
+    const QPointF origin(50, 215);
+    Axes(p, origin, 360, QStringLiteral("x"), QStringLiteral("y"));
+    const double xs[] = {40, 85, 130, 175, 220, 265, 310}, dy[] = {12, -15, 8, -6, 14, -12, 5};
+    const auto line = [&](double x) { return origin + QPointF(x, -25 - 0.42 * x); };
+    p.setPen(QPen(kInk, 2));
+    p.drawLine(line(10), line(340));
+    for (int k = 0; k < 7; ++k) {
+        const QPointF onLine = line(xs[k]), seen = onLine + QPointF(0, -dy[k]);
+        p.setPen(QPen(kMark, 1));
+        p.drawLine(onLine, seen);
+        Point(p, seen, QString(), {});
+    }
+    Formula(p, 70, 40, QStringLiteral("y = a + bx"), 20);
+
+    FormulaLines(p, 450, {QStringLiteral("b = (nΣxy − ΣxΣy) / [nΣx^2 − (Σx)^2],   a = (Σy − bΣx) / n"),
+                        QStringLiteral("r = (nΣxy − ΣxΣy) / √{[nΣx^2 − (Σx)^2][nΣy^2 − (Σy)^2]}"),
+                        QStringLiteral("s = √[Σ(y − a − bx)^2 / (n − 2)]")}, 19);
+    Legend(p, 450, QStringLiteral("使各点到直线的竖向偏差平方和最小"));
+}
+
+// A cash flow diagram: the investment at the start, the net flows at the ends
+// of the years.
+void CashFlows(QPainter& p)
+{
+    const double axis = 125, x0 = 50, step = 55;
+    Arrow(p, QPointF(x0 - 10, axis), QPointF(x0 + step * 6 + 20, axis));
+    const double heights[] = {45, 65, 80, 80, 90};
+    for (int t = 0; t <= 5; ++t) {
+        const double x = x0 + step * t;
+        p.setPen(QPen(kLine, 1));
+        p.drawLine(QPointF(x, axis - 4), QPointF(x, axis + 4));
+        Text(p, x + 4, axis + 22, t == 5 ? QStringLiteral("n") : QString::number(t), 17, t == 5, kLine);
+        if (t > 0)
+            Arrow(p, QPointF(x, axis), QPointF(x, axis - heights[t - 1]), kInk);
+    }
+    Arrow(p, QPointF(x0, axis), QPointF(x0, axis + 80), kMark);
+    Formula(p, x0 + 8, axis + 78, QStringLiteral("I_0"), 22);
+    Formula(p, x0 + step * 2 - 16, axis - 72, QStringLiteral("CF_t"), 22);
+    Text(p, x0 + step * 6, axis + 22, QStringLiteral("年"), 17, false, kLine);
+
+    Formula(p, 450, 70, QStringLiteral("NPV(i) = Σ CF_t / (1 + i)^t − I_0"), 25);
+    Formula(p, 450, 140, QStringLiteral("NPV(IRR) = 0"), 25);
+    Legend(p, 450, QStringLiteral("向下箭头为投资（流出），向上为各年末净现金流量（流入）"));
+}
+
+// The cumulative net flow against the investment: the year it is recovered.
+void PaybackCurve(QPainter& p)
+{
+    const QPointF origin(50, 200);
+    const double step = 60, scale = 0.3, flows[] = {90, 110, 130, 130, 140};
+    Axes(p, origin, step * 5 + 40, QString(), QString());
+    const double invest = 300 * scale;
+    p.setPen(QPen(kMark, 1.5, Qt::DashLine));
+    p.drawLine(origin - QPointF(0, invest), origin + QPointF(step * 5 + 20, -invest));
+    Formula(p, origin.x() - 34, origin.y() - invest + 6, QStringLiteral("I_0"), 20);
+    QPolygonF cumulative{origin};
+    double total = 0, payback = 0;
+    for (int t = 0; t < 5; ++t) {
+        if (payback == 0 && total + flows[t] * scale >= invest)
+            payback = t + (invest - total) / (flows[t] * scale);
+        total += flows[t] * scale;
+        cumulative << origin + QPointF(step * (t + 1), -total);
+        Text(p, origin.x() + step * (t + 1) - 5, origin.y() + 22, QString::number(t + 1), 17, false, kLine);
+    }
+    p.setPen(QPen(kInk, 2.5));
+    p.drawPolyline(cumulative);
+    const QPointF cross = origin + QPointF(step * payback, -invest);
+    Point(p, cross, QString(), {});
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(cross, QPointF(cross.x(), origin.y()));
+    Formula(p, cross.x() - 12, origin.y() + 42, QStringLiteral("P_t"), 20);
+    Text(p, origin.x() + 10, origin.y() - 180, QStringLiteral("累计净现金流量"), 16, false, kLine);
+
+    FormulaLines(p, 450, {QStringLiteral("Σ_{t=1…T} CF_t ≥ I_0 的最小年份为 T"),
+                        QStringLiteral("P_t = T − 1 + (I_0 − Σ_{t=1…T−1} CF_t) / CF_T"),
+                        QStringLiteral("动态：CF_t 以 CF_t(1 + i)^{−t} 代替")}, 22);
+}
+

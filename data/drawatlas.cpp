@@ -534,5 +534,11 @@ int main(int argc, char** argv)
     ok = Draw(folder, "lixue_slope.jpg", InfiniteSlope) && ok;
     ok = Draw(folder, "lixue_eccentric.jpg", EccentricBase) && ok;
     ok = Draw(folder, "lixue_forces.jpg", ConcurrentForces) && ok;
+    ok = Draw(folder, "lixue_compression.jpg", CompressionCurve) && ok;
+    ok = Draw(folder, "lixue_phases.jpg", SoilPhases) && ok;
+    ok = Draw(folder, "shuxue_interpolation.jpg", LinearInterpolation) && ok;
+    ok = Draw(folder, "shuxue_leastsquares.jpg", LeastSquaresLine) && ok;
+    ok = Draw(folder, "jingji_cashflow.jpg", CashFlows) && ok;
+    ok = Draw(folder, "jingji_payback.jpg", PaybackCurve) && ok;
     return ok ? 0 : 1;
 }
