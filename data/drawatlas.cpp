@@ -470,6 +470,8 @@ void Offsets(QPainter& p)
     Text(p, 430, 232, QStringLiteral("S₁ 辛普森法（n 为偶数），S₂ 梯形法"), 18, false, kLine);
 }
 
+#include "atlaspictures_book.h"
+
 bool Draw(const QString& folder, const char* name, const std::function<void(QPainter&)>& draw)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -511,5 +513,32 @@ int main(int argc, char** argv)
     ok = Draw(folder, "dizhi_borehole.jpg", BoreholeThickness) && ok;
     ok = Draw(folder, "shuili_pipe.jpg", PartFullPipe) && ok;
     ok = Draw(folder, "jihe_offsets.jpg", Offsets) && ok;
+    ok = Draw(folder, "jihe_sector.jpg", SectorSegment) && ok;
+    ok = Draw(folder, "jihe_polygon.jpg", PolygonArea) && ok;
+    ok = Draw(folder, "jihe_conefrustum.jpg", ConeFrustum) && ok;
+    ok = Draw(folder, "jihe_cone.jpg", ConeDevelopment) && ok;
+    ok = Draw(folder, "jihe_sections.jpg", TwoSections) && ok;
+    ok = Draw(folder, "jihe_tank.jpg", HorizontalTank) && ok;
+    ok = Draw(folder, "jihe_cap.jpg", SphericalCap) && ok;
+    ok = Draw(folder, "jihe_frustum.jpg", RectangularFrustum) && ok;
+    ok = Draw(folder, "jihe_grid.jpg", EarthworkGrid) && ok;
+    ok = Draw(folder, "lixue_incline.jpg", InclinedPlane) && ok;
+    ok = Draw(folder, "lixue_uniform.jpg", BeamUniformLoad) && ok;
+    ok = Draw(folder, "lixue_cantilever.jpg", CantileverEndLoad) && ok;
+    ok = Draw(folder, "lixue_section.jpg", RectangleSection) && ok;
+    ok = Draw(folder, "lixue_strut.jpg", StrutEnds) && ok;
+    ok = Draw(folder, "lixue_footing.jpg", StripFooting) && ok;
+    ok = Draw(folder, "lixue_rankine.jpg", RankineActive) && ok;
+    ok = Draw(folder, "lixue_passive.jpg", RankinePassive) && ok;
+    ok = Draw(folder, "lixue_coulomb.jpg", CoulombActive) && ok;
+    ok = Draw(folder, "lixue_slope.jpg", InfiniteSlope) && ok;
+    ok = Draw(folder, "lixue_eccentric.jpg", EccentricBase) && ok;
+    ok = Draw(folder, "lixue_forces.jpg", ConcurrentForces) && ok;
+    ok = Draw(folder, "lixue_compression.jpg", CompressionCurve) && ok;
+    ok = Draw(folder, "lixue_phases.jpg", SoilPhases) && ok;
+    ok = Draw(folder, "shuxue_interpolation.jpg", LinearInterpolation) && ok;
+    ok = Draw(folder, "shuxue_leastsquares.jpg", LeastSquaresLine) && ok;
+    ok = Draw(folder, "jingji_cashflow.jpg", CashFlows) && ok;
+    ok = Draw(folder, "jingji_payback.jpg", PaybackCurve) && ok;
     return ok ? 0 : 1;
 }

@@ -40,7 +40,6 @@ for a, b, c in [(1, -3, 2), (1, 2, 5), (2, 1, -1)]:
     p, q = -b / (2 * a), sqrt(abs(d)) / (2 * a)
     s, t = (q, 0) if d >= 0 else (0, q)
     show("ShuXue0100001", [("X", a), ("Y", b), ("Z", c)], [("D", d), ("X1", p + s), ("X2", p - s), ("IM", t)])
-show("ShuXue0100002", [], [("PHI", (1 + sqrt(5)) / 2), ("R", (sqrt(5) - 1) / 2)])
 # Law of cosines, degrees
 for a, b, C in [(3, 4, 90), (7, 9, 50)]:
     c = sqrt(a * a + b * b - 2 * a * b * cos(rad(C)))
@@ -51,18 +50,10 @@ for a, b, C in [(3, 4, 90), (7, 9, 50)]:
 for a1, q, n in [(2, 3, 5), (5, 1, 4), (1, 0.5, 10)]:
     sn = a1 * n if q == 1 else a1 * (1 - q ** n) / (1 - q)
     show("ShuXue0300001", [("X", a1), ("Y", q), ("Z", n)], [("AN", a1 * q ** (n - 1)), ("SN", sn)])
-# Standard normal probability between two limits
-for a, b in [(-1, 1), (0, 1.96)]:
-    p = (math.erf(b / sqrt(2)) - math.erf(a / sqrt(2))) / 2
-    print(f"ShuXue0400001: 检验 = X={a}; Y={b}; 小数=6 => P = {p:.6f}")
 # Heron
 for a, b, c in [(3, 4, 5), (5, 6, 7)]:
     s = (a + b + c) / 2
     show("JiHe0100001", [("X", a), ("Y", b), ("Z", c)], [("S", s), ("AREA", sqrt(s * (s - a) * (s - b) * (s - c)))])
-# Sector and segment, radians
-for r, th in [(10, 1), (2.5, 2.0943951)]:
-    show("JiHe0100002", [("X", r), ("Y", th)],
-         [("L", r * th), ("C", 2 * r * sin(th / 2)), ("S", r * r * th / 2), ("SG", r * r * (th - sin(th)) / 2)])
 # Frustum of a cone
 for R, r, h in [(3, 2, 4), (1.5, 0.8, 2.2)]:
     l = sqrt((R - r) ** 2 + h * h)
@@ -176,10 +167,6 @@ for P, y, years in [(1000000, 4.9, 30), (200000, 6, 5)]:
     r, N = y / 1200, years * 12
     A = P * r * (1 + r) ** N / ((1 + r) ** N - 1)
     show("JingJi0100002", [("X", P), ("Y", y), ("Z", years)], [("PAY", A), ("TOTAL", A * N), ("INTR", A * N - P)])
-# Depreciation
-for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 3)]:
-    show("JingJi0200001", [("X", C), ("Y", S), ("Z", n), ("M", k)],
-         [("SL", (C - S) / n), ("DDB", C * (1 - 2 / n) ** (k - 1) * 2 / n), ("SYD", (C - S) * (n - k + 1) / (n * (n + 1) / 2))])
 # The user's module: examples
 show("ZiBian0100001", [("X", 3), ("Y", 4)], [("S", 7), ("P", 12)])
 for kg, cm in [(70, 175), (50, 172), (92, 178)]:
@@ -219,16 +206,6 @@ for L, fs in [(100, 10), (50, 2.5)]:
 
 # ---------------------------------------------------------------------------
 # Areas and volumes
-# Polygon area from the coordinates of 3 to 5 vertices (shoelace formula)
-def shoelace(pts):
-    n = len(pts)
-    return abs(sum(pts[i][0] * pts[(i + 1) % n][1] - pts[(i + 1) % n][0] * pts[i][1] for i in range(n))) / 2
-for pts in [[(0, 0), (0, 10), (10, 10), (10, 0)],
-            [(3512.34, 2845.16), (3560.82, 2901.47), (3498.55, 2960.03)],
-            [(500, 500), (586.21, 531.47), (602.35, 618.90), (540.18, 655.32), (478.60, 590.44)]]:
-    s = shoelace(pts)
-    show("JiHe0100003", [(k, p[0]) for k, p in zip("XYZMN", pts)] + [(k, p[1]) for k, p in zip("ABCDG", pts)]
-         + [("H", len(pts))], [("S", s), ("MU", s * 0.0015), ("HA", s / 10000)])
 # Area from offsets at equal spacing: Simpson's rule and the trapezoidal rule
 for d, ys in [(1, [0, 1, 4, 9, 16]), (5, [3.2, 4.1, 5.6, 4.8, 3.9, 2.7, 1.5]), (10, [2, 5, 3])]:
     odd, even = ys[1:-1:2], ys[2:-1:2]
@@ -553,15 +530,6 @@ for P, y, years in [(1000000, 4.9, 30), (300000, 3.6, 10)]:
 for C, rs, Q, q in [(500000, 5, 200000, 18000), (86000, 4, 1500, 240)]:
     u = C * (1 - rs / 100) / Q
     show("JingJi0200002", [("X", C), ("Y", rs), ("Z", Q), ("M", q)], [("UD", u), ("D", u * q)])
-# Book value at the end of year k: straight line, double declining balance,
-# sum of the years' digits (year by year)
-for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 5)]:
-    bv_ddb = C
-    for _ in range(k):
-        bv_ddb -= bv_ddb * 2 / n
-    syd = sum((C - S) * (n - j + 1) / (n * (n + 1) / 2) for j in range(1, k + 1))
-    show("JingJi0200003", [("X", C), ("Y", S), ("Z", n), ("M", k)],
-         [("BSL", C - k * (C - S) / n), ("BDDB", bv_ddb), ("BSYD", C - syd)])
 # Fixed-percentage declining balance: the rate that leaves the salvage value
 for C, S, n, k in [(100000, 10000, 5, 1), (48000, 3000, 8, 3)]:
     r = 1 - (S / C) ** (1 / n)
@@ -569,3 +537,222 @@ for C, S, n, k in [(100000, 10000, 5, 1), (48000, 3000, 8, 3)]:
     for _ in range(k - 1):
         bv *= 1 - r
     show("JingJi0200004", [("X", C), ("Y", S), ("Z", n), ("M", k)], [("R", r * 100), ("D", bv * r), ("BV", bv * (1 - r))])
+
+# ---------------------------------------------------------------------------
+# Book modules: mathematics, areas and volumes, mechanics, physics, economy
+def fixed(v, places):
+    t = f"{v:.{places}f}".rstrip("0").rstrip(".")
+    return "0" if t in ("-0", "") else t
+def lst(xs):
+    return ", ".join(str(x) for x in xs)
+
+# Mathematics
+# Linear interpolation: the point on the line through the two given points,
+# found from the two-point form solved for y with Cramer's rule
+for x1, y1, x2, y2, x in [(20, 0.342, 21, 0.358, 20.4), (105.3, 412.58, 98.7, 436.02, 101.25), (0, 10, 100, 20, 150)]:
+    det = x1 - x2                      # the line y = p + k x through both points
+    p0, k = (y2 * x1 - y1 * x2) / det, (y1 - y2) / det
+    show("ShuXue0100002", [("X", x1), ("Y", y1), ("Z", x2), ("M", y2), ("N", x)], [("Y", p0 + k * x), ("K", k)])
+# Least-squares line from the normal equations on centred data; r from the
+# centred sums, s from the residuals
+for xs, ys in [([1, 2, 3, 4, 5], [2.1, 3.9, 6.2, 7.8, 10.1]),
+               ([0, 10, 20, 30, 40, 50], [100.012, 100.009, 100.0035, 100.001, 99.9962, 99.9925])]:
+    n = len(xs)
+    mx, my = sum(xs) / n, sum(ys) / n
+    sxx = sum((x - mx) ** 2 for x in xs)
+    syy = sum((y - my) ** 2 for y in ys)
+    sxy = sum((x - mx) * (y - my) for x, y in zip(xs, ys))
+    b = sxy / sxx
+    a = my - b * mx
+    s = sqrt(sum((y - a - b * x) ** 2 for x, y in zip(xs, ys)) / (n - 2))
+    show("ShuXue0100004", [("U", lst(xs)), ("V", lst(ys))], [("A", a), ("B", b), ("R", sxy / sqrt(sxx * syy)), ("S", s)])
+# Standard normal probability between two limits, from the error function
+for a, b, places in [(-1, 1, 8), (0, 1.96, 8), (-1.645, 1.645, 9), (-3, 0.5, 9)]:
+    p = (math.erf(b / sqrt(2)) - math.erf(a / sqrt(2))) / 2
+    print(f"ShuXue0400001: 检验 = X={a}; Y={b}" + (f"; 小数={places}" if places != 8 else "") + f" => P = {fixed(p, places)}")
+
+# Areas and volumes
+# Polygon area: the sum of the signed triangles from the first vertex
+# (fan triangulation, each by its cross product)
+for xs, ys in [([0, 0, 10, 10], [0, 10, 10, 0]),
+               ([3512.34, 3560.82, 3498.55], [2845.16, 2901.47, 2960.03]),
+               ([500, 586.21, 602.35, 540.18, 478.60], [500, 531.47, 618.90, 655.32, 590.44]),
+               ([0, 40, 40, 25, 25, 15, 15, 0], [0, 0, 30, 30, 12, 12, 30, 30])]:
+    n = len(xs)
+    s2 = sum((xs[k] - xs[0]) * (ys[k + 1] - ys[0]) - (xs[k + 1] - xs[0]) * (ys[k] - ys[0]) for k in range(1, n - 1))
+    s = abs(s2) / 2
+    show("JiHe0100003", [("U", lst(xs)), ("V", lst(ys))], [("S", s), ("MU", s * 0.0015), ("HA", s / 10000), ("N", n)])
+xs30 = [round(100 * cos(2 * pi * k / 30), 3) for k in range(30)]
+ys30 = [round(100 * sin(2 * pi * k / 30), 3) for k in range(30)]
+s30 = abs(sum((xs30[k] - xs30[0]) * (ys30[k + 1] - ys30[0]) - (xs30[k + 1] - xs30[0]) * (ys30[k] - ys30[0])
+              for k in range(1, 29))) / 2
+show("JiHe0100003", [("U", lst(xs30)), ("V", lst(ys30))], [("S", s30), ("MU", s30 * 0.0015), ("HA", s30 / 10000), ("N", 30)])
+# Sector and segment, the angle in degrees: the segment as the sector less the
+# triangle of the two radii
+for r, deg in [(10, 57.29577951308232), (2.5, 120), (8, 37.5)]:
+    th = rad(deg)
+    tri = r * r * sin(th) / 2
+    show("JiHe0100002", [("X", r), ("Y", deg)],
+         [("L", r * th), ("C", 2 * r * sin(th / 2)), ("S", r * r * th / 2), ("SG", r * r * th / 2 - tri),
+          ("H", r - sqrt(r * r - (r * sin(th / 2)) ** 2))])
+
+# Engineering economy
+# Depreciation schedules year by year: double declining balance switching to
+# straight line over the last two years; the charge of year k and the book
+# value at its end, with straight line and the sum of the years' digits
+def schedules(C, S, n):
+    ddb, bv = [], C
+    for year in range(1, n + 1):
+        if year <= n - 2:
+            d = bv * 2 / n
+        elif year == n - 1:
+            d = last_two = (bv - S) / 2
+        else:
+            d = last_two
+        ddb.append(d)
+        bv -= d
+    syd = [(C - S) * (n - j + 1) / (n * (n + 1) / 2) for j in range(1, n + 1)]
+    return ddb, syd
+for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 3), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 8)]:
+    ddb, syd = schedules(C, S, n)
+    show("JingJi0200001", [("X", C), ("Y", S), ("Z", n), ("M", k)], [("SL", (C - S) / n), ("DDB", ddb[k - 1]), ("SYD", syd[k - 1])])
+for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 5), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 7)]:
+    ddb, syd = schedules(C, S, n)
+    show("JingJi0200003", [("X", C), ("Y", S), ("Z", n), ("M", k)],
+         [("BSL", C - k * (C - S) / n), ("BDDB", C - sum(ddb[:k])), ("BSYD", C - sum(syd[:k]))])
+
+# Internal rate of return by bisection on the net present value
+def irr(inv, cfs, years):
+    npv = lambda r: sum(c / (1 + r) ** t for c, t in zip(cfs, years)) - inv
+    lo, hi = -0.99, 10.0
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if npv(mid) > 0 else (lo, mid)
+    return (lo + hi) / 2
+for inv, cfs in [(1000, [300, 400, 500]), (250000, [60000, 75000, 80000, 80000, 90000]),
+                 (1000, [100, 100, 100, 100, 100, 100, 2000]), (100, [150, 150, 150, 150])]:
+    years = list(range(1, len(cfs) + 1))
+    show("JingJi0300001", [("X", inv), ("U", lst(cfs)), ("V", lst(years))], [("IRR", irr(inv, cfs, years) * 100)])
+# Payback periods: cumulative (discounted) flows year by year, the year of
+# recovery interpolated
+def payback(inv, flows):
+    total = 0
+    for year, c in enumerate(flows, 1):
+        if total + c >= inv:
+            return year - 1 + (inv - total) / c
+        total += c
+for inv, cfs in [(1000, [300, 400, 500]), (250000, [60000, 75000, 80000, 80000, 90000]),
+                 (500, [0, 100, 200, 200, 200]), (1200, [100] * 12 + [50])]:
+    show("JingJi0300002", [("X", inv), ("U", lst(cfs))], [("PT", payback(inv, cfs))])
+for inv, i, cfs in [(1000, 10, [300, 400, 500, 600]), (250000, 8, [60000, 75000, 80000, 80000, 90000]),
+                    (500, 6, [0, 100, 200, 200, 200])]:
+    disc = [c / (1 + i / 100) ** t for t, c in enumerate(cfs, 1)]
+    show("JingJi0300003", [("X", inv), ("Y", i), ("U", lst(cfs))], [("NPV", sum(disc) - inv), ("PD", payback(inv, disc))])
+# Break-even: the profit line through two outputs, where it crosses zero
+for F, p, v, t, qd in [(1200000, 80, 45, 5, 60000), (5600000, 1250, 780, 62.5, 20000)]:
+    profit = lambda q: q * (p - v - t) - F
+    q0 = 0 - profit(0) * (qd - 0) / (profit(qd) - profit(0))
+    price = (F + qd * (v + t)) / qd                # revenue equal to the cost at qd
+    show("JingJi0300004", [("X", F), ("Y", p), ("Z", v), ("M", t), ("N", qd)],
+         [("Q0", q0), ("RATE", q0 / qd * 100), ("P0", price), ("E", profit(qd))])
+
+# Mechanics
+# Rankine passive pressure: the pressure line integrated by Simpson's rule for
+# the resultant and its moment about the base
+for g, H, phi, c in [(18, 6, 30, 0), (18, 6, 30, 10), (19.5, 3.5, 24, 15)]:
+    kp = (1 + sin(rad(phi))) / (1 - sin(rad(phi)))      # tan²(45 + φ/2) by the half-angle identity
+    pressure = lambda z: g * z * kp + 2 * c * sqrt(kp)  # z below the top
+    n = 1000
+    h = H / n
+    ws = [1 if k in (0, n) else 4 if k % 2 else 2 for k in range(n + 1)]
+    ep = h / 3 * sum(w * pressure(k * h) for k, w in enumerate(ws))
+    mom = h / 3 * sum(w * pressure(k * h) * (H - k * h) for k, w in enumerate(ws))
+    show("LiXue0300005", [("X", g), ("Y", H), ("Z", phi), ("M", c)],
+         [("KP", kp), ("P0", pressure(0)), ("PP", pressure(H)), ("EP", ep), ("ZC", mom / ep)])
+# Coulomb active pressure by trial wedges: the wall reaction of the wedge
+# behind the wall, largest over the angle of the failure plane (soil on the
+# right of the heel, the wall's top set back by H·tanα when α leans it over the
+# soil)
+def coulomb_wedge(g, H, phi, delta, alpha, beta):
+    p, d, a, b = rad(phi), rad(delta), rad(alpha), rad(beta)
+    top = (-H * tan(a), H)
+    length = math.hypot(*top)
+    e = (top[0] / length, top[1] / length)
+    wall = (cos(d) * e[1] + sin(d) * e[0], cos(d) * -e[0] + sin(d) * e[1])
+    def thrust(rho):
+        den = sin(rho) - cos(rho) * tan(b)
+        u = (top[1] - top[0] * tan(b)) / den
+        tip = (u * cos(rho), u * sin(rho))
+        weight = g * abs(top[0] * tip[1] - tip[0] * top[1]) / 2
+        base = (cos(p) * -sin(rho) + sin(p) * cos(rho), cos(p) * cos(rho) + sin(p) * sin(rho))
+        return base[0] * weight / (base[0] * wall[1] - base[1] * wall[0])
+    lo, hi = b + 1e-6, pi / 2 + 0.3
+    for _ in range(200):                                 # golden-section search for the largest thrust
+        m1, m2 = lo + (hi - lo) * 0.382, lo + (hi - lo) * 0.618
+        lo, hi = (m1, hi) if thrust(m1) < thrust(m2) else (lo, m2)
+    return thrust((lo + hi) / 2)
+for g, H, phi, delta, alpha, beta in [(18, 6, 30, 0, 0, 0), (18, 6, 30, 20, 10, 15), (19, 8, 34, 17, -8, 0)]:
+    ea = coulomb_wedge(g, H, phi, delta, alpha, beta)
+    show("LiXue0300006", [("X", g), ("Y", H), ("Z", phi), ("M", delta), ("N", alpha), ("A", beta)],
+         [("KA", 2 * ea / (g * H * H)), ("EA", ea), ("EX", ea * cos(rad(alpha + delta))), ("EY", ea * sin(rad(alpha + delta)))])
+# Infinite slope: the forces on a slice one metre wide measured horizontally
+for g, z, beta, c, phi, m in [(19, 3, 30, 0, 35, 0), (20, 4.5, 25, 8, 28, 0.6), (18.5, 2, 35, 5, 30, 1)]:
+    b = rad(beta)
+    weight = g * z * 1
+    normal, shear = weight * cos(b), weight * sin(b)
+    base = 1 / cos(b)                                   # length of the slip plane under the slice
+    u = m * 9.81 * z * cos(b) ** 2
+    resisting = c * base + (normal - u * base) * tan(rad(phi))
+    show("LiXue0300007", [("X", g), ("Y", z), ("Z", beta), ("M", c), ("N", phi), ("A", m)],
+         [("FS", resisting / shear), ("T", shear / base), ("S", resisting / base)])
+# Eccentric base pressure: the linear pressure block that balances N and M
+for N, M, b, l in [(1200, 150, 3, 2), (800, 360, 2.4, 2), (900, 0, 2, 1.5)]:
+    e = abs(M) / N
+    if e <= b / 6:
+        # p(x) = mean + diff·x/(b/2) across the base: N = mean·b·l, M = ∫p·x·l dx = diff·b²l/6
+        mean, diff = N / (b * l), abs(M) * 6 / (b * b * l)
+        pmax, pmin = mean + diff, mean - diff
+    else:
+        length = 3 * (b / 2 - e)                                    # the resultant at a third of the loaded length
+        pmax, pmin = 2 * N / (length * l), 0
+    show("LiXue0300008", [("X", N), ("Y", M), ("Z", b), ("M", l)], [("E", e), ("PMAX", pmax), ("PMIN", pmin), ("P", N / (b * l))])
+
+# Rectangular frustum (prismatoid): the prismoidal rule with the mid-section
+for a, b, a1, b1, h in [(20, 10, 26, 16, 3), (40, 30, 20, 15, 12), (8.5, 6, 12.1, 7.3, 2.4)]:
+    mid = (a + a1) / 2 * (b + b1) / 2
+    A1, A2 = a * b, a1 * b1
+    show("JiHe0200004", [("X", a), ("Y", b), ("Z", a1), ("M", b1), ("N", h)],
+         [("A1", A1), ("A2", A2), ("V", h / 6 * (A1 + 4 * mid + A2)), ("V2", h * (A1 + A2 + sqrt(A1 * A2)) / 3)])
+# Grid method: a grid of corner heights summed square by square (each square
+# its mean corner height times a²), the corners then listed with the number of
+# squares they belong to
+def grid_case(a, heights, squares):
+    vol = sum(a * a * sum(heights[i + di][j + dj] for di in (0, 1) for dj in (0, 1)) / 4 for i, j in squares)
+    hs, ns = [], []
+    for i, row in enumerate(heights):
+        for j, h in enumerate(row):
+            n = sum(1 for si, sj in squares if si <= i <= si + 1 and sj <= j <= sj + 1)
+            if n:
+                hs.append(h)
+                ns.append(n)
+    mean = sum(h * n for h, n in zip(hs, ns)) / sum(ns)
+    show("JiHe0200005", [("X", a), ("U", lst(hs)), ("V", lst(ns))], [("V", vol), ("N", len(squares)), ("H", mean)])
+grid_case(20, [[0.52, 0.31, 0.12], [0.44, 0.25, -0.05], [0.30, 0.08, -0.21]], [(0, 0), (0, 1), (1, 0), (1, 1)])
+grid_case(10, [[1.2, 0.9, 0.6, 0.4], [0.8, 0.5, 0.3, 0.1], [0.5, 0.2, -0.1, -0.3]], [(0, 0), (0, 1), (0, 2), (1, 0), (1, 1)])
+
+# Physics
+# Pump power: the weight of liquid lifted per second times the head
+for Q, H, eta, K, rho in [(100, 32, 75, 1.15, 1000), (450, 18.5, 82, 1.1, 1000), (36, 60, 60, 1.2, 1050)]:
+    mass_per_second = rho * Q / 3600
+    ne = mass_per_second * 9.80665 * H / 1000
+    show("WuLi0100004", [("X", Q), ("Y", H), ("Z", eta), ("M", K), ("N", rho)],
+         [("NE", ne), ("N", ne / (eta / 100)), ("NM", K * ne / (eta / 100))])
+# Normal gravity: Somigliana's formula in its original form with both axes and
+# the equatorial and polar gravity of GRS80; the height by the second-order series
+a80, b80, f80, m80 = 6378137.0, 6356752.3141, 1 / 298.257222101, 0.00344978600308
+ga80, gb80 = 9.7803267715, 9.8321863685
+for lat, h in [("0", 0), ("45", 0), ("34.153", 500), ("-33.5226", 1250.4), ("90", 8848.86)]:
+    B = rad(packed_to_deg(float(lat)))
+    g0 = (a80 * ga80 * cos(B) ** 2 + b80 * gb80 * sin(B) ** 2) / sqrt(a80 ** 2 * cos(B) ** 2 + b80 ** 2 * sin(B) ** 2)
+    gh = g0 * (1 - 2 / a80 * (1 + f80 + m80 - 2 * f80 * sin(B) ** 2) * h + 3 * h * h / a80 ** 2)
+    show("WuLi0100005", [("X", lat), ("Y", h)], [("G0", g0), ("GH", gh), ("DG", (gh - g0) * 1e5)])
