@@ -110,6 +110,12 @@ TEST_F(EditorFaultTest, ASaveWhileAnotherProgramWritesSaysSoAndKeepsTheEdit)
         EXPECT_LT(t.elapsed(), DbBusyTimeoutMs);
         EXPECT_EQ(host->lastMessage(), SaveFailed(DbFault::InUse));
         ExpectEditKeptAndNothingStored(before);
+
+        // Deleting says so too.
+        host->answers = {MessageAnswer::Yes};
+        w->Command删除->click();
+        EXPECT_EQ(host->lastMessage(), DbFaultText(DbFault::InUse, testDb) + QStringLiteral("\r\n公式没有删除。"));
+        ExpectEditKeptAndNothingStored(before);
     }
     // Once it lets go, the same save goes through.
     host->answers = {MessageAnswer::Yes};
@@ -138,6 +144,7 @@ TEST_F(EditorFaultTest, PictureButtonsWhileAnotherProgramHoldsTheFileSaySoAndCha
         EXPECT_EQ(host->lastMessage(),
                   DbFaultText(DbFault::InUse, testDb) + QStringLiteral("\r\n图片没有保存，显示的图片不变。"))
             << "lock " << int(kind);
+        ASSERT_FALSE(host->messages.isEmpty());
         EXPECT_EQ(host->messages.last().title, QStringLiteral("保存失败："));
         EXPECT_EQ(w->Image1->pixmap().toImage(), shown);
 

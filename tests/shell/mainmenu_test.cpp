@@ -354,3 +354,26 @@ TEST_F(MainMenuTest, AReadOnlyProgramFolderStillOpensEveryModule)
     EXPECT_EQ(ModuleDbConnection, QStringLiteral("Dbq=") + AppPath + QStringLiteral("QyGsDiZhi.db;"));
     EXPECT_EQ(Uses(QStringLiteral("E220P100")), uses) << "a use that cannot be counted is not";
 }
+
+TEST_F(MainMenuTest, AUseThatCannotBeCountedWhileAnotherProgramWritesTheMenuStillOpensTheModule)
+{
+    DbBusyTimeoutMs = 1000;
+    MakeModuleDb(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
+    const int uses = Uses(QStringLiteral("E220P100"));
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    Form2 menu;
+    {
+        qy::test::ExclusiveLock lock(menuDb, QStringLiteral("menu-writer"), qy::test::LockKind::Write);
+        ASSERT_TRUE(lock.held());
+        QElapsedTimer t;
+        t.start();
+        Button(menu, "dcButton012")->click();
+        EXPECT_LT(t.elapsed(), 2 * DbBusyTimeoutMs) << "one wait";
+    }
+    EXPECT_EQ(atlasOpened, 1);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据文件 [ ") + menuDb
+                                       + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。\r\n这次使用没有计数。"));
+    EXPECT_EQ(Uses(QStringLiteral("E220P100")), uses);
+}
