@@ -167,6 +167,13 @@ bool Take(FormulaRecord& r, int c, const QVariant& v)
     return true;
 }
 
+// Hands an operation's fault to a caller that asked for it.
+void Tell(DbFault* fault, const DbOperation& op)
+{
+    if (fault)
+        *fault = op.fault();
+}
+
 // Selects the first row whose ID号 equals id into op.
 bool SelectById(DbOperation& op, const QString& id, const QStringList& columns)
 {
@@ -261,6 +268,16 @@ int LoadRelatedFormulas(const QString& key, QStringList& ids, QStringList& names
                                   {ModuleKey, key}, kId});
 }
 
+DbFault CheckFormulaDatabase()
+{
+    return CheckDatabaseFile(ModuleDbConnection, kTable);
+}
+
+QString FormulaDbFaultText(DbFault fault)
+{
+    return DbFaultText(fault, DbFileFromConnection(ModuleDbConnection));
+}
+
 QString FindFormulaCategory(const QString& id)
 {
     DbOperation op(ModuleDbConnection, DbAccess::ReadOnly);
@@ -269,39 +286,51 @@ QString FindFormulaCategory(const QString& id)
     return op.value(0, 0).toString(); // Null gives ""
 }
 
-bool FormulaExists(const QString& id)
+bool FormulaExists(const QString& id, DbFault* fault)
 {
     DbOperation op(ModuleDbConnection, DbAccess::ReadOnly);
-    return SelectById(op, TrimBlanks(id), {kId}) && op.rowCount() == 1;
+    const bool found = SelectById(op, TrimBlanks(id), {kId}) && op.rowCount() == 1;
+    Tell(fault, op);
+    return found;
 }
 
-bool ClearFormulaPicture(const QString& id, short which)
+bool ClearFormulaPicture(const QString& id, short which, DbFault* fault)
 {
     DbOperation op(ModuleDbConnection, DbAccess::Change);
-    if (!SelectById(op, TrimBlanks(id), {kId, PictureColumn(1), PictureColumn(2)}) || op.rowCount() != 1)
-        return false;
     // An empty picture, not a Null: the program never writes Null.
-    return op.update(0, {PictureColumn(which)}, {QVariant(QByteArray(""))}) && op.commit();
+    const bool cleared = SelectById(op, TrimBlanks(id), {kId, PictureColumn(1), PictureColumn(2)})
+                         && op.rowCount() == 1 && op.update(0, {PictureColumn(which)}, {QVariant(QByteArray(""))})
+                         && op.commit();
+    Tell(fault, op);
+    return cleared;
 }
 
-bool DeleteFormula(const QString& id)
+bool DeleteFormula(const QString& id, DbFault* fault)
 {
     DbOperation op(ModuleDbConnection, DbAccess::Change);
-    if (!SelectById(op, TrimBlanks(id), {kId}) || op.rowCount() != 1)
-        return false;
-    return op.remove(0) && op.commit();
+    const bool deleted = SelectById(op, TrimBlanks(id), {kId}) && op.rowCount() == 1 && op.remove(0) && op.commit();
+    Tell(fault, op);
+    return deleted;
 }
 
-FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm)
+FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm,
+                        DbFault* fault)
 {
+    if (fault)
+        *fault = DbFault::None;
     const QString id = TrimBlanks(record.id);
     if (id.size() > kMaxFormulaIdLength)
         return FormulaSave::IdTooLong;
-    if (!record.changeDate.isValid())
+    if (!record.changeDate.isValid()) {
+        if (fault)
+            *fault = DbFault::Failed;
         return FormulaSave::Failed; // no date to store: nothing is written
+    }
     DbOperation op(ModuleDbConnection, DbAccess::Change);
-    if (!SelectById(op, id, FormulaColumnNames()))
+    if (!SelectById(op, id, FormulaColumnNames())) {
+        Tell(fault, op);
         return FormulaSave::Failed;
+    }
     const bool exists = op.rowCount() > 0;
     if (!confirm(exists))
         return exists ? FormulaSave::ChangeDeclined : FormulaSave::AddDeclined;
@@ -316,17 +345,24 @@ FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bo
         values << (c == FcId ? QVariant(id) : ValueOf(record, c));
     }
     const bool written = exists ? op.update(0, columns, values) : op.insert(columns, values);
-    if (!written || !op.commit())
+    if (!written || !op.commit()) {
+        Tell(fault, op);
         return FormulaSave::Failed;
+    }
     return exists ? FormulaSave::Changed : FormulaSave::Added;
 }
 
-PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<std::optional<QByteArray>()>& supply)
+PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<std::optional<QByteArray>()>& supply,
+                               DbFault* fault)
 {
+    if (fault)
+        *fault = DbFault::None;
     DbOperation op(ModuleDbConnection, DbAccess::Change);
     const QString column = PictureColumn(n);
-    if (!SelectById(op, id, {kId, column}))
+    if (!SelectById(op, id, {kId, column})) {
+        Tell(fault, op);
         return PictureSave::Failed;
+    }
     // A picture belongs to a formula: without its row there is nothing to store
     // it in (a row of ID and picture alone could never be read or listed).
     if (op.rowCount() == 0)
@@ -334,8 +370,10 @@ PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<s
     const std::optional<QByteArray> bytes = supply();
     if (!bytes)
         return PictureSave::NotSupplied;
-    if (!op.update(0, {column}, {*bytes}) || !op.commit())
+    if (!op.update(0, {column}, {*bytes}) || !op.commit()) {
+        Tell(fault, op);
         return PictureSave::Failed;
+    }
     return PictureSave::Stored;
 }
 

@@ -101,16 +101,26 @@ bool IsRelationKey(const QString& key);
 // equals the key, by ID号.
 int LoadRelatedFormulas(const QString& key, QStringList& ids, QStringList& names);
 
+// Whether the module's database can be opened at all (CheckDatabaseFile on
+// 公式库): DbFault::None when it can.
+DbFault CheckFormulaDatabase();
+// What the user is told of a fault of the module's database, naming its file.
+QString FormulaDbFaultText(DbFault fault);
+
+// The routines below that change or look up rows tell why they failed in
+// `fault` when given one (DbFault::None when they did not fail, also when they
+// found no row).
+
 // 类别 of the formula whose ID号 equals the trimmed id; "" when Null, missing or
 // on failure.
 QString FindFormulaCategory(const QString& id);
 // True when a formula with this (trimmed) ID号 exists.
-bool FormulaExists(const QString& id);
+bool FormulaExists(const QString& id, DbFault* fault = nullptr);
 // Empties 式1图 (which = 1) or 式2图 (any other value) of a formula. False when
 // there is no such formula or on failure.
-bool ClearFormulaPicture(const QString& id, short which);
+bool ClearFormulaPicture(const QString& id, short which, DbFault* fault = nullptr);
 // Deletes a formula. False when there is no such formula or on failure.
-bool DeleteFormula(const QString& id);
+bool DeleteFormula(const QString& id, DbFault* fault = nullptr);
 
 constexpr int kMaxFormulaIdLength = 20;
 
@@ -126,7 +136,8 @@ enum class FormulaSave {
 // confirm(exists) asks whether to change the stored row (exists) or to add a new
 // one; No stores nothing. An update never changes ID号 and never touches the
 // pictures.
-FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm);
+FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm,
+                        DbFault* fault = nullptr);
 
 enum class PictureSave {
     Stored,      // the bytes are in the row
@@ -137,6 +148,7 @@ enum class PictureSave {
 // Stores picture n (1: 式1图, else 式2图) of the formula whose ID号 equals id
 // (unchanged). Between finding the row and writing, supply() gives the bytes
 // to store, or nothing to store nothing; it is asked only when the row exists.
-PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<std::optional<QByteArray>()>& supply);
+PictureSave SaveFormulaPicture(const QString& id, short n, const std::function<std::optional<QByteArray>()>& supply,
+                               DbFault* fault = nullptr);
 
 } // namespace qy

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -26,11 +27,39 @@ QSet<QString>& FilesInUse()
     return files;
 }
 
-// SQLite's "database is locked" results: another connection holds the file.
-bool IsLockedError(const QSqlError& e)
+// SQLite's primary result code of an error (an extended code carries it in its
+// low byte); -1 when the error has none.
+int SqliteCode(const QSqlError& e)
 {
-    const QString code = e.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6");
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+// True when a file, or the folder that holds it, cannot be written: SQLite
+// writes its journal beside the file, so a change needs both.
+bool CannotWrite(const QFileInfo& file)
+{
+    return !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable();
+}
+
+// The fault of an SQLite error.
+DbFault FaultOf(const QSqlError& e, DbAccess access, const QString& file)
+{
+    switch (SqliteCode(e)) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED: another connection holds the file
+        return DbFault::InUse;
+    case 8:  // SQLITE_READONLY
+        return DbFault::ReadOnly;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return DbFault::Damaged;
+    case 14: // SQLITE_CANTOPEN: also a journal that cannot be made beside the file
+        return access == DbAccess::Change && CannotWrite(QFileInfo(file)) ? DbFault::ReadOnly : DbFault::Failed;
+    default:
+        return DbFault::Failed;
+    }
 }
 
 QString NewConnectionName()
@@ -75,6 +104,31 @@ QString OrderSql(const QString& orderBy)
 }
 
 } // namespace
+
+QString DbFaultText(DbFault fault, const QString& file)
+{
+    const QString named = QStringLiteral("数据文件 [ ") + file + QStringLiteral(" ] ");
+    switch (fault) {
+    case DbFault::None:
+        return {};
+    case DbFault::Missing:
+        return named + QStringLiteral("不存在。");
+    case DbFault::InUse:
+        return named + QStringLiteral("正被其他程序使用，暂时不能读写。");
+    case DbFault::ReadOnly: {
+        const QFileInfo info(file);
+        if (!QFileInfo(info.absolutePath()).isWritable())
+            return named + QStringLiteral("所在的文件夹 [ ") + QDir::toNativeSeparators(info.absolutePath())
+                + QStringLiteral(" ] 是只读的，不能写入。");
+        return named + QStringLiteral("是只读的，不能写入。");
+    }
+    case DbFault::Damaged:
+        return named + QStringLiteral("已经损坏，无法读取。");
+    case DbFault::Failed:
+        break;
+    }
+    return named + QStringLiteral("异常。");
+}
 
 QString DbFileFromConnection(const QString& connection)
 {
@@ -129,12 +183,18 @@ DbOperation::DbOperation(const QString& connection, DbAccess access)
     : m_name(NewConnectionName()), m_file(DbFileFromConnection(connection)), m_access(access)
 {
     if (m_file.isEmpty()) {
-        fail(QStringLiteral("no database file in the connection text"));
+        fail(QStringLiteral("no database file in the connection text"), DbFault::Missing);
         return;
     }
     const QFileInfo info(m_file);
     if (!info.exists() || !info.isFile()) {
-        fail(QStringLiteral("database file not found: %1").arg(m_file));
+        fail(QStringLiteral("database file not found: %1").arg(m_file), DbFault::Missing);
+        return;
+    }
+    // A change needs the file and its folder writable: found out now, before
+    // anything is read or asked, rather than when the first row is written.
+    if (access == DbAccess::Change && CannotWrite(info)) {
+        fail(QStringLiteral("the database file or its folder cannot be written: %1").arg(m_file), DbFault::ReadOnly);
         return;
     }
     // Look-ups open the file for writing too when it can be written: a reader
@@ -183,17 +243,20 @@ DbOperation::~DbOperation()
 
 bool DbOperation::fail(const QSqlError& error)
 {
-    if (IsLockedError(error) && !m_inUse) {
+    const DbFault fault = FaultOf(error, m_access, m_file);
+    if (fault == DbFault::InUse && !m_inUse) {
         m_inUse = true;
         FilesInUse().insert(m_file);
     }
-    return fail(error.text());
+    return fail(error.text(), fault);
 }
 
-bool DbOperation::fail(const QString& why)
+bool DbOperation::fail(const QString& why, DbFault fault)
 {
     if (m_error.isEmpty())
         m_error = why;
+    if (m_fault == DbFault::None)
+        m_fault = fault;
     m_ok = false;
     return false;
 }
@@ -344,6 +407,40 @@ bool DbOperation::commit()
         return false;
     m_inTransaction = false;
     return true;
+}
+
+bool DbOperation::verify(const QString& table)
+{
+    if (!m_ok)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    q.setForwardOnly(true);
+    // Reads every page of the file: a broken page, a file cut short or bytes
+    // that are no database show here (as rows of findings or as an error).
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return fail(q.lastError());
+    QStringList findings;
+    while (q.next())
+        findings << q.value(0).toString();
+    if (q.lastError().isValid())
+        return fail(q.lastError());
+    if (findings != QStringList{QStringLiteral("ok")})
+        return fail(QStringLiteral("damaged: %1").arg(findings.join(QStringLiteral("; ")).left(300)), DbFault::Damaged);
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?")))
+        return fail(q.lastError());
+    q.addBindValue(table);
+    if (!q.exec())
+        return fail(q.lastError());
+    if (!q.next())
+        return fail(QStringLiteral("no table %1").arg(table), DbFault::Damaged);
+    return true;
+}
+
+DbFault CheckDatabaseFile(const QString& connection, const QString& table)
+{
+    DbOperation op(connection, DbAccess::ReadOnly);
+    op.verify(table);
+    return op.fault();
 }
 
 int LoadIdNameColumns(const QString& connection, const QString& table, const QString& idColumn,

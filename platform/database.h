@@ -27,6 +27,21 @@ namespace qy {
 // Busy time-out of every connection in milliseconds: 20 s (tests shorten it).
 extern int DbBusyTimeoutMs;
 
+// Why a database operation failed, as the user is to be told.
+enum class DbFault {
+    None,     // it did not fail
+    Missing,  // the file is not there (or the connection text names none)
+    InUse,    // another program held the file locked through the busy time-out
+    ReadOnly, // a change where the file or its folder cannot be written
+    Damaged,  // the file is no database, or its pages are broken
+    Failed    // anything else: a statement, a column, a value
+};
+
+// What the user is told of a fault of the database file (the file named in
+// full), without what it means for the task in hand, which the caller adds:
+// "数据文件 [ <file> ] 正被其他程序使用，暂时不能读写。" and the like.
+QString DbFaultText(DbFault fault, const QString& file);
+
 // The database file of a connection text "…Dbq=<path>;…": what stands between
 // "dbq=" (any letter case) and the next single ";" (or the end), as it is
 // written, with every ";;" read as one ";". Empty when the text holds no "dbq=".
@@ -78,6 +93,8 @@ public:
     const QString& error() const { return m_error; }
     // The operation failed because another program held the file locked.
     bool inUse() const { return m_inUse; }
+    // Why it failed; DbFault::None while it has not.
+    DbFault fault() const { return m_fault; }
     const QString& file() const { return m_file; }
 
     // Runs the statement and reads all of its rows (a static result).
@@ -95,12 +112,15 @@ public:
     bool remove(int row);
     // Adds a row to the selected table.
     bool insert(const QStringList& columns, const QVariantList& values);
+    // Checks the whole file (SQLite's quick check) and that it holds the table;
+    // a file that fails is Damaged.
+    bool verify(const QString& table);
     // Saves the changes of a Change operation (ends it). A ReadOnly operation
     // has nothing to save and returns ok().
     bool commit();
 
 private:
-    bool fail(const QString& why);
+    bool fail(const QString& why, DbFault fault = DbFault::Failed);
     bool fail(const QSqlError& error);
     bool exec(const QString& sql, const QVariantList& values);
 
@@ -110,12 +130,20 @@ private:
     bool m_ok = false;
     bool m_inTransaction = false;
     bool m_inUse = false;
+    DbFault m_fault = DbFault::None;
     QString m_error;
     QString m_table;
     QStringList m_columnNames; // names or aliases of the selected columns
     QVector<qint64> m_rowIds;
     QVector<QVector<QVariant>> m_rows;
 };
+
+// Whether a database file can be used at all: it is there, no other program
+// holds it locked (waited for once, as every operation waits), SQLite reads it
+// as a database whose pages are whole (its quick check), and it holds the
+// table. DbFault::None when it can; Damaged also for a file without the table
+// (an empty file reads as a database without tables).
+DbFault CheckDatabaseFile(const QString& connection, const QString& table);
 
 // The condition and ordering of a list: a SQL condition over fixed column names
 // with "?" placeholders, its values in order, and a column to order by

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "atlas/formuladb.h"
 #include "core/engine.h"
 #include "platform/database.h"
 #include "platform/host.h"
@@ -124,53 +125,65 @@ void SetTextColour(QWidget* w, const QColor& c)
 
 } // namespace
 
-int SelectModule(const QString& key, bool* failed)
+int SelectModule(const QString& key, bool* failed, DbFault* countFault)
 {
     if (failed)
         *failed = false;
+    if (countFault)
+        *countFault = DbFault::None;
     const auto fail = [&]() {
         ClearSelectedModule();
         if (failed)
             *failed = true;
         return 0;
     };
-    DbOperation op(MenuDbConnection, DbAccess::Change);
     DbSelect s;
     s.table = kModuleTable;
     s.columns = MenuColumns();
     s.where = QuoteSqlName(QStringLiteral("类别ID")) + QStringLiteral(" = ?");
     s.values = {key};
     s.orderBy = QStringLiteral("排序");
-    if (!op.select(s))
-        return fail();
-    if (op.rowCount() != 1) {
-        ClearSelectedModule();
-        return 0;
+    int uses = 0;
+    {
+        DbOperation op(MenuDbConnection, DbAccess::ReadOnly);
+        if (!op.select(s))
+            return fail();
+        if (op.rowCount() != 1) {
+            ClearSelectedModule();
+            return 0;
+        }
+        RowReader r(op, 0);
+        const QString moduleKey = r.text(QStringLiteral("类别ID"));
+        const QString prefix = r.text(QStringLiteral("类别QZ"));
+        const QString title = r.text(QStringLiteral("软件显示"));
+        const QString helpFile = r.text(QStringLiteral("帮助文件"));
+        const QString startCategory = r.text(QStringLiteral("公式LB"));
+        const QString formulaId = r.text(QStringLiteral("公式ID"));
+        const QString dbFile = r.text(QStringLiteral("Acs库名"));
+        uses = r.number(QStringLiteral("使用数"));
+        if (!r.ok())
+            return fail();
+        ModuleKey = moduleKey;
+        ModulePrefix = prefix;
+        ModuleTitle = title;
+        ModuleHelpFile = helpFile;
+        ModuleStartCategory = startCategory;
+        ModuleFormulaId = formulaId;
+        ModuleDbFile = dbFile;
+        // SQLite files carry no password: the connection names the file only.
+        ModuleDbConnection = DbqPrefix + ConnectionPathText(TrimBlanks(dbFile)) + QStringLiteral(";");
     }
-    RowReader r(op, 0);
-    const QString moduleKey = r.text(QStringLiteral("类别ID"));
-    const QString prefix = r.text(QStringLiteral("类别QZ"));
-    const QString title = r.text(QStringLiteral("软件显示"));
-    const QString helpFile = r.text(QStringLiteral("帮助文件"));
-    const QString startCategory = r.text(QStringLiteral("公式LB"));
-    const QString formulaId = r.text(QStringLiteral("公式ID"));
-    const QString dbFile = r.text(QStringLiteral("Acs库名"));
-    const int uses = r.number(QStringLiteral("使用数"));
-    if (!r.ok())
-        return fail();
-    const int count = uses + 1;
-    if (!op.update(0, {QStringLiteral("使用数")}, {count}) || !op.commit())
-        return fail();
-    ModuleKey = moduleKey;
-    ModulePrefix = prefix;
-    ModuleTitle = title;
-    ModuleHelpFile = helpFile;
-    ModuleStartCategory = startCategory;
-    ModuleFormulaId = formulaId;
-    ModuleDbFile = dbFile;
-    // SQLite files carry no password: the connection names the file only.
-    ModuleDbConnection = DbqPrefix + ConnectionPathText(TrimBlanks(dbFile)) + QStringLiteral(";");
-    return count;
+    // One more use, counted on the row as it stands when the count is saved.
+    DbOperation op(MenuDbConnection, DbAccess::Change);
+    if (op.select(s) && op.rowCount() == 1) {
+        RowReader r(op, 0);
+        const int stored = r.number(QStringLiteral("使用数"));
+        if (r.ok() && op.update(0, {QStringLiteral("使用数")}, {stored + 1}) && op.commit())
+            return stored + 1;
+    }
+    if (countFault)
+        *countFault = op.fault();
+    return uses;
 }
 
 Form2::Form2(QWidget* parent) : QDialog(parent)
@@ -415,13 +428,23 @@ int Form2::LoadModuleButtons(bool* ok)
 void Form2::launchModule(const QString& key, bool fixedFormula)
 {
     bool failed = false;
-    SelectModule(key, &failed);
+    DbFault countFault = DbFault::None;
+    SelectModule(key, &failed, &countFault);
     if (failed)
         ShowMessage(MenuDbFailureMessage());
+    else if (countFault == DbFault::InUse) // the user waited for it: say why
+        ShowMessage(DbFaultText(countFault, DbFileFromConnection(MenuDbConnection))
+                    + QStringLiteral("\r\n这次使用没有计数。"));
     // The module database must be a file of the program's own folder.
     if (ModuleDbFile.isEmpty() || !IsBareDataFileName(ModuleDbFile)
         || !QFileInfo(AppPath + TrimBlanks(ModuleDbFile)).isFile()) {
         ShowMessage(QStringLiteral("该模块对应的数据文件 [ ") + AppPath + ModuleDbFile + QStringLiteral(" ] 异常。"));
+        return;
+    }
+    // ... and open as a formula database: one that another program holds, or
+    // that is damaged, leaves the menu where it is.
+    if (const DbFault fault = CheckFormulaDatabase(); fault != DbFault::None) {
+        ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n该模块没有打开。"));
         return;
     }
     CategoryCount = LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), CategoryIds,

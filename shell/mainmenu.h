@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/database.h"
 #include "platform/ui/clicklabel.h"
 #include "shell/windows.h"
 
@@ -26,9 +27,12 @@ extern const QString AngleThicknessFormulaId;   // "DiZhi0700001"
 
 // Fills the selected-module variables from the 表总表 row with this key and adds
 // one to its 使用数. The new count; 0 (variables emptied) when there is not
-// exactly one such row or on failure. `failed` tells a database failure apart
-// from a missing row.
-int SelectModule(const QString& key, bool* failed = nullptr);
+// exactly one such row or when the row cannot be read. `failed` tells a
+// database failure apart from a missing row. The count is saved in an operation
+// of its own after the row is read: a count that cannot be saved (a read-only
+// program folder, a file another program holds) leaves the module chosen, says
+// why in `countFault` and returns the count as it stands.
+int SelectModule(const QString& key, bool* failed = nullptr, DbFault* countFault = nullptr);
 
 class Form2 : public QDialog {
     Q_OBJECT

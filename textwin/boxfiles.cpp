@@ -1,9 +1,12 @@
 #include "textwin/boxfiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/gbk.h"
 #include "platform/text.h"
+#include "textwin/textpoints.h"
 #include "textwin/textrows.h"
 
 namespace qy {
@@ -31,15 +34,40 @@ bool WriteBoxFile(const QString& path, const QString& text)
     return WriteGbkFile(path, text + QStringLiteral("\r\n"));
 }
 
-std::optional<QString> ReadBoxFile(const QString& path)
+std::optional<QString> ReadBoxFile(const QString& path, QString* refusal)
 {
+    if (refusal)
+        refusal->clear();
     const QFileInfo info(path);
     if (!info.exists())
         return QString();
-    const std::optional<QString> content = info.isFile() ? ReadGbkFile(path) : std::nullopt;
-    if (!content)
+    if (!info.isFile())
         return std::nullopt;
-    return LinesEndingCrLf(*content);
+    const auto refuse = [&](const QString& why) -> std::optional<QString> {
+        if (refusal)
+            *refusal = QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(path) + QStringLiteral(" ] ") + why;
+        return std::nullopt;
+    };
+    const auto tooLarge = [&] {
+        return refuse(QStringLiteral("大于 1 MB（%1 字节）：坐标数据最多 %2 行，远没有这么大。")
+                          .arg(MaxBoxFileBytes)
+                          .arg(TextRowLimit));
+    };
+    // Measured before anything is read: a file far beyond any point list is
+    // never loaded.
+    if (info.size() > MaxBoxFileBytes)
+        return tooLarge();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.read(MaxBoxFileBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (bytes.size() > MaxBoxFileBytes) // it grew since it was measured
+        return tooLarge();
+    if (bytes.contains('\0'))
+        return refuse(QStringLiteral("含有空字符（NUL），不是文本文件。"));
+    return LinesEndingCrLf(DecodeGbk(bytes));
 }
 
 void CommasToTab(TextBoxes& boxes)

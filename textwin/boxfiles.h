@@ -25,9 +25,17 @@ QString OpenedFileName(const QString& chosen);
 // hold becomes "?"), replacing the file only when the whole text is written.
 bool WriteBoxFile(const QString& path, const QString& text);
 
+// The largest text file the windows load into a box. A point list holds at
+// most TextRowLimit rows (some 100 bytes each), so a file this large is no
+// point list, and reading it whole would hold the window for seconds.
+inline constexpr qint64 MaxBoxFileBytes = 1024 * 1024;
+
 // The lines of a text file, each followed by CR LF; the empty text when no file
-// is there; no value when the file is there but cannot be read.
-std::optional<QString> ReadBoxFile(const QString& path);
+// is there; no value when the file is there but cannot be read, or is refused:
+// larger than MaxBoxFileBytes, or holding a NUL byte (no text file). A refusal
+// is said in `refusal` (naming the file and, for size, the bound); an unreadable
+// file leaves it empty.
+std::optional<QString> ReadBoxFile(const QString& path, QString* refusal = nullptr);
 
 // Every "," of the results box and then of the input box becomes a TAB, and
 // two note lines and an empty line go on top of the results.

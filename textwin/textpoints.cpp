@@ -33,13 +33,24 @@ QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QStr
 {
     const QString listing = ReadPointText(text, separator, latitudeLongitude, order, points);
     for (int i = 1; i <= points.count; ++i) {
-        double& y = points.y[size_t(i)];
-        if (y >= 1000000) {
-            // The zone number is not kept. Computed in doubles, so that a Y far
-            // beyond any zone still comes down to its last six integer digits.
+        const size_t k = size_t(i);
+        double& y = points.y[k];
+        if (y < 1000000)
+            continue;
+        if (y < MaxZonedY) {
+            // The zone number is not kept. Exact in doubles: Y and the whole
+            // millions are both far below 2^53.
             y -= std::trunc(y / 1000000) * 1000000;
-            points.remarks[size_t(i)] = QStringLiteral("忽略带号");
+            points.remarks[k] = QStringLiteral("忽略带号");
+            continue;
         }
+        // A Y whose zone number no zone has: what is left of it after the zone
+        // would be digits that a double never held. The row fails like any
+        // other coordinate out of range.
+        points.x[k] = 0;
+        points.y[k] = 0;
+        points.remarks[k] = latitudeLongitude ? QStringLiteral("Err经纬度异常") : QStringLiteral("公里网异常");
+        points.failed[k] = true;
     }
     return listing;
 }

@@ -33,8 +33,14 @@ QString ReadPointText(const QString& text, const QString& separator, bool latitu
 // more than half of them have a coordinate written with degree signs.
 bool DetectLatLongInput(const QString& text, const QString& order, const QString& separator);
 
+// The Y from which a zone number cannot be taken off: zone numbers run to 2147
+// (the zone times 1 000 000 fits a 32-bit integer; real zones end at 239).
+inline constexpr double MaxZonedY = 2148000000.0;
+
 // Reads the text into the points and takes the zone number off every Y of a
-// million or more (the remark "忽略带号"). Returns the listing.
+// million or more (the remark "忽略带号"). A Y of MaxZonedY or more fails its
+// row: 0, 0 and the remark "公里网异常" ("Err经纬度异常" for latitude and
+// longitude). Returns the listing.
 QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,
                          const QString& separator, TextPoints& points);
 

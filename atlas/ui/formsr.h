@@ -23,6 +23,7 @@ class DcButton;
 class FormulaKeypad;
 class RichTextBox;
 struct FormulaRecord;
+enum class FormulaSave;
 
 class FormSR : public QDialog {
     Q_OBJECT
@@ -122,6 +123,7 @@ private:
     bool fillRecord(const FormulaRecord& record);
     void showMissingRecord(const QString& id);
     FormulaRecord recordFromControls() const;
+    FormulaSave saveRecord();
     void setRecordButtons(bool on);
 
     void categoryClick();

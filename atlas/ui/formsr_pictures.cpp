@@ -45,6 +45,12 @@ std::optional<QByteArray> PictureToStore(const QString& path)
     return std::nullopt;
 }
 
+// Says that a picture could not be stored or cleared because of the database.
+void ShowPictureFault(DbFault fault, const QString& consequence, const QString& title = QStringLiteral("保存失败："))
+{
+    ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n") + consequence, title);
+}
+
 } // namespace
 
 // The checks both kinds of picture button make first; false after the message.
@@ -83,8 +89,12 @@ void FormSR::addPictureClick(short n)
                     QStringLiteral("图片说明"));
         return;
     }
-    if (!FormulaExists(TxtID->text())) {
-        ShowMessage(QStringLiteral("要求先保存公式，之后再修改图片！"));
+    DbFault fault = DbFault::None;
+    if (!FormulaExists(TxtID->text(), &fault)) {
+        if (fault != DbFault::None)
+            ShowPictureFault(fault, QStringLiteral("图片没有保存，显示的图片不变。"));
+        else
+            ShowMessage(QStringLiteral("要求先保存公式，之后再修改图片！"));
         return;
     }
     if (!SaveFormulaPicture(TxtID->text(), path, n))
@@ -96,13 +106,16 @@ void FormSR::addPictureClick(short n)
 
 bool FormSR::SaveFormulaPicture(const QString& id, const QString& path, short n)
 {
+    DbFault fault = DbFault::None;
     const PictureSave saved = qy::SaveFormulaPicture(id, n, [&path]() -> std::optional<QByteArray> {
         if (ShowMessage(QStringLiteral("是否修改当前公式的图片---替换原有图片？"), QStringLiteral("替换原有图片："),
                         MessageButtons::YesNo)
             != MessageAnswer::Yes)
             return std::nullopt;
         return PictureToStore(path);
-    });
+    }, &fault);
+    if (saved == PictureSave::Failed)
+        ShowPictureFault(fault, QStringLiteral("图片没有保存，显示的图片不变。"));
     // The formula vanished since the button found it: a picture alone is never stored.
     if (saved == PictureSave::NoFormula)
         ShowMessage(QStringLiteral("数据库中已经没有此条公式，图片没有保存！"));
@@ -117,8 +130,12 @@ void FormSR::clearPictureClick(short n)
         != MessageAnswer::Yes)
         return;
     // The shown picture goes only with the stored one.
-    if (!ClearFormulaPicture(TrimBlanks(TxtID->text()), n)) {
-        ShowMessage(QStringLiteral("图片没有清除：数据库中没有此条公式，或者数据库无法写入！"));
+    DbFault fault = DbFault::None;
+    if (!ClearFormulaPicture(TrimBlanks(TxtID->text()), n, &fault)) {
+        if (fault != DbFault::None)
+            ShowPictureFault(fault, QStringLiteral("图片没有清除，显示的图片不变。"), QStringLiteral("清除失败："));
+        else
+            ShowMessage(QStringLiteral("图片没有清除：数据库中没有此条公式！"));
         return;
     }
     Page->ShowPicture(n, {});

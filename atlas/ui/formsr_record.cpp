@@ -22,6 +22,7 @@ namespace qy {
 namespace {
 
 const QString kErrorTitle = QStringLiteral("出错了：");
+const QString kSaveFailedTitle = QStringLiteral("保存失败：");
 
 QString RtfText(const RichTextBox* box)
 {
@@ -199,7 +200,12 @@ void FormSR::saveClick()
         return;
     }
     TrimEditorFields();
-    SaveFormula();
+    // A save that was refused or failed leaves every box as the user left it,
+    // so that nothing typed is lost and the save can be tried again; a stored
+    // or declined one shows the stored record.
+    const FormulaSave saved = saveRecord();
+    if (saved == FormulaSave::IdTooLong || saved == FormulaSave::Failed)
+        return;
     LoadFormulaIntoEditor(TxtID->text());
 }
 
@@ -233,11 +239,18 @@ FormulaRecord FormSR::recordFromControls() const
 
 bool FormSR::SaveFormula()
 {
+    const FormulaSave saved = saveRecord();
+    return saved == FormulaSave::Changed || saved == FormulaSave::Added;
+}
+
+FormulaSave FormSR::saveRecord()
+{
     const FormulaRecord record = recordFromControls();
     if (record.id.size() > kMaxFormulaIdLength) {
         ShowMessage(QStringLiteral("公式【ID号】长度不能多于20个字符！请修改！"));
-        return false;
+        return FormulaSave::IdTooLong;
     }
+    DbFault fault = DbFault::None;
     const FormulaSave saved = qy::SaveFormula(record, [this](bool exists) {
         if (exists) {
             const bool yes = ShowMessage(QStringLiteral("是否修改当前公式记录---保存到数据库中？"),
@@ -253,13 +266,16 @@ bool FormSR::SaveFormula()
         if (!yes)
             setRecordButtons(false);
         return yes;
-    });
+    }, &fault);
+    if (saved == FormulaSave::Failed)
+        ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n公式没有保存，各栏仍是你编辑的内容，可以稍后再保存。"),
+                    kSaveFailedTitle);
     if (saved != FormulaSave::Changed && saved != FormulaSave::Added)
-        return false;
+        return saved;
     CurrentFormulaId = record.id;
     CurrentCategory = record.category;
     setRecordButtons(true);
-    return true;
+    return saved;
 }
 
 void FormSR::deleteClick()
@@ -269,12 +285,17 @@ void FormSR::deleteClick()
         != MessageAnswer::Yes)
         return;
     SetBoxText(TxtID, TrimBlanks(TxtID->text()));
-    if (!FormulaExists(TxtID->text())) {
+    DbFault fault = DbFault::None;
+    const bool exists = FormulaExists(TxtID->text(), &fault);
+    if (!exists && fault == DbFault::None) {
         ShowMessage(QStringLiteral("数据库中没有此条数据，无法完成删除任务！"));
         return;
     }
-    if (!DeleteFormula(TxtID->text()))
+    if (!exists || !DeleteFormula(TxtID->text(), &fault)) {
+        if (fault != DbFault::None)
+            ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n公式没有删除。"), QStringLiteral("删除失败："));
         return;
+    }
     ShowMessage(QStringLiteral("已经顺利完成删除任务！"));
     // The next formula from the list as it was, the deleted one still in it.
     ListPosition = PositionAfterDeletion(ListPosition, ListCount);

@@ -237,7 +237,7 @@ TEST_F(EditorTest, ASaveWithoutCategoryOrWithAnOverlongIdStoresNothing)
     w->Command保存->click();
     EXPECT_EQ(host->lastMessage(), QStringLiteral("公式【ID号】长度不能多于20个字符！请修改！"));
     EXPECT_EQ(w->TxtID->text(), QStringLiteral("ABCDEFGHIJKL0123456789"));
-    EXPECT_EQ(w->Txt名称->text(), QStringLiteral("当前记录不存在，无法读取数据？"));
+    EXPECT_EQ(w->Txt名称->text(), QStringLiteral("长的")) << "a refused save leaves the boxes as the user left them";
     EXPECT_EQ(qy::test::ReadValue(testDb, QStringLiteral("SELECT COUNT(*) FROM \"公式库\"")).toInt(), 13);
 }
 

@@ -1,9 +1,11 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMovie>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "atlas/formuladb.h"
 #include "core/engine.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/mainmenu.h"
@@ -12,6 +14,7 @@
 #include "helptopic.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
+#include "tests/support/filefaults.h"
 #include "tests/support/printers.h"
 
 using namespace qy;
@@ -47,6 +50,26 @@ protected:
                                       "'', 'Gs%2.db', '', '按钮%2', 10, 20, 100, 30, '', '', 0)")
                                .arg(order)
                                .arg(key));
+    }
+    // A formula database of a module, with rows enough for several pages.
+    static void MakeModuleDb(const QString& path)
+    {
+        QString error;
+        ASSERT_TRUE(CreateDatabaseFromSql(FormulaTableSql(), path, &error)) << qPrintable(error);
+        for (int i = 1; i <= 20; ++i)
+            RunSql(path, QStringLiteral("INSERT INTO 公式库 (ID号, 类别, 名称, 式1文) VALUES ('DiZhi07%1', 'E220P10001', "
+                                        "'公式%1', '%2')")
+                             .arg(i, 5, 10, QLatin1Char('0'))
+                             .arg(QString(1000, QLatin1Char('r'))));
+    }
+    static QByteArray FileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    int Uses(const QString& key) const
+    {
+        return ReadValue(menuDb, QStringLiteral("SELECT 使用数 FROM 表总表 WHERE 类别ID = '%1'").arg(key)).toInt();
     }
     qy::test::ScopedFakeHost host;
 };
@@ -106,9 +129,7 @@ TEST_F(MainMenuTest, ModuleWithMissingDatabaseFileShowsTheMessageAndCountsTheCho
 
 TEST_F(MainMenuTest, ModuleLaunchFillsTheSelectedModuleAndOpensTheAtlas)
 {
-    QFile db(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
-    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
-    db.close();
+    MakeModuleDb(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
     QString key, formula, connection;
     int categories = 0;
     QStringList names;
@@ -256,3 +277,103 @@ TEST_F(MainMenuTest, BackgroundAndLogoAreThePicturesBesideTheProgram)
 }
 
 } // namespace
+
+TEST_F(MainMenuTest, AModuleDatabaseAnotherProgramHoldsIsWaitedForOnceAndTheMenuStays)
+{
+    DbBusyTimeoutMs = 1000;
+    const QString path = dir.filePath(QStringLiteral("QyGsDiZhi.db"));
+    MakeModuleDb(path);
+    const QByteArray before = FileBytes(path);
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    Form2 menu;
+    {
+        qy::test::ExclusiveLock lock(path);
+        ASSERT_TRUE(lock.held());
+        QElapsedTimer t;
+        t.start();
+        Button(menu, "dcButton012")->click();
+        EXPECT_LT(t.elapsed(), 2 * DbBusyTimeoutMs) << "one wait";
+    }
+    EXPECT_EQ(atlasOpened, 0);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据文件 [ ") + path
+                                       + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。\r\n该模块没有打开。"));
+    EXPECT_EQ(FileBytes(path), before);
+    // Once the other program lets go, the module opens.
+    Button(menu, "dcButton012")->click();
+    EXPECT_EQ(atlasOpened, 1);
+    EXPECT_EQ(host->messages.size(), 1);
+}
+
+TEST_F(MainMenuTest, ADamagedModuleDatabaseIsNamedAndTheMenuStays)
+{
+    const QString path = dir.filePath(QStringLiteral("QyGsDiZhi.db"));
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    Form2 menu;
+    using qy::test::Damage;
+    for (const Damage damage : {Damage::ZeroBytes, Damage::Truncated, Damage::Random, Damage::BrokenPage}) {
+        QFile::remove(path);
+        MakeModuleDb(path);
+        ASSERT_TRUE(qy::test::DamageFile(path, damage)) << int(damage);
+        const QByteArray before = FileBytes(path);
+        host->messages.clear();
+        Button(menu, "dcButton012")->click();
+        EXPECT_EQ(atlasOpened, 0) << int(damage);
+        ASSERT_EQ(host->messages.size(), 1) << int(damage);
+        EXPECT_EQ(host->lastMessage(),
+                  QStringLiteral("数据文件 [ ") + path + QStringLiteral(" ] 已经损坏，无法读取。\r\n该模块没有打开。"))
+            << int(damage);
+        EXPECT_EQ(FileBytes(path), before) << int(damage);
+    }
+}
+
+TEST_F(MainMenuTest, AReadOnlyProgramFolderStillOpensEveryModule)
+{
+    MakeModuleDb(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
+    const int uses = Uses(QStringLiteral("E220P100"));
+    qy::test::ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.held())
+        GTEST_SKIP() << "no folder here can be made read-only for this user";
+    DbBusyTimeoutMs = 5000;
+    int categories = 0, formulas = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) {
+        categories = CategoryCount;
+        QStringList ids, names;
+        formulas = LoadCategoryFormulas(QStringLiteral("E220P10001"), ids, names);
+    });
+    Form2 menu;
+    QElapsedTimer t;
+    t.start();
+    Button(menu, "dcButton012")->click();
+    EXPECT_LT(t.elapsed(), DbBusyTimeoutMs) << "nothing is waited for";
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage()) << qPrintable(readOnly.how());
+    EXPECT_EQ(categories, 3);
+    EXPECT_EQ(formulas, 20) << "the module reads";
+    EXPECT_EQ(ModuleDbConnection, QStringLiteral("Dbq=") + AppPath + QStringLiteral("QyGsDiZhi.db;"));
+    EXPECT_EQ(Uses(QStringLiteral("E220P100")), uses) << "a use that cannot be counted is not";
+}
+
+TEST_F(MainMenuTest, AUseThatCannotBeCountedWhileAnotherProgramWritesTheMenuStillOpensTheModule)
+{
+    DbBusyTimeoutMs = 1000;
+    MakeModuleDb(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
+    const int uses = Uses(QStringLiteral("E220P100"));
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    Form2 menu;
+    {
+        qy::test::ExclusiveLock lock(menuDb, QStringLiteral("menu-writer"), qy::test::LockKind::Write);
+        ASSERT_TRUE(lock.held());
+        QElapsedTimer t;
+        t.start();
+        Button(menu, "dcButton012")->click();
+        EXPECT_LT(t.elapsed(), 2 * DbBusyTimeoutMs) << "one wait";
+    }
+    EXPECT_EQ(atlasOpened, 1);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据文件 [ ") + menuDb
+                                       + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。\r\n这次使用没有计数。"));
+    EXPECT_EQ(Uses(QStringLiteral("E220P100")), uses);
+}

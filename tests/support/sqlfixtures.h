@@ -41,16 +41,24 @@ inline QVariant ReadValue(const QString& path, const QString& sql)
     return v;
 }
 
-// Holds an exclusive transaction on a database file, as another writer would,
-// until it goes out of scope (then rolls back and closes).
+// How another program holds a database file: an exclusive transaction keeps
+// readers out too; a write transaction (begun, with a row changed and not yet
+// committed) keeps other writers out while readers go on.
+enum class LockKind { Exclusive, Write };
+
+// Holds a transaction on a database file, as another program would, until it
+// goes out of scope (then rolls back and closes).
 class ExclusiveLock {
 public:
-    explicit ExclusiveLock(const QString& path, const QString& name = QStringLiteral("test-locker"))
+    explicit ExclusiveLock(const QString& path, const QString& name = QStringLiteral("test-locker"),
+                           LockKind kind = LockKind::Exclusive)
         : m_name(name)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
-        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        m_held = db.open()
+                 && QSqlQuery(db).exec(kind == LockKind::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                                   : QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~ExclusiveLock()
     {

@@ -45,3 +45,37 @@ TEST_F(TextRoutines, CommasToTabAndRestore)
     for (const char* absent : {"", " ", "\r\nA, 1, 2", "\tA"})
         EXPECT_EQ(RestoredInput(QString::fromLatin1(absent)), std::nullopt) << absent;
 }
+
+TEST_F(TextRoutines, BoxFilesFarBeyondAPointListOrHoldingNulAreRefused)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    QByteArray line("P1 , 4391819.316 , 39564702.598 , 12.5\r\n");
+    QByteArray largest;
+    while (largest.size() + line.size() <= MaxBoxFileBytes)
+        largest += line;
+    largest += QByteArray(MaxBoxFileBytes - largest.size(), ' ');
+    ASSERT_EQ(largest.size(), MaxBoxFileBytes);
+    QString why = QStringLiteral("untouched");
+    const QString atBound = write("bound.txt", largest);
+    EXPECT_TRUE(ReadBoxFile(atBound, &why).has_value()) << "a file of exactly 1 MB is read";
+    EXPECT_TRUE(why.isEmpty());
+
+    const QString large = write("large.txt", largest + ' ');
+    EXPECT_EQ(ReadBoxFile(large, &why), std::nullopt);
+    EXPECT_EQ(why, QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(large)
+                       + QStringLiteral(" ] 大于 1 MB（1048576 字节）：坐标数据最多 1000 行，远没有这么大。"));
+
+    const QString nul = write("nul.txt", QByteArray("P1 , 1 , 2\r\n") + QByteArray(3, '\0') + QByteArray("P2 , 3 , 4"));
+    EXPECT_EQ(ReadBoxFile(nul, &why), std::nullopt);
+    EXPECT_EQ(why, QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(nul)
+                       + QStringLiteral(" ] 含有空字符（NUL），不是文本文件。"));
+    // Text in UTF-16 holds NUL bytes too: it is not read as text.
+    EXPECT_EQ(ReadBoxFile(write("utf16.txt", QByteArray("\xff\xfeP\0001\0", 6)), &why), std::nullopt);
+}

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,4 +225,52 @@ TEST_F(TextBoxWindowTest, FilesBesideTheProgramReplaceTheSamples)
     // The files shipped beside the program are GBK texts of the samples.
     EXPECT_EQ(ReadGbkFile(QStringLiteral(QY_APP_DIR "/ReadLeft.TXT")), FormZB::DefaultInputText);
     EXPECT_EQ(ReadGbkFile(QStringLiteral(QY_APP_DIR "/ReadRight.TXT")), FormZB::DefaultOutputText);
+}
+
+TEST_F(TextBoxWindowTest, FilesFarBeyondAPointListOrNotTextAreRefusedLeavingTheBoxes)
+{
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        const QString path = folder.file(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    // Ten megabytes on one line, and random bytes of the size a point list may have.
+    const QString huge = write(QStringLiteral("huge.txt"), QByteArray(10 * 1024 * 1024, '7'));
+    QByteArray noise(1000 * 1000, '\0');
+    QRandomGenerator random(38);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    noise[500] = '\0';
+    const QString binary = write(QStringLiteral("random.txt"), noise);
+
+    const QString typed = QStringLiteral("我的点, 4391819.316, 564702.598\r\n");
+    Paste(w->Text1, typed);
+    host->openNames = {huge, binary};
+    w->dcButTiQu->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(huge)
+                                       + QStringLiteral(" ] 大于 1 MB（1048576 字节）：坐标数据最多 1000 行，远没有这么大。"
+                                                        "\r\n没有提取此文件，文本框保持原样。"));
+    EXPECT_EQ(host->messages.last().title, QStringLiteral("提取异常"));
+    EXPECT_EQ(Left(), typed);
+    w->dcButTiQu->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(binary)
+                                       + QStringLiteral(" ] 含有空字符（NUL），不是文本文件。"
+                                                        "\r\n没有提取此文件，文本框保持原样。"));
+    EXPECT_EQ(Left(), typed);
+
+    // The files the window shows when it opens: the samples stay, and it says why.
+    host->messages.clear();
+    ASSERT_TRUE(QFile::rename(binary, folder.file(QStringLiteral("ReadLeft.TXT"))));
+    ASSERT_TRUE(QFile::rename(huge, folder.file(QStringLiteral("ReadRight.TXT"))));
+    Open();
+    EXPECT_EQ(Left(), FormZB::DefaultInputText);
+    EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_TRUE(host->messages[0].text.startsWith(QStringLiteral("文本文件 [ ")
+                                                  + QDir::toNativeSeparators(folder.file(QStringLiteral("ReadLeft.TXT")))
+                                                  + QStringLiteral(" ] 含有空字符")));
+    EXPECT_TRUE(host->messages[1].text.contains(QStringLiteral("ReadRight.TXT ] 大于 1 MB")));
+    EXPECT_TRUE(host->messages[1].text.endsWith(QStringLiteral("\r\n没有读入此文件，文本框显示默认内容。")));
 }

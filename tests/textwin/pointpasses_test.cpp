@@ -60,3 +60,48 @@ TEST_F(TextRoutines, GridValuesAreNotTakenForDegreesNorDegreesForGrid)
     p.count = 0;
     EXPECT_EQ(FormatGridRows(p, f), QStringLiteral("没发现有效数据！\r\n\r\n"));
 }
+
+TEST_F(TextRoutines, AYBeyondEveryZoneFailsItsRowInsteadOfKeepingDigitsNoDoubleHeld)
+{
+    // The zone comes off a Y below 2 148 000 000 (zone numbers to 2147); a Y
+    // beyond that has no zone to take off and fails like any coordinate out
+    // of range, whatever is read around it.
+    TextPoints p;
+    ParseInputPoints(QStringLiteral("P,3512345.678,44466644444444444444444444444444444444440000000\r\n"
+                                    "Q, 3512345.678, 2147999999.999\r\n"
+                                    "R, 3512345.678, 2148000000\r\n"
+                                    "S, 3512345.678, 39512345.678"),
+                     false, QStringLiteral("XYH"), QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 4);
+    const struct {
+        bool failed;
+        double x, y;
+        const char* remark;
+    } rows[] = {{true, 0, 0, "公里网异常"},
+                {false, 3512345.678, 999999.999, "忽略带号"},
+                {true, 0, 0, "公里网异常"},
+                {false, 3512345.678, 512345.678, "忽略带号"}};
+    for (int i = 1; i <= 4; ++i) {
+        const auto& r = rows[i - 1];
+        EXPECT_EQ(p.failed[size_t(i)], r.failed) << i;
+        EXPECT_NEAR(p.x[size_t(i)], r.x, 1e-6) << i;
+        EXPECT_NEAR(p.y[size_t(i)], r.y, 1e-6) << i;
+        EXPECT_EQ(p.remarks[size_t(i)], QString::fromUtf8(r.remark)) << i;
+    }
+    // The failed row goes through the later passes untouched and prints as
+    // zeros with its remark.
+    EXPECT_EQ(ProjectPointsToLatLong(p, 117, QStringLiteral("BJ")), 2);
+    PointRowFormat f;
+    f.numbered = true;
+    f.order = QStringLiteral("XYH");
+    EXPECT_TRUE(FormatGridRows(p, f).startsWith(QStringLiteral("P , 0000000.000 , 00000000.000 , 公里网异常\r\n")))
+        << qPrintable(FormatGridRows(p, f));
+
+    // Read as latitude and longitude, the same Y is a longitude out of range.
+    ParseInputPoints(QStringLiteral("P,35.1234,44466644444444444444444444444444444444440000000"), true,
+                     QStringLiteral("XYH"), QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 1);
+    EXPECT_TRUE(p.failed[1]);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
+    EXPECT_EQ(p.y[1], 0);
+}

@@ -94,10 +94,28 @@ std::optional<QString> ExtractTextFile()
         Host().openFileName(QStringLiteral("提取文本文件中的坐标数据"), TextFileFilter, QDir::homePath()));
     if (name.isEmpty())
         return std::nullopt;
-    std::optional<QString> text = ReadBoxFile(name);
+    QString refusal;
+    std::optional<QString> text = ReadBoxFile(name, &refusal);
     if (!text)
-        ShowMessage(QStringLiteral("提取文本文件时出现异常！"), QStringLiteral("提取异常"));
+        ShowMessage(refusal.isEmpty() ? QStringLiteral("提取文本文件时出现异常！")
+                                      : refusal + QStringLiteral("\r\n没有提取此文件，文本框保持原样。"),
+                    QStringLiteral("提取异常"));
     return text;
+}
+
+QString BoxFileOrDefault(const QString& path, const QString& defaultText)
+{
+    if (!QFileInfo::exists(path))
+        return defaultText;
+    QString refusal;
+    const std::optional<QString> text = ReadBoxFile(path, &refusal);
+    if (text)
+        return *text;
+    ShowMessage((refusal.isEmpty() ? QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(path)
+                                         + QStringLiteral(" ] 无法读取。")
+                                   : refusal)
+                + QStringLiteral("\r\n没有读入此文件，文本框显示默认内容。"));
+    return defaultText;
 }
 
 void SetUpCoordinateBox(QPlainTextEdit* box, double points)

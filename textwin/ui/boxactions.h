@@ -49,6 +49,11 @@ void SaveTextAsFile(const QString& text, const QString& failure);
 // message then says so).
 std::optional<QString> ExtractTextFile();
 
+// The text of a file the window shows when it opens, or the default text when
+// the file is not there; a file that cannot be read or is refused (too large,
+// not text) is said in a message, and the default text stays.
+QString BoxFileOrDefault(const QString& path, const QString& defaultText);
+
 // A multi-line box with both scroll bars in the fixed-pitch face, so that
 // columns lined up by display width stay lined up.
 void SetUpCoordinateBox(QPlainTextEdit* box, double points);

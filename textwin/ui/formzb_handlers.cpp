@@ -133,13 +133,9 @@ void FormZB::load()
     LabelVersion->setText(VersionLabel());
     ShowPictureFile(ImageLogo, AppPath + QStringLiteral("ReadFang.gif"));
 
-    const QString left = AppPath + QStringLiteral("ReadLeft.TXT");
-    const QString right = AppPath + QStringLiteral("ReadRight.TXT");
-    const std::optional<QString> leftText = QFileInfo::exists(left) ? ReadBoxFile(left) : std::nullopt;
-    SetCrLfText(Text1, leftText ? *leftText : DefaultInputText);
+    SetCrLfText(Text1, BoxFileOrDefault(AppPath + QStringLiteral("ReadLeft.TXT"), DefaultInputText));
     SavedInputText = CrLfText(Text1);
-    const std::optional<QString> rightText = QFileInfo::exists(right) ? ReadBoxFile(right) : std::nullopt;
-    SetCrLfText(Text2, rightText ? *rightText : DefaultOutputText);
+    SetCrLfText(Text2, BoxFileOrDefault(AppPath + QStringLiteral("ReadRight.TXT"), DefaultOutputText));
 
     for (DcButton* b : {dcButDu, dcButFen, dcButMiao})
         b->show();

@@ -1,0 +1,124 @@
+#pragma once
+// Files in the states a user's machine can leave them in: a database file cut
+// short, overwritten or with a broken page, and a folder the program cannot
+// write.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QString>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace qy::test {
+
+enum class Damage {
+    ZeroBytes,  // an empty file
+    Truncated,  // the first half of the file
+    Random,     // as many random bytes as the file had
+    BrokenPage  // the second page of the file overwritten with random bytes
+};
+
+// Damages a database file in place; false when the file could not be changed.
+inline bool DamageFile(const QString& path, Damage damage)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 size = f.size();
+    QRandomGenerator random(20261214);
+    const auto noise = [&random](qint64 n) {
+        QByteArray b(n, '\0');
+        for (char& c : b)
+            c = char(random.bounded(256));
+        return b;
+    };
+    switch (damage) {
+    case Damage::ZeroBytes:
+        return f.resize(0);
+    case Damage::Truncated:
+        return f.resize(size / 2);
+    case Damage::Random:
+        return f.seek(0) && f.write(noise(size)) == size;
+    case Damage::BrokenPage: {
+        // The page size stands big-endian at offset 16 of the header.
+        if (!f.seek(16))
+            return false;
+        const QByteArray ps = f.read(2);
+        const qint64 page = ps.size() == 2 ? ((quint8(ps[0]) << 8) | quint8(ps[1])) : 0;
+        const qint64 pageSize = page == 1 ? 65536 : page;
+        if (pageSize < 512 || size < 3 * pageSize)
+            return false;
+        return f.seek(pageSize) && f.write(noise(pageSize)) == pageSize;
+    }
+    }
+    return false;
+}
+
+// A folder the program cannot write while the object lives. For an ordinary
+// user its permission bits do; root writes whatever the bits say, so for root
+// the folder also gets the file system's immutable flag (no entry can be made
+// or removed in it, by anyone). held() is false when neither works here, and
+// the test then has no read-only folder to run in.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : m_path(path)
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::ExeOther);
+        if (!CanWrite()) {
+            m_held = true;
+            return;
+        }
+        m_immutable = SetImmutable(true);
+        m_held = m_immutable && !CanWrite();
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            SetImmutable(false);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool held() const { return m_held; }
+    // How the folder was made read-only, for a test's notes.
+    QString how() const { return m_immutable ? QStringLiteral("immutable flag") : QStringLiteral("permissions"); }
+
+private:
+    // Tries to make a file in the folder.
+    bool CanWrite() const
+    {
+        QFile probe(QDir(m_path).filePath(QStringLiteral(".write-probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.close();
+        probe.remove();
+        return true;
+    }
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_held = false;
+    bool m_immutable = false;
+};
+
+} // namespace qy::test
