@@ -162,3 +162,28 @@ TEST(WorkAreaModel, RecordCentreIsProjectedOrTheMeanOfSideA)
     w.WorkAreaName.clear();
     EXPECT_FALSE(WorkAreaTransform::FromRecord(w, QStringLiteral("BJ")).inForce());
 }
+
+TEST(WorkAreaModel, WithoutAStoredCentreOneAndTwoPointAreasTakeTheirOwnPoints)
+{
+    WorkAreaRecord w;
+    w.WorkAreaName = QStringLiteral("区");
+    auto& p = w.WorkAreaParameters;
+    p[WpMeridian] = 117;
+    p[WpX1A] = 3300000, p[WpY1A] = 500000;
+    p[WpX2A] = 3306000, p[WpY2A] = 509000;
+    p[WpX3A] = 3390000, p[WpY3A] = 590000; // stored, but not a point of these areas
+    const struct {
+        short points;
+        double x, y;
+    } cases[] = {
+        {1, 3300000, 500000},
+        {2, 3303000, 504500},
+        {0, 3300000, 500000}, // a count out of range is taken as one point
+    };
+    for (const auto& c : cases) {
+        w.WorkAreaPointCount = c.points;
+        const WorkAreaTransform area = WorkAreaTransform::FromRecord(w, QStringLiteral("BJ"));
+        EXPECT_DOUBLE_EQ(area.centreX(), c.x) << c.points << " points";
+        EXPECT_DOUBLE_EQ(area.centreY(), c.y) << c.points << " points";
+    }
+}
