@@ -85,6 +85,10 @@ TEST(WorkAreaModel, ZoneNumberStaysOutOfTheModelAndComesBack)
     EXPECT_EQ(SplitZone(39564600).zone, 39);
     EXPECT_DOUBLE_EQ(SplitZone(39564600).easting, 564600);
     EXPECT_EQ(SplitZone(999999.999).zone, 0);
+    EXPECT_EQ(SplitZone(1000000).zone, 1) << "exactly a million is zone 1";
+    EXPECT_EQ(SplitZone(1000000).easting, 0);
+    EXPECT_EQ(SplitZone(32767e6).zone, 32767) << "the largest 16-bit zone";
+    EXPECT_EQ(SplitZone(32768e6).zone, 0);
     EXPECT_EQ(SplitZone(1e12).zone, 0) << "a zone beyond 16 bits is none";
 }
 
