@@ -102,6 +102,20 @@ TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
     DecimalPlaces = 8;
 }
 
+TEST(AtlasVariables, EveryNumberRowReachesItsLetter)
+{
+    // Rows 1 to 20 each with a value of its own, the last row (T) included.
+    std::array<QString, kRowCount> rows{};
+    for (int row = 1; row <= 20; ++row)
+        rows[size_t(row - 1)] = QString::number(row) + QStringLiteral(".5");
+    EXPECT_TRUE(PrepareFormulaVariables(rows, {8, 0, 1}).isEmpty());
+    const char letters[] = "XYZMNABCDGHIJKLPQRST";
+    for (int row = 1; row <= 20; ++row)
+        EXPECT_EQ(Var(QLatin1Char(letters[row - 1])).toText(), QString::number(row) + QStringLiteral(".5"))
+            << "row " << row;
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=T-X;")).resultText, QStringLiteral("R = 19"));
+}
+
 TEST(AtlasVariables, ARowBeyondTheDecimalRangeFailsTheComputation)
 {
     for (const QString& text : {QStringLiteral("1E30"), QStringLiteral("-8E28")}) {

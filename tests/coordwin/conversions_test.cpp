@@ -51,6 +51,16 @@ TEST_F(GridWindowTest, ConversionsWithinOneSystem)
          {{"D01", "40307230.753", "4393959.672", "23.441", "跨带"}, {"D02", "40311623.654", "4393875.236", "", "跨带"}},
          {{"D01", "39564702.598", "4391819.315", "23.441", "old note"},
           {"D02", "39569094.147", "4391881.701", "", ""}}},
+        // Without zone numbers only the meridians tell the zones apart: a swap of
+        // left and right would give the list back unchanged.
+        {"zone change 117 to 120 without zone numbers", TypeBJ, 2, "117度 <6>", "120度", 0,
+         ConvertDirection::LeftToRight, {{"D01", "564702.598", "4391819.315", "23.441", ""}},
+         {{"D01", "00307230.753", "4393959.672", "23.441", ""}},
+         {{"D01", "00564702.598", "4391819.315", "23.441", ""}}},
+        {"and back from 120 to 117", TypeBJ, 2, "117度 <6>", "120度", 0, ConvertDirection::RightToLeft,
+         {{"D01", "307230.753", "4393959.672", "23.441", ""}},
+         {{"D01", "00564702.598", "4391819.315", "23.441", ""}},
+         {{"D01", "00307230.753", "4393959.672", "23.441", ""}}},
         {"latitude 95 fails in its row alone", TypeBJ, 0, "117度 <6>", "117度 <6>", 0, ConvertDirection::LeftToRight,
          {kSampleLatLong[0], {"P2", "117°00′00\"", "95°00′00\"", "5", ""}, kSampleLatLong[1]},
          {{"D01", "00564702.598", "4391819.315", "23.441", ""},

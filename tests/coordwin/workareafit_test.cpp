@@ -48,6 +48,14 @@ TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
         EXPECT_EQ(DistanceWeight(100, 20000, 4400000, 500000, 4400000 + p.d * 0.6, 500000 + p.d * 0.8), p.weight)
             << p.d << " m";
     EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, INFINITY, 0), -1);
+    // The limits themselves and exact halves (three places, halves to even), on
+    // coordinates small enough to hold the distances exactly.
+    const struct {
+        double d, weight;
+    } exact[] = {{0.001, 0.001}, {0.01, 0.01}, {6.0625, 6.062}, {6.3125, 6.312}, {6.1875, 6.188}, {100, 100},
+                 {20000, 100}};
+    for (const auto& p : exact)
+        EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, p.d, 0), p.weight) << p.d << " m";
 
     const double s = 5000, h = s * std::sqrt(3.0) / 2;
     const struct {

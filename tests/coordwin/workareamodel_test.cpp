@@ -85,6 +85,10 @@ TEST(WorkAreaModel, ZoneNumberStaysOutOfTheModelAndComesBack)
     EXPECT_EQ(SplitZone(39564600).zone, 39);
     EXPECT_DOUBLE_EQ(SplitZone(39564600).easting, 564600);
     EXPECT_EQ(SplitZone(999999.999).zone, 0);
+    EXPECT_EQ(SplitZone(1000000).zone, 1) << "exactly a million is zone 1";
+    EXPECT_EQ(SplitZone(1000000).easting, 0);
+    EXPECT_EQ(SplitZone(32767e6).zone, 32767) << "the largest 16-bit zone";
+    EXPECT_EQ(SplitZone(32768e6).zone, 0);
     EXPECT_EQ(SplitZone(1e12).zone, 0) << "a zone beyond 16 bits is none";
 }
 
@@ -161,4 +165,29 @@ TEST(WorkAreaModel, RecordCentreIsProjectedOrTheMeanOfSideA)
 
     w.WorkAreaName.clear();
     EXPECT_FALSE(WorkAreaTransform::FromRecord(w, QStringLiteral("BJ")).inForce());
+}
+
+TEST(WorkAreaModel, WithoutAStoredCentreOneAndTwoPointAreasTakeTheirOwnPoints)
+{
+    WorkAreaRecord w;
+    w.WorkAreaName = QStringLiteral("区");
+    auto& p = w.WorkAreaParameters;
+    p[WpMeridian] = 117;
+    p[WpX1A] = 3300000, p[WpY1A] = 500000;
+    p[WpX2A] = 3306000, p[WpY2A] = 509000;
+    p[WpX3A] = 3390000, p[WpY3A] = 590000; // stored, but not a point of these areas
+    const struct {
+        short points;
+        double x, y;
+    } cases[] = {
+        {1, 3300000, 500000},
+        {2, 3303000, 504500},
+        {0, 3300000, 500000}, // a count out of range is taken as one point
+    };
+    for (const auto& c : cases) {
+        w.WorkAreaPointCount = c.points;
+        const WorkAreaTransform area = WorkAreaTransform::FromRecord(w, QStringLiteral("BJ"));
+        EXPECT_DOUBLE_EQ(area.centreX(), c.x) << c.points << " points";
+        EXPECT_DOUBLE_EQ(area.centreY(), c.y) << c.points << " points";
+    }
 }

@@ -124,6 +124,28 @@ TEST(WorkAreaPasses, EveryOptionGoesThereAndBack)
     }
 }
 
+// The note measures each point in system A: before the forward transformation,
+// after the inverse one. The area shifts Y by -81 m, so a point 12.48 km west of
+// the centre is 12.56 km away in system B: 12 km, not 13.
+TEST(WorkAreaPasses, TheDistanceNoteMeasuresEachPointInSystemA)
+{
+    const WorkAreaTransform area = Area(1);
+    const QList<Point> pointsA = {{4391819.315, 564702.598 - 12480, 0, {}}, {4391819.315 + 3000, 564702.598, 0, {}}};
+    Put(pointsA);
+    AreaForwardPass(area);
+    const QList<Point> inB = Taken();
+    EXPECT_EQ(inB[0].note, QStringLiteral("R=12km"));
+    EXPECT_EQ(inB[1].note, QStringLiteral("R=3km"));
+    EXPECT_NEAR(inB[0].y, pointsA[0].y - 81.236, 1e-6);
+
+    Put(inB);
+    AreaInversePass(area);
+    const QList<Point> back = Taken();
+    EXPECT_EQ(back[0].note, QStringLiteral("R=12km"));
+    EXPECT_EQ(back[1].note, QStringLiteral("R=3km"));
+    EXPECT_NEAR(back[0].y, pointsA[0].y, 1e-6);
+}
+
 TEST(WorkAreaPasses, APointThatFailsIsNotCarriedOnAsAPoint)
 {
     const QList<Point> points = {kLatLong[0], {95, 117, 5, {}}, kLatLong[1]};

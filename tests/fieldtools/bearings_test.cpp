@@ -53,6 +53,10 @@ TEST(BearingMeasures, GridRowsFromTheBasePoint)
         {0, 0, 10, {" 0", " 0", " 10", " 90"}},           // straight above
         {0, 0, -10, {" 0", " 0", " 10", "-90"}},          // straight below
         {0, 0, 0, {" 0", " 0", " 0", " 0"}},              // the base point itself
+        // Halves of the third place round to even.
+        {1.0005, 0, 0, {" 1", " 0", " 1", " 0"}},
+        {2.0025, 0, 0, {" 2.002", " 0", " 2.002", " 0"}},
+        {2.0035, 0, 0, {" 2.004", " 0", " 2.004", " 0"}},
     };
     for (const Case& c : cases) {
         const BearingRow r = MeasureFromBase(QStringLiteral(" P "), CalcValue(c.dX), CalcValue(c.dY),

@@ -65,6 +65,8 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
          QStringLiteral("A ,5 ,23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "5", 4},
         {"without IDs: row numbers where a field ends at a comma", QStringLiteral("1,2,3\r\n4\r\n"), 0,
          QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,4 ,  ,  ,\r\n"), {0, 2, 1, 1, 0}, "1|_", "1|4", 0},
+        {"without IDs: the fourth field is kept", QStringLiteral("1,2,3,4\r\n"), 0,
+         QStringLiteral("1 ,1 ,2 ,3 ,4\r\n"), {0, 1, 1, 1, 1}, "1", "1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

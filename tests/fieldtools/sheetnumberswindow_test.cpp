@@ -216,6 +216,9 @@ TEST_F(SheetNumbersWindowTest, PositionBoxesAreHeldToTheirRanges)
         {&SheetNumbersWindow::TextWdD, "-", "-"},
         {&SheetNumbersWindow::TextWdD, "-0", "-0"},
         {&SheetNumbersWindow::TextWdF, "75", "59"},
+        {&SheetNumbersWindow::TextWdF, "60", "59"},
+        {&SheetNumbersWindow::TextWdM, "60", "59.99"},
+        {&SheetNumbersWindow::TextJdM, "59.99", "59.99"},
         {&SheetNumbersWindow::TextWdM, "61.5", "59.99"},
         {&SheetNumbersWindow::TextWdM, "12.", "12."},
         {&SheetNumbersWindow::TextWdM, "12.0", "12.0"},
@@ -252,7 +255,9 @@ TEST_F(SheetNumbersWindowTest, CodeBoxesAreHeldToTheColumnsOfTheirBand)
     struct Row {
         const char *letter, *typed, *shown;
     };
-    const Row rows[] = {{"J", "61", "60"}, {"Q", "61", "30"}, {"U", "61", "15"}, {"J", "0", "0"}};
+    // O and S are the last bands of their widths, P and T the first of the next.
+    const Row rows[] = {{"J", "61", "60"}, {"O", "61", "60"}, {"P", "61", "30"}, {"Q", "61", "30"},
+                        {"S", "61", "30"}, {"T", "61", "15"}, {"U", "61", "15"}, {"J", "0", "0"}};
     for (const Row& r : rows) {
         Choose(w->ComIdB, U(r.letter));
         Type(w->TextID1, U(r.typed));
@@ -293,6 +298,10 @@ TEST_F(SheetNumbersWindowTest, TypedCodeWritesItsCentre)
         {1, "S", "J", "50", "1", "2", "-37|00|00.00", "118|30|00.00"},
         {0, " ", "A", "50", "", "", "2|00|00.00", "117|00|00.00"},
         {0, "S", "A", "50", "", "", "-2|00|00.00", "117|00|00.00"},
+        // The first bands of the wider sheets, north and south.
+        {0, " ", "P", "24", "", "", "62|00|00.00", "102|00|00.00"},
+        {0, "S", "P", "24", "", "", "-62|00|00.00", "102|00|00.00"},
+        {0, " ", "T", "12", "", "", "78|00|00.00", "96|00|00.00"},
         // The row and column boxes of 1:200,000 are hidden: its first sheet.
         {3, " ", "J", "50", "", "", "39|40|00.00", "114|30|00.00"},
         {11, " ", "J", "50", "1", "868", "39|59|56.87", "116|15|32.81"},

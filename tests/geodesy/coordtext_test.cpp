@@ -64,6 +64,16 @@ TEST_F(CoordinateText, RowsWithoutIdAreNumberedAndTakeTheZone)
                                         "002D , 4000001.000 , 1500000.000\r\n"));
 }
 
+TEST_F(CoordinateText, TheZoneGoesInFrontUpTo999999Point999Only)
+{
+    Parse p(QStringLiteral("A, 4000000, 999999.999\r\nB, 4000000, 1000000\r\nC, 4000000, 0\r\n"), false,
+            QStringLiteral("XYH"), QStringLiteral("39"));
+    ASSERT_EQ(p.rows, 3);
+    EXPECT_EQ(p.ys[1], 39999999.999);
+    EXPECT_EQ(p.ys[2], 1000000);
+    EXPECT_EQ(p.ys[3], 39000000);
+}
+
 TEST_F(CoordinateText, ListingFollowsTheInputOrder)
 {
     Parse p(QStringLiteral("K7 , 500000.25, 4000000.5 ,1.5"), false, QStringLiteral("yxh"));

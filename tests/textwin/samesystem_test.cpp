@@ -77,6 +77,17 @@ TEST_F(TextRoutines, LatLongToGridRewritesTheInputAndPutsTheBlockOnTop)
     EXPECT_EQ(Line(back.output, 6), QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 117°00′00.00000″ "));
 }
 
+TEST_F(TextRoutines, LatLongToGridProjectsOnTheRightMeridian)
+{
+    TextBoxOptions o;
+    o.leftMeridian = 117;
+    o.rightMeridian = 120;
+    TextBoxes boxes{kSample, QString()};
+    LatLongToGridText(o, boxes);
+    EXPECT_EQ(Line(boxes.output, 0), QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 120°00′00.00000″ "));
+    EXPECT_EQ(Line(boxes.output, 1), QStringLiteral("D01 , 00307230.753 , 4393959.672 , 23.441"));
+}
+
 TEST_F(TextRoutines, ResultRowLayout)
 {
     const struct {
@@ -88,6 +99,7 @@ TEST_F(TextRoutines, ResultRowLayout)
         {"A1, 500000, 4000000, 0", true, "YXH", "A1 , 00500000.000 , 4000000.000"},
         {"A1, 500000, 4000000, 12.5", true, "YXH", "A1 , 00500000.000 , 4000000.000 , 12.500"},
         {"A1, 500000, 4000000, 12.5", false, "YXH", "00500000.000 , 4000000.000 , 12.500"},
+        {"A1, 500000, 4000000, -5.25", true, "YXH", "A1 , 00500000.000 , 4000000.000 , -5.250"},
         {"A1, 500000, 4000000, 12.5", true, "XYH", "A1 , 4000000.000 , 00500000.000 , 12.500"},
         // IDs padded to the widest: 中心 is four columns wide.
         {"A1, 500000, 4000000\r\n中心, 500000, 4000000", true, "YXH", "A1   , 00500000.000 , 4000000.000"},
