@@ -9,7 +9,7 @@
 
 #include "geodesy/coordtext.h" // DataSeparator
 #include "geodesy/workarea.h" // CoordDbConnection
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "core/outputsettings.h" // SetOutputFormats, XFormat, YFormat, HFormat
 #include "platform/database.h" // DbFileFromConnection
 
@@ -36,7 +36,7 @@ extern QString ProducerLine;       // empty, then 备注 of the settings row
 // SetOutputFormats are in core/outputsettings.h, where every routine reaches them.
 
 // The selected atlas module (ModuleKey, ModuleDbConnection, CategoryIds, ...)
-// is in atlas/module.h, where the atlas routines reach it without windows.
+// is in core/atlasmodule.h, where the atlas routines reach it without windows.
 
 // The program's version as the windows show it: "1.00" for 1.0.0.
 QString VersionLabel();
