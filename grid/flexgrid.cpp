@@ -17,6 +17,7 @@
 #include "grid/flexgridcelleditor.h"
 #include "grid/flexgridmodel.h"
 #include "grid/flexgridparts.h"
+#include "grid/text/gridrows.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
 #include "platform/format.h"
@@ -364,14 +365,9 @@ void FlexGrid::SetColumnWidths()
 
 void FlexGrid::SetColumnHeaders()
 {
-    const QString name = TrimBlanks(m_zbDaLei);
-    const QString x = name.isEmpty() ? QStringLiteral("X      ") : QStringLiteral("X (") + name + QLatin1Char(')');
-    const QString y = name.isEmpty() ? QStringLiteral("Y      ") : QStringLiteral("Y (") + name + QLatin1Char(')');
-    m_model->setCell(0, 0, QStringLiteral(" Id "));
-    m_model->setCell(0, 1, xFirst() ? x : y);
-    m_model->setCell(0, 2, xFirst() ? y : x);
-    m_model->setCell(0, 3, QStringLiteral("　　H（M）"));
-    m_model->setCell(0, 4, QStringLiteral("　LX=") + QString::number(typeIndex()));
+    const GridRow header = GridHeaderRow(m_zbDaLei, typeIndex(), xFirst());
+    for (int c = 0; c < 5; ++c)
+        m_model->setCell(0, c, header[size_t(c)]);
 }
 
 void FlexGrid::PlaceCellEditor()
@@ -513,39 +509,7 @@ void FlexGrid::keyHelp()
 void FlexGrid::GridToArrays(int limit)
 {
     SetColumnHeaders();
-    GridDataForm[0] = short(typeIndex());
-    GridDataForm[1] = xFirst() ? 1 : 0;
-    GridIdFlag = 1;
-    GridDataSystemName = TrimBlanks(m_zbDaLei);
-    const int n = std::min(rows() - 1, limit);
-    for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
-        a->assign(size_t(n) + 1, QString());
-    const int xc = xFirst() ? 1 : 2, yc = xFirst() ? 2 : 1;
-    GridIds[0] = TrimBlanks(cellText(0, 0));
-    GridHTexts[0] = TrimBlanks(cellText(0, 3));
-    GridRemarks[0] = TrimBlanks(cellText(0, 4));
-    GridXTexts[0] = TrimBlanks(cellText(0, xc));
-    GridYTexts[0] = TrimBlanks(cellText(0, yc));
-    int k = 0;
-    for (int r = 1; r <= n; ++r) {
-        const auto& row = m_model->points[size_t(r - 1)];
-        std::array<QString, 5> t;
-        bool any = false;
-        for (int c = 0; c < 5; ++c) {
-            t[size_t(c)] = TrimBlanks(row[size_t(c)]);
-            any = any || !t[size_t(c)].isEmpty();
-        }
-        if (!any)
-            continue;
-        ++k;
-        const size_t i = size_t(k);
-        GridIds[i] = t[0];
-        GridXTexts[i] = t[size_t(xc)];
-        GridYTexts[i] = t[size_t(yc)];
-        GridHTexts[i] = t[3];
-        GridRemarks[i] = t[4];
-    }
-    GridRowCount = k;
+    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, limit);
 }
 
 void FlexGrid::ArraysToGrid()
@@ -605,28 +569,7 @@ bool FlexGrid::ZovGridMyChuLi()
     try {
         toGridView();
         SetColumnHeaders();
-        const int type = typeIndex();
-        const bool angle = type >= 1 && type <= 4;
-        const int last = std::min(rows() - 1, GridMaxRows);
-        for (int r = 1; r <= last; ++r) {
-            auto& row = m_model->points[size_t(r - 1)];
-            for (int c = 1; c <= 2; ++c) {
-                const QString t = TrimBlanks(row[size_t(c)]);
-                if (t.isEmpty())
-                    row[size_t(c)] = t;
-                else if (angle)
-                    row[size_t(c)] = ConvertAngleText(t, short(type), short(type));
-                else
-                    row[size_t(c)] = FormatNumber(SafeVal(t), (c == 1) == xFirst() ? GridXFormat : GridYFormat);
-            }
-            const QString h = TrimBlanks(row[3]);
-            row[3] = h.isEmpty() ? h : FormatNumber(SafeVal(h), GridHFormat);
-            row[4] = TrimBlanks(row[4]);
-            QString id = TrimBlanks(row[0]).left(4);
-            if (id.isEmpty() && (!Blank(row[1]) || !Blank(row[2]) || !Blank(row[3]) || !Blank(row[4])))
-                id = DefaultPointId(r);
-            row[0] = id;
-        }
+        TidyGridRows(m_model->points, typeIndex(), xFirst());
         m_model->refresh();
         editorTakesCurrent();
         return true;

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "grid/text/gridrows.h"
+
 namespace qy {
 
 // ---------------------------------------------------------------------------
@@ -12,7 +14,7 @@ namespace qy {
 // points (the view's rows 0..).
 class FlexGridModel : public QAbstractTableModel {
 public:
-    using Row = std::array<QString, 5>;
+    using Row = GridRow;
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
     int rowCount(const QModelIndex& parent = {}) const override
