@@ -8,6 +8,7 @@
 
 #include "grid/flexgridmodel.h"
 #include "grid/flexgridparts.h"
+#include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 
 namespace qy {
@@ -78,9 +79,12 @@ int FlexGrid::PasteTextIntoGrid(const QString& text)
     t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     if (!t.endsWith(QLatin1Char('\r')))
         t += QLatin1Char('\r');
-    const int n = int(std::min<qsizetype>(t.count(QLatin1Char('\r')), GridMaxRows));
     const QChar sep = (!t.contains(QLatin1Char('\t')) && t.count(QLatin1Char(',')) > 1) ? QLatin1Char(',')
                                                                                         : QLatin1Char('\t');
+    // A grid's own copy begins with its header row: that is no point.
+    if (IsGridHeaderLine(t.left(t.indexOf(QLatin1Char('\r'))).split(sep)))
+        t.remove(0, t.indexOf(QLatin1Char('\r')) + 1);
+    const int n = int(std::min<qsizetype>(t.count(QLatin1Char('\r')), GridMaxRows));
     std::vector<QStringList> lines;
     lines.reserve(size_t(n));
     int m = 0;

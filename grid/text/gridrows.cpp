@@ -1,5 +1,6 @@
 #include "grid/text/gridrows.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "platform/format.h"
@@ -22,6 +23,21 @@ GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst)
     const QString y = name.isEmpty() ? QStringLiteral("Y      ") : QStringLiteral("Y (") + name + QLatin1Char(')');
     return {QStringLiteral(" Id "), xFirst ? x : y, xFirst ? y : x, QStringLiteral("　　H（M）"),
             QStringLiteral("　LX=") + QString::number(type)};
+}
+
+bool IsGridHeaderLine(const QStringList& fields)
+{
+    static const QRegularExpression header(QStringLiteral("^(Id|H\\(M\\)|LX=[0-9]|[XY](\\(.*\\))?)$"));
+    bool any = false;
+    for (const QString& field : fields) {
+        const QString f = NormaliseGridChars(field);
+        if (f.isEmpty())
+            continue;
+        if (!header.match(f).hasMatch())
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit)

@@ -4,6 +4,7 @@
 // the rows into the shared point arrays. The grid control (grid/flexgrid.h)
 // runs them on its cells; a conversion runs them on rows without a widget.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -18,6 +19,12 @@ using GridRow = std::array<QString, 5>;
 // The header row of a grid: " Id ", "X (name)" and "Y (name)" in the order's
 // columns ("X      " and "Y      " without a name), "　　H（M）", "　LX=" + type.
 GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst);
+
+// True when the fields of a pasted line (blanks removed, full-width marks made
+// ASCII, as a paste reads them) are a grid's own header row, as its copy puts
+// it first: every field is empty or a header text of some column ("Id", "X",
+// "Y", "X(name)", "Y(name)", "H(M)", "LX=" and a type), and one is not empty.
+bool IsGridHeaderLine(const QStringList& fields);
 
 // The tidy of the point rows 1 .. min(points, limit): coordinates of type 0
 // (or a type outside 1..4) as numbers with the grid X or Y pattern of their

@@ -74,3 +74,20 @@ TEST_F(GridRowsTest, RowsGoIntoTheArraysByTheOrder)
     EXPECT_EQ(GridYTexts[1], QStringLiteral("564702.598"));
     EXPECT_EQ(GridRemarks[2], QStringLiteral("only a note"));
 }
+
+TEST_F(GridRowsTest, HeaderLineOfAGrid)
+{
+    struct Case { QStringList fields; bool header; };
+    const Case cases[] = {
+        {{" Id ", "X (北京54)", "Y (北京54)", "　　H（M）", "　LX=0"}, true},
+        {{"Id", "Y(西安80)", "X(西安80)", "H(M)", "LX=3"}, true},
+        {{"X      ", "Y      "}, true},
+        {{"", "H（M）"}, true},
+        {{"Id", "4391819.315", "564702.598"}, false},
+        {{"P1", "X", "Y"}, false},
+        {{"", ""}, false},
+        {{"LX=12"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsGridHeaderLine(c.fields), c.header) << c.fields.join(u'|').toStdString();
+}
