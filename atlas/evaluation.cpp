@@ -1,6 +1,6 @@
 #include "atlas/evaluation.h"
 
-#include "atlas/resultlayout.h"
+#include "core/resultlayout.h"
 #include "core/engine.h"
 #include "core/formula.h"
 #include "core/inputclean.h"

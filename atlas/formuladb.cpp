@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "platform/doubles.h"
 #include "platform/text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Table 公式库 of a module's formula database: one row per formula, 64 columns in
 // a fixed order, and every statement the atlas windows run on it. Each routine
-// opens its own connection from ModuleDbConnection (atlas/module.h), runs one
+// opens its own connection from ModuleDbConnection (core/atlasmodule.h), runs one
 // statement with every compared value bound, and closes; none shows a message.
 //
 // Conventions the table keeps:

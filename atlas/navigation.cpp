@@ -1,7 +1,7 @@
 #include "atlas/navigation.h"
 
 #include "atlas/formuladb.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "platform/text.h"
 
 namespace qy {

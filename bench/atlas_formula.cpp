@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/ui/formgs.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/mainmenu.h"

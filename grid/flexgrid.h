@@ -8,6 +8,12 @@
 //
 // Row numbers follow the grid's own convention: row 0 is the fixed header row,
 // rows 1 .. rows() − 1 hold points; columns are 0 .. 4.
+//
+// One file per job: flexgrid.cpp (construction, layout, type and order, rows,
+// the arrays, the methods for hosts), flexgrid_celleditor.cpp (the cell editor),
+// flexgrid_undo.cpp (the undo rings), flexgrid_files.cpp (the text view and the
+// text files), flexgrid_clipboard.cpp (copy and paste), flexgrid_properties.cpp
+// (properties and the saved ones); the cells are flexgridmodel.h.
 #include <QColor>
 #include <QFont>
 #include <QList>

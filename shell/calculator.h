@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "atlas/resultlayout.h" // LayoutResultText, shared with the atlas
+#include "core/resultlayout.h" // LayoutResultText, shared with the atlas
 #include "shell/windows.h"
 
 class QComboBox;

@@ -11,23 +11,11 @@ namespace qy {
 QString AppPath, HelpFilePath, DbqPrefix, MenuDbConnection;
 const QString HomePageUrl = QStringLiteral("https://www.velmora.example/");
 QString SiteUrl, LinkUrl, ProducerLine;
-QString XFormat, YFormat, HFormat;
 
 QString VersionLabel()
 {
     // Major, ".", minor, then the revision written directly after it (9.7.0 → 9.70).
     return QStringLiteral("%1.%2%3").arg(1).arg(0).arg(0);
-}
-
-void SetOutputFormats()
-{
-    HighPrecision = -1;
-    DecimalPlaces = 8;
-    ResultSignificantDigits = 29;
-    XFormat = QStringLiteral("0000000.000");
-    YFormat = QStringLiteral("00000000.000");
-    HFormat = QStringLiteral("###0.000");
-    DmsSecondsFormat = QStringLiteral("00.00000");
 }
 
 void OpenWithShell(const QString& target)

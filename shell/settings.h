@@ -9,7 +9,8 @@
 
 #include "geodesy/coordtext.h" // DataSeparator
 #include "geodesy/workarea.h" // CoordDbConnection
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
+#include "core/outputsettings.h" // SetOutputFormats, XFormat, YFormat, HFormat
 #include "platform/database.h" // DbFileFromConnection
 
 namespace qy {
@@ -30,21 +31,15 @@ extern QString ProducerLine;       // empty, then 备注 of the settings row
 // DataSeparator, the field separator of free coordinate texts, belongs to the
 // coordinate-text parser (geodesy/coordtext.h); start-up sets it to ",".
 
-// Number patterns of text boxes (HighPrecision, DecimalPlaces,
-// ResultSignificantDigits and DmsSecondsFormat are in core/engine.h).
-extern QString XFormat;            // "0000000.000"   grid X (northing)
-extern QString YFormat;            // "00000000.000"  grid Y (easting with zone)
-extern QString HFormat;            // "###0.000"      heights
+// The output settings (HighPrecision, DecimalPlaces, ResultSignificantDigits,
+// DmsSecondsFormat, the text-box patterns XFormat, YFormat, HFormat) and
+// SetOutputFormats are in core/outputsettings.h, where every routine reaches them.
 
 // The selected atlas module (ModuleKey, ModuleDbConnection, CategoryIds, ...)
-// is in atlas/module.h, where the atlas routines reach it without windows.
+// is in core/atlasmodule.h, where the atlas routines reach it without windows.
 
 // The program's version as the windows show it: "1.00" for 1.0.0.
 QString VersionLabel();
-
-// HighPrecision -1, DecimalPlaces 8, ResultSignificantDigits 29, the three
-// text-box patterns and DmsSecondsFormat "00.00000".
-void SetOutputFormats();
 
 // Opens a web address (http/https) or a file of the program's folder with the
 // desktop; anything else, and any failure, is ignored.

@@ -6,7 +6,7 @@
 
 #include "atlas/evaluation.h"
 #include "atlas/formuladb.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/navigation.h"
 #include "atlas/ui/atlaspage.h"
 #include "core/engine.h"

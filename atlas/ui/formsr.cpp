@@ -8,7 +8,7 @@
 
 #include "atlas/editing.h"
 #include "atlas/formuladb.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/navigation.h"
 #include "atlas/richformat.h"
 #include "atlas/ui/atlaspage.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "atlas/formuladb.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/navigation.h"
 #include "atlas/picturefile.h"
 #include "atlas/ui/atlaspage.h"

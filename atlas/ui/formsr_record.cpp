@@ -7,7 +7,7 @@
 #include "atlas/editing.h"
 #include "atlas/formuladb.h"
 #include "atlas/formulatext.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/navigation.h"
 #include "atlas/ui/atlaspage.h"
 #include "atlas/ui/formsr.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "atlas/formuladb.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "platform/database.h"
 #include "tests/support/sqlfixtures.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "atlas/formuladb.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/ui/formulabuild.h"
 #include "atlas/ui/richmarkup.h"
 #include "core/engine.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "atlas/evaluation.h"
-#include "atlas/resultlayout.h"
+#include "core/resultlayout.h"
 #include "core/engine.h"
 #include "tests/support/printers.h"
 

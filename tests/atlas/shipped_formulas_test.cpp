@@ -11,7 +11,7 @@
 #include "atlas/evaluation.h"
 #include "atlas/formuladb.h"
 #include "atlas/formulatext.h"
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 #include "atlas/ui/formulabuild.h"
 #include "atlas/ui/picture.h"
 #include "core/engine.h"

@@ -533,15 +533,38 @@ TEST_F(FlexGridTest, ClipboardRoundTrip)
     g2->setZovShunXu(1);
     g2->setCurrentCell(1, 0);
     QTest::mouseClick(g2->findChild<QPushButton*>(QStringLiteral("CommPaste")), Qt::LeftButton);
-    // The header line lands in row 1; the points follow.
-    for (int r = 1; r <= 3; ++r)
+    // The grid's own header line is no point: the points land from row 1, and
+    // every cell below them stays empty.
+    for (int r = 1; r < g2->rows(); ++r)
         for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(g2->cellText(r + 1, c), grid->cellText(r, c)) << r << "," << c;
+            EXPECT_EQ(g2->cellText(r, c), r <= 3 ? grid->cellText(r, c) : QString()) << r << "," << c;
+    EXPECT_EQ(g2->cellText(0, 0), QStringLiteral(" Id "));
 
     // Rows 1 to the last of two columns take their headers along.
     grid->selectRange(1, 1, grid->rows() - 1, 2);
     click("CommCopy");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("X (北京54)\tY (北京54)\r4429727.124")));
+}
+
+TEST_F(FlexGridTest, PasteSkipsOnlyAFirstLineThatIsAGridHeader)
+{
+    struct Case { QString text; std::vector<QString> row1, row2; };
+    const Case cases[] = {
+        {QStringLiteral(" Id \tY (西安80)\tX (西安80)\t　　H（M）\t　LX=0\rP1\t1\t2\t\t"),
+         {"P1", "1", "2", "", ""}, {"", "", "", "", ""}},
+        {QStringLiteral("X (北京54)\tY (北京54)\r1\t2"), {"1", "2", "", "", ""}, {"", "", "", "", ""}},
+        // Not first, or not a header: kept as text.
+        {QStringLiteral("P1\t1\t2\r Id \tX\tY"), {"P1", "1", "2", "", ""}, {"Id", "X", "Y", "", ""}},
+        {QStringLiteral("Id\t1\t2"), {"Id", "1", "2", "", ""}, {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        grid->ZovGridClear();
+        QGuiApplication::clipboard()->setText(c.text);
+        grid->setCurrentCell(1, 0);
+        click("CommPaste");
+        EXPECT_EQ(rowTexts(1), c.row1) << c.text.toStdString();
+        EXPECT_EQ(rowTexts(2), c.row2) << c.text.toStdString();
+    }
 }
 
 TEST_F(FlexGridTest, PasteTabAndCommaText)

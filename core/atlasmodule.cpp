@@ -1,4 +1,4 @@
-#include "atlas/module.h"
+#include "core/atlasmodule.h"
 
 namespace qy {
 

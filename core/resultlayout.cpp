@@ -1,4 +1,4 @@
-#include "atlas/resultlayout.h"
+#include "core/resultlayout.h"
 
 #include "core/engine.h"
 #include "core/numbers.h"

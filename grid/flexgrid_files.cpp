@@ -1,0 +1,122 @@
+#include "grid/flexgrid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "grid/flexgridcelleditor.h"
+#include "grid/flexgridparts.h"
+#include "grid/text/coordtext.h"
+#include "grid/text/gridtext.h"
+#include "platform/gbk.h"
+#include "platform/host.h"
+
+namespace qy {
+
+// --- view switch, files, clipboard -------------------------------------------------------
+
+void FlexGrid::switchView()
+{
+    if (!m_textView) {
+        m_commGrid->setText(QStringLiteral("T"));
+        hideEditor();
+        m_grid->hide();
+        m_commDel->hide();
+        m_commAdd->hide();
+        m_checkID->show();
+        m_textA->show();
+        m_commHelp->setToolTip(QStringLiteral("文本框中有关按键的提示"));
+        m_textView = true;
+        GridToArrays(rows() - 1);
+        setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+        m_commBack->setEnabled(m_textRing.count > 0);
+    } else {
+        m_commGrid->setText(QStringLiteral("G"));
+        m_textA->hide();
+        m_checkID->hide();
+        m_commDel->show();
+        m_commAdd->show();
+        m_grid->show();
+        m_textView = false;
+        m_text1->show();
+        m_commHelp->setToolTip(QStringLiteral("网格中相关按键的提示"));
+        ParseGridText(textViewText(), false, false, kSeparator, kEveryRow);
+        ArraysToGrid();
+        Q_EMIT ZovEventLei();
+        moveQuietly(currentRow(), 0);
+        moveQuietly(2, 0);
+        moveQuietly(1, 0);
+        m_commBack->setEnabled(m_gridRing.count > 0);
+    }
+}
+
+void FlexGrid::loadFile()
+{
+    QString name = TrimBlanks(Host().openFileName(QStringLiteral("提取文本文件中的数据"), kFileFilter, QDir::homePath()));
+    if (name.isEmpty())
+        return;
+    if (!QFileInfo::exists(name) && QFileInfo(name).suffix().isEmpty() && QFileInfo::exists(name + QStringLiteral(".txt")))
+        name += QStringLiteral(".txt");
+    // A file that cannot be read changes nothing.
+    bool readable = false;
+    const QString content = ReadGridTextFile(name, &readable);
+    if (!readable) {
+        ShowMessage(QStringLiteral("提取文本格式文件时出现异常！"), QStringLiteral("提取异常"));
+        return;
+    }
+    // A file holds more points than a list takes: say so before it is shown.
+    ParseGridText(content, false, false, kSeparator, kEveryRow);
+    if (GridRowCount > GridMaxRows)
+        ShowMessage(QStringLiteral("文件中有 %1 个点，超过 %2 个点的部分没有提取。").arg(GridRowCount).arg(GridMaxRows),
+                    QStringLiteral("提取数据"));
+    try {
+        if (m_textView) {
+            PushTextUndo(textViewText());
+            m_textA->clear();
+            ParseGridText(content, false, false, kSeparator);
+            setIdChecked(GridIdFlag == 1);
+            setOrderChecked(GridDataForm[1] == 1);
+            if (GridDataForm[0] >= 0 && GridDataForm[0] <= 4)
+                selectType(GridDataForm[0]);
+            if (TrimBlanks(GridDataSystemName) != m_zbDaLei)
+                m_zbDaLei = TrimBlanks(GridDataSystemName);
+            setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+        } else {
+            PushGridUndo();
+            ParseGridText(content, false, false, kSeparator);
+            ArraysToGrid();
+            moveQuietly(currentRow(), 0);
+            moveQuietly(2, 0);
+            moveQuietly(1, 0);
+        }
+        Q_EMIT ZovEventLei();
+    } catch (...) {
+        ShowMessage(QStringLiteral("提取文本格式文件时出现异常！"), QStringLiteral("提取异常"));
+    }
+}
+
+void FlexGrid::saveFile()
+{
+    QString name = TrimBlanks(Host().saveFileName(QStringLiteral("将数据存储为---文本文件"), kFileFilter, QDir::homePath()));
+    if (name.isEmpty())
+        return;
+    name = WithDefaultExtension(name);
+    if (QFileInfo::exists(name)
+        && ShowMessage(QStringLiteral("该文本文件已经存在！是否覆盖此文件？"), QStringLiteral("是否覆盖？"),
+                       MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return;
+    QString text;
+    if (m_textView) {
+        text = textViewText();
+    } else {
+        GridToArrays(rows() - 1); // a file keeps every row, also beyond the conversions' 999
+        text = FormatGridText(idChecked(), xFirst(), kSeparator);
+    }
+    if (!WriteGbkFile(name, text + QStringLiteral("\r\n")))
+        ShowMessage(QStringLiteral("存储文本格式文件时出现异常！"), QStringLiteral("存储异常"));
+}
+
+} // namespace qy
