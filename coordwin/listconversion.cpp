@@ -1,6 +1,10 @@
 #include "coordwin/listconversion.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "coordwin/conversionoptions.h"
+#include "coordwin/gridrows.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/listpasses.h"
 #include "coordwin/pairstep.h"
@@ -14,8 +18,63 @@ QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep&
     return conversion.withinOneSystem() ? QString() : pairStep.Refusal(conversion);
 }
 
+namespace {
+
+// A source row that does not read as the source form: its cells as they were,
+// and why. While the source is tidied and copied it stands as a placeholder
+// that reads (its ID, 0, 0, its marker in the fifth column), so that it keeps
+// its place in the list.
+struct HeldRow {
+    int row = 0;
+    GridRowTexts cells;
+    RowReading reading = RowReading::Reads;
+};
+
+QString Marker(size_t k)
+{
+    return QChar(0xE000) + QString::number(k);
+}
+
+std::vector<HeldRow> HoldUnreadRows(ConversionGrid& source, short form)
+{
+    std::vector<HeldRow> held;
+    const int last = std::min(source.PointRows(), GridMaxRows);
+    for (int r = 1; r <= last; ++r) {
+        GridRowTexts cells;
+        for (int c = 0; c < 5; ++c)
+            cells[size_t(c)] = source.Cell(r, c);
+        const RowReading reading = ReadGridRow(cells, form);
+        if (reading == RowReading::Reads)
+            continue;
+        const QString marker = Marker(held.size());
+        held.push_back({r, cells, reading});
+        source.SetCell(r, 1, QStringLiteral("0"));
+        source.SetCell(r, 2, QStringLiteral("0"));
+        source.SetCell(r, 3, QString());
+        source.SetCell(r, 4, marker);
+    }
+    return held;
+}
+
+// The indexes in the shared arrays of the held rows (by their markers).
+std::vector<int> HeldIndexes(const std::vector<HeldRow>& held)
+{
+    std::vector<int> at(held.size(), 0);
+    for (int i = 1; i <= GridRowCount && size_t(i) < GridNumRemarks.size(); ++i) {
+        const QString& r = GridNumRemarks[size_t(i)];
+        if (!r.startsWith(QChar(0xE000)))
+            continue;
+        const size_t k = size_t(r.mid(1).toInt());
+        if (k < held.size() && r == Marker(k))
+            at[k] = i;
+    }
+    return at;
+}
+
+} // namespace
+
 bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
-                        DatumPairStep& pairStep)
+                        DatumPairStep& pairStep, int* rowsNotRead)
 {
     if (!ConversionRefusal(conversion, pairStep).isEmpty())
         return false;
@@ -29,10 +88,16 @@ bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListC
     ResetCalcState();
     left.SetSystemName(CoordinateTypeName(conversion.leftType));
     right.SetSystemName(CoordinateTypeName(conversion.rightType));
+    source.TakeTextView(); // the form noted is that of the cells converted
     const short sourceForm = source.Form();
     const short targetForm = target.Form();
+    const std::vector<HeldRow> held = HoldUnreadRows(source, sourceForm);
     source.TidyIntoArrays();
+    for (const HeldRow& h : held)
+        for (int c = 0; c < 5; ++c)
+            source.SetCell(h.row, c, h.cells[size_t(c)]);
     GridTextToNumbers(sourceForm);
+    const std::vector<int> heldAt = HeldIndexes(held);
 
     if (conversion.withinOneSystem())
         RunPassesWithinOneSystem(conversion);
@@ -42,7 +107,21 @@ bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListC
     GridDataSystemName = CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType);
     GridDataForm[0] = targetForm;
     NumbersToGridText(targetForm);
+    for (size_t k = 0; k < held.size(); ++k) {
+        const size_t i = size_t(heldAt[k]);
+        if (i < 1)
+            continue;
+        const QString note = UnreadRowNote(held[k].reading, sourceForm);
+        GridNumX[i] = GridNumY[i] = GridNumH[i] = 0;
+        GridNumRemarks[i] = note;
+        GridXTexts[i].clear();
+        GridYTexts[i].clear();
+        GridHTexts[i].clear();
+        GridRemarks[i] = note;
+    }
     target.FillFromArrays();
+    if (rowsNotRead)
+        *rowsNotRead = int(held.size());
     return true;
 }
 

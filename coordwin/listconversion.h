@@ -8,7 +8,10 @@
 //   4. ResetCalcState
 //   5. the grids take the names of the left and the right type
 //   6. the grids' coordinate forms are noted (source and target form)
-//   7. the source grid tidies its rows and copies them into the shared arrays
+//   7. the source grid tidies its rows and copies them into the shared arrays;
+//      a row that does not read as the source form (coordwin/gridrows.h) is
+//      neither tidied nor converted: it keeps every cell, and its row of the
+//      result holds its ID and a note instead of coordinates
 //   8. GridTextToNumbers(source form)
 //   9. the passes: within one coordinate system by RunPassesWithinOneSystem;
 //      between the two systems of a datum pair by the window's DatumPairStep
@@ -56,6 +59,10 @@ public:
     virtual short Form() const = 0;                      // coordinate form 0..4
     virtual void TidyIntoArrays() = 0;                   // tidy every row, then copy into the shared arrays
     virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
+    virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
+    virtual int PointRows() const = 0;                   // rows below the header
+    virtual QString Cell(int row, int col) const = 0;    // row 1.., column 0..4 as shown
+    virtual void SetCell(int row, int col, const QString& text) = 0;
 };
 
 // Why the conversion cannot run, or an empty text when it can: a pair
@@ -63,9 +70,10 @@ public:
 QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep);
 
 // Steps 2 to 12 above. False, with nothing changed, when ConversionRefusal
-// gives a reason (the window shows it).
+// gives a reason (the window shows it). `rowsNotRead`, when given, takes the
+// number of source rows left as they were (the window says so).
 bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
-                        DatumPairStep& pairStep);
+                        DatumPairStep& pairStep, int* rowsNotRead = nullptr);
 
 // Step 9 within one coordinate system, on the shared numeric arrays; the left
 // type's code throughout:

@@ -84,6 +84,7 @@ TEST_F(GridWindowTest, OpensWithinOneSystemOnTheSamplePoints)
 
 TEST_F(GridWindowTest, ModeSwitchLaysOutTheOptionsOfEachMode)
 {
+    ClearSample();
     // The last item stands for the first.
     SetListIndex(w->ComboDaLei, 11);
     EXPECT_EQ(w->ComboDaLei->currentIndex(), 0);
@@ -137,6 +138,7 @@ TEST_F(GridWindowTest, ModeSwitchLaysOutTheOptionsOfEachMode)
 
 TEST_F(GridWindowTest, ForeignTypesKeepToSixDegreeZones)
 {
+    ClearSample();
     SetListIndex(w->Combo4, TypeUTMN);
     EXPECT_FALSE(w->ComboFenDai->isEnabled());
     EXPECT_EQ(w->ComboFenDai->currentText(), QStringLiteral("采用六度分带号"));
@@ -194,6 +196,7 @@ TEST_F(GridWindowTest, MeridianListsDragAndFitTheZoneMode)
     };
     for (const Case& c : cases) {
         Open();
+        ClearSample();
         SetOption(w->OptionA[size_t(c.option)], true);
         SetListIndex(w->ComboFenDai, c.zoneItem);
         SetListIndex(w->ComboRight, IndexOfItem(QString::fromUtf8(c.right)));
@@ -208,6 +211,7 @@ TEST_F(GridWindowTest, MeridianListsDragAndFitTheZoneMode)
 
 TEST_F(GridWindowTest, OptionFollowsTheGridForms)
 {
+    ClearSample();
     // Option 2 shows the right meridian and puts both grids on plane coordinates.
     SetOption(w->OptionA[2], true);
     EXPECT_EQ(w->FlexGrid1->ZovZbXing(), 0);
@@ -291,6 +295,7 @@ TEST_F(GridWindowTest, GridContentNamesItsSystem)
     };
     for (const Case& c : cases) {
         Open();
+        ClearSample();
         host->messages.clear();
         SetListIndex(w->ComboDaLei, c.modeItem);
         const short left = w->LeftTypeIndex, right = w->RightTypeIndex;
