@@ -121,13 +121,14 @@ TEST_F(PairModeTest, NoAreaInForceRefusesThePairConversion)
 
     // An unreadable list says so and empties the list: no name of an earlier
     // pair stays to be picked under this pair's captions.
-    ChoosePair(0);
+    ChoosePair(2);
+    ASSERT_EQ(grid->ComboQuYuB->count(), 1);
     host->messages.clear();
     const QString missing = dir.filePath(QStringLiteral("无.db"));
     const QString saved = CoordDbConnection;
     CoordDbConnection = QStringLiteral("Dbq=") + missing + QStringLiteral(";");
-    ChoosePair(2);
-    EXPECT_EQ(grid->ComboQuYuB->count(), 0);
+    ChoosePair(0);
+    EXPECT_EQ(grid->ComboQuYuB->count(), 0) << "no name of the earlier pair stays";
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), AreaListUnreadableMessage.arg(missing));
     refuses("an unreadable list");
