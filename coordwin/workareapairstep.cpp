@@ -70,7 +70,7 @@ QString MeridianText(double degrees)
 
 QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const QString& what)
 {
-    return QStringLiteral("工作区的转换参数是在中央子午线 %1 上求得的，%2对应的中央子午线是 %3，两者不同，")
+    return QStringLiteral("工作区的转换参数是在中央子午线 %1 上求得的，%2对应的中央子午线是 %3，两者不同。")
                .arg(MeridianText(areaMeridian), what, MeridianText(otherMeridian))
         + QStringLiteral("\r\n\r\n") + QStringLiteral("在别的子午线上套用这套参数会得出错误的坐标，本次没有转换任何数据！");
 }

@@ -363,7 +363,9 @@ TEST_F(PairModeTest, DISABLED_Look)
         }
     }
     const QString message = host->messages.isEmpty() ? QString() : host->messages.first().text;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("ZovQy"), message, QMessageBox::Ok, grid.get());
+    const QString title = host->messages.isEmpty() ? QString() : host->messages.first().title;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title.isEmpty() ? QStringLiteral("ZovQy") : title, message,
+                                QMessageBox::Ok, grid.get());
     QTimer::singleShot(300, box, [box] { box->open(); });
     grid->exec();
 }
