@@ -20,24 +20,15 @@ QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep&
 
 namespace {
 
-// A source row that does not read as the source form: its cells as they were,
-// and why. While the source is tidied and copied it stands as a placeholder
-// that reads (its ID, 0, 0, its marker in the fifth column), so that it keeps
-// its place in the list.
-struct HeldRow {
-    int row = 0;
-    GridRowTexts cells;
-    RowReading reading = RowReading::Reads;
-};
-
 QString Marker(size_t k)
 {
     return QChar(0xE000) + QString::number(k);
 }
 
-std::vector<HeldRow> HoldUnreadRows(ConversionGrid& source, short form)
+} // namespace
+
+UnreadRows::UnreadRows(ConversionGrid& source, short form) : form_(form)
 {
-    std::vector<HeldRow> held;
     const int last = std::min(source.PointRows(), GridMaxRows);
     for (int r = 1; r <= last; ++r) {
         GridRowTexts cells;
@@ -46,32 +37,49 @@ std::vector<HeldRow> HoldUnreadRows(ConversionGrid& source, short form)
         const RowReading reading = ReadGridRow(cells, form);
         if (reading == RowReading::Reads)
             continue;
-        const QString marker = Marker(held.size());
-        held.push_back({r, cells, reading});
+        const QString marker = Marker(held_.size());
+        held_.push_back({r, cells, reading, 0});
         source.SetCell(r, 1, QStringLiteral("0"));
         source.SetCell(r, 2, QStringLiteral("0"));
         source.SetCell(r, 3, QString());
         source.SetCell(r, 4, marker);
     }
-    return held;
 }
 
-// The indexes in the shared arrays of the held rows (by their markers).
-std::vector<int> HeldIndexes(const std::vector<HeldRow>& held)
+void UnreadRows::Restore(ConversionGrid& source) const
 {
-    std::vector<int> at(held.size(), 0);
+    for (const Held& h : held_)
+        for (int c = 0; c < 5; ++c)
+            source.SetCell(h.row, c, h.cells[size_t(c)]);
+}
+
+void UnreadRows::Locate()
+{
     for (int i = 1; i <= GridRowCount && size_t(i) < GridNumRemarks.size(); ++i) {
         const QString& r = GridNumRemarks[size_t(i)];
         if (!r.startsWith(QChar(0xE000)))
             continue;
         const size_t k = size_t(r.mid(1).toInt());
-        if (k < held.size() && r == Marker(k))
-            at[k] = i;
+        if (k < held_.size() && r == Marker(k))
+            held_[k].index = i;
     }
-    return at;
 }
 
-} // namespace
+void UnreadRows::WriteNotes() const
+{
+    for (const Held& h : held_) {
+        const size_t i = size_t(h.index);
+        if (i < 1 || i >= GridNumRemarks.size() || i >= GridRemarks.size())
+            continue;
+        const QString note = UnreadRowNote(h.reading, form_);
+        GridNumX[i] = GridNumY[i] = GridNumH[i] = 0;
+        GridNumRemarks[i] = note;
+        GridXTexts[i].clear();
+        GridYTexts[i].clear();
+        GridHTexts[i].clear();
+        GridRemarks[i] = note;
+    }
+}
 
 bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
                         DatumPairStep& pairStep, int* rowsNotRead)
@@ -91,13 +99,11 @@ bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListC
     source.TakeTextView(); // the form noted is that of the cells converted
     const short sourceForm = source.Form();
     const short targetForm = target.Form();
-    const std::vector<HeldRow> held = HoldUnreadRows(source, sourceForm);
+    UnreadRows unread(source, sourceForm);
     source.TidyIntoArrays();
-    for (const HeldRow& h : held)
-        for (int c = 0; c < 5; ++c)
-            source.SetCell(h.row, c, h.cells[size_t(c)]);
+    unread.Restore(source);
     GridTextToNumbers(sourceForm);
-    const std::vector<int> heldAt = HeldIndexes(held);
+    unread.Locate();
 
     if (conversion.withinOneSystem())
         RunPassesWithinOneSystem(conversion);
@@ -107,21 +113,10 @@ bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListC
     GridDataSystemName = CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType);
     GridDataForm[0] = targetForm;
     NumbersToGridText(targetForm);
-    for (size_t k = 0; k < held.size(); ++k) {
-        const size_t i = size_t(heldAt[k]);
-        if (i < 1)
-            continue;
-        const QString note = UnreadRowNote(held[k].reading, sourceForm);
-        GridNumX[i] = GridNumY[i] = GridNumH[i] = 0;
-        GridNumRemarks[i] = note;
-        GridXTexts[i].clear();
-        GridYTexts[i].clear();
-        GridHTexts[i].clear();
-        GridRemarks[i] = note;
-    }
+    unread.WriteNotes();
     target.FillFromArrays();
     if (rowsNotRead)
-        *rowsNotRead = int(held.size());
+        *rowsNotRead = unread.count();
     return true;
 }
 

@@ -24,6 +24,9 @@
 // The frame knows the grids only through ConversionGrid, so that it runs
 // without widgets; the window adapts its two coordinate data grids to it.
 #include <QString>
+#include <vector>
+
+#include "coordwin/gridrows.h"
 
 namespace qy {
 
@@ -63,6 +66,33 @@ public:
     virtual int PointRows() const = 0;                   // rows below the header
     virtual QString Cell(int row, int col) const = 0;    // row 1.., column 0..4 as shown
     virtual void SetCell(int row, int col, const QString& text) = 0;
+};
+
+// The rows of a source grid that do not read as its form (coordwin/gridrows.h),
+// kept out of a conversion. Made before the source is tidied: each such row
+// stands in as a placeholder that reads (its ID, 0, 0, a marker in the fifth
+// column), so that it keeps its place in the list. Then, in this order:
+// Restore after the source was tidied and copied (every cell back as it was),
+// Locate after GridTextToNumbers (where the rows stand in the shared arrays),
+// WriteNotes after NumbersToGridText (their result rows hold the ID and the
+// note instead of coordinates).
+class UnreadRows {
+public:
+    UnreadRows(ConversionGrid& source, short form);
+    void Restore(ConversionGrid& source) const;
+    void Locate();
+    void WriteNotes() const;
+    int count() const { return int(held_.size()); }
+
+private:
+    struct Held {
+        int row;
+        GridRowTexts cells;
+        RowReading reading;
+        int index; // in the shared arrays; 0 while not located
+    };
+    short form_;
+    std::vector<Held> held_;
 };
 
 // Why the conversion cannot run, or an empty text when it can: a pair
