@@ -537,6 +537,9 @@ void FormZbGrid::FitOptionToGridForms()
 void FormZbGrid::CheckSystemName(FlexGrid* grid)
 {
     const FormChangeScope scope(this);
+    // The grid's content was replaced (undo, a file, its text view): its rows
+    // are looked at anew, whether or not its data type changed.
+    formKind_[grid == FlexGrid1 ? 0 : 1] = -1;
     const bool left = grid == FlexGrid1;
     const QString n = grid->ZovZbDaLei();
     if (n == CoordinateTypeName(left ? LeftTypeIndex : RightTypeIndex))
@@ -624,8 +627,9 @@ FormZbGrid::FormChangeScope::~FormChangeScope()
 void FormZbGrid::SayOtherKindRows()
 {
     // Once a cascade of handlers has settled: a grid whose data type changed
-    // between plane coordinates and latitude/longitude, and which now holds
-    // coordinates of the other kind, is named in one message.
+    // between plane coordinates and latitude/longitude, or whose content was
+    // replaced, and which now holds coordinates of the other kind, is named in
+    // one message.
     QStringList parts;
     FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
     for (int g = 0; g < 2; ++g) {

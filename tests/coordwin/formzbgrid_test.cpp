@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/gridrows.h"
 #include "geodesy/workarea.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
@@ -256,8 +257,10 @@ TEST_F(GridWindowTest, OptionFollowsTheGridForms)
     SetListIndex(w->ComboDaLei, 10);
     LoadFile(host.host, w->FlexGrid2,
              QStringLiteral("*ID , Y (地方坐标) , X (地方坐标) , H（M） , LX=1\r\nP1 , 117°45′14.1234\" , 39°39′26\" ,\r\n"));
-    ASSERT_EQ(host->messages.size(), 2);
+    ASSERT_EQ(host->messages.size(), 3);
     EXPECT_EQ(host->messages[1].text, kFormMessage);
+    // The loaded angles now stand in a plane grid: the window says so.
+    EXPECT_EQ(host->messages[2].text, OtherKindRowsMessage(1, false, 0));
     EXPECT_EQ(w->ChosenOption(), 2);
     EXPECT_EQ(w->FlexGrid2->ZovZbXing(), 0);
 
@@ -267,7 +270,7 @@ TEST_F(GridWindowTest, OptionFollowsTheGridForms)
     w->FlexGrid2->setZovZbXing(1);
     EXPECT_EQ(w->ChosenOption(), 3);
     EXPECT_EQ(w->FlexGrid1->ZovZbXing(), 2) << "a latitude/longitude grid keeps its angle form";
-    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages.size(), 3);
 }
 
 TEST_F(GridWindowTest, GridContentNamesItsSystem)
