@@ -1,6 +1,7 @@
 #include "coordwin/freemeridian.h"
 
 #include "core/engine.h"
+#include "coordwin/listconversion.h"
 #include "coordwin/listpasses.h"
 #include "geodesy/ellipsoid.h"
 #include "grid/text/gridtext.h"
@@ -28,19 +29,23 @@ FalseNorthingEntry ReadFalseNorthing(const QString& boxText)
 }
 
 QString ConvertFreeMeridianList(const QString& typeCode, const QString& falseNorthingText, double meridian,
-                                FreeDirection direction, short sourceForm, short targetForm)
+                                FreeDirection direction, short sourceForm, short targetForm, UnreadRows* unread)
 {
     SetEllipsoid(typeCode);
     const FalseNorthingEntry offset = ReadFalseNorthing(falseNorthingText);
     FalseNorthing = offset.metres;
     ResetCalcState();
     GridTextToNumbers(sourceForm);
+    if (unread)
+        unread->Locate();
     // These passes leave the ellipsoid and the false northing as set above.
     if (direction == FreeDirection::ToGrid)
         ProjectListToGrid(meridian, 0);
     else
         ProjectListToLatLong(meridian, 0);
     NumbersToGridText(targetForm);
+    if (unread)
+        unread->WriteNotes();
     return offset.text;
 }
 

@@ -8,6 +8,8 @@
 
 namespace qy {
 
+class UnreadRows;
+
 enum class FreeDirection {
     ToGrid = 0,     // "经纬度 --> 公里网": the left grid holds latitude/longitude
     ToLatLong = 1,  // "公里网 --> 经纬度": the left grid holds grid coordinates
@@ -34,8 +36,10 @@ FalseNorthingEntry ReadFalseNorthing(const QString& boxText);
 //      taken on that zone's meridian, noted "按带号转换"); the projection's
 //      note, blanks trimmed, is the point's remark
 //   5. NumbersToGridText(targetForm)
-// Returns the box's text after step 1.
+// Returns the box's text after step 1. `unread`, when given, is located after
+// step 3 and writes its notes after step 5 (coordwin/listconversion.h).
 QString ConvertFreeMeridianList(const QString& typeCode, const QString& falseNorthingText, double meridian,
-                                FreeDirection direction, short sourceForm, short targetForm);
+                                FreeDirection direction, short sourceForm, short targetForm,
+                                UnreadRows* unread = nullptr);
 
 } // namespace qy

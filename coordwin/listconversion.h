@@ -8,7 +8,10 @@
 //   4. ResetCalcState
 //   5. the grids take the names of the left and the right type
 //   6. the grids' coordinate forms are noted (source and target form)
-//   7. the source grid tidies its rows and copies them into the shared arrays
+//   7. the source grid tidies its rows and copies them into the shared arrays;
+//      a row that does not read as the source form (coordwin/gridrows.h) is
+//      neither tidied nor converted: it keeps every cell, and its row of the
+//      result holds its ID and a note instead of coordinates
 //   8. GridTextToNumbers(source form)
 //   9. the passes: within one coordinate system by RunPassesWithinOneSystem;
 //      between the two systems of a datum pair by the window's DatumPairStep
@@ -21,6 +24,9 @@
 // The frame knows the grids only through ConversionGrid, so that it runs
 // without widgets; the window adapts its two coordinate data grids to it.
 #include <QString>
+#include <vector>
+
+#include "coordwin/gridrows.h"
 
 namespace qy {
 
@@ -56,6 +62,37 @@ public:
     virtual short Form() const = 0;                      // coordinate form 0..4
     virtual void TidyIntoArrays() = 0;                   // tidy every row, then copy into the shared arrays
     virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
+    virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
+    virtual int PointRows() const = 0;                   // rows below the header
+    virtual QString Cell(int row, int col) const = 0;    // row 1.., column 0..4 as shown
+    virtual void SetCell(int row, int col, const QString& text) = 0;
+};
+
+// The rows of a source grid that do not read as its form (coordwin/gridrows.h),
+// kept out of a conversion. Made before the source is tidied: each such row
+// stands in as a placeholder that reads (its ID, 0, 0, a marker in the fifth
+// column), so that it keeps its place in the list. Then, in this order:
+// Restore after the source was tidied and copied (every cell back as it was),
+// Locate after GridTextToNumbers (where the rows stand in the shared arrays),
+// WriteNotes after NumbersToGridText (their result rows hold the ID and the
+// note instead of coordinates).
+class UnreadRows {
+public:
+    UnreadRows(ConversionGrid& source, short form);
+    void Restore(ConversionGrid& source) const;
+    void Locate();
+    void WriteNotes() const;
+    int count() const { return int(held_.size()); }
+
+private:
+    struct Held {
+        int row;
+        GridRowTexts cells;
+        RowReading reading;
+        int index; // in the shared arrays; 0 while not located
+    };
+    short form_;
+    std::vector<Held> held_;
 };
 
 // Why the conversion cannot run, or an empty text when it can: a pair
@@ -63,9 +100,10 @@ public:
 QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep);
 
 // Steps 2 to 12 above. False, with nothing changed, when ConversionRefusal
-// gives a reason (the window shows it).
+// gives a reason (the window shows it). `rowsNotRead`, when given, takes the
+// number of source rows left as they were (the window says so).
 bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
-                        DatumPairStep& pairStep);
+                        DatumPairStep& pairStep, int* rowsNotRead = nullptr);
 
 // Step 9 within one coordinate system, on the shared numeric arrays; the left
 // type's code throughout:

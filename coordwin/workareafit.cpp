@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "core/angles.h"
+#include "core/textnorm.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
 #include "platform/doubles.h"
 #include "platform/format.h"
+#include "platform/numbererror.h"
 
 namespace qy {
 namespace {
@@ -52,6 +54,15 @@ QString Fixed3(double v)
 bool AllFinite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The distance of two points as √(Δx² + Δy²), the squares written out: a square
+// that overflows gives infinity, which the weights report as −1 (a routine that
+// scales to avoid the overflow would hide it).
+double PlainDistance(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // A refused fit: confidence 0, every coefficient 0, the six boxes "0.00".
@@ -104,7 +115,7 @@ double DistanceWeight(double minimum, double maximum, double x1, double y1, doub
     maximum = std::min(maximum, 3000000.0);
     if (maximum < minimum)
         maximum = 10 * minimum;
-    const double d = std::hypot(x2 - x1, y2 - y1);
+    const double d = PlainDistance(x1, y1, x2, y2);
     if (!std::isfinite(d))
         return -1;
     if (d < 0.001)
@@ -126,7 +137,7 @@ double TriangleWeight(double minimum, double maximum, double x1, double y1, doub
     maximum = std::min(maximum, 3000000.0);
     if (maximum < minimum)
         maximum = 10 * minimum;
-    const double sides[] = {std::hypot(x2 - x1, y2 - y1), std::hypot(x3 - x2, y3 - y2), std::hypot(x1 - x3, y1 - y3)};
+    const double sides[] = {PlainDistance(x1, y1, x2, y2), PlainDistance(x2, y2, x3, y3), PlainDistance(x3, y3, x1, y1)};
     if (!AllFinite({sides[0], sides[1], sides[2]}))
         return -1;
     const int tiny = int(std::count_if(std::begin(sides), std::end(sides), [](double s) { return s < 0.01; }));
@@ -148,6 +159,38 @@ double TriangleWeight(double minimum, double maximum, double x1, double y1, doub
         std::swap(b, l);
     const double w = (a / l) * (b / l) * 100 * factor;
     return std::isfinite(w) ? RoundThreeHalfEven(w) : -1;
+}
+
+ControlPointReading ReadControlPoints(const std::array<QString, ControlPointReading::Boxes>& boxes, int count)
+{
+    ControlPointReading r;
+    try {
+        // Point by point, side A then side B, X, Y, H.
+        for (int point = 0; point < 3; ++point)
+            for (int side = 0; side < 2; ++side)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = size_t(9 * side + 3 * point + c);
+                    const double v = point < count ? LeadingNumber(NormaliseNumberText(boxes[i])) : 0.0;
+                    r.echoed[i] = Fixed3(v);
+                    r.values[i] = v;
+                    r.read[i] = true;
+                }
+    } catch (const NumberError&) {
+        r.ok = false;
+        r.texts = r.echoed;
+        return r;
+    }
+    WorkAreaRecord record;
+    for (size_t i = 0; i < size_t(ControlPointReading::Boxes); ++i)
+        record.WorkAreaParameters[size_t(WpX1A) + i] = r.values[i];
+    ControlPoints points = ControlPoints::FromRecord(record);
+    r.exchanged = ExchangeClosePoints(points, count);
+    points.ToRecord(record);
+    for (size_t i = 0; i < size_t(ControlPointReading::Boxes); ++i) {
+        r.values[i] = record.WorkAreaParameters[size_t(WpX1A) + i];
+        r.texts[i] = Fixed3(r.values[i]);
+    }
+    return r;
 }
 
 bool ExchangeClosePoints(ControlPoints& p, int count)

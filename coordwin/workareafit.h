@@ -56,6 +56,25 @@ double DistanceWeight(double minimum, double maximum, double x1, double y1, doub
 double TriangleWeight(double minimum, double maximum, double x1, double y1, double x2, double y2, double x3,
                       double y3);
 
+// Reading the 18 control-point boxes for a fit, in the record's order X1A …
+// H3A, X1B … H3B (the box texts in, the values and the texts the boxes show
+// out): each box of a point up to `count` is read by its leading number after
+// NormaliseNumberText, the boxes of the other points read 0; every value is
+// shown again with "0.000". For three points the exchange of points 1 and 2
+// (ExchangeClosePoints) follows. A reading that fails (a number beyond a
+// double) ends it: the values before it are read, the rest keep what box and
+// record held, and nothing is exchanged.
+struct ControlPointReading {
+    static constexpr int Boxes = 18;
+    std::array<double, Boxes> values{};  // after the exchange
+    std::array<QString, Boxes> texts{};  // after the exchange
+    std::array<QString, Boxes> echoed{}; // as read, before the exchange
+    std::array<bool, Boxes> read{};      // false: box and record keep what they held
+    bool ok = true;
+    bool exchanged = false;              // the caller shows ExchangeMessage
+};
+ControlPointReading ReadControlPoints(const std::array<QString, ControlPointReading::Boxes>& boxes, int count);
+
 // Before a three-point fit: when |X3A − X2A| is below 500 m and below
 // |X3A − X1A|, points 1 and 2 change places (both sides), so that the fit
 // divides by the larger X distance from point 3. True (and the points

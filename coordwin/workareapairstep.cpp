@@ -1,9 +1,15 @@
 #include "coordwin/workareapairstep.h"
 
+#include <cmath>
+#include <limits>
+
+#include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/workareapasses.h"
 #include "coordwin/workareastore.h"
 #include "core/engine.h"
+#include "geodesy/gauss.h"
+#include "platform/database.h"
 #include "platform/doubles.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -17,11 +23,67 @@ const QString NoWorkAreaInForceMessage =
 
 const QString WorkAreaUnreadableMessage = QStringLiteral("你要读取的工作区转换参数不存在，数据库出错了！！！");
 
+const QString AreaListUnreadableMessage = QStringLiteral("无法读取工作区列表（数据库文件 %1），当前没有可用的工作区。")
+    + QStringLiteral("\r\n\r\n") + QStringLiteral("数据库可能正被其他程序占用，请稍后重新选择坐标系。");
+
+QString WorkAreaRefusal(const WorkAreaTransform& area, int areaPair, int chosenPair)
+{
+    if (!area.inForce() || areaPair != chosenPair)
+        return NoWorkAreaInForceMessage;
+    return {};
+}
+
+double ZoneModeMeridian(double meridian, short zoneWidth)
+{
+    return SnapMeridian(meridian, zoneWidth);
+}
+
+double ZoneNumberMeridian(double y, short zoneWidth)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!(y >= 1000000) || !std::isfinite(y))
+        return none;
+    const double zone = std::trunc(y / 1000000);
+    if (zoneWidth == 6 || zoneWidth == 3 || zoneWidth == 1) {
+        const double highest = zoneWidth == 6 ? 60 : zoneWidth == 3 ? 120 : 239;
+        return zone <= highest ? MeridianFromZone(short(zone), zoneWidth, true) : none;
+    }
+    if (zone <= 23)
+        return MeridianFromZone(short(zone), 6, true);
+    if (zone <= 46)
+        return MeridianFromZone(short(zone), 3, true);
+    if (zone <= 92)
+        return MeridianFromZone(short(zone), 1, true);
+    return none;
+}
+
+QString MeridianText(double degrees)
+{
+    const double minutes = std::round(std::abs(degrees) * 60);
+    const QString sign = degrees < 0 && minutes > 0 ? QStringLiteral("-") : QString();
+    const qint64 whole = qint64(minutes) / 60, rest = qint64(minutes) % 60;
+    QString text = sign + QString::number(whole) + QStringLiteral("°");
+    if (rest != 0)
+        text += QString::number(rest) + QStringLiteral("′");
+    return text;
+}
+
+QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const QString& what)
+{
+    return QStringLiteral("工作区的转换参数是在中央子午线 %1 上求得的，%2对应的中央子午线是 %3，两者不同。")
+               .arg(MeridianText(areaMeridian), what, MeridianText(otherMeridian))
+        + QStringLiteral("\r\n\r\n") + QStringLiteral("在别的子午线上套用这套参数会得出错误的坐标，本次没有转换任何数据！");
+}
+
 std::optional<QStringList> WorkAreaPairStep::LoadAreaList(int pair)
 {
     std::optional<QStringList> names = ListWorkAreaNames(pair);
-    if (!names || names->isEmpty())
+    if (!names || names->isEmpty()) {
         area_ = WorkAreaTransform(); // nothing of an earlier pair stays in force
+        areaPair_ = -1;
+    }
+    if (!names)
+        ShowMessage(AreaListUnreadableMessage.arg(DbFileFromConnection(CoordDbConnection)));
     return names;
 }
 
@@ -33,6 +95,7 @@ bool WorkAreaPairStep::LoadAreaParameters(const QString& name, short systemAType
     ResetCalcState();
     const WorkAreaRecord& w = CurrentWorkArea;
     area_ = WorkAreaTransform::FromRecord(w, CoordinateTypeCode(systemAType));
+    areaPair_ = area_.inForce() ? w.DatumPairIndex : -1;
 
     const auto& p = w.WorkAreaParameters;
     shown.id = TrimBlanks(w.WorkAreaId);
@@ -44,9 +107,21 @@ bool WorkAreaPairStep::LoadAreaParameters(const QString& name, short systemAType
     return loaded;
 }
 
-QString WorkAreaPairStep::Refusal(const ListConversion&) const
+QString WorkAreaPairStep::Refusal(const ListConversion& conversion) const
 {
-    return area_.inForce() ? QString() : NoWorkAreaInForceMessage;
+    if (QString why = WorkAreaRefusal(area_, areaPair_, conversion.datumPair); !why.isEmpty())
+        return why;
+    if (conversion.option != GridToGrid) {
+        const short w = conversion.zoneWidth;
+        const double projected = ZoneModeMeridian(area_.meridian(), w);
+        if (std::abs(projected - area_.meridian()) > 1e-9) {
+            const int item = w == 6 ? SixDegreeZoneItem : w == 3 ? ThreeDegreeZoneItem : HalfZoneItem;
+            return MeridianMismatchMessage(area_.meridian(), projected,
+                                           QStringLiteral("所选分带方式“") + ZoneWidthItems().at(item)
+                                               + QStringLiteral("”"));
+        }
+    }
+    return {};
 }
 
 void WorkAreaPairStep::RunPairPasses(const ListConversion& conversion)

@@ -7,6 +7,7 @@
 #include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/listpasses.h"
+#include "core/engine.h"
 #include "grid/text/gridtext.h"
 
 namespace qy {
@@ -15,17 +16,33 @@ const QString SingularInverseNote = QStringLiteral("?反算参数无解");
 
 namespace {
 
-// One past the last point the shared arrays hold.
-size_t PointEnd()
+// True when the shared arrays hold every point 1..GridRowCount; otherwise the
+// pass logs why it converts nothing (a shorter array is a fault of the caller,
+// never a list to be cut short without a word).
+bool ArraysHoldEveryPoint(const char* pass)
 {
-    return std::min({size_t(std::max(GridRowCount, 0)) + 1, GridNumX.size(), GridNumY.size(), GridNumH.size(),
-                     GridNumRemarks.size()});
+    const size_t need = size_t(std::max(GridRowCount, 0)) + 1;
+    if (std::min({GridNumX.size(), GridNumY.size(), GridNumH.size(), GridNumRemarks.size()}) >= need)
+        return true;
+    LogCalcError(QStringLiteral("%1：共享点数组短于点数 %2，没有转换任何点。").arg(QLatin1String(pass)).arg(GridRowCount));
+    return false;
 }
 
-using Pass = std::function<void()>;
+size_t PointEnd()
+{
+    return size_t(std::max(GridRowCount, 0)) + 1;
+}
+
+// One pass of a chain; `area` names the work area of an area pass.
+struct Pass {
+    std::function<void()> run;
+    const WorkAreaTransform* area = nullptr;
+};
 
 // Runs the passes in order; a point whose note begins with "?" after a pass
-// keeps X = Y = 0, its height and that note through the passes after it.
+// keeps X = Y = 0, its height and that note through the passes after it. When
+// the last pass is an area pass, whose distance note every point shows, the
+// note of such a point (measured where it stands, 0, 0) stands in front.
 void RunChain(std::initializer_list<Pass> passes)
 {
     const size_t end = PointEnd();
@@ -33,12 +50,15 @@ void RunChain(std::initializer_list<Pass> passes)
     std::vector<double> failedH(end, 0);
     std::vector<QString> failedNote(end);
     for (const Pass& pass : passes) {
-        pass();
-        for (size_t i = 1; i < std::min(end, PointEnd()); ++i) {
+        pass.run();
+        const size_t held = std::min({PointEnd(), GridNumX.size(), GridNumY.size(), GridNumH.size(),
+                                      GridNumRemarks.size()});
+        for (size_t i = 1; i < std::min(end, held); ++i) {
             if (failed[i]) {
                 GridNumX[i] = GridNumY[i] = 0;
                 GridNumH[i] = failedH[i];
-                GridNumRemarks[i] = failedNote[i];
+                GridNumRemarks[i] = pass.area ? DistanceNote(pass.area->Distance(0, 0)) + QLatin1Char(' ') + failedNote[i]
+                                              : failedNote[i];
             } else if (GridNumRemarks[i].startsWith(QLatin1Char('?'))) {
                 failed[i] = true;
                 failedH[i] = GridNumH[i];
@@ -52,6 +72,8 @@ void RunChain(std::initializer_list<Pass> passes)
 
 void AreaForwardPass(const WorkAreaTransform& area)
 {
+    if (!ArraysHoldEveryPoint("AreaForwardPass"))
+        return;
     for (size_t i = 1; i < PointEnd(); ++i) {
         const double x = GridNumX[i], y = GridNumY[i];
         GridNumH[i] = area.ForwardH(GridNumH[i]);
@@ -63,6 +85,8 @@ void AreaForwardPass(const WorkAreaTransform& area)
 
 void AreaInversePass(const WorkAreaTransform& area)
 {
+    if (!ArraysHoldEveryPoint("AreaInversePass"))
+        return;
     const bool singular = area.inForce() && !area.inverseExists();
     for (size_t i = 1; i < PointEnd(); ++i) {
         const double x = GridNumX[i], y = GridNumY[i];
@@ -84,12 +108,12 @@ void RunWorkAreaPasses(const ListConversion& c, const WorkAreaTransform& area)
     const QString codeB = CoordinateTypeCode(c.rightType);
     const double m = area.meridian();
     const short w = c.zoneWidth;
-    const Pass forward = [&] { AreaForwardPass(area); };
-    const Pass inverse = [&] { AreaInversePass(area); };
-    const Pass gridA = [&] { ListToGridPass(codeA, m, w); };
-    const Pass gridB = [&] { ListToGridPass(codeB, m, w); };
-    const Pass latLongA = [&] { ListToLatLongPass(codeA, m, w); };
-    const Pass latLongB = [&] { ListToLatLongPass(codeB, m, w); };
+    const Pass forward{[&] { AreaForwardPass(area); }, &area};
+    const Pass inverse{[&] { AreaInversePass(area); }, &area};
+    const Pass gridA{[&] { ListToGridPass(codeA, m, w); }};
+    const Pass gridB{[&] { ListToGridPass(codeB, m, w); }};
+    const Pass latLongA{[&] { ListToLatLongPass(codeA, m, w); }};
+    const Pass latLongB{[&] { ListToLatLongPass(codeB, m, w); }};
 
     const bool toRight = c.leftToRight();
     switch (c.option) {

@@ -22,7 +22,13 @@
 //
 // A point that one pass cannot convert (its note begins with "?") is not
 // converted further: it keeps X = Y = 0 and that note through the later passes,
-// instead of being carried on as if it were a point.
+// instead of being carried on as if it were a point; when a work-area pass is
+// the last, whose distance note every point shows, the point's distance note
+// (measured where it stands) comes in front of that note ("R=4428km ?纬度X>90").
+//
+// The two area passes convert every point 1..GridRowCount; when a shared
+// numeric array holds fewer, they log the fault (LogCalcError) and convert
+// none.
 #include <QString>
 
 #include "coordwin/listconversion.h"

@@ -1,9 +1,12 @@
 #include "textwin/pairconvert.h"
 
+#include <cmath>
+
 #include "coordwin/workareamodel.h"
 #include "coordwin/workareapairstep.h"
 #include "textwin/pairpages.h"
 #include "textwin/pointpasses.h"
+#include "textwin/textpoints.h"
 #include "textwin/textrows.h"
 
 namespace qy {
@@ -40,23 +43,47 @@ QString TransformText(const QString& text, const TextBoxOptions& o, const WorkAr
     return FormatGridRows(p, RowFormatOf(o));
 }
 
+// The refusal when a grid row's Y carries a zone number whose meridian is not
+// the area's; the first such row decides.
+QString ZoneNumberRefusal(const QString& text, const TextBoxOptions& o, double areaMeridian)
+{
+    TextPoints p;
+    ReadPointText(text, o.separator, false, o.leftOrder, p);
+    for (int i = 1; i <= p.count; ++i) {
+        const double y = p.y[size_t(i)];
+        const double named = ZoneNumberMeridian(y, 0);
+        if (std::isfinite(named) && std::abs(named - areaMeridian) > 1e-9)
+            return MeridianMismatchMessage(areaMeridian, named,
+                                           QStringLiteral("第 %1 行（%2）Y值中的带号 %3 ")
+                                               .arg(i)
+                                               .arg(p.ids[size_t(i)])
+                                               .arg(std::trunc(y / 1000000), 0, 'f', 0));
+    }
+    return {};
+}
+
 } // namespace
 
 QString PairConversionRefusal(const WorkAreaTransform& area, int areaPair, int page)
 {
-    if (!area.inForce() || areaPair != PairPageOf(page).datumPair)
-        return NoWorkAreaInForceMessage;
-    return {};
+    return WorkAreaRefusal(area, areaPair, PairPageOf(page).datumPair);
 }
 
-void ConvertPairText(const PairRun& run, const TextBoxOptions& o, const WorkAreaTransform& area,
-                     double areaMeridianPacked, TextBoxes& boxes)
+QString ConvertPairText(const PairRun& run, const TextBoxOptions& o, const WorkAreaTransform& area, int areaPair,
+                        double areaMeridianPacked, TextBoxes& boxes)
 {
+    if (QString why = PairConversionRefusal(area, areaPair, run.page); !why.isEmpty())
+        return why;
     const PairConversion& c = PairConversionOf(run.page, run.forward);
     const bool gridOnly = PairPageOf(run.page).gridOnly;
     const bool inputLatLong = !gridOnly && run.inputLatLong;
     const bool outputLatLong = !gridOnly && run.outputLatLong;
     const QString meridianText = PackedDmsText(areaMeridianPacked);
+
+    if (!inputLatLong) {
+        if (QString why = ZoneNumberRefusal(boxes.input, o, area.meridian()); !why.isEmpty())
+            return why;
+    }
 
     TextPoints p;
     const QString listing = ParseInputPoints(boxes.input, inputLatLong, o.leftOrder, o.separator, p);
@@ -88,6 +115,7 @@ void ConvertPairText(const PairRun& run, const TextBoxOptions& o, const WorkArea
         rows = FormatGridRows(p, RowFormatOf(o));
     }
     boxes.output = header + kCrLf + rows + kCrLf + boxes.output;
+    return {};
 }
 
 QString TransformTextForward(const QString& text, const TextBoxOptions& o, const WorkAreaTransform& area)

@@ -26,9 +26,13 @@ QString PairConversionRefusal(const WorkAreaTransform& area, int areaPair, int p
 
 // One run on the boxes. `areaMeridianPacked` is the area's 子午线 (packed
 // degrees), named in the result headers; every projection uses the area's own
-// meridian.
-void ConvertPairText(const PairRun& run, const TextBoxOptions& options, const WorkAreaTransform& area,
-                     double areaMeridianPacked, TextBoxes& boxes);
+// meridian. Returns why the run cannot go, with both boxes as they were: the
+// refusal above, or grid input whose Y carries a zone number that names
+// another meridian than the area's (the model holds only on the meridian it
+// was fitted on; zones 1..23 six-degree, 24..46 three-degree, 47..92 1.5-degree).
+// Empty after a run.
+QString ConvertPairText(const PairRun& run, const TextBoxOptions& options, const WorkAreaTransform& area,
+                        int areaPair, double areaMeridianPacked, TextBoxes& boxes);
 
 // A text read as grid rows and moved through the work area, forward or back:
 // the rows without header or remark ("?反算参数无解" on rows the area cannot

@@ -118,10 +118,10 @@ int TransformPointsForward(TextPoints& p, const WorkAreaTransform& area)
 {
     for (int i = 1; i <= p.count; ++i) {
         const size_t k = size_t(i);
-        if (p.failed[k])
-            continue;
         const double x = p.x[k], y = p.y[k];
         p.remarks[k] = DistanceRemark(area.Distance(x, y)) + p.remarks[k];
+        if (p.failed[k])
+            continue; // the note stands where the row stands (0, 0); the row is not moved
         p.x[k] = area.ForwardX(x, y);
         p.y[k] = area.ForwardY(x, y);
         p.h[k] = area.ForwardH(p.h[k]);
@@ -133,8 +133,11 @@ int TransformPointsInverse(TextPoints& p, const WorkAreaTransform& area)
 {
     for (int i = 1; i <= p.count; ++i) {
         const size_t k = size_t(i);
-        if (p.failed[k])
+        if (p.failed[k]) {
+            // Not moved; the distance note stands where the row stands (0, 0).
+            p.remarks[k] = DistanceRemark(area.Distance(p.x[k], p.y[k])) + p.remarks[k];
             continue;
+        }
         if (!area.inverseExists()) {
             const QString remark = p.remarks[k];
             Fail(p, i, QString());

@@ -27,8 +27,9 @@ int ProjectPointsToLatLong(TextPoints& points, double meridian, const QString& t
 
 // Every point from system A of the work area to system B: its remark begins
 // with its distance from the area's centre in system A ("R≈ 12.3 Km "), then
-// X, Y (both from the point as it was) and H go through the area's model.
-// Returns the number of points.
+// X, Y (both from the point as it was) and H go through the area's model. A
+// point that failed before keeps 0, 0 and its height and gets the note too,
+// measured where it stands, in front of its remark. Returns the number of points.
 int TransformPointsForward(TextPoints& points, const WorkAreaTransform& area);
 // Every point from system B back to A, the distance note measured where it
 // arrives. When the area's model has no inverse, no point is taken back: each

@@ -38,6 +38,27 @@ void FlexGridConversionSide::FillFromArrays()
     grid_->ZovGridFromShuZu();
 }
 
+void FlexGridConversionSide::TakeTextView()
+{
+    if (grid_->isTextView())
+        grid_->ZovGridToShuZu(); // back to the grid view (its text read into the cells) first
+}
+
+int FlexGridConversionSide::PointRows() const
+{
+    return grid_->rows() - 1;
+}
+
+QString FlexGridConversionSide::Cell(int row, int col) const
+{
+    return grid_->cellText(row, col);
+}
+
+void FlexGridConversionSide::SetCell(int row, int col, const QString& text)
+{
+    grid_->setCellText(row, col, text);
+}
+
 void HideEditorWhenFocusLeaves(FlexGrid* grid)
 {
     // Focus events reach the old and the new widget before this signal, so the

@@ -24,6 +24,10 @@ public:
     short Form() const override;
     void TidyIntoArrays() override;
     void FillFromArrays() override;
+    void TakeTextView() override;
+    int PointRows() const override;
+    QString Cell(int row, int col) const override;
+    void SetCell(int row, int col, const QString& text) override;
 
 private:
     FlexGrid* grid_;

@@ -393,30 +393,25 @@ void FormZB3::SetPointCountInputs(int count)
 
 bool FormZB3::ReadControlPoints(int count)
 {
+    std::array<QString, ControlPointReading::Boxes> texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = PointBox(WorkAreaParameter(WpX1A + int(i)))->text();
+    const ControlPointReading r = qy::ReadControlPoints(texts, count);
     auto& p = CurrentWorkArea.WorkAreaParameters;
-    try {
-        for (int point = 0; point < 3; ++point)
-            for (int side = 0; side < 2; ++side)
-                for (int c = 0; c < 3; ++c) {
-                    const WorkAreaParameter at = WorkAreaParameter(WpX1A + 9 * side + 3 * point + c);
-                    QLineEdit* box = PointBox(at);
-                    p[at] = point < count ? LeadingNumber(NormaliseNumberText(box->text())) : 0.0;
-                    SetBoxText(box, FormatNumber(p[at], u"0.000"));
-                }
-    } catch (const NumberError&) {
-        return false;
-    }
-    ControlPoints points = ControlPoints::FromRecord(CurrentWorkArea);
-    if (ExchangeClosePoints(points, count)) {
+    const auto show = [&](const std::array<QString, ControlPointReading::Boxes>& shown, bool values) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (!r.read[i])
+                continue;
+            if (values)
+                p[size_t(WpX1A) + i] = r.values[i];
+            SetBoxText(PointBox(WorkAreaParameter(WpX1A + int(i))), shown[i]);
+        }
+    };
+    show(r.echoed, false);
+    if (r.exchanged)
         ShowMessage(ExchangeMessage);
-        points.ToRecord(CurrentWorkArea);
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 6; ++i) {
-                const WorkAreaParameter at = WorkAreaParameter(WpX1A + 9 * side + i);
-                SetBoxText(PointBox(at), FormatNumber(p[at], u"0.000"));
-            }
-    }
-    return true;
+    show(r.texts, true);
+    return r.ok;
 }
 
 void FormZB3::FillWorkAreaCentre()

@@ -11,6 +11,7 @@
 
 #include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
+#include "coordwin/gridrows.h"
 #include "coordwin/pairstep.h"
 #include "coordwin/ui/coordform.h"
 #include "coordwin/ui/coordgrids.h"
@@ -315,6 +316,7 @@ void FormZbGrid::load()
 
 void FormZbGrid::ComboDaLei_Click()
 {
+    const FormChangeScope scope(this);
     const int item = ComboDaLei->currentIndex();
     if (item >= LastModeItem) {
         SetListIndex(ComboDaLei, 0);
@@ -359,11 +361,12 @@ void FormZbGrid::ComboDaLei_Click()
         dcButJiSuan1->setCaption(QStringLiteral("输入 ") + nameA + QStringLiteral(" ===> 右栏显示 ") + nameB);
         dcButJiSuan2->setCaption(QStringLiteral("左栏显示 ") + nameA + QStringLiteral(" <=== 输入 ") + nameB);
         CurrentWorkArea.DatumPairIndex = short(pair);
+        // A listing that fails empties the list (the step has said so): no name
+        // of an earlier pair stays to be picked under this pair's captions.
         const std::optional<QStringList> areas = pairStep_->LoadAreaList(pair);
-        if (areas) {
-            ComboQuYuB->clear();
+        ComboQuYuB->clear();
+        if (areas)
             ComboQuYuB->addItems(*areas);
-        }
         ComboQuYuB->setCurrentIndex(-1);
         if (areas && !areas->isEmpty())
             SetListIndex(ComboQuYuB, 0);
@@ -377,6 +380,7 @@ void FormZbGrid::ComboDaLei_Click()
 
 void FormZbGrid::OptionA_Click(int k)
 {
+    const FormChangeScope scope(this);
     for (int i = 0; i < ConversionOptionCount; ++i)
         SetForeColour(OptionA[size_t(i)], i == k ? kChosenOption : kOtherOption);
 
@@ -416,6 +420,7 @@ void FormZbGrid::OptionA_Click(int k)
 
 void FormZbGrid::Combo4_Click()
 {
+    const FormChangeScope scope(this);
     const int t = Combo4->currentIndex();
     LeftTypeIndex = RightTypeIndex = short(t);
     if (t >= 0 && t < ListedTypeCount)
@@ -520,6 +525,7 @@ void FormZbGrid::SelectOption(int k)
 
 void FormZbGrid::FitOptionToGridForms()
 {
+    const FormChangeScope scope(this);
     const OfferedOptions offered{!OptionA[GridToLatLong]->isHidden(), !OptionA[LatLongToLatLong]->isHidden()};
     const OptionFit fit = FitOption(FlexGrid1->ZovZbXing(), FlexGrid2->ZovZbXing(), offered);
     if (fit.corrected)
@@ -530,6 +536,10 @@ void FormZbGrid::FitOptionToGridForms()
 
 void FormZbGrid::CheckSystemName(FlexGrid* grid)
 {
+    const FormChangeScope scope(this);
+    // The grid's content was replaced (undo, a file, its text view): its rows
+    // are looked at anew, whether or not its data type changed.
+    formKind_[grid == FlexGrid1 ? 0 : 1] = -1;
     const bool left = grid == FlexGrid1;
     const QString n = grid->ZovZbDaLei();
     if (n == CoordinateTypeName(left ? LeftTypeIndex : RightTypeIndex))
@@ -577,9 +587,62 @@ void FormZbGrid::Convert(ConvertDirection direction)
         ShowMessage(refusal);
         return;
     }
-    BusyPointer busy;
-    FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
-    RunConversionFrame(left, right, c, *pairStep_);
+    int notRead = 0;
+    {
+        BusyPointer busy;
+        FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
+        RunConversionFrame(left, right, c, *pairStep_, &notRead);
+    }
+    if (notRead > 0) {
+        const bool fromLeft = c.leftToRight();
+        ShowMessage(UnreadRowsMessage(notRead, fromLeft, (fromLeft ? FlexGrid1 : FlexGrid2)->ZovZbXing()));
+    }
+}
+
+int FormZbGrid::RowsOfOtherKind(const FlexGrid* grid)
+{
+    const short form = grid->ZovZbXing();
+    int count = 0;
+    for (int r = 1; r < grid->rows(); ++r) {
+        GridRowTexts cells;
+        for (int c = 0; c < 5; ++c)
+            cells[size_t(c)] = grid->cellText(r, c);
+        if (ReadGridRow(cells, form) == RowReading::CoordinateOfOtherKind)
+            ++count;
+    }
+    return count;
+}
+
+FormZbGrid::FormChangeScope::FormChangeScope(FormZbGrid* w) : w_(w)
+{
+    ++w_->formChangeDepth_;
+}
+
+FormZbGrid::FormChangeScope::~FormChangeScope()
+{
+    if (--w_->formChangeDepth_ == 0)
+        w_->SayOtherKindRows();
+}
+
+void FormZbGrid::SayOtherKindRows()
+{
+    // Once a cascade of handlers has settled: a grid whose data type changed
+    // between plane coordinates and latitude/longitude, or whose content was
+    // replaced, and which now holds coordinates of the other kind, is named in
+    // one message.
+    QStringList parts;
+    FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
+    for (int g = 0; g < 2; ++g) {
+        const bool angle = grids[g]->ZovZbXing() >= 1;
+        const bool changed = formKind_[size_t(g)] != (angle ? 1 : 0);
+        formKind_[size_t(g)] = angle ? 1 : 0;
+        if (!changed)
+            continue;
+        if (const int n = RowsOfOtherKind(grids[g]); n > 0)
+            parts << OtherKindRowsMessage(n, g == 0, grids[g]->ZovZbXing());
+    }
+    if (!parts.isEmpty())
+        ShowMessage(parts.join(QStringLiteral("\r\n\r\n")), QStringLiteral("请关注数据类型"));
 }
 
 void FormZbGrid::ReplaceBy(WindowId next)

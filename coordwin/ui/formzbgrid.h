@@ -141,6 +141,24 @@ private:
     void ShowAreaTexts(const WorkAreaShown& shown);
     void ReplaceBy(WindowId next);
 
+    // Rows of a grid whose coordinates are not of its data type's kind.
+    static int RowsOfOtherKind(const FlexGrid* grid);
+    // Handlers that can change a grid's data type open a scope; when the
+    // outermost one closes, SayOtherKindRows looks at the grids once.
+    class FormChangeScope {
+    public:
+        explicit FormChangeScope(FormZbGrid* w);
+        ~FormChangeScope();
+        FormChangeScope(const FormChangeScope&) = delete;
+        FormChangeScope& operator=(const FormChangeScope&) = delete;
+
+    private:
+        FormZbGrid* w_;
+    };
+    void SayOtherKindRows();
+    int formChangeDepth_ = 0;
+    std::array<int, 2> formKind_{-1, -1}; // 0 plane, 1 latitude/longitude, -1 not looked at yet
+
     std::unique_ptr<DatumPairStep> pairStep_;
 };
 

@@ -251,9 +251,14 @@ void FormZbZiYou::Convert()
     const QString name = CoordinateTypeNames.at(TypeIndex);
     FlexGrid1->setZovZbDaLei(name);
     FlexGrid2->setZovZbDaLei(name);
+    // Rows that do not read as the left grid's data type stay as they are.
+    FlexGridConversionSide left(FlexGrid1);
+    left.TakeTextView();
     const short sourceForm = FlexGrid1->ZovZbXing();
+    UnreadRows unread(left, sourceForm);
     FlexGrid1->ZovGridMyChuLi();
     FlexGrid1->ZovGridToShuZu();
+    unread.Restore(left);
 
     const FreeDirection direction = Direction() == 0 ? FreeDirection::ToGrid : FreeDirection::ToLatLong;
     if (direction == FreeDirection::ToGrid)
@@ -263,9 +268,11 @@ void FormZbZiYou::Convert()
     const short targetForm = FlexGrid2->ZovZbXing();
 
     const QString offset = ConvertFreeMeridianList(CoordinateTypeCodes.at(TypeIndex), TextNsX->text(),
-                                                   CentralMeridian, direction, sourceForm, targetForm);
+                                                   CentralMeridian, direction, sourceForm, targetForm, &unread);
     SetBoxText(TextNsX, offset);
     FlexGrid2->ZovGridFromShuZu();
+    if (unread.count() > 0)
+        ShowMessage(UnreadRowsMessage(unread.count(), true, sourceForm));
 }
 
 } // namespace qy

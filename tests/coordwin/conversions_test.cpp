@@ -80,6 +80,7 @@ TEST_F(GridWindowTest, ConversionsWithinOneSystem)
     for (const Conversion& c : cases) {
         SCOPED_TRACE(c.what);
         Open();
+        ClearSample();
         SetListIndex(w->Combo4, c.type);
         SetOption(w->OptionA[size_t(c.option)], true);
         SetListIndex(w->ComboLeft, int(MeridianItems().indexOf(QString::fromUtf8(c.left))));
@@ -116,6 +117,7 @@ TEST_F(GridWindowTest, EmptySourceGivesAnEmptyTargetWithItsNameAndForm)
 
 TEST_F(GridWindowTest, PairConversionRefusesWithoutWorkAreas)
 {
+    ClearSample();
     SetListIndex(w->ComboDaLei, 1);
     Fill(w->FlexGrid1, {{"P1", "564702.598", "4391819.315", "", ""}});
     Fill(w->FlexGrid2, {{"P9", "1", "2", "", ""}});
@@ -165,6 +167,7 @@ TEST_F(GridWindowTest, WorkAreasPlugIntoThePairStep)
 {
     SetDatumPairStepMaker([] { return std::make_unique<ShiftingPairStep>(); });
     Open();
+    ClearSample();
     ShiftingPairStep::seen.clear();
 
     SetListIndex(w->ComboDaLei, 3);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/gridrows.h"
 #include "geodesy/workarea.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
@@ -84,6 +85,7 @@ TEST_F(GridWindowTest, OpensWithinOneSystemOnTheSamplePoints)
 
 TEST_F(GridWindowTest, ModeSwitchLaysOutTheOptionsOfEachMode)
 {
+    ClearSample();
     // The last item stands for the first.
     SetListIndex(w->ComboDaLei, 11);
     EXPECT_EQ(w->ComboDaLei->currentIndex(), 0);
@@ -137,6 +139,7 @@ TEST_F(GridWindowTest, ModeSwitchLaysOutTheOptionsOfEachMode)
 
 TEST_F(GridWindowTest, ForeignTypesKeepToSixDegreeZones)
 {
+    ClearSample();
     SetListIndex(w->Combo4, TypeUTMN);
     EXPECT_FALSE(w->ComboFenDai->isEnabled());
     EXPECT_EQ(w->ComboFenDai->currentText(), QStringLiteral("采用六度分带号"));
@@ -194,6 +197,7 @@ TEST_F(GridWindowTest, MeridianListsDragAndFitTheZoneMode)
     };
     for (const Case& c : cases) {
         Open();
+        ClearSample();
         SetOption(w->OptionA[size_t(c.option)], true);
         SetListIndex(w->ComboFenDai, c.zoneItem);
         SetListIndex(w->ComboRight, IndexOfItem(QString::fromUtf8(c.right)));
@@ -208,6 +212,7 @@ TEST_F(GridWindowTest, MeridianListsDragAndFitTheZoneMode)
 
 TEST_F(GridWindowTest, OptionFollowsTheGridForms)
 {
+    ClearSample();
     // Option 2 shows the right meridian and puts both grids on plane coordinates.
     SetOption(w->OptionA[2], true);
     EXPECT_EQ(w->FlexGrid1->ZovZbXing(), 0);
@@ -252,8 +257,10 @@ TEST_F(GridWindowTest, OptionFollowsTheGridForms)
     SetListIndex(w->ComboDaLei, 10);
     LoadFile(host.host, w->FlexGrid2,
              QStringLiteral("*ID , Y (地方坐标) , X (地方坐标) , H（M） , LX=1\r\nP1 , 117°45′14.1234\" , 39°39′26\" ,\r\n"));
-    ASSERT_EQ(host->messages.size(), 2);
+    ASSERT_EQ(host->messages.size(), 3);
     EXPECT_EQ(host->messages[1].text, kFormMessage);
+    // The loaded angles now stand in a plane grid: the window says so.
+    EXPECT_EQ(host->messages[2].text, OtherKindRowsMessage(1, false, 0));
     EXPECT_EQ(w->ChosenOption(), 2);
     EXPECT_EQ(w->FlexGrid2->ZovZbXing(), 0);
 
@@ -263,7 +270,7 @@ TEST_F(GridWindowTest, OptionFollowsTheGridForms)
     w->FlexGrid2->setZovZbXing(1);
     EXPECT_EQ(w->ChosenOption(), 3);
     EXPECT_EQ(w->FlexGrid1->ZovZbXing(), 2) << "a latitude/longitude grid keeps its angle form";
-    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages.size(), 3);
 }
 
 TEST_F(GridWindowTest, GridContentNamesItsSystem)
@@ -291,6 +298,7 @@ TEST_F(GridWindowTest, GridContentNamesItsSystem)
     };
     for (const Case& c : cases) {
         Open();
+        ClearSample();
         host->messages.clear();
         SetListIndex(w->ComboDaLei, c.modeItem);
         const short left = w->LeftTypeIndex, right = w->RightTypeIndex;

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/gridrows.h"
 #include "coordwin/ui/formzbziyou.h"
 #include "geodesy/ellipsoid.h"
 #include "platform/ui/clicklabel.h"
@@ -261,4 +262,29 @@ TEST_F(FreeMeridianWindowTest, RegularConversionButtonGoesBackToTheGridWindow)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(TakeReplacement(), WindowId::GridCoordinates);
     RegisterWindow(WindowId::GridCoordinates, {});
+}
+
+// The user turns the left grid to plane coordinates while it holds the sample
+// angles: the conversion keeps those rows exactly as they are, notes them in
+// the result and says how many; a plane row below them converts.
+TEST_F(FreeMeridianWindowTest, RowsOfTheOtherKindAreKeptAndNoted)
+{
+    ChooseForm(w->FlexGrid1, 0);
+    ASSERT_EQ(w->FlexGrid1->ZovZbXing(), 0);
+    w->FlexGrid1->setCellText(3, 0, QStringLiteral("P3"));
+    w->FlexGrid1->setCellText(3, 1, QStringLiteral("00564702.598"));
+    w->FlexGrid1->setCellText(3, 2, QStringLiteral("4391819.315"));
+    const Rows before = Points(w->FlexGrid1);
+    ASSERT_EQ(before.size(), 3);
+    host->messages.clear();
+    w->dcButJWD->click();
+    EXPECT_EQ(Points(w->FlexGrid1), before) << "the angles stay as they were";
+    const Rows right = Points(w->FlexGrid2);
+    ASSERT_EQ(right.size(), 3);
+    EXPECT_EQ(right[0], (QStringList{"D01", "", "", "", "?不是平面公里网,未转换"}));
+    EXPECT_EQ(right[1], (QStringList{"D02", "", "", "", "?不是平面公里网,未转换"}));
+    EXPECT_EQ(right[2][0], QStringLiteral("P3"));
+    EXPECT_FALSE(right[2][1].isEmpty());
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
 }

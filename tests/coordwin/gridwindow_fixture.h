@@ -1,7 +1,10 @@
 #pragma once
 // A grid coordinate window opened for a test (shown on the offscreen platform,
 // messages answered by the fake host), and small readers of its grids.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +52,24 @@ inline void Fill(FlexGrid* g, const Rows& rows)
             g->setCellText(r + 1, c, rows[r][c]);
 }
 
+// The user types a row: into each cell from column 0 in turn, Enter after each.
+inline void TypeRow(FlexGrid* g, int row, const QStringList& cells)
+{
+    g->setCurrentCell(row, 0);
+    QLineEdit* editor = g->cellEditor();
+    for (const QString& text : cells) {
+        editor->selectAll();
+        for (QChar ch : text) {
+            const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editor, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editor, &release);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+}
+
 // The user picks a form in a grid's form list.
 inline void ChooseForm(FlexGrid* g, int form)
 {
@@ -77,6 +98,10 @@ protected:
         w = std::make_unique<FormZbGrid>();
         w->show();
     }
+
+    // Empties the left grid of its sample points, whose angles would be of the
+    // other kind after a change to plane coordinates (the window says so).
+    void ClearSample() { Fill(w->FlexGrid1, {}); }
 
     ScopedFakeHost host;
     std::unique_ptr<FormZbGrid> w;

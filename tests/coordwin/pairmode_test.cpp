@@ -1,10 +1,13 @@
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
 
 #include "coordwin/conversionoptions.h"
+#include "coordwin/gridrows.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/ui/formzb3.h"
 #include "coordwin/ui/formzbgrid.h"
@@ -64,6 +67,7 @@ TEST_F(PairModeTest, ChoosingAPairLoadsItsNewestAreaAndShowsIt)
     AddRow(QStringLiteral("新区"), QStringLiteral("类型, ID, 点数, 固化, 精度, 子午线, A1"),
            QStringLiteral("4, '2026-06-30', 2, 1, 74.574, 70.30, 2"));
     OpenGrid();
+    Fill(grid->FlexGrid1, {}); // no sample angles to be of the other kind in pair mode
     ChoosePair(4);
     ASSERT_GE(grid->ComboQuYuB->count(), 2);
     EXPECT_EQ(grid->ComboQuYuB->itemText(0), QStringLiteral("新区"));
@@ -115,13 +119,25 @@ TEST_F(PairModeTest, NoAreaInForceRefusesThePairConversion)
     EXPECT_EQ(grid->ComboQuYuB->count(), 0);
     refuses("a pair without areas");
 
+    // An unreadable list says so and empties the list: no name of an earlier
+    // pair stays to be picked under this pair's captions.
     ChoosePair(2);
-    CoordDbConnection = QStringLiteral("Dbq=") + dir.filePath(QStringLiteral("无.db")) + QStringLiteral(";");
-    ChoosePair(2);
-    EXPECT_EQ(grid->ComboQuYuB->count(), 1) << "an unreadable list keeps its items";
+    ASSERT_EQ(grid->ComboQuYuB->count(), 1);
+    host->messages.clear();
+    const QString missing = dir.filePath(QStringLiteral("无.db"));
+    const QString saved = CoordDbConnection;
+    CoordDbConnection = QStringLiteral("Dbq=") + missing + QStringLiteral(";");
+    ChoosePair(0);
+    EXPECT_EQ(grid->ComboQuYuB->count(), 0) << "no name of the earlier pair stays";
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), AreaListUnreadableMessage.arg(missing));
     refuses("an unreadable list");
+    CoordDbConnection = saved;
 
-    // Choosing an area that cannot be read: the message, then no area.
+    // Choosing an area that cannot be read (its row is gone): the message, then no area.
+    ChoosePair(2);
+    ASSERT_EQ(grid->ComboQuYuB->count(), 1);
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
     host->messages.clear();
     SetListIndex(grid->ComboQuYuB, 0);
     EXPECT_EQ(host->lastMessage(), WorkAreaUnreadableMessage);
@@ -130,6 +146,122 @@ TEST_F(PairModeTest, NoAreaInForceRefusesThePairConversion)
     host->messages.clear();
     grid->dcButJiSuan1->click();
     EXPECT_EQ(host->lastMessage(), NoWorkAreaInForceMessage);
+}
+
+// An area stored under another pair than the chosen one (its row was saved
+// over from another pair after the list was read) does not convert.
+TEST_F(PairModeTest, AnAreaOfAnotherPairIsRefused)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("乙区WGS"), QStringLiteral("类型, 点数, A1, 子午线"), QStringLiteral("0, 1, 10, 117"));
+    OpenGrid();
+    ChoosePair(0);
+    ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("乙区WGS"));
+    test::RunSql(path, QStringLiteral("UPDATE 区域表 SET 类型 = 1"));
+    SetListIndex(grid->ComboQuYuB, 0);
+    const Rows left = {{"P1", "00502000.000", "4401000.000", "", ""}};
+    Fill(grid->FlexGrid1, left);
+    Fill(grid->FlexGrid2, {});
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(host->lastMessage(), NoWorkAreaInForceMessage);
+    EXPECT_EQ(Points(grid->FlexGrid1), left);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty());
+}
+
+// A model holds only for coordinates on the meridian it was fitted on: under a
+// zone mode that projects on another meridian the conversion is refused and
+// nothing is converted; zone modes that keep the area's meridian, and grid to
+// grid (no projection), convert.
+TEST_F(PairModeTest, AnAreaIsAppliedOnlyOnTheMeridianItWasFittedOn)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("丙区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 114, 4400000, 500000"));
+    OpenGrid();
+    ChoosePair(0);
+    SetOption(grid->OptionA[LatLongToGrid], true);
+    const Rows left = {{"D01", "114°00′00.00000\"", "39°43′00.00000\"", "", ""}};
+    Fill(grid->FlexGrid1, left);
+    Fill(grid->FlexGrid2, {});
+
+    SetListIndex(grid->ComboFenDai, SixDegreeZoneItem);
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    const QString refusal = host->lastMessage();
+    EXPECT_EQ(refusal, MeridianMismatchMessage(114, 117, QStringLiteral("所选分带方式“采用六度分带号”")));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("114°")) && refusal.contains(QStringLiteral("117°")));
+    EXPECT_EQ(Points(grid->FlexGrid1), left);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty()) << "nothing converted";
+
+    // Zone modes that keep the area's meridian convert.
+    for (int item : {0, int(ThreeDegreeZoneItem)}) {
+        SetListIndex(grid->ComboFenDai, item);
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+        EXPECT_TRUE(host->messages.isEmpty()) << item;
+        const Rows right = Points(grid->FlexGrid2);
+        ASSERT_EQ(right.size(), 1) << item;
+        EXPECT_TRUE(right[0][4].startsWith(QStringLiteral("R="))) << item << qPrintable(right[0][4]);
+    }
+
+    SetListIndex(grid->ComboFenDai, SixDegreeZoneItem);
+    SetOption(grid->OptionA[GridToGrid], true);
+    Fill(grid->FlexGrid1, {{"P", "00500000.000", "4400000.000", "", ""}});
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(Points(grid->FlexGrid2).size(), 1);
+}
+
+// A change of data type leaves texts of the other kind in a grid: the window
+// says so once, and a conversion keeps those rows exactly as they were, notes
+// them in the result and counts them in one message; the rest converts.
+TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 117, 4391819.316, 564702.598"));
+    OpenGrid();
+    // Within one system: the two sample points and one typed point to grid coordinates.
+    test::TypeRow(grid->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("117°48′18.5678″"),
+                                       QStringLiteral("39°36′53″"), QStringLiteral("23.851")});
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(Points(grid->FlexGrid2).size(), 3);
+    const Rows typed = Points(grid->FlexGrid1);
+    ASSERT_EQ(typed.size(), 3);
+    EXPECT_EQ(typed[2][1], QStringLiteral("117°48′18.56780\""));
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    // The pair takes both grids to plane coordinates: the left grid's angles stay.
+    ChoosePair(0);
+    EXPECT_EQ(grid->FlexGrid1->ZovZbXing(), 0);
+    ASSERT_EQ(host->messages.size(), 1) << "once, at the change";
+    EXPECT_EQ(host->messages[0].text, OtherKindRowsMessage(3, true, 0));
+    EXPECT_EQ(Points(grid->FlexGrid1), typed);
+
+    // A plane point typed below them converts; the three stay as typed.
+    test::TypeRow(grid->FlexGrid1, 4, {QStringLiteral("P4"), QStringLiteral("564702.598"),
+                                       QStringLiteral("4391819.316")});
+    Rows expectedLeft = typed;
+    expectedLeft << QStringList{"P4", "00564702.598", "4391819.316", "", ""};
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(Points(grid->FlexGrid1), expectedLeft) << "every input cell holds what was typed";
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(right[i], (QStringList{typed[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
+    EXPECT_EQ(right[3], (QStringList{"P4", "00564697.598", "4391829.316", "", "R=0km"}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(3, true, 0));
+
+    // Back to latitude/longitude on the left: the texts read again, no message.
+    host->messages.clear();
+    SetOption(grid->OptionA[LatLongToGrid], true);
+    EXPECT_EQ(host->messages.size(), 1) << "the plane point is of the other kind now";
+    EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(1, true, 1));
 }
 
 // The whole road: fit an area from three points, save it, pick it in the grid
@@ -155,6 +287,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     const WorkAreaRecord saved = CurrentWorkArea;
 
     OpenGrid();
+    Fill(grid->FlexGrid1, {}); // no sample angles to be of the other kind in pair mode
     ChoosePair(5);
     ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("江城三点"));
     EXPECT_EQ(grid->TextB2->text(), QStringLiteral("3"));
@@ -183,6 +316,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
     // Latitude and longitude on the left, grid coordinates of 国家2000 on the right.
     SetOption(grid->OptionA[LatLongToGrid], true);
+    EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(3, true, 1)) << "the grid coordinates just converted back";
     const Rows latLong = {{"Q", "114°20′00.00000\"", "30°33′00.00000\"", "12.000", ""}};
     Fill(grid->FlexGrid1, latLong);
     grid->dcButJiSuan1->click();
@@ -195,6 +329,43 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     EXPECT_TRUE(returned[0][1].startsWith(QStringLiteral("114°20′00.0000"))) << qPrintable(returned[0][1]);
     EXPECT_TRUE(returned[0][2].startsWith(QStringLiteral("30°33′00.0000"))) << qPrintable(returned[0][2]);
     EXPECT_EQ(returned[0][3], QStringLiteral("12.000"));
-    EXPECT_EQ(host->messages.size(), 1) << "only the save's message: " << qPrintable(host->lastMessage());
+    EXPECT_EQ(host->messages.size(), 2) << "the save's message and the type change's: " << qPrintable(host->lastMessage());
     EXPECT_EQ(saved.WorkAreaName, QStringLiteral("江城三点"));
+}
+
+// Opens the grid window for a look (not part of the run), with the message it
+// gave over it:
+//   QY_GRID_LOOK=typechange (kept, refused) QT_QPA_PLATFORM=xcb tests_coordwin
+//       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
+// typechange: converted latitude/longitude points, then a datum pair chosen;
+// kept: then converted; refused: an area on 114° under six-degree zones. The window stays open until closed.
+TEST_F(PairModeTest, DISABLED_Look)
+{
+    const QString look = qEnvironmentVariable("QY_GRID_LOOK");
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, ID, 点数, 精度, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, '2026-12-01', 1, 80, 10, -5, %1, 4391819.316, 564702.598")
+               .arg(look == QStringLiteral("refused") ? 114 : 117));
+    OpenGrid();
+    if (look == QStringLiteral("refused")) {
+        ChoosePair(0);
+        SetOption(grid->OptionA[LatLongToGrid], true);
+        SetListIndex(grid->ComboFenDai, SixDegreeZoneItem);
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else {
+        grid->dcButJiSuan1->click();
+        host->messages.clear();
+        ChoosePair(0);
+        if (look == QStringLiteral("kept")) {
+            host->messages.clear();
+            grid->dcButJiSuan1->click();
+        }
+    }
+    const QString message = host->messages.isEmpty() ? QString() : host->messages.first().text;
+    const QString title = host->messages.isEmpty() ? QString() : host->messages.first().title;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title.isEmpty() ? QStringLiteral("ZovQy") : title, message,
+                                QMessageBox::Ok, grid.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    grid->exec();
 }

@@ -56,6 +56,9 @@ TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
                  {20000, 100}};
     for (const auto& p : exact)
         EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, p.d, 0), p.weight) << p.d << " m";
+    // Δx² overflows although the distance itself would fit in a double.
+    EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, 1E+200, 0), -1);
+    EXPECT_EQ(TriangleWeight(100, 20000, 0, 0, 1E+200, 0, 0, 1), -1);
 
     const double s = 5000, h = s * std::sqrt(3.0) / 2;
     const struct {
@@ -225,4 +228,38 @@ TEST(WorkAreaFitting, PointsOneAndTwoChangePlacesWhenTwoAndThreeLieCloseInX)
     p.b = p.a;
     ASSERT_TRUE(ExchangeClosePoints(p, 3));
     EXPECT_TRUE(FitWorkArea(3, p).ok);
+}
+
+TEST(WorkAreaFitting, ControlPointBoxesAreReadWithoutAWindow)
+{
+    // X1A … H3A, X1B … H3B as typed; the third point lies close in X to the second.
+    const std::array<QString, ControlPointReading::Boxes> typed = {
+        "4400000", "５００ ０００", "10.5", "4405000", "506000", "11", "4405200", "503000", "12",
+        "4400010", "499995", "12", "4405010", "505995", "12.5", "4405210", "502995", "13.5"};
+    const ControlPointReading three = ReadControlPoints(typed, 3);
+    EXPECT_TRUE(three.ok);
+    EXPECT_TRUE(three.exchanged);
+    EXPECT_EQ(three.echoed[1], QStringLiteral("500000.000")) << "full-width digits and blanks read";
+    EXPECT_EQ(three.values[0], 4405000) << "points 1 and 2 changed places";
+    EXPECT_EQ(three.texts[3], QStringLiteral("4400000.000"));
+    EXPECT_EQ(three.texts[9], QStringLiteral("4405010.000"));
+    EXPECT_EQ(three.values[6], 4405200);
+
+    // One point: the others read 0 whatever their boxes hold.
+    const ControlPointReading one = ReadControlPoints(typed, 1);
+    EXPECT_FALSE(one.exchanged);
+    EXPECT_EQ(one.values[2], 10.5);
+    EXPECT_EQ(one.values[3], 0);
+    EXPECT_EQ(one.texts[3], QStringLiteral("0.000"));
+    EXPECT_EQ(one.texts[17], QStringLiteral("0.000"));
+
+    // A number beyond a double ends the reading: the boxes after it keep theirs.
+    std::array<QString, ControlPointReading::Boxes> huge = typed;
+    huge[2] = QStringLiteral("1E999");
+    const ControlPointReading failed = ReadControlPoints(huge, 3);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.exchanged);
+    EXPECT_TRUE(failed.read[0] && failed.read[1]);
+    EXPECT_FALSE(failed.read[2]);
+    EXPECT_FALSE(failed.read[17]);
 }

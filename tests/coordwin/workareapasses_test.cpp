@@ -4,6 +4,7 @@
 #include "coordwin/coordtables.h"
 #include "coordwin/listpasses.h"
 #include "coordwin/workareapasses.h"
+#include "core/engine.h"
 #include "grid/text/gridtext.h"
 
 using namespace qy;
@@ -157,7 +158,11 @@ TEST(WorkAreaPasses, APointThatFailsIsNotCarriedOnAsAPoint)
         EXPECT_EQ(out[1].x, 0);
         EXPECT_EQ(out[1].y, 0);
         EXPECT_EQ(out[1].h, 5) << "as the projection left it";
-        EXPECT_EQ(out[1].note, QStringLiteral("?纬度X>90"));
+        // Behind the distance note where that is the last pass's note; the
+        // note measures the row where it stands.
+        EXPECT_EQ(out[1].note, option == LatLongToGrid
+                                   ? DistanceNote(Area().Distance(0, 0)) + QStringLiteral(" ?纬度X>90")
+                                   : QStringLiteral("?纬度X>90"));
         EXPECT_NE(out[0].x, 0);
         EXPECT_FALSE(out[0].note.startsWith(QLatin1Char('?')));
         EXPECT_FALSE(out[2].note.startsWith(QLatin1Char('?')));
@@ -182,4 +187,19 @@ TEST(WorkAreaPasses, AnInverseWithoutResultMarksTheReverseRows)
     Put(kGrid);
     RunWorkAreaPasses(Pair(GridToGrid, ConvertDirection::LeftToRight), singular);
     EXPECT_TRUE(Taken()[0].note.startsWith(QStringLiteral("R=")));
+}
+
+TEST(WorkAreaPasses, AreaPassesRefuseArraysShorterThanTheList)
+{
+    Put(kGrid);
+    GridRowCount = int(GridNumX.size()); // one point more than the arrays hold
+    const std::vector<double> x = GridNumX;
+    ResetCalcState();
+    AreaForwardPass(Area());
+    EXPECT_EQ(CalcErrorCount, 1);
+    EXPECT_EQ(GridNumX, x) << "no point converted";
+    ResetCalcState();
+    AreaInversePass(Area());
+    EXPECT_EQ(CalcErrorCount, 1);
+    EXPECT_EQ(GridNumX, x);
 }

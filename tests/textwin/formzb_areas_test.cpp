@@ -136,3 +136,36 @@ TEST_F(PairPagesTest, ConversionsThroughTheAreaBothWays)
                                                   "D01, 117°45′14.12340″, 39°39′25.99998″, 23.441 , R≈ 0.1 Km\r\n")))
         << qPrintable(Right().left(200));
 }
+
+// A listing that fails leaves no name of before to be picked, and says so.
+TEST_F(PairPagesTest, AFailedListingEmptiesThePageAndSaysSo)
+{
+    w->OptionT[1]->click();
+    ASSERT_EQ(w->Pages[0].areas->count(), 2);
+    w->OptionT[2]->click();
+    const QString saved = CoordDbConnection;
+    const QString missing = folder.file(QStringLiteral("无.db"));
+    CoordDbConnection = QStringLiteral("Dbq=") + missing + QStringLiteral(";");
+    host->messages.clear();
+    w->OptionT[1]->click();
+    CoordDbConnection = saved;
+    EXPECT_EQ(w->Pages[0].areas->count(), 0);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), AreaListUnreadableMessage.arg(missing));
+    EXPECT_FALSE(w->Area().inForce());
+}
+
+// Grid input whose zone number names another meridian than the area's is
+// refused; both boxes stay as they were.
+TEST_F(PairPagesTest, GridInputNumberedForAnotherMeridianIsRefused)
+{
+    w->OptionT[1]->click(); // 北西新, on 117°
+    Paste(w->Text1, QStringLiteral("P1, 39564702.598, 4391819.316\r\nP2, 38564702.598, 4391819.316\r\n"));
+    const QString left = Left(), right = Right();
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), MeridianMismatchMessage(117, 114, QStringLiteral("第 2 行（P2）Y值中的带号 38 ")));
+    EXPECT_EQ(Left(), left);
+    EXPECT_EQ(Right(), right);
+}

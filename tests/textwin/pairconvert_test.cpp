@@ -1,6 +1,7 @@
 #include "coordwin/workareamodel.h"
 #include "coordwin/workareapairstep.h"
 #include "textwin/pairconvert.h"
+#include "textwin/pairpages.h"
 #include "textwin/pointpasses.h"
 #include "tests/textwin/textwin_fixture.h"
 
@@ -69,7 +70,8 @@ TEST_F(TextRoutines, PointsThroughTheWorkAreaAndBack)
 
 TEST_F(TextRoutines, RowsTheAreaCannotTakeStayAtZero)
 {
-    // A failed check: the row keeps 0, 0 and its height, and is not moved.
+    // A failed check: the row keeps 0, 0 and its height, and is not moved; its
+    // remark stands behind the distance note, measured where the row stands.
     const WorkAreaTransform shift = Area(1, 10, -5, 1.5);
     TextPoints p;
     ParseInputPoints(QStringLiteral("A, 117°45′14″, 95°00′00″, 7"), true, QStringLiteral("YXH"), QStringLiteral(","), p);
@@ -78,7 +80,11 @@ TEST_F(TextRoutines, RowsTheAreaCannotTakeStayAtZero)
     EXPECT_EQ(p.x[1], 0);
     EXPECT_EQ(p.y[1], 0);
     EXPECT_EQ(p.h[1], 7);
-    EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
+    EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 4427.2 Km Err经纬度异常"));
+    TransformPointsInverse(p, shift);
+    EXPECT_EQ(p.x[1], 0);
+    EXPECT_EQ(p.h[1], 7);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 4427.2 Km R≈ 4427.2 Km Err经纬度异常"));
 
     // A singular model takes nothing back: the rows say so instead of passing
     // the points through unchanged.
@@ -110,7 +116,7 @@ TEST_F(TextRoutines, PairConversionsNameTheirSystemsAndTheAreaMeridian)
 
     // Page B forward, latitude/longitude in and grid out.
     TextBoxes boxes{latLong, QStringLiteral("old\r\n")};
-    ConvertPairText({0, true, true, false}, o, shift, 117, boxes);
+    EXPECT_EQ(ConvertPairText({0, true, true, false}, o, shift, PairPageOf(0).datumPair, 117, boxes), QString());
     EXPECT_EQ(FirstLine(boxes.input), QStringLiteral("---- 北京54系经纬度（YXH） ----"));
     EXPECT_EQ(FirstLine(boxes.output), QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°00′00.00000″"));
     EXPECT_EQ(Line(boxes.output, 1), QStringLiteral("D01 , 00564697.598 , 4391829.315 , 24.941 , R≈ 0.9 Km"));
@@ -119,10 +125,10 @@ TEST_F(TextRoutines, PairConversionsNameTheirSystemsAndTheAreaMeridian)
     // Latitude/longitude on both sides, there and back: the same point (to the
     // millimetres of the grid), each way on the ellipsoid of its own system.
     TextBoxes there{latLong, QString()};
-    ConvertPairText({0, true, true, true}, o, shift, 117, there);
+    EXPECT_EQ(ConvertPairText({0, true, true, true}, o, shift, PairPageOf(0).datumPair, 117, there), QString());
     EXPECT_EQ(FirstLine(there.output), QStringLiteral("*** 西安80系经纬度坐标（YXH）--- "));
     TextBoxes back{there.output, QString()};
-    ConvertPairText({0, false, true, true}, o, shift, 117, back);
+    EXPECT_EQ(ConvertPairText({0, false, true, true}, o, shift, PairPageOf(0).datumPair, 117, back), QString());
     EXPECT_EQ(FirstLine(back.input), QStringLiteral("---- 西安80系经纬度（YXH） ----"));
     EXPECT_EQ(FirstLine(back.output), QStringLiteral("*** 北京54系经纬度坐标（YXH）--- "));
     EXPECT_EQ(Line(back.output, 1), QStringLiteral("D01, 117°45′14.12340″, 39°39′25.99998″, 23.441 , R≈ 0.9 Km"));
@@ -130,25 +136,25 @@ TEST_F(TextRoutines, PairConversionsNameTheirSystemsAndTheAreaMeridian)
     // Page C forward with grid input in XYH; page C reverse names 西安80.
     o.leftOrder = QStringLiteral("XYH");
     TextBoxes grid{QStringLiteral("P, 4391819.316, 39564702.598"), QString()};
-    ConvertPairText({1, true, false, false}, o, shift, 117, grid);
+    EXPECT_EQ(ConvertPairText({1, true, false, false}, o, shift, PairPageOf(1).datumPair, 117, grid), QString());
     EXPECT_EQ(FirstLine(grid.input), QStringLiteral("---- 西安80公里网（XYH） ----"));
     EXPECT_EQ(Line(grid.output, 1), QStringLiteral("P , 00564697.598 , 4391829.316 , 1.500 , R≈ 0.9 Km 忽略带号"));
-    ConvertPairText({1, false, false, false}, o, shift, 117.3, grid);
+    EXPECT_EQ(ConvertPairText({1, false, false, false}, o, shift, PairPageOf(1).datumPair, 117.3, grid), QString());
     EXPECT_EQ(FirstLine(grid.output), QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°30′00.00000″"));
 
     // Page E: grid only whatever the kind boxes say; the forward header has no meridian.
     TextBoxes local{QStringLiteral("P, 4391819.316, 564702.598, 2"), QString()};
-    ConvertPairText({3, true, true, true}, o, shift, 117, local);
+    EXPECT_EQ(ConvertPairText({3, true, true, true}, o, shift, PairPageOf(3).datumPair, 117, local), QString());
     EXPECT_EQ(FirstLine(local.input), QStringLiteral("---- 常规坐标公里网（XYH） ----"));
     EXPECT_EQ(FirstLine(local.output), QStringLiteral("*** 地方坐标公里网（YXH）----"));
     EXPECT_EQ(Line(local.output, 1), QStringLiteral("P , 00564697.598 , 4391829.316 , 3.500 , R≈ 0.9 Km"));
-    ConvertPairText({3, false, true, true}, o, shift, 117, local);
+    EXPECT_EQ(ConvertPairText({3, false, true, true}, o, shift, PairPageOf(3).datumPair, 117, local), QString());
     EXPECT_EQ(FirstLine(local.input), QStringLiteral("---- 地方坐标公里网（XYH） ----"));
     EXPECT_EQ(FirstLine(local.output), QStringLiteral("*** 常规坐标公里网（YXH）- Zwx=117°00′00.00000″"));
 
     // No rows: the header and the no-data note.
     TextBoxes none{QString(), QStringLiteral("kept\r\n")};
-    ConvertPairText({2, true, false, false}, o, shift, 117, none);
+    EXPECT_EQ(ConvertPairText({2, true, false, false}, o, shift, PairPageOf(2).datumPair, 117, none), QString());
     EXPECT_EQ(none.output,
               QStringLiteral("*** 国家2000系公里网（YXH）- Zwx=117°00′00.00000″\r\n没发现有效数据！\r\n\r\n\r\nkept\r\n"));
 }
@@ -161,4 +167,33 @@ TEST_F(TextRoutines, PairRunsNeedTheAreaOfTheirOwnPair)
     EXPECT_EQ(PairConversionRefusal(area, 1, 1), NoWorkAreaInForceMessage) << "pair 1 is 北京54 -- 中国WGS84";
     EXPECT_EQ(PairConversionRefusal(area, 5, 1), QString());
     EXPECT_EQ(PairConversionRefusal(area, 3, 3), QString());
+}
+
+// A model holds only on the meridian it was fitted on: grid input whose zone
+// number names another meridian is refused, and both boxes stay as they were.
+TEST_F(TextRoutines, PairRunsRefuseZoneNumbersOfAnotherMeridian)
+{
+    const WorkAreaTransform on114 = Area(1, 10, -5, 1.5, 0, 0, 0, 0, 114);
+    TextBoxOptions o;
+    o.leftOrder = QStringLiteral("XYH");
+    const QString input = QStringLiteral("P1, 3381204.512, 38528761.305\r\nP2, 3381204.512, 20528761.305\r\n");
+    TextBoxes boxes{input, QStringLiteral("old\r\n")};
+    const QString why = ConvertPairText({0, true, false, false}, o, on114, 0, 114, boxes);
+    EXPECT_EQ(why, MeridianMismatchMessage(114, 117, QStringLiteral("第 2 行（P2）Y值中的带号 20 ")));
+    EXPECT_TRUE(why.contains(QStringLiteral("114°")) && why.contains(QStringLiteral("117°"))) << qPrintable(why);
+    EXPECT_EQ(boxes.input, input);
+    EXPECT_EQ(boxes.output, QStringLiteral("old\r\n"));
+
+    // The three-degree zone 38 is 114°: converted; so is a Y without zone number.
+    TextBoxes fine{QStringLiteral("P1, 3381204.512, 38528761.305\r\nP3, 3381204.512, 528761.305"), QString()};
+    EXPECT_EQ(ConvertPairText({0, true, false, false}, o, on114, 0, 114, fine), QString());
+    EXPECT_EQ(Line(fine.output, 1).left(34), QStringLiteral("P1 , 00528756.305 , 3381214.512 , "));
+
+    // No area, or one of another pair: refused by the run itself, boxes untouched.
+    TextBoxes untouched{input, QString()};
+    EXPECT_EQ(ConvertPairText({0, true, false, false}, o, WorkAreaTransform(), -1, 114, untouched),
+              NoWorkAreaInForceMessage);
+    EXPECT_EQ(ConvertPairText({1, true, false, false}, o, on114, 0, 114, untouched), NoWorkAreaInForceMessage);
+    EXPECT_EQ(untouched.input, input);
+    EXPECT_TRUE(untouched.output.isEmpty());
 }

@@ -166,8 +166,7 @@ private:
     void ConvertPair(int page, bool forward);
     void ShowAreaOnPage(int page, const WorkAreaShown& shown);
 
-    std::unique_ptr<WorkAreaPairStep> areas_; // the work area in force
-    int areaPair_ = -1;                       // the datum pair it was stored under; -1: none
+    std::unique_ptr<WorkAreaPairStep> areas_; // the work area in force and the pair it was stored under
     void ReplaceBy(WindowId next);
     TextBoxes Boxes() const;
     void SetBoxes(const TextBoxes& boxes);

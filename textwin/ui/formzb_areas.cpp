@@ -25,28 +25,25 @@ const WorkAreaTransform& FormZB::Area() const
 void FormZB::LoadPageAreas(int page)
 {
     AreaPage& ui = Pages[size_t(page)];
+    // A listing that fails empties the list (the step has said so).
     const std::optional<QStringList> names = areas_->LoadAreaList(PairPageOf(page).datumPair);
-    if (names) {
-        ui.areas->clear();
+    ui.areas->clear();
+    if (names)
         ui.areas->addItems(*names);
-        ui.areas->setCurrentIndex(-1);
-    }
+    ui.areas->setCurrentIndex(-1);
     if (names && !names->isEmpty()) {
         SetListIndex(ui.areas, 0); // loads the newest area of the pair
         return;
     }
     // No area of this pair is in force: nothing of an earlier one stays, on the
     // page or in its conversions.
-    areaPair_ = -1;
     ShowAreaOnPage(page, WorkAreaShown());
 }
 
 void FormZB::AreaList_Click(int page)
 {
     WorkAreaShown shown;
-    const bool loaded =
-        areas_->LoadAreaParameters(Pages[size_t(page)].areas->currentText(), PairPageOf(page).ellipsoidType, shown);
-    areaPair_ = loaded && areas_->areaInForce().inForce() ? CurrentWorkArea.DatumPairIndex : -1;
+    areas_->LoadAreaParameters(Pages[size_t(page)].areas->currentText(), PairPageOf(page).ellipsoidType, shown);
     const int shownPage = PageOfPair(CurrentWorkArea.DatumPairIndex);
     if (shownPage >= 0)
         ShowAreaOnPage(shownPage, shown);
@@ -67,13 +64,14 @@ void FormZB::ShowAreaOnPage(int page, const WorkAreaShown& shown)
 
 void FormZB::ConvertPair(int page, bool forward)
 {
-    if (const QString refusal = PairConversionRefusal(Area(), areaPair_, page); !refusal.isEmpty()) {
+    TextBoxes boxes = Boxes();
+    const QString refusal =
+        ConvertPairText({page, forward, CheckLeft->isChecked(), CheckRight->isChecked()}, Options(), Area(),
+                        areas_->areaPair(), CurrentWorkArea.WorkAreaParameters[WpMeridian], boxes);
+    if (!refusal.isEmpty()) {
         ShowMessage(refusal);
         return;
     }
-    TextBoxes boxes = Boxes();
-    ConvertPairText({page, forward, CheckLeft->isChecked(), CheckRight->isChecked()}, Options(), Area(),
-                    CurrentWorkArea.WorkAreaParameters[WpMeridian], boxes);
     SetBoxes(boxes);
 }
 
