@@ -169,8 +169,8 @@ void AttitudeFormula(QPainter& p)
     Text(p, 430, 236, QStringLiteral("剖面与走向夹角 ω，剖面上量得视倾角 β′ 与宽度 L"), 17, false, kLine);
 
     Text(p, 430, 70, QStringLiteral("tan α = tan β′ / sin ω"), 30);
-    Text(p, 430, 130, QStringLiteral("h = L · sin ω · sin α"), 30);
-    Text(p, 430, 190, QStringLiteral("H = L · sin ω · tan α"), 30);
+    Text(p, 430, 130, QStringLiteral("H = L · sin ω · sin α"), 30);
+    Formula(p, 430, 190, QStringLiteral("H_V = L · sin ω · tan α"), 30);
     Text(p, 780, 130, QStringLiteral("真厚度"), 20, false, kLine);
     Text(p, 780, 190, QStringLiteral("铅直厚度"), 20, false, kLine);
 }

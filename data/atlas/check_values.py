@@ -135,10 +135,12 @@ for be, om, L in [("30", "60", 10), ("25.3", "41.15", 36.8)]:
     a = atan(tan(rad(packed_to_deg(float(be)))) / sin(w))
     show("DiZhi0700001", [("X", be), ("Y", om), ("Z", L)],
          [("ALPHA", deg_to_packed(math.degrees(a))), ("H", L * sin(w) * sin(a)), ("HV", L * sin(w) * tan(a))])
-# Ore reserve of a block
-for S, m, d, c in [(12500, 3.2, 2.8, 1.25), (8460.5, 1.85, 3.1, 0.42)]:
-    show("DiZhi0300001", [("X", S), ("Y", m), ("Z", d), ("M", c)],
-         [("V", S * m), ("Q", S * m * d), ("P", S * m * d * c / 100)])
+# Ore reserve of a block: a horizontal projection with the vertical thickness
+# m / cos(dip)
+for S, m, d, c, dip in [(12500, 3.2, 2.8, 1.25, 0), (8460.5, 1.85, 3.1, 0.42, 0), (12500, 3.2, 2.8, 1.25, 40)]:
+    v = S * m / cos(rad(dip))
+    show("DiZhi0300001", [("X", S), ("Y", m), ("Z", d), ("M", c), ("N", dip)],
+         [("V", v), ("Q", v * d), ("P", v * d * c / 100)])
 # Borehole segment, packed
 for L, th, az in [(50, "5.3", "120"), (37.5, "12.1545", "247.303")]:
     t, z = rad(packed_to_deg(float(th))), rad(packed_to_deg(float(az)))
@@ -259,7 +261,7 @@ for sb, n, fx, fy, sd in [("539.593", 5, 0.08, -0.06, 1200), ("720.0042", 6, -0.
     fb = (packed_to_deg(float(sb)) - (n - 2) * 180) * 3600
     fd = math.hypot(fx, fy)
     show("CeLiang0100003", [("X", sb), ("Y", n), ("Z", fx), ("M", fy), ("N", sd)],
-         [("FB", fb), ("FBR", 40 * sqrt(n)), ("FD", fd), ("K", sd / fd)])
+         [("FB", fb), ("FBR", 40 * sqrt(n)), ("FBR2", 60 * sqrt(n)), ("FD", fd), ("K", sd / fd)])
 # Forward intersection: P seen from A at angle α from AB (to the left), from B at
 # angle β from BA; intersect the two rays
 def azimuth(x1, y1, x2, y2):
@@ -569,3 +571,22 @@ for C, S, n, k in [(100000, 10000, 5, 1), (48000, 3000, 8, 3)]:
     for _ in range(k - 1):
         bv *= 1 - r
     show("JingJi0200004", [("X", C), ("Y", S), ("Z", n), ("M", k)], [("R", r * 100), ("D", bv * r), ("BV", bv * (1 - r))])
+
+# ---------------------------------------------------------------------------
+# Field modules: surveying, geology, hydraulics
+def packed(x, places=8):
+    """Decimal degrees to a packed number rounded to `places` decimals, seconds
+    and minutes that round to 60 carried (45 degrees is 45, never 44.596)."""
+    sign = -1 if x < 0 else 1
+    total = round(abs(x) * 3600, places - 4)
+    d = int(total // 3600)
+    m = int((total - d * 3600) // 60)
+    sec = total - d * 3600 - m * 60
+    return sign * (d + m / 100 + sec / 10000)
+
+# Angles a hair below a whole second: apparent dip at ω = 90°, inverse
+# coordinates of a 30° bearing
+show("DiZhi0100001", [("X", 45), ("Y", 90)], [("BETA", packed(45.0))])
+az = math.degrees(math.atan2(57.73502691896258, 100))
+show("CeLiang0100002", [("X", 0), ("Y", 0), ("Z", 100), ("M", 57.73502691896258)],
+     [("D", math.hypot(100, 57.73502691896258)), ("A", az), ("DMS", packed(az))])
