@@ -470,6 +470,8 @@ void Offsets(QPainter& p)
     Text(p, 430, 232, QStringLiteral("S₁ 辛普森法（n 为偶数），S₂ 梯形法"), 18, false, kLine);
 }
 
+#include "atlaspictures_field.h"
+
 bool Draw(const QString& folder, const char* name, const std::function<void(QPainter&)>& draw)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -511,5 +513,16 @@ int main(int argc, char** argv)
     ok = Draw(folder, "dizhi_borehole.jpg", BoreholeThickness) && ok;
     ok = Draw(folder, "shuili_pipe.jpg", PartFullPipe) && ok;
     ok = Draw(folder, "jihe_offsets.jpg", Offsets) && ok;
+    ok = Draw(folder, "celiang_connecting.jpg", ConnectingTraverse) && ok;
+    ok = Draw(folder, "celiang_resection.jpg", Resection) && ok;
+    ok = Draw(folder, "celiang_zenith.jpg", ZenithDistance) && ok;
+    ok = Draw(folder, "celiang_vertical.jpg", VerticalCurve) && ok;
+    ok = Draw(folder, "dizhi_planes.jpg", PlaneIntersection) && ok;
+    ok = Draw(folder, "dizhi_throw.jpg", FaultThrow) && ok;
+    ok = Draw(folder, "dizhi_pumping.jpg", PumpingWell) && ok;
+    ok = Draw(folder, "shuili_local.jpg", LocalLosses) && ok;
+    ok = Draw(folder, "shuili_vnotch.jpg", VNotchWeir) && ok;
+    ok = Draw(folder, "shuili_broadweir.jpg", BroadCrestedWeir) && ok;
+    ok = Draw(folder, "shuili_gate.jpg", SluiceGate) && ok;
     return ok ? 0 : 1;
 }
