@@ -338,3 +338,439 @@ void SluiceGate(QPainter& p)
     Formula(p, 470, 135, QStringLiteral("μ = 0.60 − 0.176 e / H"), 26);
     Formula(p, 470, 200, QStringLiteral("H_0 = H + αv_0^2 / 2g"), 26);
 }
+
+// Inverse coordinates: distance and bearing from A to B.
+void InverseSketch(QPainter& p)
+{
+    const QPointF a(120, 200), b(360, 70);
+    Arrow(p, QPointF(120, 235), QPointF(120, 20));
+    Text(p, 100, 22, QStringLiteral("X"), 22, true, kLine);
+    Arrow(p, QPointF(90, 200), QPointF(430, 200));
+    Text(p, 435, 208, QStringLiteral("Y"), 22, true, kLine);
+    p.setPen(QPen(kMark, 3));
+    p.drawLine(a, b);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(b, QPointF(b.x(), a.y()));
+    Point(p, a, QStringLiteral("A"), {-24, 22});
+    Point(p, b, QStringLiteral("B"), {10, -6});
+    p.setPen(QPen(kInk, 1.5));
+    p.drawArc(QRectF(a.x() - 55, a.y() - 55, 110, 110), 90 * 16, int(-62 * 16));
+    Formula(p, 140, 130, QStringLiteral("α"), 24);
+    Formula(p, 235, 122, QStringLiteral("D"), 24);
+    Formula(p, b.x() + 8, 145, QStringLiteral("ΔX"), 20);
+    Formula(p, 220, 225, QStringLiteral("ΔY"), 20);
+
+    Formula(p, 470, 60, QStringLiteral("ΔX = X_B − X_A,   ΔY = Y_B − Y_A"), 24);
+    Formula(p, 470, 120, QStringLiteral("D = √(ΔX^2 + ΔY^2)"), 24);
+    Formula(p, 470, 180, QStringLiteral("α = 90° − arctan(ΔX/ΔY)   (ΔY > 0)"), 24);
+    Formula(p, 470, 230, QStringLiteral("α = 270° − arctan(ΔX/ΔY)   (ΔY < 0)"), 24);
+}
+
+// Trigonometric levelling: vertical angle, instrument and target heights.
+void TrigLevelling(QPainter& p)
+{
+    const QPointF foot(60, 215), axis(60, 175), target(390, 60), targetFoot(390, 150);
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(20, 215), QPointF(120, 215));
+    p.drawLine(QPointF(340, 150), QPointF(440, 150));
+    p.drawLine(foot, axis);
+    p.drawLine(targetFoot, target);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(axis, QPointF(target.x(), axis.y()));
+    p.setPen(QPen(kMark, 2.5));
+    p.drawLine(axis, target);
+    p.setPen(QPen(kInk, 1.5));
+    const double a = std::atan2(axis.y() - target.y(), target.x() - axis.x()) * 180 / M_PI;
+    p.drawArc(QRectF(axis.x() - 60, axis.y() - 60, 120, 120), 0, int(a * 16));
+    Formula(p, 128, 166, QStringLiteral("α"), 22);
+    Dimension(p, QPointF(axis.x(), 238), QPointF(target.x(), 238), QStringLiteral("D"), {0, -6});
+    Formula(p, 30, 204, QStringLiteral("i"), 22);
+    Formula(p, target.x() + 8, 110, QStringLiteral("v"), 22);
+    Point(p, foot, QStringLiteral("A"), {10, 24}, kLine);
+    Point(p, targetFoot, QStringLiteral("B"), {-26, 20}, kLine);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(QPointF(120, 215), QPointF(440, 215));
+    Dimension(p, QPointF(430, 150), QPointF(430, 215), QStringLiteral("h"), {-16, 8});
+
+    Formula(p, 470, 70, QStringLiteral("h = D·tanα + i − v + f"), 26);
+    Formula(p, 470, 135, QStringLiteral("f = (1 − k)D^2 / 2R"), 26);
+    Formula(p, 470, 200, QStringLiteral("H_B = H_A + h"), 26);
+}
+
+// A closed traverse with its interior angles.
+void ClosedTraverse(QPainter& p)
+{
+    const QPolygonF poly{QPointF(60, 180), QPointF(150, 50), QPointF(320, 40), QPointF(400, 150), QPointF(240, 225)};
+    p.setPen(QPen(kLine, 2));
+    p.drawPolygon(poly);
+    const char* labels[] = {"β_1", "β_2", "β_3", "β_4", "β_5"};
+    const QPointF offsets[] = {{16, -6}, {4, 30}, {-20, 30}, {-44, 4}, {-10, -16}};
+    for (int k = 0; k < 5; ++k) {
+        Point(p, poly[k], QString(), {0, 0}, kLine);
+        Formula(p, poly[k].x() + offsets[k].x(), poly[k].y() + offsets[k].y(), QString::fromUtf8(labels[k]), 20);
+    }
+    Formula(p, 220, 140, QStringLiteral("n = 5"), 20);
+    Text(p, 30, 30, QStringLiteral("内角 β"), 16, false, kLine);
+
+    Formula(p, 470, 50, QStringLiteral("f_β = Σβ_测 − (n − 2)·180°"), 24);
+    Formula(p, 470, 100, QStringLiteral("f_{β容} = ±40″√n（首级）, ±60″√n（一般）"), 22);
+    Formula(p, 470, 155, QStringLiteral("f_D = √(f_x^2 + f_y^2),  f_x = ΣΔx,  f_y = ΣΔy"), 22);
+    Formula(p, 470, 210, QStringLiteral("K = ΣD / f_D"), 24);
+}
+
+// Stadia: staff intercept and vertical angle.
+void Stadia(QPainter& p)
+{
+    const QPointF axis(60, 170), staffFoot(380, 205);
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(20, 205), QPointF(440, 205));
+    p.drawLine(QPointF(60, 205), axis);
+    p.fillRect(QRectF(staffFoot.x() - 5, 40, 10, staffFoot.y() - 40), QColor(240, 220, 120));
+    p.setPen(QPen(kLine, 1));
+    p.drawRect(QRectF(staffFoot.x() - 5, 40, 10, staffFoot.y() - 40));
+    p.setPen(QPen(kMark, 1.5));
+    p.drawLine(axis, QPointF(staffFoot.x(), 60));
+    p.drawLine(axis, QPointF(staffFoot.x(), 120));
+    p.setPen(QPen(kMark, 2.5));
+    p.drawLine(axis, QPointF(staffFoot.x(), 90));
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(axis, QPointF(staffFoot.x(), axis.y()));
+    Dimension(p, QPointF(staffFoot.x() + 22, 60), QPointF(staffFoot.x() + 22, 120), QStringLiteral("l"), {12, 8});
+    Formula(p, staffFoot.x() + 12, 150, QStringLiteral("v"), 20);
+    p.setPen(QPen(kInk, 1.5));
+    const double a = std::atan2(axis.y() - 90, staffFoot.x() - axis.x()) * 180 / M_PI;
+    p.drawArc(QRectF(axis.x() - 70, axis.y() - 70, 140, 140), 0, int(a * 16));
+    Formula(p, 140, 162, QStringLiteral("α"), 22);
+    Formula(p, 40, 195, QStringLiteral("i"), 20);
+    Dimension(p, QPointF(60, 232), QPointF(staffFoot.x(), 232), QStringLiteral("D"), {0, -6});
+
+    Formula(p, 470, 70, QStringLiteral("D = Kl·cos^2α"), 26);
+    Formula(p, 470, 135, QStringLiteral("h = D·tanα + i − v"), 26);
+    Formula(p, 470, 200, QStringLiteral("H_B = H_A + h"), 26);
+}
+
+// Detail points of a circular curve: deflection angle, chord and tangent offsets.
+void CurveDetail(QPainter& p)
+{
+    const QPointF zy(60, 200);
+    const double r = 420;
+    const QPointF o(zy.x(), zy.y() - r);
+    const double phi = 38;
+    const QPointF pt = Polar(o, r, -90 + phi);
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(20, zy.y()), QPointF(440, zy.y()));
+    p.setPen(QPen(kMark, 3));
+    p.drawArc(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), int(-90 * 16), int(phi * 1.3 * 16));
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(zy, pt);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(pt, QPointF(pt.x(), zy.y()));
+    Point(p, zy, QStringLiteral("ZY"), {-30, 26}, kLine);
+    Point(p, pt, QStringLiteral("P"), {8, -6});
+    p.setPen(QPen(kInk, 1.2));
+    const double chord = std::atan2(zy.y() - pt.y(), pt.x() - zy.x()) * 180 / M_PI;
+    p.drawArc(QRectF(zy.x() - 70, zy.y() - 70, 140, 140), 0, int(chord * 16));
+    Formula(p, 140, 190, QStringLiteral("δ"), 22);
+    Formula(p, (zy.x() + pt.x()) / 2 - 10, (zy.y() + pt.y()) / 2 - 10, QStringLiteral("c"), 22);
+    Formula(p, pt.x() + 6, (pt.y() + zy.y()) / 2 + 8, QStringLiteral("y"), 22);
+    Dimension(p, QPointF(zy.x(), 232), QPointF(pt.x(), 232), QStringLiteral("x"), {0, -6});
+    Formula(p, 300, 60, QStringLiteral("l（弧长）"), 18);
+
+    Formula(p, 470, 60, QStringLiteral("φ = l / R,   δ = φ / 2"), 25);
+    Formula(p, 470, 125, QStringLiteral("c = 2R·sinδ"), 25);
+    Formula(p, 470, 190, QStringLiteral("x = R·sinφ,   y = R(1 − cosφ)"), 25);
+}
+
+// Apparent dip: a section at the angle ω to the strike.
+void ApparentDip(QPainter& p)
+{
+    // Map view of the top face: strike line, dip direction and the section.
+    const QPointF o(150, 120);
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(o - QPointF(120, 40), o + QPointF(120, 40));
+    Text(p, o.x() + 110, o.y() + 60, QStringLiteral("走向"), 16, false, kLine);
+    Arrow(p, o, o + QPointF(-25, 75), kLine);
+    Text(p, o.x() - 60, o.y() + 95, QStringLiteral("倾向，真倾角 α"), 16, false, kLine);
+    p.setPen(QPen(kMark, 2.5));
+    p.drawLine(o, o + QPointF(110, 110));
+    Text(p, o.x() + 100, o.y() + 128, QStringLiteral("剖面，视倾角 β′"), 16, false, kMark);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawArc(QRectF(o.x() - 45, o.y() - 45, 90, 90), int(-18.4 * 16), int(-26.6 * 16));
+    Formula(p, o.x() + 48, o.y() + 30, QStringLiteral("ω"), 22);
+    Text(p, 20, 30, QStringLiteral("平面图"), 16, false, kLine);
+
+    Formula(p, 470, 100, QStringLiteral("tan β′ = tan α · sin ω"), 30);
+    Text(p, 470, 170, QStringLiteral("ω = 90° 时 β′ = α；ω = 0 时 β′ = 0"), 18, false, kLine);
+}
+
+// Attitude from three points of one plane.
+void ThreePoints(QPainter& p)
+{
+    QPainterPath plane;
+    plane.moveTo(30, 120);
+    plane.lineTo(260, 40);
+    plane.lineTo(420, 110);
+    plane.lineTo(190, 200);
+    plane.closeSubpath();
+    p.fillPath(plane, kFill);
+    p.setPen(QPen(kLine, 1.5));
+    p.drawPath(plane);
+    const QPointF p1(100, 125), p2(280, 75), p3(250, 170);
+    p.setPen(QPen(kMark, 1.5, Qt::DashLine));
+    p.drawPolygon(QPolygonF{p1, p2, p3});
+    Point(p, p1, QStringLiteral("(x₁, y₁, z₁)"), {-60, -12});
+    Point(p, p2, QStringLiteral("(x₂, y₂, z₂)"), {8, -10});
+    Point(p, p3, QStringLiteral("(x₃, y₃, z₃)"), {10, 20});
+    Arrow(p, QPointF(200, 130), QPointF(200, 60), kInk);
+    Formula(p, 206, 70, QStringLiteral("n"), 22);
+
+    Formula(p, 470, 70, QStringLiteral("n = (P, Q, R) = (P_2 − P_1) × (P_3 − P_1)"), 22);
+    Formula(p, 470, 135, QStringLiteral("倾向 d = arctan(Q / P)（取 R > 0）"), 22);
+    Formula(p, 470, 200, QStringLiteral("倾角 α = arctan(√(P^2 + Q^2) / R)"), 22);
+}
+
+// A borehole segment: length, inclination from the vertical and azimuth.
+void BoreholeSegment(QPainter& p)
+{
+    const QPointF top(120, 30), bottom(250, 210);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(top, QPointF(top.x(), bottom.y()));
+    p.drawLine(QPointF(top.x(), bottom.y()), bottom);
+    p.setPen(QPen(kMark, 3));
+    p.drawLine(top, bottom);
+    Point(p, top, QString(), {0, 0}, kLine);
+    Point(p, bottom, QString(), {0, 0}, kLine);
+    p.setPen(QPen(kInk, 1.5));
+    const double a = std::atan2(bottom.y() - top.y(), bottom.x() - top.x()) * 180 / M_PI;
+    p.drawArc(QRectF(top.x() - 50, top.y() - 50, 100, 100), -90 * 16, int((90 - a) * 16));
+    Formula(p, top.x() + 12, top.y() + 70, QStringLiteral("θ"), 22);
+    Formula(p, 200, 110, QStringLiteral("L"), 24);
+    Formula(p, 80, 130, QStringLiteral("H"), 24);
+    Formula(p, 170, 235, QStringLiteral("L·sinθ"), 18);
+    // Plan of the horizontal part: azimuth β from north.
+    const QPointF c(380, 150);
+    Arrow(p, QPointF(c.x(), c.y() + 20), QPointF(c.x(), 40));
+    Text(p, c.x() - 6, 34, QStringLiteral("N"), 18, true, kLine);
+    p.setPen(QPen(kMark, 2.5));
+    p.drawLine(c, c + QPointF(50, 60));
+    p.setPen(QPen(kInk, 1.2));
+    p.drawArc(QRectF(c.x() - 35, c.y() - 35, 70, 70), 90 * 16, int(-140 * 16));
+    Formula(p, c.x() + 30, c.y() - 20, QStringLiteral("β"), 22);
+
+    Formula(p, 470, 70, QStringLiteral("H = L·cosθ"), 26);
+    Formula(p, 470, 135, QStringLiteral("ΔX = L·sinθ·cosβ"), 26);
+    Formula(p, 470, 200, QStringLiteral("ΔY = L·sinθ·sinβ"), 26);
+}
+
+// True thickness across sloping ground.
+void SlopeThickness(QPainter& p)
+{
+    const double dip = 40 * M_PI / 180, slope = 15 * M_PI / 180;
+    const QPointF g0(20, 80), ground(std::cos(slope), std::sin(slope));
+    const QPointF a = g0 + ground * 130, b = g0 + ground * 280;
+    const QPointF down(std::cos(dip), std::sin(dip));
+    QPainterPath layer;
+    layer.moveTo(a);
+    layer.lineTo(b);
+    layer.lineTo(b + down * 160);
+    layer.lineTo(a + down * 160);
+    layer.closeSubpath();
+    // The layer dips away from the viewer's right: draw its boundaries leaning left.
+    QPainterPath band;
+    const QPointF lean(-std::cos(dip), std::sin(dip));
+    band.moveTo(a);
+    band.lineTo(b);
+    band.lineTo(b + lean * 150);
+    band.lineTo(a + lean * 150);
+    band.closeSubpath();
+    p.fillPath(band, kFill);
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(g0, g0 + ground * 420);
+    p.drawLine(a, a + lean * 150);
+    p.drawLine(b, b + lean * 150);
+    const QPointF foot = Meet(a, QPointF(std::sin(dip), std::cos(dip)), b, lean);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(a, foot);
+    Formula(p, (a.x() + foot.x()) / 2 + 6, (a.y() + foot.y()) / 2, QStringLiteral("H"), 22);
+    Dimension(p, a - QPointF(0, 22), b - QPointF(0, 22), QStringLiteral("L"), {0, -6});
+    Formula(p, g0.x() + 60, g0.y() + 30, QStringLiteral("β"), 20);
+    Formula(p, b.x() - 70, b.y() + 40, QStringLiteral("α"), 20);
+    Text(p, 240, 240, QStringLiteral("测线 ⊥ 走向（γ = 90°）的剖面"), 16, false, kLine);
+
+    Formula(p, 470, 90, QStringLiteral("H = L·|sinα·cosβ·sinγ ± cosα·sinβ|"), 25);
+    Text(p, 470, 160, QStringLiteral("坡向与倾向相反取 +，相同取 −"), 18, false, kLine);
+}
+
+// A reserve block: its horizontal projection and the dipping body.
+void ReserveBlock(QPainter& p)
+{
+    const double dip = 35 * M_PI / 180;
+    const QPointF top(60, 60), along(std::cos(dip), std::sin(dip)), normal(-std::sin(dip), std::cos(dip));
+    QPainterPath body;
+    body.moveTo(top);
+    body.lineTo(top + along * 260);
+    body.lineTo(top + along * 260 + normal * 60);
+    body.lineTo(top + normal * 60);
+    body.closeSubpath();
+    p.fillPath(body, kFill);
+    p.setPen(QPen(kLine, 2));
+    p.drawPath(body);
+    const QPointF mid = top + along * 130;
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(mid, mid + normal * 60);
+    Formula(p, mid.x() - 30, mid.y() + 30, QStringLiteral("m"), 22);
+    const QPointF below = Meet(mid, QPointF(0, 1), top + normal * 60, along);
+    p.setPen(QPen(kMark, 1.5));
+    p.drawLine(mid + QPointF(8, 0), below + QPointF(8, 0));
+    Formula(p, mid.x() + 12, (mid.y() + below.y()) / 2 + 18, QStringLiteral("m/cosα"), 18);
+    Dimension(p, QPointF(top.x(), 30), QPointF((top + along * 260).x(), 30), QStringLiteral("S（水平投影）"), {0, -6});
+    Formula(p, top.x() + 70, top.y() + 22, QStringLiteral("α"), 20);
+    p.setPen(QPen(kLine, 1, Qt::DotLine));
+    p.drawLine(top, top + QPointF(100, 0));
+
+    Formula(p, 470, 70, QStringLiteral("V = S·m / cosα"), 26);
+    Formula(p, 470, 135, QStringLiteral("Q = V·d,   P = Q·c / 100"), 26);
+    Text(p, 470, 200, QStringLiteral("水平投影面积配铅直厚度 m / cosα"), 18, false, kLine);
+}
+
+// Reserve between two sections.
+void SectionReserve(QPainter& p)
+{
+    const QPolygonF s1{QPointF(40, 70), QPointF(150, 50), QPointF(170, 170), QPointF(60, 190)};
+    const QPolygonF s2{QPointF(270, 90), QPointF(350, 80), QPointF(360, 160), QPointF(280, 170)};
+    p.setBrush(kFill);
+    p.setPen(QPen(kLine, 2));
+    p.drawPolygon(s1);
+    p.drawPolygon(s2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    for (int k = 0; k < 4; ++k)
+        p.drawLine(s1[k], s2[k]);
+    Formula(p, 90, 130, QStringLiteral("S_1"), 24);
+    Formula(p, 300, 135, QStringLiteral("S_2"), 24);
+    Dimension(p, QPointF(105, 225), QPointF(315, 225), QStringLiteral("L"), {0, -6});
+
+    Formula(p, 470, 60, QStringLiteral("(S_1 − S_2) / S_1 ≤ 40%：V = L(S_1 + S_2) / 2"), 22);
+    Formula(p, 470, 120, QStringLiteral("否则：V = L(S_1 + S_2 + √(S_1S_2)) / 3"), 22);
+    Formula(p, 470, 180, QStringLiteral("Q = V·d,   P = Q·c / 100"), 22);
+}
+
+// Trapezoidal channel section.
+void TrapezoidChannel(QPainter& p)
+{
+    const double bed = 200, b0 = 170, b1 = 280, h = 100, m = 0.9;
+    QPainterPath water;
+    water.moveTo(b0, bed);
+    water.lineTo(b1, bed);
+    water.lineTo(b1 + m * h, bed - h);
+    water.lineTo(b0 - m * h, bed - h);
+    water.closeSubpath();
+    p.fillPath(water, QColor(190, 215, 240));
+    p.setPen(QPen(kLine, 3));
+    p.drawPolyline(QPolygonF{QPointF(b0 - m * (h + 30), bed - h - 30), QPointF(b0, bed), QPointF(b1, bed),
+                             QPointF(b1 + m * (h + 30), bed - h - 30)});
+    Dimension(p, QPointF(b0, bed + 22), QPointF(b1, bed + 22), QStringLiteral("b"), {0, 24});
+    Dimension(p, QPointF(b1 + m * h + 30, bed - h), QPointF(b1 + m * h + 30, bed), QStringLiteral("h"), {14, 8});
+    Formula(p, b0 - m * h / 2 - 40, bed - h / 2 + 6, QStringLiteral("1 : m"), 20);
+    Formula(p, 220, 160, QStringLiteral("A"), 22);
+
+    Formula(p, 470, 60, QStringLiteral("A = (b + mh)h,   χ = b + 2h√(1 + m^2)"), 23);
+    Formula(p, 470, 125, QStringLiteral("R = A / χ,   v = R^{2/3} i^{1/2} / n"), 23);
+    Formula(p, 470, 190, QStringLiteral("Q = Av"), 23);
+}
+
+// A small orifice in the wall of a tank.
+void Orifice(QPainter& p)
+{
+    p.fillRect(QRectF(40, 50, 220, 170), QColor(190, 215, 240));
+    p.setPen(QPen(kLine, 3));
+    p.drawPolyline(QPolygonF{QPointF(40, 30), QPointF(40, 220), QPointF(260, 220), QPointF(260, 30)});
+    p.fillRect(QRectF(256, 165, 8, 20), Qt::white);
+    QPainterPath jet;
+    jet.moveTo(262, 168);
+    jet.quadTo(340, 170, 400, 235);
+    jet.lineTo(385, 240);
+    jet.quadTo(330, 185, 262, 182);
+    jet.closeSubpath();
+    p.fillPath(jet, QColor(190, 215, 240));
+    Dimension(p, QPointF(220, 50), QPointF(220, 175), QStringLiteral("H"), {-16, 8});
+    Dimension(p, QPointF(280, 165), QPointF(280, 185), QStringLiteral("d"), {14, 6});
+    Formula(p, 330, 160, QStringLiteral("v"), 22);
+
+    Formula(p, 470, 70, QStringLiteral("v = √(2gH)"), 26);
+    Formula(p, 470, 135, QStringLiteral("Q = μA√(2gH)"), 26);
+    Formula(p, 470, 200, QStringLiteral("A = πd^2 / 4"), 26);
+}
+
+// A rectangular sharp-crested weir in section.
+void SharpWeir(QPainter& p)
+{
+    const double bed = 215, crest = 120;
+    QPainterPath water;
+    water.moveTo(20, 60);
+    water.cubicTo(QPointF(150, 60), QPointF(200, 70), QPointF(250, 95));
+    water.quadTo(300, 130, 330, 215);
+    water.lineTo(300, 215);
+    water.quadTo(285, 150, 256, crest);
+    water.lineTo(250, bed);
+    water.lineTo(20, bed);
+    water.closeSubpath();
+    p.fillPath(water, QColor(190, 215, 240));
+    p.fillRect(QRectF(250, crest, 6, bed - crest), QColor(90, 90, 90));
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(20, bed), QPointF(420, bed));
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(QPointF(40, crest), QPointF(250, crest));
+    Dimension(p, QPointF(90, 60), QPointF(90, crest), QStringLiteral("H"), {-16, 8});
+    Dimension(p, QPointF(200, crest), QPointF(200, bed), QStringLiteral("P"), {-16, 8});
+    Text(p, 300, 60, QStringLiteral("堰宽 b"), 16, false, kLine);
+
+    Formula(p, 470, 80, QStringLiteral("Q = m_0 b√(2g) H^{3/2}"), 26);
+    Formula(p, 470, 160, QStringLiteral("m_0 = 0.403 + 0.053H / P + 0.0007 / H"), 24);
+}
+
+// Critical depth in a rectangular channel.
+void CriticalDepth(QPainter& p)
+{
+    const double bed = 200, left = 120, right = 320, h = 90, hk = 60;
+    p.fillRect(QRectF(left, bed - h, right - left, h), QColor(190, 215, 240));
+    p.setPen(QPen(kLine, 3));
+    p.drawPolyline(QPolygonF{QPointF(left, 40), QPointF(left, bed), QPointF(right, bed), QPointF(right, 40)});
+    p.setPen(QPen(kMark, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(left, bed - hk), QPointF(right, bed - hk));
+    Dimension(p, QPointF(left, bed + 22), QPointF(right, bed + 22), QStringLiteral("b"), {0, 24});
+    Dimension(p, QPointF(right + 24, bed - h), QPointF(right + 24, bed), QStringLiteral("h"), {14, 8});
+    Formula(p, left - 40, bed - hk + 6, QStringLiteral("h_k"), 20);
+    Formula(p, 200, 160, QStringLiteral("Q"), 22);
+
+    Formula(p, 470, 60, QStringLiteral("q = Q / b,   h_k = (αq^2 / g)^{1/3}"), 24);
+    Formula(p, 470, 125, QStringLiteral("v = q / h,   Fr = v / √(gh)"), 24);
+    Text(p, 470, 190, QStringLiteral("Fr < 1 缓流，Fr = 1 临界流，Fr > 1 急流"), 18, false, kLine);
+}
+
+// A hydraulic jump in a rectangular channel.
+void HydraulicJump(QPainter& p)
+{
+    const double bed = 185, h1 = 30, h2 = 110, x1 = 150, x2 = 320;
+    QPainterPath water;
+    water.moveTo(20, bed - h1);
+    water.lineTo(x1, bed - h1);
+    water.cubicTo(QPointF(x1 + 50, bed - h1 - 10), QPointF(x2 - 80, bed - h2 - 10), QPointF(x2, bed - h2));
+    water.lineTo(430, bed - h2);
+    water.lineTo(430, bed);
+    water.lineTo(20, bed);
+    water.closeSubpath();
+    p.fillPath(water, QColor(190, 215, 240));
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(20, bed), QPointF(430, bed));
+    Dimension(p, QPointF(60, bed - h1), QPointF(60, bed), QStringLiteral("h_1"), {-26, 8});
+    Dimension(p, QPointF(380, bed - h2), QPointF(380, bed), QStringLiteral("h_2"), {22, 8});
+    Dimension(p, QPointF(x1, bed + 22), QPointF(x2, bed + 22), QStringLiteral("L_j"), {0, 26});
+    Arrow(p, QPointF(90, bed - 12), QPointF(135, bed - 12), kInk);
+    Formula(p, 100, bed - 40, QStringLiteral("v_1"), 18);
+
+    Formula(p, 470, 50, QStringLiteral("Fr_1 = v_1 / √(gh_1)"), 23);
+    Formula(p, 470, 105, QStringLiteral("h_2 = h_1(√(1 + 8Fr_1^2) − 1) / 2"), 23);
+    Formula(p, 470, 160, QStringLiteral("ΔE = (h_2 − h_1)^3 / 4h_1h_2"), 23);
+    Formula(p, 470, 215, QStringLiteral("L_j = 6.9(h_2 − h_1)"), 23);
+}

@@ -524,5 +524,21 @@ int main(int argc, char** argv)
     ok = Draw(folder, "shuili_vnotch.jpg", VNotchWeir) && ok;
     ok = Draw(folder, "shuili_broadweir.jpg", BroadCrestedWeir) && ok;
     ok = Draw(folder, "shuili_gate.jpg", SluiceGate) && ok;
+    ok = Draw(folder, "celiang_inverse.jpg", InverseSketch) && ok;
+    ok = Draw(folder, "celiang_triglevel.jpg", TrigLevelling) && ok;
+    ok = Draw(folder, "celiang_closed.jpg", ClosedTraverse) && ok;
+    ok = Draw(folder, "celiang_stadia.jpg", Stadia) && ok;
+    ok = Draw(folder, "celiang_detail.jpg", CurveDetail) && ok;
+    ok = Draw(folder, "dizhi_apparent.jpg", ApparentDip) && ok;
+    ok = Draw(folder, "dizhi_threepoints.jpg", ThreePoints) && ok;
+    ok = Draw(folder, "dizhi_segment.jpg", BoreholeSegment) && ok;
+    ok = Draw(folder, "dizhi_slope.jpg", SlopeThickness) && ok;
+    ok = Draw(folder, "dizhi_block.jpg", ReserveBlock) && ok;
+    ok = Draw(folder, "dizhi_sections.jpg", SectionReserve) && ok;
+    ok = Draw(folder, "shuili_trapezoid.jpg", TrapezoidChannel) && ok;
+    ok = Draw(folder, "shuili_orifice.jpg", Orifice) && ok;
+    ok = Draw(folder, "shuili_weir.jpg", SharpWeir) && ok;
+    ok = Draw(folder, "shuili_critical.jpg", CriticalDepth) && ok;
+    ok = Draw(folder, "shuili_jump.jpg", HydraulicJump) && ok;
     return ok ? 0 : 1;
 }
