@@ -774,3 +774,135 @@ void HydraulicJump(QPainter& p)
     Formula(p, 470, 160, QStringLiteral("ΔE = (h_2 − h_1)^3 / 4h_1h_2"), 23);
     Formula(p, 470, 215, QStringLiteral("L_j = 6.9(h_2 − h_1)"), 23);
 }
+
+// A levelling line between two known bench marks, section by section.
+void LevellingLine(QPainter& p)
+{
+    const QPointF pts[] = {{30, 190}, {120, 150}, {210, 170}, {300, 110}, {400, 90}};
+    p.setPen(QPen(kLine, 1.5));
+    for (int k = 0; k < 4; ++k)
+        p.drawLine(pts[k], pts[k + 1]);
+    for (int k = 0; k < 5; ++k)
+        Point(p, pts[k], QString(), {0, 0}, k == 0 || k == 4 ? kMark : kLine);
+    Formula(p, 10, 220, QStringLiteral("H_始"), 20);
+    Formula(p, 380, 70, QStringLiteral("H_终"), 20);
+    const char* h[] = {"h_1, L_1", "h_2, L_2", "h_3, L_3", "h_n, L_n"};
+    const QPointF at[] = {{55, 155}, {150, 195}, {235, 125}, {330, 135}};
+    for (int k = 0; k < 4; ++k)
+        Formula(p, at[k].x(), at[k].y(), QString::fromUtf8(h[k]), 17);
+
+    Formula(p, 470, 60, QStringLiteral("f_h = Σh_测 − (H_终 − H_始)"), 24);
+    Formula(p, 470, 125, QStringLiteral("f_{h容} = ±40√L mm"), 24);
+    Formula(p, 470, 190, QStringLiteral("v_{km} = −f_h / ΣL,   v_i = v_{km}·L_i"), 24);
+}
+
+// A tape laid along a slope: measured length, height difference, horizontal distance.
+void TapeSlope(QPainter& p)
+{
+    const QPointF a(50, 200), b(400, 90);
+    p.setPen(QPen(kMark, 3));
+    p.drawLine(a, b);
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(a, QPointF(b.x(), a.y()));
+    p.drawLine(b, QPointF(b.x(), a.y()));
+    Point(p, a, QStringLiteral("A"), {-24, 4}, kLine);
+    Point(p, b, QStringLiteral("B"), {10, -4}, kLine);
+    Formula(p, 200, 130, QStringLiteral("D′"), 24);
+    Dimension(p, QPointF(a.x(), 232), QPointF(b.x(), 232), QStringLiteral("D"), {0, -6});
+    Formula(p, b.x() + 10, 160, QStringLiteral("h"), 24);
+    Text(p, 60, 40, QStringLiteral("钢尺名义长 l₀，温度 t"), 16, false, kLine);
+
+    Formula(p, 470, 50, QStringLiteral("ΔD_l = Δl·D′ / l_0"), 23);
+    Formula(p, 470, 100, QStringLiteral("ΔD_t = α(t − t_0)D′"), 23);
+    Formula(p, 470, 150, QStringLiteral("ΔD_h = −h^2 / 2D′"), 23);
+    Formula(p, 470, 205, QStringLiteral("D = D′ + ΔD_l + ΔD_t + ΔD_h"), 23);
+}
+
+// Two apparent dips in two section directions and the dip direction between them.
+void TwoApparentDips(QPainter& p)
+{
+    const QPointF o(200, 130);
+    Arrow(p, QPointF(o.x(), o.y() + 90), QPointF(o.x(), 15));
+    Text(p, o.x() - 6, 12, QStringLiteral("N"), 18, true, kLine);
+    p.setPen(QPen(kMark, 2.5));
+    p.drawLine(o, Polar(o, 100, 90 - 40));
+    p.drawLine(o, Polar(o, 100, 90 - 150));
+    Formula(p, Polar(o, 104, 90 - 40).x(), Polar(o, 104, 90 - 40).y(), QStringLiteral("θ_1, β_1"), 18);
+    Formula(p, Polar(o, 100, 90 - 150).x() + 8, Polar(o, 100, 90 - 150).y(), QStringLiteral("θ_2, β_2"), 18);
+    p.setPen(QPen(kLine, 2));
+    Arrow(p, o, Polar(o, 110, 90 - 95), kLine);
+    Text(p, Polar(o, 115, 90 - 95).x() + 4, Polar(o, 115, 90 - 95).y() + 6, QStringLiteral("倾向 d"), 16, false, kLine);
+    p.setPen(QPen(kInk, 1.2));
+    p.drawArc(QRectF(o.x() - 40, o.y() - 40, 80, 80), 90 * 16, -40 * 16);
+    Formula(p, o.x() + 8, o.y() - 44, QStringLiteral("θ_1"), 16);
+
+    Formula(p, 470, 50, QStringLiteral("tanβ_i = tanα·cos(θ_i − d)"), 22);
+    Formula(p, 470, 105, QStringLiteral("P = tanα cos d,  Q = tanα sin d"), 22);
+    Formula(p, 470, 160, QStringLiteral("tanα = √(P^2 + Q^2),  d = arctan(Q / P)"), 22);
+    Text(p, 470, 215, QStringLiteral("θ 为剖面方位角，β 为该剖面上的视倾角"), 17, false, kLine);
+}
+
+// A borehole segment as a circular arc between two survey stations.
+void MinimumCurvature(QPainter& p)
+{
+    const QPointF s1(120, 30), s2(300, 210);
+    QPainterPath arc;
+    arc.moveTo(s1);
+    arc.cubicTo(QPointF(140, 110), QPointF(200, 180), s2);
+    p.setPen(QPen(kMark, 3));
+    p.drawPath(arc);
+    p.setPen(QPen(kLine, 1.5, Qt::DashLine));
+    p.drawLine(s1, s1 + QPointF(20, 80) * 1.2);
+    p.drawLine(s2, s2 + Unit(s2 - QPointF(200, 180)) * 60);
+    p.setPen(QPen(kLine, 1, Qt::DotLine));
+    p.drawLine(s1, s1 + QPointF(0, 110));
+    Point(p, s1, QStringLiteral("1 (θ₁, φ₁)"), {10, 0}, kLine);
+    Point(p, s2, QStringLiteral("2 (θ₂, φ₂)"), {-40, 30}, kLine);
+    Formula(p, 125, 95, QStringLiteral("θ_1"), 18);
+    Formula(p, 210, 110, QStringLiteral("L"), 22);
+    Formula(p, 330, 215, QStringLiteral("β"), 20);
+
+    Formula(p, 470, 50, QStringLiteral("cosβ = cosθ_1cosθ_2 + sinθ_1sinθ_2cos(φ_2 − φ_1)"), 20);
+    Formula(p, 470, 100, QStringLiteral("F = (2 / β)·tan(β / 2)"), 22);
+    Formula(p, 470, 150, QStringLiteral("ΔX = LF(sinθ_1cosφ_1 + sinθ_2cosφ_2) / 2"), 20);
+    Formula(p, 470, 195, QStringLiteral("ΔY = LF(sinθ_1sinφ_1 + sinθ_2sinφ_2) / 2"), 20);
+    Formula(p, 470, 240, QStringLiteral("ΔH = LF(cosθ_1 + cosθ_2) / 2"), 20);
+}
+
+// A pipe of length L and diameter d with the energy line falling by the loss.
+void PipeSketch(QPainter& p, const QString& flow)
+{
+    p.fillRect(QRectF(30, 150, 380, 30), QColor(190, 215, 240));
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(30, 150), QPointF(410, 150));
+    p.drawLine(QPointF(30, 180), QPointF(410, 180));
+    p.setPen(QPen(QColor(40, 90, 160), 1.5, Qt::DashLine));
+    p.drawLine(QPointF(30, 50), QPointF(410, 100));
+    p.setPen(QPen(kLine, 1, Qt::DotLine));
+    p.drawLine(QPointF(410, 50), QPointF(410, 100));
+    p.drawLine(QPointF(300, 50), QPointF(430, 50));
+    Dimension(p, QPointF(425, 50), QPointF(425, 100), QStringLiteral("h_f"), {20, 8});
+    Text(p, 60, 45, QStringLiteral("总水头线"), 16, false, kLine);
+    Arrow(p, QPointF(150, 165), QPointF(230, 165), kInk);
+    Formula(p, 240, 172, flow, 20);
+    Dimension(p, QPointF(20, 150), QPointF(20, 180), QStringLiteral("d"), {-10, 8});
+    Dimension(p, QPointF(30, 215), QPointF(410, 215), QStringLiteral("L"), {0, -6});
+}
+
+void DarcyPipe(QPainter& p)
+{
+    PipeSketch(p, QStringLiteral("v"));
+    double x = Formula(p, 470, 80, QStringLiteral("h_f = λ·"), 26);
+    x = Fraction(p, x, 80, QStringLiteral("L"), QStringLiteral("d"), 26);
+    x = Formula(p, x + 4, 80, QStringLiteral("·"), 26);
+    Fraction(p, x, 80, QStringLiteral("v^2"), QStringLiteral("2g"), 26);
+    Formula(p, 470, 185, QStringLiteral("Q = v·πd^2 / 4"), 26);
+}
+
+void HazenWilliamsPipe(QPainter& p)
+{
+    PipeSketch(p, QStringLiteral("Q"));
+    double x = Formula(p, 470, 80, QStringLiteral("h_f = "), 26);
+    Fraction(p, x, 80, QStringLiteral("10.67 L Q^{1.852}"), QStringLiteral("C^{1.852} d^{4.87}"), 26);
+    Formula(p, 470, 185, QStringLiteral("v = 4Q / πd^2,   i = h_f / L"), 26);
+}

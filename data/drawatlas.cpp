@@ -540,5 +540,11 @@ int main(int argc, char** argv)
     ok = Draw(folder, "shuili_weir.jpg", SharpWeir) && ok;
     ok = Draw(folder, "shuili_critical.jpg", CriticalDepth) && ok;
     ok = Draw(folder, "shuili_jump.jpg", HydraulicJump) && ok;
+    ok = Draw(folder, "celiang_levelling.jpg", LevellingLine) && ok;
+    ok = Draw(folder, "celiang_tape.jpg", TapeSlope) && ok;
+    ok = Draw(folder, "dizhi_twodips.jpg", TwoApparentDips) && ok;
+    ok = Draw(folder, "dizhi_mincurve.jpg", MinimumCurvature) && ok;
+    ok = Draw(folder, "shuili_darcy.jpg", DarcyPipe) && ok;
+    ok = Draw(folder, "shuili_hazen.jpg", HazenWilliamsPipe) && ok;
     return ok ? 0 : 1;
 }

@@ -132,8 +132,9 @@ TEST_F(MainMenuTest, ModuleLaunchFillsTheSelectedModuleAndOpensTheAtlas)
     EXPECT_EQ(key, QStringLiteral("E220P100"));
     EXPECT_EQ(formula, QStringLiteral("DiZhi0700001"));
     EXPECT_EQ(connection, QStringLiteral("Dbq=") + AppPath + QStringLiteral("QyGsDiZhi.db;"));
-    EXPECT_EQ(categories, 3) << "categories in use only";
-    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算")}));
+    EXPECT_EQ(categories, 4) << "categories in use only";
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算"),
+                                  QStringLiteral("钻探与水文地质")}));
     EXPECT_EQ(ModuleTitle, QStringLiteral("地质计算图册"));
     EXPECT_EQ(ModuleStartCategory, QStringLiteral("E220P10001"));
     EXPECT_EQ(DecimalPlaces, 8);
