@@ -906,3 +906,45 @@ void HazenWilliamsPipe(QPainter& p)
     Fraction(p, x, 80, QStringLiteral("10.67 L Q^{1.852}"), QStringLiteral("C^{1.852} d^{4.87}"), 26);
     Formula(p, 470, 185, QStringLiteral("v = 4Q / πd^2,   i = h_f / L"), 26);
 }
+
+// A circular curve with transition spirals: the main points and the shift p and
+// the tangent extension q.
+void TransitionCurve(QPainter& p)
+{
+    const QPointF o(230, 420);
+    const double r = 300, half = 24, spiral = 8;
+    const QPointF hy = Polar(o, r, 90 + half - spiral), yh = Polar(o, r, 90 - half + spiral), qz = Polar(o, r, 90);
+    const QPointF jd(o.x(), o.y() - (r + 8) / std::cos(half * M_PI / 180));
+    const QPointF in = Unit(jd - Polar(o, r + 8, 90 + half)), out = Unit(Polar(o, r + 8, 90 - half) - jd);
+    const QPointF zh = jd - in * 190, hz = jd + out * 190;
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(zh - in * 40, jd);
+    p.drawLine(jd, hz + out * 40);
+    // The spirals, drawn as curves leaving the tangents and meeting the circle.
+    p.setPen(QPen(kMark, 3));
+    QPainterPath left, right;
+    left.moveTo(zh);
+    left.quadTo(zh + in * 70, hy);
+    right.moveTo(yh);
+    right.quadTo(hz - out * 70, hz);
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(kInk, 3));
+    p.drawArc(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), int((90 - half + spiral) * 16), int(2 * (half - spiral) * 16));
+    Point(p, zh, QStringLiteral("ZH"), {-36, 4});
+    Point(p, hy, QStringLiteral("HY"), {-34, 22});
+    Point(p, qz, QStringLiteral("QZ"), {-12, 26});
+    Point(p, yh, QStringLiteral("YH"), {8, 22});
+    Point(p, hz, QStringLiteral("HZ"), {8, 4});
+    Point(p, jd, QStringLiteral("JD"), {-12, -10});
+    Formula(p, (zh.x() + jd.x()) / 2 - 10, (zh.y() + jd.y()) / 2 - 12, QStringLiteral("T"), 22);
+    Formula(p, (hy.x() + zh.x()) / 2 - 4, (hy.y() + zh.y()) / 2 + 30, QStringLiteral("l_0"), 20);
+    Formula(p, jd.x() + 30, jd.y() + 6, QStringLiteral("α"), 22);
+    Formula(p, qz.x() + 8, (qz.y() + jd.y()) / 2 + 6, QStringLiteral("E"), 20);
+
+    Formula(p, 470, 40, QStringLiteral("β_0 = l_0 / 2R·180°/π,   p = l_0^2 / 24R"), 21);
+    Formula(p, 470, 85, QStringLiteral("q = l_0 / 2 − l_0^3 / 240R^2"), 21);
+    Formula(p, 470, 130, QStringLiteral("T = (R + p)tan(α/2) + q"), 21);
+    Formula(p, 470, 175, QStringLiteral("L = πR(α − 2β_0) / 180° + 2l_0"), 21);
+    Formula(p, 470, 220, QStringLiteral("E = (R + p)sec(α/2) − R,   J = 2T − L"), 21);
+}

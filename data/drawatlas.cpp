@@ -546,5 +546,6 @@ int main(int argc, char** argv)
     ok = Draw(folder, "dizhi_mincurve.jpg", MinimumCurvature) && ok;
     ok = Draw(folder, "shuili_darcy.jpg", DarcyPipe) && ok;
     ok = Draw(folder, "shuili_hazen.jpg", HazenWilliamsPipe) && ok;
+    ok = Draw(folder, "celiang_transition.jpg", TransitionCurve) && ok;
     return ok ? 0 : 1;
 }
