@@ -3,6 +3,7 @@
 // 28-digit decimals; radians use pi/180 as the 28-decimal text below.
 #include "core/angles.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/engine.h"
@@ -275,6 +276,26 @@ Decimal PackedNumber(bool negative, const Decimal& whole, const QString& digitsA
     return negative ? -magnitude : magnitude;
 }
 
+// The decimals of the seconds that a packed result of `whole` degrees carries:
+// the significant digits a result is trusted to (15 for a double argument or
+// after a double was used, else the decimal's 28) less two for the rounding of
+// the operations before, less those of the whole degrees and the four of
+// minutes and seconds; at most the 24 of the packing. (ResultSignificantDigits
+// is 0 before the first ResetCalcState: 28 then.)
+int PackedSecondsPlaces(const Decimal& whole, const CalcValue& argument)
+{
+    int digits = 28;
+    if (argument.isDouble())
+        digits = 15;
+    else if (ResultSignificantDigits > 0)
+        digits = std::min(ResultSignificantDigits, 28);
+    digits -= 2;
+    const QString w = whole.toText();
+    if (w != QStringLiteral("0"))
+        digits -= static_cast<int>(w.size());
+    return std::clamp(digits - 4, 0, 24);
+}
+
 } // namespace
 
 CalcValue DecDmsToDegrees(const CalcValue& packed)
@@ -307,6 +328,11 @@ CalcValue DecDegreesToDms(const CalcValue& degrees)
         const Decimal minutesExact = sixty * f;
         Decimal minutes = WholePart(minutesExact);
         Decimal seconds = sixty * (minutesExact - minutes);
+        // Seconds a hair below 60 that round to 60 at the last digit the packed
+        // result can carry (the noise of a double or of the decimal's last digit)
+        // are a whole minute: 44.999999999999996 degrees is 45, never 44.5960.
+        if (seconds < sixty && seconds.roundedAway(PackedSecondsPlaces(whole, degrees)) >= sixty)
+            seconds = sixty;
         if (seconds >= sixty) {
             seconds = seconds - sixty;
             minutes = minutes + Dec(1);
@@ -361,6 +387,27 @@ CalcValue DecTidyDms(const CalcValue& packed)
     } catch (const NumberError&) {
         LogCalcError(Failure(u"  进行[Dec整理度分秒]运算时， ", packed, kZeroClosing));
         return FailureZero();
+    }
+}
+
+CalcValue CarryRoundedDms(const CalcValue& rounded)
+{
+    try {
+        const Decimal x = ArgumentDecimal(rounded).abs();
+        const QString t = x.toText();
+        const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+        if (point < 0)
+            return rounded;
+        const QString tail = (t.mid(point + 1) + QStringLiteral("0000")).left(4);
+        if (tail.left(2).toInt() < 60 && tail.mid(2, 2).toInt() < 60)
+            return rounded;
+        const int errors = CalcErrorCount;
+        const CalcValue carried = DecTidyDms(rounded);
+        if (CalcErrorCount != errors)
+            return rounded;
+        return rounded.isDouble() ? CalcValue(carried.toDecimal().toDouble()) : carried;
+    } catch (const NumberError&) {
+        return rounded;
     }
 }
 

@@ -18,6 +18,10 @@ CalcValue DecDmsToRadians(const CalcValue& packed);
 CalcValue DecDegreesToRadians(const CalcValue& degrees);
 CalcValue DecAngleToRadians(const CalcValue& angle);
 CalcValue DecTidyDms(const CalcValue& packed);
+// A packed angle after rounding to a number of decimals: when the rounding left
+// 60 seconds or 60 minutes (29.596 from 29.59599999), the value carried (30),
+// of the same kind (double or decimal); any other value as it is. Logs nothing.
+CalcValue CarryRoundedDms(const CalcValue& rounded);
 // The number of right angles, 0 to 3 after whole turns, when an angle in the unit
 // AngleUnit (packed degrees, degrees or gradians) is exactly a whole number of
 // right angles; -1 for any other angle, for radians and for an unreadable angle.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/angles.h"
 #include "core/arithmetic.h"
 #include "core/brackets.h"
 #include "core/engine.h"
@@ -80,6 +81,35 @@ bool IsUncorrectedStatement(const QString& statement)
         || statement.contains(QStringLiteral("积分赋值算式的格式应为"));
 }
 
+namespace {
+
+// Letters whose last assignment stored a packed angle (see PackedAngleExpression).
+QString PackedLetters;
+
+// True when an expression is a packed degree angle as a whole: one call of BTD or
+// HTD, or, with AngleUnit 60, of an inverse trigonometric function, its bracket
+// closing at the end; or one letter whose last assignment was such a call. Its
+// output is rounded as an angle: seconds and minutes that round to 60 carry.
+bool PackedAngleExpression(const QString& expression)
+{
+    const QString e = TrimBlanks(expression).toUpper();
+    if (e.size() == 1)
+        return PackedLetters.contains(e[0]);
+    static const char* const kAlways[] = {"BTD(", "HTD("};
+    static const char* const kUnit60[] = {"ASIN(", "ACOS(", "ATAN(", "ACOT(", "ASEC(", "ACSC("};
+    int open = 0;
+    for (const char* name : kAlways)
+        if (e.startsWith(QLatin1String(name)))
+            open = int(QLatin1String(name).size());
+    if (open == 0 && AngleUnit == 60)
+        for (const char* name : kUnit60)
+            if (e.startsWith(QLatin1String(name)))
+                open = int(QLatin1String(name).size());
+    return open > 0 && MatchingBracket(e, open) == int(e.size());
+}
+
+} // namespace
+
 QString RunOutputStatement(const QString& statement)
 {
     const QString s = TrimBlanks(DropFinalSemicolon(statement));
@@ -91,7 +121,10 @@ QString RunOutputStatement(const QString& statement)
     const CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
-    QString text = ValueText(RoundToDecimals(value, DecimalPlaces)).trimmed();
+    CalcValue rounded = RoundToDecimals(value, DecimalPlaces);
+    if (PackedAngleExpression(expression))
+        rounded = CarryRoundedDms(rounded);
+    QString text = ValueText(rounded).trimmed();
     if (text.startsWith(u'.'))
         text.prepend(u'0');
     else if (text.startsWith(QStringLiteral("-.")))
@@ -110,6 +143,9 @@ bool RunAssignment(const QString& statement)
     if (CalcErrorCount > 0)
         return false;
     Var(target) = value;
+    PackedLetters.remove(target);
+    if (PackedAngleExpression(s.mid(p)))
+        PackedLetters += target;
     return true;
 }
 
@@ -283,6 +319,7 @@ QString RunFormulaProgram(const QString& program)
     if (!text.endsWith(u';'))
         text += u';';
     FormulaOutput.clear();
+    PackedLetters.clear();
 
     QStringList statements = text.split(u';');
     statements.removeLast(); // the piece after the final ";"

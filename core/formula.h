@@ -9,7 +9,10 @@
 //   U=(1,3,5)           fills the array U (V, W; any other target means W)
 //   S=Σ(m)(n)(f)        the sum of f for i = m..n, U, V, W standing for element i
 //   F=∫(A)(B)(f)(N)     the definite integral of f in X
-//   →name=expression    outputs "name = value", rounded to DecimalPlaces
+//   →name=expression    outputs "name = value", rounded to DecimalPlaces; a
+//                       packed angle as a whole (BTD(…), HTD(…), with AngleUnit 60
+//                       an inverse function, or a letter assigned one) carries
+//                       seconds and minutes that round to 60
 //
 // The interpreter never clears the error log; its callers reset it before a run and
 // judge the run by CalcErrorCount afterwards. No statement stops the program, but

@@ -76,7 +76,8 @@ INSERT INTO "常规表" ("排序", "类别ID", "软件显示", "按钮名", "按
    '', '', 0, '高斯投影与工作区坐标转换', '', 0, '', '', '', '', '', '');
 
 -- Modules of the calculation atlas. 排序 above 0 gives a main-menu button at the
--- design place of that button; 排序 0 is chosen by key only.
+-- place of its row (pixels); 排序 0 is chosen by key only. The user's own book
+-- (自编公式) takes the free place under the eight module buttons.
 INSERT INTO "表总表" ("排序", "类别ID", "类别QZ", "软件号", "软件显示", "软件英文", "帮助文件", "Acs库名", "Acs密码", "按钮名", "按钮左", "按钮顶", "按钮长", "按钮高", "官网", "链接", "公式ID", "公式LB", "使用数") VALUES
   (1, 'A110P100', 'ShuXue',  1, '数学公式计算图册', 'Mathematics',        'HelpShuXue.RTF',  'QyGsShuXue.db',  '', '数学公式',     80,  64, 283, 41, '', '', '', 'A110P10001', 0),
   (2, 'B120P100', 'JiHe',    2, '面积与体积计算图册', 'Areas and volumes', 'HelpJiHe.RTF',    'QyGsJiHe.db',    '', '面积与体积',  432,  64, 283, 41, '', '', '', 'B120P10001', 0),
@@ -86,7 +87,7 @@ INSERT INTO "表总表" ("排序", "类别ID", "类别QZ", "软件号", "软件�
   (6, 'F150P100', 'WuLi',    6, '物理公式计算图册', 'Physics',            'HelpWuLi.RTF',    'QyGsWuLi.db',    '', '物理公式',    432, 160, 283, 41, '', '', '', 'F150P10001', 0),
   (7, 'G160P100', 'ShuiLi',  7, '水力计算图册',     'Hydraulics',         'HelpShuiLi.RTF',  'QyGsShuiLi.db',  '', '水力计算',     80, 208, 283, 41, '', '', '', 'G160P10001', 0),
   (8, 'H170P100', 'JingJi',  8, '工程经济计算图册', 'Engineering economy', 'HelpJingJi.RTF', 'QyGsJingJi.db',  '', '工程经济',    432, 208, 283, 41, '', '', '', 'H170P10001', 0),
-  (0, 'Z990P100', 'ZiBian',  9, '自编公式图册',     'My formulas',        'HelpZiBian.RTF',  'QyGsZiBian.db',  '', '自编公式',     80, 256, 283, 41, '', '', '', 'Z990P10001', 0);
+  (9, 'Z990P100', 'ZiBian',  9, '自编公式图册',     'My formulas',        'HelpZiBian.RTF',  'QyGsZiBian.db',  '', '自编公式',     80, 256, 283, 41, '', '', '', 'Z990P10001', 0);
 
 -- Formula categories: 编号 begins with the module key, 父关联 names the module,
 -- 用否 -1 when the category is in use.
@@ -109,6 +110,7 @@ INSERT INTO "列类别" ("编号", "名称", "父关联", "用否") VALUES
   ('E220P10002', '夹角与厚度',     'E220P100', -1),
   ('E220P10003', '储量估算',       'E220P100', -1),
   ('E220P10004', '钻孔弯曲校正',   'E220P100',  0),
+  ('E220P10005', '钻探与水文地质', 'E220P100', -1),
   ('F150P10001', '力学与运动',     'F150P100', -1),
   ('F150P10002', '热学',           'F150P100', -1),
   ('F150P10003', '电学',           'F150P100', -1),

@@ -169,8 +169,8 @@ void AttitudeFormula(QPainter& p)
     Text(p, 430, 236, QStringLiteral("剖面与走向夹角 ω，剖面上量得视倾角 β′ 与宽度 L"), 17, false, kLine);
 
     Text(p, 430, 70, QStringLiteral("tan α = tan β′ / sin ω"), 30);
-    Text(p, 430, 130, QStringLiteral("h = L · sin ω · sin α"), 30);
-    Text(p, 430, 190, QStringLiteral("H = L · sin ω · tan α"), 30);
+    Text(p, 430, 130, QStringLiteral("H = L · sin ω · sin α"), 30);
+    Formula(p, 430, 190, QStringLiteral("H_V = L · sin ω · tan α"), 30);
     Text(p, 780, 130, QStringLiteral("真厚度"), 20, false, kLine);
     Text(p, 780, 190, QStringLiteral("铅直厚度"), 20, false, kLine);
 }
@@ -471,6 +471,7 @@ void Offsets(QPainter& p)
 }
 
 #include "atlaspictures_book.h"
+#include "atlaspictures_field.h"
 
 bool Draw(const QString& folder, const char* name, const std::function<void(QPainter&)>& draw)
 {
@@ -540,5 +541,39 @@ int main(int argc, char** argv)
     ok = Draw(folder, "shuxue_leastsquares.jpg", LeastSquaresLine) && ok;
     ok = Draw(folder, "jingji_cashflow.jpg", CashFlows) && ok;
     ok = Draw(folder, "jingji_payback.jpg", PaybackCurve) && ok;
+    ok = Draw(folder, "celiang_connecting.jpg", ConnectingTraverse) && ok;
+    ok = Draw(folder, "celiang_resection.jpg", Resection) && ok;
+    ok = Draw(folder, "celiang_zenith.jpg", ZenithDistance) && ok;
+    ok = Draw(folder, "celiang_vertical.jpg", VerticalCurve) && ok;
+    ok = Draw(folder, "dizhi_planes.jpg", PlaneIntersection) && ok;
+    ok = Draw(folder, "dizhi_throw.jpg", FaultThrow) && ok;
+    ok = Draw(folder, "dizhi_pumping.jpg", PumpingWell) && ok;
+    ok = Draw(folder, "shuili_local.jpg", LocalLosses) && ok;
+    ok = Draw(folder, "shuili_vnotch.jpg", VNotchWeir) && ok;
+    ok = Draw(folder, "shuili_broadweir.jpg", BroadCrestedWeir) && ok;
+    ok = Draw(folder, "shuili_gate.jpg", SluiceGate) && ok;
+    ok = Draw(folder, "celiang_inverse.jpg", InverseSketch) && ok;
+    ok = Draw(folder, "celiang_triglevel.jpg", TrigLevelling) && ok;
+    ok = Draw(folder, "celiang_closed.jpg", ClosedTraverse) && ok;
+    ok = Draw(folder, "celiang_stadia.jpg", Stadia) && ok;
+    ok = Draw(folder, "celiang_detail.jpg", CurveDetail) && ok;
+    ok = Draw(folder, "dizhi_apparent.jpg", ApparentDip) && ok;
+    ok = Draw(folder, "dizhi_threepoints.jpg", ThreePoints) && ok;
+    ok = Draw(folder, "dizhi_segment.jpg", BoreholeSegment) && ok;
+    ok = Draw(folder, "dizhi_slope.jpg", SlopeThickness) && ok;
+    ok = Draw(folder, "dizhi_block.jpg", ReserveBlock) && ok;
+    ok = Draw(folder, "dizhi_sections.jpg", SectionReserve) && ok;
+    ok = Draw(folder, "shuili_trapezoid.jpg", TrapezoidChannel) && ok;
+    ok = Draw(folder, "shuili_orifice.jpg", Orifice) && ok;
+    ok = Draw(folder, "shuili_weir.jpg", SharpWeir) && ok;
+    ok = Draw(folder, "shuili_critical.jpg", CriticalDepth) && ok;
+    ok = Draw(folder, "shuili_jump.jpg", HydraulicJump) && ok;
+    ok = Draw(folder, "celiang_levelling.jpg", LevellingLine) && ok;
+    ok = Draw(folder, "celiang_tape.jpg", TapeSlope) && ok;
+    ok = Draw(folder, "dizhi_twodips.jpg", TwoApparentDips) && ok;
+    ok = Draw(folder, "dizhi_mincurve.jpg", MinimumCurvature) && ok;
+    ok = Draw(folder, "shuili_darcy.jpg", DarcyPipe) && ok;
+    ok = Draw(folder, "shuili_hazen.jpg", HazenWilliamsPipe) && ok;
+    ok = Draw(folder, "celiang_transition.jpg", TransitionCurve) && ok;
     return ok ? 0 : 1;
 }

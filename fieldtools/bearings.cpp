@@ -123,7 +123,7 @@ BearingRow MeasureFromBase(const QString& id, const CalcValue& dX, const CalcVal
         beta = sy > 0 ? a : CalcValue(std::int32_t(360)) - a;
     else
         beta = sy > 0 ? CalcValue(std::int32_t(180)) - a : CalcValue(std::int32_t(180)) + a;
-    row.bearing = rules.round(DecDegreesToDms(beta), rules.anglePlaces);
+    row.bearing = CarryRoundedDms(rules.round(DecDegreesToDms(beta), rules.anglePlaces));
 
     const CalcValue hdValue(hd);
     row.slope = rules.round(CalcValue(std::fabs(std::sqrt((hdValue * hdValue + dH * dH).toDouble()))), 3);
@@ -140,7 +140,7 @@ BearingRow MeasureFromBase(const QString& id, const CalcValue& dX, const CalcVal
             g = CalcValue(sh > 0 ? HalfPi() : -HalfPi());
         v = Degrees(g, rules);
     }
-    row.vertical = rules.round(DecDegreesToDms(v), rules.anglePlaces);
+    row.vertical = CarryRoundedDms(rules.round(DecDegreesToDms(v), rules.anglePlaces));
     return row;
 }
 

@@ -126,10 +126,12 @@ for be, om, L in [("30", "60", 10), ("25.3", "41.15", 36.8)]:
     a = atan(tan(rad(packed_to_deg(float(be)))) / sin(w))
     show("DiZhi0700001", [("X", be), ("Y", om), ("Z", L)],
          [("ALPHA", deg_to_packed(math.degrees(a))), ("H", L * sin(w) * sin(a)), ("HV", L * sin(w) * tan(a))])
-# Ore reserve of a block
-for S, m, d, c in [(12500, 3.2, 2.8, 1.25), (8460.5, 1.85, 3.1, 0.42)]:
-    show("DiZhi0300001", [("X", S), ("Y", m), ("Z", d), ("M", c)],
-         [("V", S * m), ("Q", S * m * d), ("P", S * m * d * c / 100)])
+# Ore reserve of a block: a horizontal projection with the vertical thickness
+# m / cos(dip)
+for S, m, d, c, dip in [(12500, 3.2, 2.8, 1.25, 0), (8460.5, 1.85, 3.1, 0.42, 0), (12500, 3.2, 2.8, 1.25, 40)]:
+    v = S * m / cos(rad(dip))
+    show("DiZhi0300001", [("X", S), ("Y", m), ("Z", d), ("M", c), ("N", dip)],
+         [("V", v), ("Q", v * d), ("P", v * d * c / 100)])
 # Borehole segment, packed
 for L, th, az in [(50, "5.3", "120"), (37.5, "12.1545", "247.303")]:
     t, z = rad(packed_to_deg(float(th))), rad(packed_to_deg(float(az)))
@@ -236,7 +238,7 @@ for sb, n, fx, fy, sd in [("539.593", 5, 0.08, -0.06, 1200), ("720.0042", 6, -0.
     fb = (packed_to_deg(float(sb)) - (n - 2) * 180) * 3600
     fd = math.hypot(fx, fy)
     show("CeLiang0100003", [("X", sb), ("Y", n), ("Z", fx), ("M", fy), ("N", sd)],
-         [("FB", fb), ("FBR", 40 * sqrt(n)), ("FD", fd), ("K", sd / fd)])
+         [("FB", fb), ("FBR", 40 * sqrt(n)), ("FBR2", 60 * sqrt(n)), ("FD", fd), ("K", sd / fd)])
 # Forward intersection: P seen from A at angle α from AB (to the left), from B at
 # angle β from BA; intersect the two rays
 def azimuth(x1, y1, x2, y2):
@@ -756,3 +758,166 @@ for lat, h in [("0", 0), ("45", 0), ("34.153", 500), ("-33.5226", 1250.4), ("90"
     g0 = (a80 * ga80 * cos(B) ** 2 + b80 * gb80 * sin(B) ** 2) / sqrt(a80 ** 2 * cos(B) ** 2 + b80 ** 2 * sin(B) ** 2)
     gh = g0 * (1 - 2 / a80 * (1 + f80 + m80 - 2 * f80 * sin(B) ** 2) * h + 3 * h * h / a80 ** 2)
     show("WuLi0100005", [("X", lat), ("Y", h)], [("G0", g0), ("GH", gh), ("DG", (gh - g0) * 1e5)])
+# Field modules: surveying, geology, hydraulics
+def packed(x, places=8):
+    """Decimal degrees to a packed number rounded to `places` decimals, seconds
+    and minutes that round to 60 carried (45 degrees is 45, never 44.596)."""
+    sign = -1 if x < 0 else 1
+    total = round(abs(x) * 3600, places - 4)
+    d = int(total // 3600)
+    m = int((total - d * 3600) // 60)
+    sec = total - d * 3600 - m * 60
+    return sign * (d + m / 100 + sec / 10000)
+
+# Angles a hair below a whole second: apparent dip at ω = 90°, inverse
+# coordinates of a 30° bearing
+show("DiZhi0100001", [("X", 45), ("Y", 90)], [("BETA", packed(45.0))])
+az = math.degrees(math.atan2(57.73502691896258, 100))
+show("CeLiang0100002", [("X", 0), ("Y", 0), ("Z", 100), ("M", 57.73502691896258)],
+     [("D", math.hypot(100, 57.73502691896258)), ("A", az), ("DMS", packed(az))])
+
+def pk(text):
+    """A packed angle written as text, in decimal degrees."""
+    return packed_to_deg(float(text))
+
+# Connecting traverse between two known bearings and two known points: the
+# bearing carried through the left angles, and the misclosures
+for a0, a1, sb, n, sd, sdx, sdy, xe, ye, xs, ys in [
+        ("45", "116.443", "971.4452", 5, 1254.36, -320.458, 980.234, 679.512, 2980.201, 1000, 2000),
+        ("315.2036", "42.221", "1347.0112", 7, 1876.3, 412.337, -215.871, 4412.337, 2784.175, 4000, 3000)]:
+    carried = pk(a0)
+    for _ in range(n):      # the same sum, angle by angle: bearing + β − 180
+        carried += pk(sb) / n - 180
+    fb = ((carried - pk(a1) + 180) % 360 - 180) * 3600
+    fx, fy = round(sdx - (xe - xs), 9), round(sdy - (ye - ys), 9)  # millimetre inputs: no double noise
+    show("CeLiang0100006", [("X", a0), ("Y", a1), ("Z", sb), ("M", n), ("N", sd), ("A", sdx), ("B", sdy),
+                            ("C", xe), ("D", ye), ("G", xs), ("H", ys)],
+         [("FB", fb), ("FBR", 40 * sqrt(n)), ("FBR2", 60 * sqrt(n)), ("FX", fx), ("FY", fy),
+          ("FD", math.hypot(fx, fy)), ("K", sd / math.hypot(fx, fy))])
+
+# Resection: the angles at P observed from a chosen point, rounded to 0.01″;
+# P found again from them by Newton's method on the two angle equations
+def angle_at(p, a, b):
+    """The angle a-p-b, counterclockwise from pa to pb (x north, y east: clockwise
+    on the map), in degrees 0..360."""
+    t1 = math.atan2(a[1] - p[1], a[0] - p[0])
+    t2 = math.atan2(b[1] - p[1], b[0] - p[0])
+    return math.degrees(t2 - t1) % 360
+
+def resect(A, B, C, al, be):
+    p = [(A[0] + B[0] + C[0]) / 3, (A[1] + B[1] + C[1]) / 3]
+    for _ in range(50):
+        r = [angle_at(p, B, C) - al, angle_at(p, C, A) - be]
+        h = 1e-4
+        J = []
+        for k in range(2):
+            q = list(p)
+            q[k] += h
+            J.append([(angle_at(q, B, C) - angle_at(p, B, C)) / h, (angle_at(q, C, A) - angle_at(p, C, A)) / h])
+        det = J[0][0] * J[1][1] - J[1][0] * J[0][1]
+        p[0] -= (r[0] * J[1][1] - r[1] * J[1][0]) / det
+        p[1] -= (J[0][0] * r[1] - J[0][1] * r[0]) / det
+    return p
+
+for A, B, C, P in [((4000, 3000), (4500, 4200), (3200, 4000), (4000, 3800)),
+                   ((2000, 1000), (2800, 1600), (1500, 2200), (2100, 1700))]:
+    al, be = (packed(angle_at(P, B, C), 6), packed(angle_at(P, C, A), 6))
+    xp, yp = resect(A, B, C, pk(str(al)), pk(str(be)))
+    show("CeLiang0100007", [("X", A[0]), ("Y", A[1]), ("Z", B[0]), ("M", B[1]), ("N", C[0]), ("A", C[1]),
+                            ("B", f(al, 6)), ("C", f(be, 6))], [("XP", xp), ("YP", yp)])
+
+# Slope distance and zenith angle: horizontal distance, the curvature and
+# refraction term, height difference
+for S, z, i, v, k, R in [(1250.384, "87.2536", 1.52, 1.8, 0.14, 6371000), (386.25, "93.0515", 1.45, 1.6, 0.14, 6371000)]:
+    zr = rad(pk(z))
+    D = S * sin(zr)
+    fk = (1 - k) * D * D / (2 * R)
+    show("CeLiang0200004", [("X", S), ("Y", z), ("Z", i), ("M", v), ("N", k), ("A", R)],
+         [("D", D), ("F", fk), ("H", S * cos(zr) + fk + i - v)])
+
+# Vertical curve: elements, and the design level at a chainage as the parabola
+# through the curve's ends (the tangent level plus or minus x²/2R, walked from
+# the start of the curve)
+for i1, i2, R, K, HK, KP in [(2.5, -1.5, 5000, 1250, 86.45, 1200), (2.5, -1.5, 5000, 1250, 86.45, 1290),
+                             (-1.2, 0.8, 8000, 2460, 132.6, 2300)]:
+    w = (i2 - i1) / 100
+    T = R * abs(w) / 2
+    ka = K - T
+    h_start = HK - T * i1 / 100
+    if KP <= ka or KP >= K + T:
+        level = HK + (KP - K) * (i2 if KP > K else i1) / 100
+        y = 0
+    else:
+        s = KP - ka                 # along the curve from its start
+        level = h_start + s * i1 / 100 + w * s * s / (2 * R * abs(w))
+        tangent = HK + (KP - K) * (i2 if KP > K else i1) / 100
+        y = abs(level - tangent)
+    show("CeLiang0300004", [("X", i1), ("Y", i2), ("Z", R), ("M", K), ("N", HK), ("A", KP)],
+         [("W", w * 100), ("L", 2 * T), ("T", T), ("E", T * T / (2 * R)), ("KA", ka), ("KB", K + T), ("Y", y), ("H", level)])
+
+# Line of intersection of two planes: its trend t makes the apparent dips of
+# both planes equal, tan δ1 cos(t − d1) = tan δ2 cos(t − d2); the plunge is that
+# apparent dip
+for d1, a1, d2, a2 in [(120, 40, 210, 60), (300, 35, 20, 70), (45, 80, 135, 20)]:
+    t1, t2 = tan(rad(a1)), tan(rad(a2))
+    t = math.degrees(math.atan2(t2 * cos(rad(d2)) - t1 * cos(rad(d1)), t1 * sin(rad(d1)) - t2 * sin(rad(d2))))
+    plunge = math.degrees(atan(t1 * cos(rad(t - d1))))
+    if plunge < 0:
+        t, plunge = t + 180, -plunge
+    show("DiZhi0100004", [("X", d1), ("Y", a1), ("Z", d2), ("M", a2)], [("TR", t % 360), ("PL", plunge)])
+
+# Stratigraphic separation from the two contacts: the bed through P1 as a
+# height over the map, the vertical gap to P2, then the perpendicular and the
+# horizontal gap along the dip
+for p1, p2, d, a in [((0, 0, 100), (50, 30, 60), 90, 35), ((1200.5, 860.2, 315.4), (1185.3, 905.8, 262.1), 200, 52)]:
+    along = (p2[0] - p1[0]) * cos(rad(d)) + (p2[1] - p1[1]) * sin(rad(d))
+    bed = p1[2] - tan(rad(a)) * along
+    hv = abs(p2[2] - bed)
+    show("DiZhi0200003", [("X", p1[0]), ("Y", p1[1]), ("Z", p1[2]), ("M", p2[0]), ("N", p2[1]), ("A", p2[2]), ("B", d), ("C", a)],
+         [("H", hv * cos(rad(a))), ("HV", hv), ("HS", hv / tan(rad(a)))])
+
+# Core recovery and RQD: pieces of 10 cm and more
+for L, l, pieces in [(3.0, 2.76, [12, 8, 25, 30.5, 9.5, 41, 10, 6, 22]), (1.5, 1.5, [150])]:
+    show("DiZhi0500001", [("X", L), ("Y", l), ("U", ", ".join(map(str, pieces)))],
+         [("TCR", l / L * 100), ("RQD", sum(p for p in pieces if p >= 10) / 100 / L * 100)])
+
+# Dupuit: the confined and the unconfined well, from the integrated flow
+# Q = 2πKMr ds/dr and Q = πK r d(h²)/dr between r and R
+for Q, s, r, R, M in [(520, 3.2, 0.127, 150, 18), (86.4, 1.05, 0.0545, 60, 9.5)]:
+    lnRr = math.log(R) - math.log(r)
+    show("DiZhi0500002", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)],
+         [("KC", Q * lnRr / (2 * pi * M * s)), ("KU", Q * lnRr / (pi * (2 * M * s - s * s)))])
+
+g = 9.80665
+# Local head losses: the sum of the coefficients, and a sudden expansion from
+# the areas
+for v, zetas, d1, d2 in [(2.4, [0.5, 0.9, 0.3, 1.0], 0.2, 0.4), (1.2, [0.5], 0, 0)]:
+    vh = v * v / 2 / g
+    ze = (1 - (pi * d1 * d1 / 4) / (pi * d2 * d2 / 4)) ** 2 if d2 else 0
+    show("ShuiLi0100006", [("X", v), ("Y", d1), ("Z", d2), ("U", ", ".join(map(str, zetas)))],
+         [("HJ", sum(zetas) * vh), ("ZE", ze), ("HE", ze * vh)])
+
+# V-notch weir: the integral of Cd·2x·√(2g(H − y)) over the notch, x = y·tan(θ/2);
+# with the depth below the surface u = t² the integrand is a polynomial in t,
+# summed by Simpson's rule
+def vnotch(theta, H, cd, n=2000):
+    top = sqrt(H)
+    def f(t):
+        return 2 * (H - t * t) * tan(rad(theta) / 2) * sqrt(2 * g) * t * 2 * t
+    h = top / n
+    s = f(0) + f(top) + sum((4 if k % 2 else 2) * f(k * h) for k in range(1, n))
+    return cd * s * h / 3
+for th, H, cd in [(90, 0.2, 0.59), (60, 0.15, 0.6)]:
+    q = vnotch(th, H, cd)
+    show("ShuiLi0200006", [("X", th), ("Y", H), ("Z", cd)], [("Q", q), ("QL", q * 1000), ("QT", 1.343 * H ** 2.47)])
+
+# Broad-crested weir and sluice gate
+for b, H, m, v0, ss, eps in [(4, 1.2, 0.36, 0.8, 1, 0.96), (2.5, 0.65, 0.32, 0, 0.9, 1)]:
+    H0 = H + v0 ** 2 / (2 * g)
+    show("ShuiLi0200007", [("X", b), ("Y", H), ("Z", m), ("M", v0), ("N", ss), ("A", eps)],
+         [("H0", H0), ("Q", ss * eps * m * b * math.sqrt(2 * g * H0 ** 3))])
+for b, e, H, v0 in [(3, 0.6, 2.5, 0.5), (1.2, 0.3, 1.1, 0)]:
+    H0 = H + v0 ** 2 / (2 * g)
+    mu = 0.6 - 0.176 * e / H
+    show("ShuiLi0200008", [("X", b), ("Y", e), ("Z", H), ("M", v0)],
+         [("EH", e / H), ("MU", mu), ("H0", H0), ("Q", mu * b * e * math.sqrt(2 * g * H0))])

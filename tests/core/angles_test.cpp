@@ -173,6 +173,14 @@ TEST(AngleConversions, PackedDecimalDegreesAndRadians)
         {DecDegreesToDms, "ToDms", QStringLiteral("0.01"), "D:0.0036"},
         {DecDegreesToDms, "ToDms", QStringLiteral("-7"), "D:-7"},
         {DecDegreesToDms, "ToDms", CalcValue(0.6), "D:0.36"},
+        // Seconds that round to 60 at the digits the result carries are a minute.
+        {DecDegreesToDms, "ToDms", QStringLiteral("44.99999999999999999999999999"), "D:45"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("68.03333333333333333333333333"), "D:68.02"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("-29.99999999999999999999999999"), "D:-30"},
+        {DecDegreesToDms, "ToDms", CalcValue(44.999999999999996), "D:45"},
+        {DecDegreesToDms, "ToDms", CalcValue(29.999999999999996), "D:30"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("10.99986111111111111111111111"), "D:10.59595"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("10.9999999"), "D:10.595999964"},
         {DecTidyDms, "Tidy", QStringLiteral("1.596"), "D:2"},
         {DecTidyDms, "Tidy", QStringLiteral("1.65"), "D:2.05"},
         {DecTidyDms, "Tidy", QStringLiteral("10"), "D:10"},
@@ -247,5 +255,29 @@ TEST(AngleConversions, PackedRoundTripKeepsTheAngle)
         EXPECT_EQ(Show(DecTidyDms(DecDmsTextToNumber(DecDmsNumberToText(QString::fromUtf8(packed))))),
                   QStringLiteral("D:") + QString::fromUtf8(packed))
             << packed;
+    }
+}
+
+TEST(AngleConversions, RoundedPackedAnglesCarrySixty)
+{
+    struct Row {
+        CalcValue rounded;
+        const char* result;
+    };
+    const Row rows[] = {
+        {QStringLiteral("29.596"), "D:30"},
+        {QStringLiteral("-29.596"), "D:-30"},
+        {QStringLiteral("44.5960000"), "D:45"},
+        {QStringLiteral("10.6"), "D:11"},
+        {QStringLiteral("359.5960"), "D:360"},
+        {CalcValue(29.596), "F:30"},
+        {QStringLiteral("29.595999"), "T:29.595999"},
+        {QStringLiteral("29.5"), "T:29.5"},
+        {QStringLiteral("30"), "T:30"},
+    };
+    for (const Row& r : rows) {
+        AngleSetting s;
+        EXPECT_EQ(Show(CarryRoundedDms(r.rounded)), QString::fromUtf8(r.result)) << r.rounded.toText().toStdString();
+        EXPECT_EQ(CalcErrorCount, 0);
     }
 }

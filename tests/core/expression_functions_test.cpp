@@ -91,7 +91,7 @@ TEST_F(ExpressionFunctions, TrigonometryInEachAngleUnit)
         {60, u"ASIN0.5", 30.0, 1e-12},
         {60, u"ACOS-1", 180.0, 1e-20},
         // The double arctangent lies a hair below 45°: packed 44°59′59.99999…″.
-        {60, u"ATAN1", 44.596, 1e-9},
+        {60, u"ATAN1", 45.0, 1e-9}, // the double's 44.99999999999999: never 44°59′60″
         {60, u"ACOS0.5*2", 120.0, 1e-12},
         {3, u"SIN(Π/6)", 0.5, 1e-25},
         {3, u"COS(Π/3)", 0.5, 1e-25},
@@ -101,7 +101,7 @@ TEST_F(ExpressionFunctions, TrigonometryInEachAngleUnit)
         {100, u"BTD30.5", 30.3, 1e-25},
         {100, u"DTB30.3", 30.5, 1e-25},
         {100, u"DTH180", pi, 1e-25},
-        {100, u"HTD(Π/4)", 44.596, 1e-20},  // packed 44°59′59.999…″, 45° in decimals less 1E-26
+        {100, u"HTD(Π/4)", 45.0, 1e-20},  // 45° in decimals less 1E-26: seconds that round to 60 carry
         {100, u"HUD180", pi, 1e-25},
         {60, u"HUD90.3", 90.5 * pi / 180, 1e-15},
         {3, u"HUD2", 2.0, 1e-25},

@@ -87,6 +87,33 @@ TEST_F(FormulaProgram, OutputsRoundToDecimalPlaces)
     EXPECT_EQ(Run(u"→=2.5;→=-2.5"_s), u"3; -3"_s); // half away from zero
 }
 
+TEST_F(FormulaProgram, PackedAngleOutputsCarrySixtySeconds)
+{
+    // 29.99999 degrees is 29°59′59.964″: to 4 decimals 30°, never 29.5960.
+    struct Row {
+        int unit;
+        const char* program;
+        const char* output;
+    };
+    const Row rows[] = {
+        {60, "→B=BTD(29.99999)", "B = 30"},
+        {100, "→B=BTD(29.99999)", "B = 30"},
+        {60, "A=BTD(29.99999);→A=A", "A = 30"},
+        {60, "→B=HTD(0.5235985)", "B = 30"},
+        {60, "→B=ATAN(0.577350260)", "B = 30"},
+        {100, "→B=ATAN(0.57734)", "B = 29.9996"}, // decimal degrees: no packing, no carry
+        {60, "→B=BTD(29.99999)+0", "B = 29.596"},     // not an angle as a whole: rounded as a number
+        {60, "A=BTD(29.99999);A=A+0;→A=A", "A = 29.596"},
+        {60, "→B=BTD(12.5)", "B = 12.3"},
+    };
+    for (const Row& r : rows) {
+        AngleUnit = r.unit;
+        DecimalPlaces = 4;
+        EXPECT_EQ(Run(QString::fromUtf8(r.program)), QString::fromUtf8(r.output)) << r.program << " unit " << r.unit;
+        EXPECT_EQ(CalcErrorCount, 0) << r.program;
+    }
+}
+
 TEST_F(FormulaProgram, EmptyProgramKeepsOutput)
 {
     Run(u"→=7"_s);

@@ -92,15 +92,20 @@ TEST_F(MainMenuTest, TitleLabelAndLargeButtonsFollowTheSettingsRows)
 
 TEST_F(MainMenuTest, ThirteenModuleRowsGiveTwelveButtonsInOrder)
 {
-    for (int i = 9; i <= 13; ++i)
+    // The shipped rows 1 to 9 (the user's own book 自编公式 the ninth), then 10 to 13.
+    for (int i = 10; i <= 13; ++i)
         AddModuleRow(i, QStringLiteral("M%1").arg(i));
+    AddModuleRow(0, QStringLiteral("M0"));
     RunSql(menuDb, QStringLiteral("UPDATE 表总表 SET 按钮左 = 80, 按钮顶 = 100, 使用数 = 41 WHERE 类别ID = 'B120P100'"));
     Form2 menu;
     ASSERT_EQ(menu.moduleKeys().size(), 13);
     EXPECT_EQ(menu.moduleKeys().at(1), QStringLiteral("A110P100"));
+    EXPECT_EQ(menu.moduleKeys().at(9), QStringLiteral("Z990P100"));
+    EXPECT_EQ(menu.moduleButton(9)->caption(), QStringLiteral("自编公式"));
+    EXPECT_EQ(menu.moduleButton(9)->geometry(), QRect(80, 256, 283, 41)) << "under the eight module buttons";
     EXPECT_EQ(menu.moduleKeys().at(12), QStringLiteral("M12"));
     EXPECT_FALSE(menu.moduleKeys().contains(QStringLiteral("M13")));
-    EXPECT_FALSE(menu.moduleKeys().contains(QStringLiteral("Z990P100"))) << "排序 0 gives no button";
+    EXPECT_FALSE(menu.moduleKeys().contains(QStringLiteral("M0"))) << "排序 0 gives no button";
     for (int i = 1; i <= 12; ++i)
         EXPECT_FALSE(menu.moduleButton(i)->isHidden()) << i;
     EXPECT_EQ(menu.moduleButton(12)->caption(), QStringLiteral("按钮M12"));
@@ -148,8 +153,9 @@ TEST_F(MainMenuTest, ModuleLaunchFillsTheSelectedModuleAndOpensTheAtlas)
     EXPECT_EQ(key, QStringLiteral("E220P100"));
     EXPECT_EQ(formula, QStringLiteral("DiZhi0700001"));
     EXPECT_EQ(connection, QStringLiteral("Dbq=") + AppPath + QStringLiteral("QyGsDiZhi.db;"));
-    EXPECT_EQ(categories, 3) << "categories in use only";
-    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算")}));
+    EXPECT_EQ(categories, 4) << "categories in use only";
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算"),
+                                  QStringLiteral("钻探与水文地质")}));
     EXPECT_EQ(ModuleTitle, QStringLiteral("地质计算图册"));
     EXPECT_EQ(ModuleStartCategory, QStringLiteral("E220P10001"));
     EXPECT_EQ(DecimalPlaces, 8);

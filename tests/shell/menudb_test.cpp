@@ -133,14 +133,17 @@ TEST_F(MenuDbTest, IdNameListsStartAtPositionOne)
     const ListFilter inUse{QStringLiteral("`父关联` = ? AND `用否` = ?"), {QStringLiteral("E220P100"), -1},
                            QStringLiteral("编号")};
     QStringList ids, names;
-    ASSERT_EQ(LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), ids, names, inUse), 3);
-    EXPECT_EQ(ids, (QStringList{QString(), QStringLiteral("E220P10001"), QStringLiteral("E220P10002"), QStringLiteral("E220P10003")}));
-    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算")}));
+    ASSERT_EQ(LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), ids, names, inUse), 4);
+    EXPECT_EQ(ids, (QStringList{QString(), QStringLiteral("E220P10001"), QStringLiteral("E220P10002"), QStringLiteral("E220P10003"),
+                                QStringLiteral("E220P10005")}));
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QStringLiteral("夹角与厚度"), QStringLiteral("储量估算"),
+                                  QStringLiteral("钻探与水文地质")}));
 
     // A Null name keeps its position.
     RunSql(menuDb, QStringLiteral("UPDATE 列类别 SET 名称 = NULL WHERE 编号 = 'E220P10002'"));
-    ASSERT_EQ(LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), ids, names, inUse), 3);
-    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QString(), QStringLiteral("储量估算")}));
+    ASSERT_EQ(LoadIdNameList(QStringLiteral("列类别"), QStringLiteral("编号"), QStringLiteral("名称"), ids, names, inUse), 4);
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("产状与视倾角"), QString(), QStringLiteral("储量估算"),
+                                  QStringLiteral("钻探与水文地质")}));
 
     // Nothing matches: 0 and the single empty position 0.
     const ListFilter none{QStringLiteral("`父关联` = ?"), {QStringLiteral("无")}, {}};
