@@ -268,16 +268,6 @@ int LoadRelatedFormulas(const QString& key, QStringList& ids, QStringList& names
                                   {ModuleKey, key}, kId});
 }
 
-DbFault CheckFormulaDatabase()
-{
-    return CheckDatabaseFile(ModuleDbConnection, kTable);
-}
-
-QString FormulaDbFaultText(DbFault fault)
-{
-    return DbFaultText(fault, DbFileFromConnection(ModuleDbConnection));
-}
-
 QString FindFormulaCategory(const QString& id)
 {
     DbOperation op(ModuleDbConnection, DbAccess::ReadOnly);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/atlasmodule.h" // CheckFormulaDatabase, FormulaDbFaultText
 #include "platform/database.h" // ListFilter
 
 namespace qy {
@@ -101,11 +102,6 @@ bool IsRelationKey(const QString& key);
 // equals the key, by ID号.
 int LoadRelatedFormulas(const QString& key, QStringList& ids, QStringList& names);
 
-// Whether the module's database can be opened at all (CheckDatabaseFile on
-// 公式库): DbFault::None when it can.
-DbFault CheckFormulaDatabase();
-// What the user is told of a fault of the module's database, naming its file.
-QString FormulaDbFaultText(DbFault fault);
 
 // The routines below that change or look up rows tell why they failed in
 // `fault` when given one (DbFault::None when they did not fail, also when they

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/database.h" // DbFault
+
 namespace qy {
 
 extern QString ModuleKey;           // 表总表.类别ID: every 类别 of the module begins with it
@@ -18,5 +20,12 @@ extern QString ModuleDbFile;        // Acs库名 as stored
 extern QString ModuleDbConnection;  // "Dbq=" + folder + file + ";": every statement on 公式库
 extern int CategoryCount;           // 0 none, -1 when reading failed
 extern QStringList CategoryIds, CategoryNames; // positions 1..CategoryCount, position 0 empty
+
+// Whether the module's database can be opened at all (CheckDatabaseFile on its
+// table 公式库): DbFault::None when it can. The main menu asks before it opens
+// the atlas; the editor when a change fails.
+DbFault CheckFormulaDatabase();
+// What the user is told of a fault of the module's database, naming its file.
+QString FormulaDbFaultText(DbFault fault);
 
 } // namespace qy

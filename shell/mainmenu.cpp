@@ -10,7 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "atlas/formuladb.h"
+#include "core/atlasmodule.h"
 #include "core/engine.h"
 #include "platform/database.h"
 #include "platform/host.h"

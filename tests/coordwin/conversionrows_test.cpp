@@ -38,6 +38,10 @@ public:
             rows_.push_back({GridIds[k], GridYTexts[k], GridXTexts[k], GridHTexts[k], GridRemarks[k]});
         }
     }
+    void TakeTextView() override {}
+    int PointRows() const override { return int(rows_.size()); }
+    QString Cell(int row, int col) const override { return rows_[size_t(row - 1)][size_t(col)]; }
+    void SetCell(int row, int col, const QString& text) override { rows_[size_t(row - 1)][size_t(col)] = text; }
     const std::vector<GridRow>& rows() const { return rows_; }
     const QString& name() const { return name_; }
 

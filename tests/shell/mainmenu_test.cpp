@@ -355,7 +355,7 @@ TEST_F(MainMenuTest, AReadOnlyProgramFolderStillOpensEveryModule)
     Button(menu, "dcButton012")->click();
     EXPECT_LT(t.elapsed(), DbBusyTimeoutMs) << "nothing is waited for";
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage()) << qPrintable(readOnly.how());
-    EXPECT_EQ(categories, 3);
+    EXPECT_EQ(categories, 4);
     EXPECT_EQ(formulas, 20) << "the module reads";
     EXPECT_EQ(ModuleDbConnection, QStringLiteral("Dbq=") + AppPath + QStringLiteral("QyGsDiZhi.db;"));
     EXPECT_EQ(Uses(QStringLiteral("E220P100")), uses) << "a use that cannot be counted is not";
