@@ -33,7 +33,8 @@ void SetOutputFormats()
 void OpenWithShell(const QString& target)
 {
     if (ShellTargetUrl(target, AppPath).isValid())
-        Host().openWithShell(target);
+        if (!Host().openWithShell(target))
+            ShowMessage(ShellFailureMessage(target));
 }
 
 bool IsBareDataFileName(const QString& name)

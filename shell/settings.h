@@ -47,7 +47,8 @@ QString VersionLabel();
 void SetOutputFormats();
 
 // Opens a web address (http/https) or a file of the program's folder with the
-// desktop; anything else, and any failure, is ignored.
+// desktop; anything else is ignored. When the desktop cannot open it (no
+// browser), a message says so and names the address.
 void OpenWithShell(const QString& target);
 // Opens the help document in the program's own help window, at the topic of a
 // help context number when one is given (shell/helpwindow.h).
