@@ -18,6 +18,7 @@
 #include "platform/doubles.h"
 #include "shell/settings.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/windowframe.h"
 
 namespace qy {
 
@@ -117,8 +118,7 @@ QString WholeNumberText(double whole)
 QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QString& heading)
 {
     window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(FixedFrameFlags(Qt::Dialog));
     const QFont f = SongTiFont(12);
     window->setFont(f);
 
