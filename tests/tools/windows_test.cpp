@@ -463,7 +463,7 @@ TEST(ToolWindowLook, DISABLED_Show)
     }
     if (!w)
         GTEST_SKIP() << "QY_TOOL_WINDOW names no tool window";
-    DesktopHost desktop; // messages as the program shows them
+    DesktopHost desktop(QStringLiteral("Velmora计算")); // messages as the program shows them
     SetHost(&desktop);
     w->exec();
     SetHost(nullptr);
