@@ -17,6 +17,20 @@ double Round12(double x)
     return std::nearbyint(x * 1E12) / 1E12;
 }
 
+// A bound within 1E-6 degrees (far below the smallest sheet) of the equator,
+// the 88th or 90th parallels or the 180th meridian is that line: the column
+// width, rounded to 12 decimals and multiplied by up to 34,560 columns, misses
+// 180 by about 1E-8, and such a bound must still show as 180 and not count as
+// lying beyond it.
+double OnLandmark(double degrees)
+{
+    for (const double line : {0.0, 88.0, -88.0, 90.0, -90.0, 180.0, -180.0}) {
+        if (std::fabs(degrees - line) < 1E-6)
+            return line;
+    }
+    return degrees;
+}
+
 // Positions at or beyond the poles' 88 degrees and the 180th meridian are
 // brought just inside before anything is computed from them.
 void GuardPosition(double& lat, double& lon)
@@ -146,8 +160,8 @@ void SheetEngine::SnapNeighbourhood(double lat, double lon)
     const double r = std::floor(lat / h);
     const double c = std::floor((lon + 180) / w);
     for (int k = 0; k < 4; ++k) {
-        LatBounds[k] = Round12((r - 1 + k) * h);
-        LonBounds[k] = Round12((c - 1 + k) * w) - 180;
+        LatBounds[k] = OnLandmark(Round12((r - 1 + k) * h));
+        LonBounds[k] = OnLandmark(Round12((c - 1 + k) * w) - 180);
     }
     CentreLat = Round12((LatBounds[1] + LatBounds[2]) / 2);
     CentreLon = Round12((LonBounds[1] + LonBounds[2]) / 2);

@@ -38,6 +38,15 @@ HostServices& Host() { return g_host ? *g_host : g_console; }
 
 void SetHost(HostServices* host) { g_host = host; }
 
+QString ShellFailureMessage(const QString& target)
+{
+    const QString t = target.trimmed();
+    if (t.startsWith(QStringLiteral("http:"), Qt::CaseInsensitive)
+        || t.startsWith(QStringLiteral("https:"), Qt::CaseInsensitive))
+        return QStringLiteral("无法启动网页浏览器，网址没有打开。\r\n请把下面的网址复制到浏览器中打开：\r\n") + t;
+    return QStringLiteral("无法打开文件：\r\n") + t;
+}
+
 MessageAnswer ShowMessage(const QString& text, const QString& title, MessageButtons buttons,
                           MessageIcon icon)
 {

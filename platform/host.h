@@ -34,6 +34,11 @@ HostServices& Host();
 // Installs a host (not owned); nullptr puts the console host back.
 void SetHost(HostServices* host);
 
+// What the user is told when the desktop could not open a target: for a web
+// address, that no browser could be started, with the address to copy into
+// one; for a file, that it could not be opened.
+QString ShellFailureMessage(const QString& target);
+
 // Shorthand for Host().messageBox(...).
 MessageAnswer ShowMessage(const QString& text, const QString& title = QString(),
                           MessageButtons buttons = MessageButtons::Ok,

@@ -118,10 +118,39 @@ void SetButtonColour(QPushButton* b, const QColor& c)
 
 } // namespace
 
+const QString kResultTip = QStringLiteral("运算结果显示在此处，尾部用__补齐小数位数。");
+
 // The result box: a read-only line that tells where its text columns begin.
 class ResultBox : public QLineEdit {
 public:
-    explicit ResultBox(QWidget* parent) : QLineEdit(parent) {}
+    explicit ResultBox(QWidget* parent) : QLineEdit(parent)
+    {
+        setToolTip(kResultTip);
+        // Any text but a cut message puts the box's own tooltip back.
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text != cutMessage_) {
+                cutMessage_.clear();
+                setToolTip(kResultTip);
+            }
+        });
+    }
+    // Shows a message; one wider than the box is cut at its right edge with
+    // "…", and the whole message goes into the tooltip.
+    void showMessage(const QString& message)
+    {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+        const int room = r.width() - textMargins().left() - textMargins().right() - 4; // 2 px each side
+        const QString shown = fontMetrics().elidedText(message, Qt::ElideRight, room);
+        if (shown == message) {
+            setText(message);
+            return;
+        }
+        cutMessage_ = shown;
+        setText(shown);
+        setToolTip(message.trimmed());
+    }
     // The x of the first text column, in the box's own coordinates.
     int textStartX() const
     {
@@ -131,6 +160,9 @@ public:
         return r.x() + textMargins().left() + 2; // Qt's line edits keep 2 px beside the text
     }
     qreal columnWidth() const { return QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')); }
+
+private:
+    QString cutMessage_; // the cut message on show, if any
 };
 
 // Ticks over the result box: one every five columns counted from the decimal
@@ -299,7 +331,6 @@ void Form1::buildControls()
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setReadOnly(true);
     text2_->setFont(ResultFont());
-    text2_->setToolTip(QStringLiteral("运算结果显示在此处，尾部用__补齐小数位数。"));
     text2_->setGeometry(34, 164, W - 44, 40);
 
     ruler_ = new ResultRuler(text2_, this);
@@ -516,7 +547,7 @@ void Form1::text1Changed()
 
 void Form1::calculate()
 {
-    text2_->setText(kWaitText);
+    text2_->showMessage(kWaitText);
     text3_->setPlainText(kCheckNotice);
     text2_->repaint();
     text1_->setPlainText(NormaliseExpressionText(text1_->toPlainText()));
@@ -535,7 +566,7 @@ void Form1::calculate()
         if (TextGreater(CalcNotice, QStringLiteral("   ")))
             text3_->setPlainText(CalcNotice);
     } else {
-        text2_->setText(TextGreater(CalcFirstError, QStringLiteral(" ")) ? CalcFirstError : kSeriousError);
+        text2_->showMessage(TextGreater(CalcFirstError, QStringLiteral(" ")) ? CalcFirstError : kSeriousError);
         text3_->setPlainText(TrimBlanks(CalcErrorLog));
     }
     QTextCursor c = text1_->textCursor();

@@ -21,7 +21,8 @@ QString VersionLabel()
 void OpenWithShell(const QString& target)
 {
     if (ShellTargetUrl(target, AppPath).isValid())
-        Host().openWithShell(target);
+        if (!Host().openWithShell(target))
+            ShowMessage(ShellFailureMessage(target));
 }
 
 bool IsBareDataFileName(const QString& name)

@@ -42,7 +42,8 @@ extern QString ProducerLine;       // empty, then 备注 of the settings row
 QString VersionLabel();
 
 // Opens a web address (http/https) or a file of the program's folder with the
-// desktop; anything else, and any failure, is ignored.
+// desktop; anything else is ignored. When the desktop cannot open it (no
+// browser), a message says so and names the address.
 void OpenWithShell(const QString& target);
 // Opens the help document in the program's own help window at the topic of a
 // help context number; without one, at the topic of the window the user works

@@ -16,6 +16,7 @@
 #include "platform/runtimefolder.h"
 #include "platform/ui/dcbutton.h"
 #include "platform/ui/desktophost.h"
+#include "platform/ui/windowframe.h"
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
@@ -72,6 +73,7 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     SetUpLanguage(app);
     InstallEscapeGuard(&app);
+    WatchWindowFrames(app);
 }
 
 namespace {

@@ -17,9 +17,10 @@ int RunProgram(int argc, char** argv, void (*registerWindows)());
 void Main(const QString& appFolder);
 
 // The application as the program runs it: its version, the language set-up
-// below, and Esc closing no window (InstallEscapeGuard). It sets no display
-// name: some desktops would append it to every caption, and the captions are
-// the windows' own.
+// below, Esc closing no window (InstallEscapeGuard) and every fixed-size
+// window asking for a close button only (WatchWindowFrames). It sets no
+// display name: some desktops would append it to every caption, and the
+// captions are the windows' own.
 void SetUpApplication(QApplication& app);
 
 // Chinese text in the 宋体 the windows name (Noto Serif CJK SC, Simplified

@@ -19,6 +19,7 @@
 #include "shell/helpwindow.h"
 #include "shell/settings.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/windowframe.h"
 
 namespace qy {
 
@@ -119,8 +120,7 @@ QString WholeNumberText(double whole)
 QGridLayout* BeginToolWindow(QDialog* window, const QString& caption, const QString& heading)
 {
     window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(FixedFrameFlags(Qt::Dialog));
     const QFont f = SongTiFont(12);
     window->setFont(f);
 

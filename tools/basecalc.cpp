@@ -90,14 +90,49 @@ bool BaseCalculator::refusedAsTooLong()
 void BaseCalculator::typeCharacter(const QString& left, QChar c, const QString& right)
 {
     result_.clear();
+    forgetPlacedZero();
     activeText() = left + c + right;
     activeStart() += 1;
     activeLength() = 0;
     focusActive();
 }
 
+// True when the active operand is only the "0" (or, after the minus key,
+// "-0") that the window itself put there: what an empty box becomes when the
+// base changes or a compute reads it. A "0" the user typed stays a digit.
+bool BaseCalculator::activeIsStartingZero()
+{
+    const QString& text = activeText();
+    return (secondOperandActive_ ? placedZero2_ : placedZero1_)
+        && (text == QStringLiteral("0") || text == QStringLiteral("-0"));
+}
+
+void BaseCalculator::notePlacedZeros()
+{
+    placedZero1_ = operand1_ == QStringLiteral("0");
+    placedZero2_ = operand2_ == QStringLiteral("0");
+}
+
+void BaseCalculator::forgetPlacedZero()
+{
+    (secondOperandActive_ ? placedZero2_ : placedZero1_) = false;
+}
+
 void BaseCalculator::digitKey(QChar digit)
 {
+    if (activeIsStartingZero()) {
+        // The first digit takes the place of the zero, as on any calculator,
+        // wherever the caret stood.
+        result_.clear();
+        QString& text = activeText();
+        text.chop(1);
+        text += digit;
+        forgetPlacedZero();
+        activeStart() = static_cast<int>(text.size());
+        activeLength() = 0;
+        focusActive();
+        return;
+    }
     QString left, right;
     splitActive(left, right);
     if (caretBeforeSign() || refusedAsTooLong())
@@ -107,6 +142,10 @@ void BaseCalculator::digitKey(QChar digit)
 
 void BaseCalculator::pointKey()
 {
+    if (activeIsStartingZero()) {
+        activeStart() = static_cast<int>(activeText().size()); // "0." whatever the caret
+        activeLength() = 0;
+    }
     QString left, right;
     splitActive(left, right);
     if (activeText().contains(QLatin1Char('.'))) {
@@ -143,6 +182,7 @@ void BaseCalculator::deleteKey()
         activeStart() -= 1;
     }
     activeText() = left + right;
+    forgetPlacedZero();
     activeLength() = 0;
     focusActive();
     result_.clear();
@@ -151,6 +191,7 @@ void BaseCalculator::deleteKey()
 void BaseCalculator::clearKey()
 {
     activeText().clear();
+    forgetPlacedZero();
     activeStart() = 0;
     activeLength() = 0;
     focusActive();
@@ -211,6 +252,7 @@ void BaseCalculator::chooseBase(int base)
         return;
     operand1_ = convertOperand(operand1_, previousBase_, currentBase_);
     operand2_ = convertOperand(operand2_, previousBase_, currentBase_);
+    notePlacedZeros();
     result_.clear();
 }
 

@@ -7,9 +7,10 @@
 //
 // The keypad always edits the active operand: the box that last received the
 // focus. Each operand box remembers the caret and selection it had when it last
-// lost the focus; a key types at that caret, replacing that selection. Base
-// conversions and the operations go through the core's base routines (which
-// show their own message boxes for what they cannot read).
+// lost the focus; a key types at that caret, replacing that selection, except
+// that an operand holding only the "0" the window put there (a change of base
+// or a compute) takes the first digit in place of the 0. Base conversions and the operations go through the core's base
+// routines (which show their own message boxes for what they cannot read).
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -74,6 +75,11 @@ private:
     // The left and right parts of the active text around the saved caret and
     // selection (a caret beyond the text is first brought back to its end).
     void splitActive(QString& left, QString& right);
+    bool activeIsStartingZero();
+    // Which operands hold a "0" that the window put there (a change of base or
+    // a compute), not one the user typed.
+    void notePlacedZeros();
+    void forgetPlacedZero();
     bool caretBeforeSign();
     bool refusedAsTooLong();
     void typeCharacter(const QString& left, QChar c, const QString& right);
@@ -87,6 +93,7 @@ private:
     QString lengthNote_;
     bool lengthNoteShown_ = false;
     bool secondOperandActive_ = false;
+    bool placedZero1_ = false, placedZero2_ = false;
     int savedStart1_ = 0, savedLength1_ = 0, savedStart2_ = 0, savedLength2_ = 0;
     int currentBase_ = 2;
     int previousBase_ = 2;

@@ -132,9 +132,11 @@ void BaseCalculator::compute()
     try {
         computeSteps();
     } catch (...) {
+        notePlacedZeros();
         result_ = QStringLiteral("数据有误或超出计算范围，请修改后再计算。");
         return;
     }
+    notePlacedZeros();
     if (CalcErrorCount > 0)
         result_ = QStringLiteral("数据有误或超出计算范围，请修改后再计算！");
     lengthNoteShown_ = result_.size() > 36;

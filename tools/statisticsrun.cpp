@@ -11,6 +11,8 @@
 
 namespace qy {
 
+const QString StatisticFailedText = QStringLiteral("超出范围，无法计算");
+
 QString StatisticsFormat(int leadingTextColumns)
 {
     switch (leadingTextColumns) {
@@ -27,15 +29,39 @@ QString StatisticsFormat(int leadingTextColumns)
 
 namespace {
 
+struct ColumnOutcome {
+    ColumnStatisticTexts texts;
+    ColumnStatisticTexts problems; // the core's message for a statistic it could not compute
+};
+
+// A statistic as the core computed it, with the message the core logged while
+// computing it (empty when it logged nothing): a routine that cannot compute
+// logs and hands back a fallback value, which is no result.
+struct Computed {
+    CalcValue value;
+    QString problem;
+};
+
+template <typename Compute>
+Computed Attempt(Compute compute)
+{
+    const int before = CalcErrorCount;
+    Computed c{compute(), QString()};
+    if (CalcErrorCount > before)
+        c.problem = CalcLastError;
+    return c;
+}
+
 // The statistics of a column of n values, value i being read(i): the number
 // that ToCalcNumber makes of the column's text at entry i.
 template <typename Read>
-ColumnStatisticTexts StatisticsOf(int n, int decimals, Read read)
+ColumnOutcome StatisticsOf(int n, int decimals, Read read)
 {
-    ColumnStatisticTexts texts;
+    ColumnOutcome out;
+    ColumnStatisticTexts& texts = out.texts;
     if (n < 1) {
         texts.fill(QStringLiteral(" "));
-        return texts;
+        return out;
     }
     // The routines read every entry as a calculation number; reading the
     // column once here gives them the same numbers without reading each entry
@@ -43,25 +69,42 @@ ColumnStatisticTexts StatisticsOf(int n, int decimals, Read read)
     CalcArray values(static_cast<std::size_t>(n) + 1);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
         values[i] = read(i);
-    auto rounded = [decimals](const CalcValue& v) { return ValueText(RoundToDecimals(v, decimals)); };
-    auto zeroIfEmpty = [](CalcValue v) { return v.isEmpty() ? CalcValue(Decimal()) : v; };
+    // A box shows the value rounded, or the failure text when computing or
+    // rounding it logged a message.
+    auto show = [&out, decimals](StatisticRow row, const Computed& c) {
+        const auto r = static_cast<std::size_t>(row);
+        Computed shown = c;
+        if (shown.problem.isEmpty())
+            shown = Attempt([&c, decimals] { return RoundToDecimals(c.value, decimals); });
+        out.problems[r] = shown.problem;
+        out.texts[r] = shown.problem.isEmpty() ? ValueText(shown.value) : StatisticFailedText;
+    };
+    auto zeroIfEmpty = [](Computed c) {
+        if (c.value.isEmpty())
+            c.value = Decimal();
+        return c;
+    };
+    // A square of a standard deviation that could not be computed is no result either.
+    auto squared = [](const Computed& c) {
+        return c.problem.isEmpty() ? Attempt([&c] { return CalcMultiply(c.value, c.value); }) : c;
+    };
 
     // One pass serves all eight routines, in the order the boxes are filled.
     ArrayPass pass(n, values);
-    const CalcValue s = zeroIfEmpty(pass.SampleStdDev());
-    const CalcValue sigma = zeroIfEmpty(pass.PopulationStdDev());
+    const Computed s = zeroIfEmpty(Attempt([&pass] { return pass.SampleStdDev(); }));
+    const Computed sigma = zeroIfEmpty(Attempt([&pass] { return pass.PopulationStdDev(); }));
     texts[StatCount] = QString::number(n);
-    texts[StatMin] = rounded(pass.Min());
-    texts[StatMax] = rounded(pass.Max());
-    texts[StatMean] = rounded(pass.Mean());
-    texts[StatSum] = rounded(pass.Sum());
-    texts[StatSampleStdDev] = rounded(s);
-    texts[StatSampleVariance] = rounded(CalcMultiply(s, s));
-    texts[StatSampleVariation] = rounded(pass.SampleVariation());
-    texts[StatPopulationVariance] = rounded(CalcMultiply(sigma, sigma));
-    texts[StatPopulationVariation] = rounded(pass.PopulationVariation());
-    texts[StatPopulationStdDev] = rounded(sigma);
-    return texts;
+    show(StatMin, Attempt([&pass] { return pass.Min(); }));
+    show(StatMax, Attempt([&pass] { return pass.Max(); }));
+    show(StatMean, Attempt([&pass] { return pass.Mean(); }));
+    show(StatSum, Attempt([&pass] { return pass.Sum(); }));
+    show(StatSampleStdDev, s);
+    show(StatSampleVariance, squared(s));
+    show(StatSampleVariation, Attempt([&pass] { return pass.SampleVariation(); }));
+    show(StatPopulationVariance, squared(sigma));
+    show(StatPopulationVariation, Attempt([&pass] { return pass.PopulationVariation(); }));
+    show(StatPopulationStdDev, sigma);
+    return out;
 }
 
 // Normalising maps full-width and variant characters and Chinese numerals,
@@ -76,13 +119,31 @@ QString Normalised(const QString& text)
     return text;
 }
 
+// True when the last build put no value into any number column while the rows
+// held values in their text columns: the leading text columns took them all.
+bool NoNumberColumn()
+{
+    for (const int count : ColumnCounts) {
+        if (count > 0)
+            return false;
+    }
+    return SlotWidths[1] > 0 || SlotWidths[8] > 0 || SlotWidths[9] > 0;
+}
+
 } // namespace
 
 ColumnStatisticTexts ColumnStatistics(int column, int decimals)
 {
     const std::size_t k = static_cast<std::size_t>(column - 1);
     const CalcArray& texts = ColumnValues[k];
-    return StatisticsOf(ColumnCounts[k], decimals, [&texts](std::size_t i) { return ToCalcNumber(texts[i]); });
+    return StatisticsOf(ColumnCounts[k], decimals, [&texts](std::size_t i) { return ToCalcNumber(texts[i]); }).texts;
+}
+
+QString NoNumberColumnMessage(int leadingTextColumns)
+{
+    return QStringLiteral("前 %1 列为序号，除去这些序号列，数据中已没有可统计的数字列。\r\n"
+                          "如果第一列就是要统计的数值，请选择“前 0 列为序号”后再统计。")
+        .arg(leadingTextColumns);
 }
 
 StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const QString& separator, int decimals)
@@ -97,10 +158,16 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     std::array<CalcArray, ColumnArrayCount> numbers;
     run.text = BuildColumnArrays(run.separator, format, true, numbers);
     ResetCalcState();
+    if (NoNumberColumn()) {
+        run.refusal = NoNumberColumnMessage(leadingTextColumns);
+        run.text = text;
+    }
     for (std::size_t k = 0; k < ColumnArrayCount; ++k) {
         const CalcArray& column = numbers[k];
-        run.columns[k] = StatisticsOf(ColumnCounts[k], decimals,
-                                      [&column](std::size_t i) { return ToCalcNumberOfText(column[i]); });
+        ColumnOutcome outcome = StatisticsOf(ColumnCounts[k], decimals,
+                                             [&column](std::size_t i) { return ToCalcNumberOfText(column[i]); });
+        run.columns[k] = outcome.texts;
+        run.problems[k] = outcome.problems;
     }
     return run;
 }

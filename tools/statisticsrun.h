@@ -27,10 +27,21 @@ enum StatisticRow {
 
 using ColumnStatisticTexts = std::array<QString, StatisticRowCount>;
 
+// What a box shows for a statistic that the core could not compute (a value
+// beyond the range of its numbers): never a number, not even the fallback
+// value the core hands back, nor anything computed from such a value.
+extern const QString StatisticFailedText;
+
 struct StatisticsRun {
     QString text;      // the data text rewritten (rows end in CR LF)
     QString separator; // the separator the split used
     std::array<ColumnStatisticTexts, 5> columns;
+    // Per box, the core's message when the statistic could not be computed
+    // (the box then shows StatisticFailedText); empty for the others.
+    std::array<ColumnStatisticTexts, 5> problems;
+    // Not empty when the leading text columns left no column of numbers: the
+    // message to show; `text` is then the data text exactly as given.
+    QString refusal;
 };
 
 // The table format for 0 to 3 leading text columns: "23456", "123456",
@@ -39,12 +50,17 @@ QString StatisticsFormat(int leadingTextColumns);
 
 // The statistics texts of number column 1..5 of the column arrays: a single
 // blank in every row for a column without values; otherwise the count, and
-// every other statistic rounded to `decimals` places.
+// every other statistic rounded to `decimals` places (StatisticFailedText for
+// one the core could not compute).
 ColumnStatisticTexts ColumnStatistics(int column, int decimals);
+
+// The message when `leadingTextColumns` text columns leave no column of numbers.
+QString NoNumberColumnMessage(int leadingTextColumns);
 
 // The whole run of the statistics button over a data text (lines ending CR LF).
 // The calculation error state is cleared at the start and after the split, so
-// nothing that reading the text logged remains.
+// nothing that reading the text logged remains. A text whose rows hold values
+// but none of them in a number column is refused (`refusal`) and not rewritten.
 StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const QString& separator,
                             int decimals);
 

@@ -93,26 +93,25 @@ void BlockPicture::paintEvent(QPaintEvent*)
 
 bool PrintBlock(const FieldPoints& corners, bool withIds, const QString& hectares, const QString& mu)
 {
-    std::unique_ptr<QPrinter> printer = DefaultPrinter();
-    if (!printer)
+    PrintJob job;
+    if (!job.started())
         return false;
-    QPainter painter;
-    if (!painter.begin(printer.get()))
-        return false;
+    QPainter& painter = job.painter();
+    QPrinter& printer = job.printer();
     // The printer's font, set once before anything is drawn.
-    painter.setFont(QFont(SongTiFont(12), printer.get()));
-    const double unitsPerTwip = printer->resolution() / 1440.0;
+    painter.setFont(QFont(SongTiFont(12), &printer));
+    const double unitsPerTwip = printer.resolution() / 1440.0;
     const QRect page = painter.viewport();
     const double s = std::min(std::floor(page.width() / unitsPerTwip), std::floor(page.height() / unitsPerTwip));
     BlockPaint p = Paint(corners, withIds, s);
-    p.lineWidth = 2.0 * printer->resolution() / 96.0; // as two pixels on the screen
+    p.lineWidth = 2.0 * printer.resolution() / 96.0; // as two pixels on the screen
     p.circleRadius = 0.004 * s;
     p.circleColour = Qt::black;
     const QString gap = QStringLiteral("　　　面积：");
     p.lines = {{{0.15 * s, 0.85 * s}, NorthExtentText(p.layout) + gap + hectares + QStringLiteral(" 公顷")},
                {{0.15 * s, 0.89 * s}, EastExtentText(p.layout) + gap + mu + QStringLiteral(" 亩地")}};
     PaintBlock(painter, p, unitsPerTwip);
-    return painter.end();
+    return job.finish();
 }
 
 } // namespace qy

@@ -55,7 +55,7 @@ private:
 // Prints the drawing on one page of the default printer: the square is the
 // smaller side of the page, under the block the extremes with the areas
 // (hectares and mu as the window shows them). False when nothing was printed
-// (no printer, or the printer failed).
+// (no printer, or the printer failed: the user has been told which).
 bool PrintBlock(const FieldPoints& corners, bool withIds, const QString& hectares, const QString& mu);
 
 } // namespace qy

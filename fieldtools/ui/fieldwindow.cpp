@@ -7,14 +7,14 @@
 #include "grid/text/gridtext.h"
 #include "platform/host.h"
 #include "platform/ui/dcbutton.h"
+#include "platform/ui/windowframe.h"
 
 namespace qy {
 
 void BeginFieldWindow(QDialog* window, const QString& caption)
 {
     window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(FixedFrameFlags(Qt::Dialog));
     window->setFont(SongTiFont(9));
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
+#include <cstdio>
 
 namespace qy {
 namespace {
@@ -89,6 +90,7 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
     box.setWindowTitle(!title.isEmpty() ? title
                        : !defaultTitle_.isEmpty() ? defaultTitle_ : QApplication::applicationName());
     box.setText(text);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // an address in it can be copied
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -135,10 +137,37 @@ QString DesktopHost::saveFileName(const QString& title, const QString& filter, c
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+namespace {
+
+QtMessageHandler g_outerHandler = nullptr;
+
+// While the desktop is asked to open something, Qt's own English note that it
+// found no browser or launcher stays off the terminal: the caller tells the
+// user in the window instead.
+void QuietOpening(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QStringLiteral("Unable to detect a web browser"))
+            || message.startsWith(QStringLiteral("Unable to detect a launcher"))))
+        return;
+    if (g_outerHandler)
+        g_outerHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 bool DesktopHost::openWithShell(const QString& target)
 {
     const QUrl url = ShellTargetUrl(target, QCoreApplication::applicationDirPath());
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return false;
+    g_outerHandler = qInstallMessageHandler(QuietOpening);
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(g_outerHandler);
+    g_outerHandler = nullptr;
+    return opened;
 }
 
 QDate DesktopHost::today()

@@ -153,6 +153,27 @@ TEST_F(BearingAreaWindowTest, IdCheckNamesTheLabels)
     EXPECT_EQ(w->CheckID->text(), QStringLiteral(" 输出带序号"));
 }
 
+// Without a printer the print button says so and prints nothing; a printer
+// that fails says that instead.
+TEST_F(BearingAreaWindowTest, PrintingWithoutAPrinterSaysSo)
+{
+    run();
+    ASSERT_TRUE(w->dcBut打印->isEnabled());
+    SetPrinterMissing(true);
+    QTest::mouseClick(w->dcBut打印, Qt::LeftButton);
+    SetPrinterMissing(false);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), NoPrinterMessage);
+    EXPECT_TRUE(NoPrinterMessage.contains(QStringLiteral("没有找到可用的打印机")));
+
+    QTemporaryDir dir;
+    SetPrintToPdf(dir.filePath(QStringLiteral("no such folder/block.pdf")));
+    QTest::mouseClick(w->dcBut打印, Qt::LeftButton);
+    SetPrintToPdf(QString());
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->lastMessage(), PrintFailedMessage);
+}
+
 TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
 {
     QTemporaryDir dir;

@@ -110,3 +110,12 @@ TEST_F(DistanceWindowTest, PrintsTheWindowImage)
     SetPrintToPdf(QString());
     EXPECT_EQ(test::ReadPdf(pdf).pages, 1);
 }
+
+TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
+{
+    SetPrinterMissing(true);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    SetPrinterMissing(false);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), NoPrinterMessage);
+}

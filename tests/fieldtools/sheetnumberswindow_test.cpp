@@ -204,6 +204,20 @@ TEST_F(SheetNumbersWindowTest, DividersShowWhereNeighbouringCodesDiffer)
     EXPECT_EQ(Bounds(w->LabJingDu), U("168°00′00.00″ 174°00′00.00″ 180°00′00.00″ "));
 }
 
+// At the largest scales the column width rounded to 12 decimals times the
+// number of columns misses 180 by about 1E-8: the 180th meridian still shows
+// as 180, and only the meridian beyond it is blank.
+TEST_F(SheetNumbersWindowTest, TheHundredAndEightiethMeridianShowsAtTheLargestScales)
+{
+    ChooseScale(9); // 1:2000
+    ShowPosition("40", "0", "0", "179", "59", "59");
+    EXPECT_EQ(Bounds(w->LabJingDu), U("179°58′45.00″ 179°59′22.50″ 180°00′00.00″ "));
+    ChooseScale(11); // 1:500
+    ShowPosition("87", "59", "59", "179", "59", "59");
+    EXPECT_EQ(Bounds(w->LabJingDu), U("179°58′45.00″ 179°59′22.50″ 180°00′00.00″ "));
+    EXPECT_EQ(w->LabWeiDu[2]->text(), U("88°00′00.00″"));
+}
+
 TEST_F(SheetNumbersWindowTest, PositionBoxesAreHeldToTheirRanges)
 {
     struct Row {

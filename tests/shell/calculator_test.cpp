@@ -324,6 +324,62 @@ TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
     EXPECT_NE(text2->text(), Blanks(29) + QStringLiteral("3.") + Fill(8));
 }
 
+// A division by zero with a long dividend: the message is wider than the
+// result box, so the box shows it cut at its right edge and the tooltip holds
+// the whole message; the next result brings the box's own tooltip back.
+TEST_F(CalculatorTest, LongMessagesAreCutInsideTheResultBox)
+{
+    const QString ownTip = text2->toolTip();
+    const QString expression = QStringLiteral("1234567890123456789012345678/(5-5)");
+    ResetCalcState();
+    EvaluateExpression(TidyExpression(NormaliseExpressionText(expression)));
+    const QString first = CalcFirstError;
+    ASSERT_FALSE(first.trimmed().isEmpty());
+    ResetCalcState();
+
+    Type(expression);
+    QTest::keyClick(text1, Qt::Key_Return);
+    const QString shown = text2->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << qPrintable(shown);
+    EXPECT_TRUE(first.startsWith(shown.chopped(1)));
+    EXPECT_LE(text2->fontMetrics().horizontalAdvance(shown), text2->contentsRect().width());
+    EXPECT_EQ(text2->toolTip(), first.trimmed());
+
+    text1->clear();
+    Type(QStringLiteral("1+2"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(text2->toolTip(), ownTip);
+}
+
+// For a look at a cut message on a real display (not part of the run):
+//   QT_QPA_PLATFORM=xcb tests_shell --gtest_also_run_disabled_tests
+//       --gtest_filter=CalculatorTest.DISABLED_LongMessageOnScreen
+// The window stays until it is closed.
+TEST_F(CalculatorTest, DISABLED_LongMessageOnScreen)
+{
+    Type(QStringLiteral("1234567890123456789012345678/(5-5)"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    while (calc->isVisible())
+        QTest::qWait(100);
+}
+
+// 最新版本 on a desktop without a browser: the window says that no browser
+// could be started and names the address, so that it can be copied.
+TEST_F(CalculatorTest, LatestVersionWithoutABrowserNamesTheAddress)
+{
+    host->shellOpens = false;
+    QTest::mouseClick(Button(QStringLiteral("dcButton8")), Qt::LeftButton);
+    EXPECT_EQ(host->shellOpened, QStringList{HomePageUrl});
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), ShellFailureMessage(HomePageUrl));
+    EXPECT_TRUE(host->lastMessage().contains(QStringLiteral("浏览器")));
+    EXPECT_TRUE(host->lastMessage().endsWith(HomePageUrl));
+
+    host->shellOpens = true;
+    QTest::mouseClick(Button(QStringLiteral("dcButton8")), Qt::LeftButton);
+    EXPECT_EQ(host->messages.size(), 1) << "an address that opens says nothing";
+}
+
 TEST_F(CalculatorTest, HistoryKeepsAndBrowsesExpressions)
 {
     auto* back = Button(QStringLiteral("dcButton11"));

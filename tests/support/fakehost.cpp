@@ -37,7 +37,7 @@ QString FakeHost::saveFileName(const QString&, const QString&, const QString&)
 bool FakeHost::openWithShell(const QString& target)
 {
     shellOpened.append(target);
-    return true;
+    return shellOpens;
 }
 
 double FakeHost::secondsSinceMidnight()

@@ -17,6 +17,7 @@ public:
     std::deque<MessageAnswer> answers; // answers to Yes/No and OK/Cancel questions (default No/Cancel)
     std::deque<QString> openNames, saveNames;
     QStringList shellOpened;
+    bool shellOpens = true;         // false: as on a desktop without a browser
     QDate date{2026, 1, 2};
     double seconds = 36000.0;       // 10:00:00
     double secondsStep = 0.0;       // added after each clock read

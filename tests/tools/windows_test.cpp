@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 #include "platform/ui/cascade.h"
 #include "platform/ui/clicklabel.h"
+#include "platform/ui/desktophost.h"
 #include "platform/ui/printing.h"
 #include "shell/windows.h"
 #include "tools/angleconvert.h"
@@ -89,6 +91,92 @@ TEST_F(ToolWindows, StatisticsRunClearAndPrint)
     QTest::mouseClick(w.Command2, Qt::LeftButton);
     SetPrintToPdf(QString());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+void Paste(QPlainTextEdit* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    box->paste();
+}
+
+// One pasted column with the default "前 1 列为序号": the label column takes the
+// only column, so the run says that no column of numbers is left and leaves
+// the text as pasted; with "前 0 列为序号" it is counted.
+TEST_F(ToolWindows, StatisticsOfOnePastedColumn)
+{
+    StatisticsWindow w;
+    const QString pasted = QStringLiteral("12.51\n13.20\n11.8\n");
+    Paste(w.Text1, pasted);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), pasted);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), NoNumberColumnMessage(1));
+    EXPECT_TRUE(host->lastMessage().startsWith(QStringLiteral("前 1 列为序号")));
+    for (int n = 2; n <= 56; ++n)
+        EXPECT_EQ(w.Text[static_cast<std::size_t>(n)]->text(), QStringLiteral(" ")) << n;
+
+    SetListText(w.Combo1, QStringLiteral("0"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(w.Text[2]->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.Text[22]->text(), QStringLiteral("37.51"));
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith(QStringLiteral(" 12.51 ,")));
+
+    // An empty box is no refusal: it stays empty and says nothing.
+    SetListText(w.Combo1, QStringLiteral("1"));
+    SetBoxText(w.Text1, QString());
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(host->messages.size(), 1);
+}
+
+// Columns beyond the range of the core's numbers: a statistic the core could
+// not compute shows the failure text (the core's message in its tooltip),
+// never the core's fallback 1, and nothing computed from it shows a number.
+TEST_F(ToolWindows, StatisticsBeyondTheNumberRangeShowFailures)
+{
+    StatisticsWindow w;
+    SetListText(w.Combo1, QStringLiteral("0"));
+    Paste(w.Text1, QStringLiteral("1E+300 , 8E+307\n-1E+300 , 8E+307\n , 8E+307\n"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    auto box = [&w](StatisticRow row, int column) { return w.resultBox(row, column); };
+
+    // Column 1: the squared deviations pass every range.
+    EXPECT_EQ(box(StatCount, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(box(StatSum, 1)->text(), QStringLiteral("0"));
+    for (StatisticRow row : {StatSampleStdDev, StatSampleVariance, StatPopulationStdDev, StatPopulationVariance}) {
+        EXPECT_EQ(box(row, 1)->text(), StatisticFailedText) << row;
+        EXPECT_TRUE(box(row, 1)->toolTip().contains(QStringLiteral("超出"))) << row;
+    }
+    // Column 2: the sum passes the largest double, and so every statistic
+    // computed from it fails; the extremes stand.
+    EXPECT_EQ(box(StatCount, 2)->text(), QStringLiteral("3"));
+    EXPECT_EQ(box(StatMax, 2)->text(), QStringLiteral("8E+307"));
+    for (StatisticRow row : {StatMean, StatSum, StatSampleStdDev, StatSampleVariance, StatSampleVariation,
+                             StatPopulationStdDev, StatPopulationVariance, StatPopulationVariation})
+        EXPECT_EQ(box(row, 2)->text(), StatisticFailedText) << row;
+    EXPECT_TRUE(box(StatMax, 2)->toolTip().isEmpty());
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// 打印屏幕 without a printer says that no printer is available; a print job
+// that fails says so too.
+TEST_F(ToolWindows, StatisticsPrintWithoutAPrinterSaysSo)
+{
+    StatisticsWindow w;
+    SetPrinterMissing(true);
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    SetPrinterMissing(false);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), NoPrinterMessage);
+
+    QTemporaryDir dir;
+    SetPrintToPdf(dir.filePath(QStringLiteral("no such folder/stats.pdf")));
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    SetPrintToPdf(QString());
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->lastMessage(), PrintFailedMessage);
 }
 
 TEST_F(ToolWindows, ToolWindowsOpenOnlyWhenNotShown)
@@ -264,6 +352,59 @@ TEST_F(ToolWindows, BaseCalculatorKeypadFollowsTheFocusAndCaret)
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
+// Base 10, a click into 数据 1 (which holds the "0" of the change of base) and
+// the keys 2, 5, 5 give 255, not 2550: the click puts the caret at the end and
+// the starting "0" gives way to the first digit.
+TEST_F(ToolWindows, BaseCalculatorTypes255AfterAChangeOfBase)
+{
+    BaseCalculatorWindow w;
+    Activate(&w);
+    auto click = [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    QTest::mouseClick(w.BaseOption[2], Qt::LeftButton); // 十进制
+    ASSERT_EQ(w.Text1->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.Text1->toolTip().contains(QStringLiteral("按键")));
+    EXPECT_EQ(w.Text1->toolTip(), w.Text2->toolTip());
+
+    QTest::mouseClick(w.Text1, Qt::LeftButton, {}, QPoint(4, w.Text1->height() / 2)); // far left of the "0"
+    EXPECT_EQ(w.Text1->cursorPosition(), 1);
+    for (int d : {2, 5, 5})
+        click(w.DigitKey[static_cast<std::size_t>(d)]);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("255"));
+    QTest::mouseClick(w.BaseOption[0], Qt::LeftButton); // 二进制
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("11111111"));
+
+    // With the caret put before the "0" by the keyboard, the digit still takes its place.
+    QTest::mouseClick(w.Text2, Qt::LeftButton);
+    click(w.Command21);
+    QTest::mouseClick(w.BaseOption[2], Qt::LeftButton); // 十进制: the empty box becomes "0"
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("0"));
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_Home);
+    click(w.DigitKey[7]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("7"));
+    // After the minus key as well; a point goes after the zero.
+    click(w.Command21);
+    QTest::mouseClick(w.BaseOption[0], Qt::LeftButton); // 二进制
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("0"));
+    click(w.Command18); // "-0"
+    click(w.DigitKey[1]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("-1"));
+    click(w.Command21);
+    QTest::mouseClick(w.BaseOption[2], Qt::LeftButton);
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_Home);
+    click(w.Command19);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0."));
+    click(w.DigitKey[0]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.0"));
+    // A "0" the user typed is a digit like any other.
+    click(w.Command21);
+    click(w.DigitKey[0]);
+    click(w.DigitKey[1]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("01"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
 } // namespace
 
 namespace {
@@ -272,6 +413,8 @@ namespace {
 //   QY_TOOL_WINDOW=Form201 tests_tools --gtest_also_run_disabled_tests
 //       --gtest_filter=ToolWindowLook.DISABLED_Show   (one command line)
 // with Form201, FormDC2, Form202 or Form203; the window stays open until closed.
+// Form201-column shows the statistics of one pasted column (its refusal),
+// Form203-255 the base calculator after 十进制 and the keys 2, 5, 5.
 TEST(ToolWindowLook, DISABLED_Show)
 {
     const QString name = qEnvironmentVariable("QY_TOOL_WINDOW");
@@ -284,6 +427,25 @@ TEST(ToolWindowLook, DISABLED_Show)
         w = std::make_unique<AngleConverterWindow>();
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
+    } else if (name == QStringLiteral("Form201-column")) {
+        // One pasted column with "前 1 列为序号": the refusal over the window.
+        auto* s = new StatisticsWindow;
+        w.reset(s);
+        QTimer::singleShot(300, s, [s] {
+            s->Text1->setPlainText(QStringLiteral("12.51\n13.20\n11.8\n"));
+            QTest::mouseClick(s->Command1, Qt::LeftButton);
+        });
+    } else if (name == QStringLiteral("Form203-255")) {
+        // 十进制, a click into 数据 1 at its left edge, then 2, 5, 5.
+        auto* b = new BaseCalculatorWindow;
+        w.reset(b);
+        QTimer::singleShot(300, b, [b] {
+            QTest::mouseClick(b->BaseOption[2], Qt::LeftButton);
+            QTest::mouseClick(b->Text1, Qt::LeftButton, {}, QPoint(4, b->Text1->height() / 2));
+            for (int d : {2, 5, 5})
+                QTest::mouseClick(b->DigitKey[static_cast<std::size_t>(d)], Qt::LeftButton);
+            QTest::mouseClick(b->Text1, Qt::LeftButton, {}, QPoint(4, b->Text1->height() / 2));
+        });
     } else if (name == QStringLiteral("Form203")) {
         auto* b = new BaseCalculatorWindow;
         w.reset(b);
@@ -301,7 +463,10 @@ TEST(ToolWindowLook, DISABLED_Show)
     }
     if (!w)
         GTEST_SKIP() << "QY_TOOL_WINDOW names no tool window";
+    DesktopHost desktop(QStringLiteral("Velmora计算")); // messages as the program shows them
+    SetHost(&desktop);
     w->exec();
+    SetHost(nullptr);
 }
 
 } // namespace

@@ -122,8 +122,11 @@ BaseCalculatorWindow::BaseCalculatorWindow(QWidget* parent) : QDialog(parent)
     Text1 = OperandBox(this);
     Text2 = OperandBox(this);
     Text3 = OperandBox(this);
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    for (QLineEdit* box : {Text1, Text2}) {
+        // Typing on the keyboard changes nothing here: say where the digits come from.
+        box->setToolTip(QStringLiteral("请用右边的按键输入数字，键盘输入无效。"));
+        box->installEventFilter(this);
+    }
 
     auto operandRow = [this, left](QWidget* label, QLineEdit* box) {
         auto* row = new QGridLayout;
@@ -252,6 +255,11 @@ bool BaseCalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusIn) {
             model.gotFocus(n);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            // A click (not a drag that selects) puts the caret at the end, where
+            // the next key types.
+            if (!box->hasSelectedText())
+                box->setCursorPosition(static_cast<int>(box->text().size()));
         } else if (event->type() == QEvent::FocusOut) {
             const bool selected = box->hasSelectedText();
             model.lostFocus(n, selected ? box->selectionStart() : box->cursorPosition(),

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/host.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
 #include "platform/ui/printing.h"
@@ -181,16 +182,23 @@ void StatisticsWindow::runStatistics()
     data.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const StatisticsRun run = RunStatistics(data, Combo1->currentText().toInt(), ColumnSeparator, ResultDecimals);
     ColumnSeparator = run.separator;
-    QString shown = run.text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    SetBoxText(Text1, shown);
+    if (run.refusal.isEmpty()) {
+        QString shown = run.text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        SetBoxText(Text1, shown);
+    }
     for (int k = 1; k <= 5; ++k) {
         for (int row = 0; row < StatisticRowCount; ++row) {
             QLineEdit* box = resultBox(row, k);
-            box->setText(run.columns[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(row)]);
+            const auto column = static_cast<std::size_t>(k - 1);
+            box->setText(run.columns[column][static_cast<std::size_t>(row)]);
+            // A statistic that could not be computed names the core's reason.
+            box->setToolTip(run.problems[column][static_cast<std::size_t>(row)].trimmed());
             box->setCursorPosition(0); // the leading digits on show
         }
     }
+    if (!run.refusal.isEmpty())
+        ShowMessage(run.refusal);
 }
 
 void StatisticsWindow::clearResults()
