@@ -133,6 +133,8 @@ TEST(ConversionOptions, FitOptionToTheGridForms)
     EXPECT_TRUE(within.gridToLatLong && !within.latLongToLatLong);
     EXPECT_TRUE(pair.gridToLatLong && pair.latLongToLatLong);
     EXPECT_TRUE(!local.gridToLatLong && !local.latLongToLatLong);
+    const OfferedOptions beyond = OptionsOfPair(DatumPairCount); // no pair: as within one system
+    EXPECT_TRUE(beyond.gridToLatLong && !beyond.latLongToLatLong);
     struct Case {
         short left, right;
         OfferedOptions offered;
