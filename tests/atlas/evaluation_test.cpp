@@ -71,9 +71,12 @@ TEST(AtlasResult, OutputsShowAsTheyAreAndErrorsShowTheFirstMessage)
 
 TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
 {
-    auto rows = Rows({{1, QStringLiteral(" 1,234.5 ")}, {6, QStringLiteral("０.６")}, {21, QStringLiteral("1, 2, 3")}});
+    auto rows = Rows({{1, QStringLiteral(" 1,234.5 ")}, {6, QStringLiteral("０.６")}, {20, QStringLiteral(" 2,000.5 ")},
+                      {21, QStringLiteral("1, 2, 3")}});
     EXPECT_TRUE(PrepareFormulaVariables(rows, {6, 1, 0}).isEmpty());
     EXPECT_EQ(rows[0], QStringLiteral("1234.5"));
+    EXPECT_EQ(rows[19], QStringLiteral("2000.5")) << "the last number row is tidied too";
+    EXPECT_EQ(Var('T').toText(), QStringLiteral("2000.5"));
     EXPECT_EQ(rows[1], QStringLiteral("0")); // an empty box
     EXPECT_EQ(rows[5], QStringLiteral("0.6"));
     EXPECT_EQ(Var('X').toText(), QStringLiteral("1234.5"));

@@ -164,6 +164,25 @@ TEST(AtlasLayout, FramesStackUnderFormulaOne)
     f = LayoutAtlasFrames(-15, 740);
     EXPECT_FALSE(f.formula1Height.has_value());
     EXPECT_FALSE(f.frame5Top.has_value());
+
+    // Each limit itself: exactly 360 left for formula 2 keeps it below frame 4;
+    // a frame 3 of 30 counts as no rows; a frame 5 of exactly 135 leaves a
+    // formula 2 of 0, one of 0 none.
+    f = LayoutAtlasFrames(6195, 740);
+    EXPECT_EQ(f.frame4Top, 8280);
+    EXPECT_EQ(f.frame5Top, 9440);
+    EXPECT_EQ(f.frame5Height, 360);
+    EXPECT_EQ(f.formula2Height, 225);
+    f = LayoutAtlasFrames(2000, 30);
+    EXPECT_FALSE(f.frames34Shown);
+    EXPECT_EQ(f.frame5Top, 3345);
+    f = LayoutAtlasFrames(8320, 15);
+    EXPECT_EQ(f.frame5Height, 135);
+    EXPECT_EQ(f.formula2Height, 0);
+    EXPECT_TRUE(f.complete());
+    f = LayoutAtlasFrames(8455, 15);
+    EXPECT_EQ(f.frame5Height, 0);
+    EXPECT_FALSE(f.formula2Height.has_value());
 }
 
 TEST(AtlasLayout, DisplayFormatsShowTextOrPicture)

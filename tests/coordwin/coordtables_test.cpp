@@ -114,6 +114,9 @@ TEST(CoordTables, AdjustZoneModeFollowsTheMeridianClasses)
         {-1, "120度", "114度", three, three, true},
         {-1, "120度", "117度 <6>", six, six, true},
         {-1, "115.30度", "120度", six, three, true},
+        // The same with the sides exchanged: each side counts.
+        {-1, "117度 <6>", "120度", six, six, true},
+        {-1, "117度 <6>", "115.30度", three, three, true},
         {0, "117度 <6>", "117度 <6>", smart, six, false},
         {0, "117度 <6>", "117度 <6>", three, six, false},
     };
@@ -130,6 +133,8 @@ TEST(ConversionOptions, FitOptionToTheGridForms)
     EXPECT_TRUE(within.gridToLatLong && !within.latLongToLatLong);
     EXPECT_TRUE(pair.gridToLatLong && pair.latLongToLatLong);
     EXPECT_TRUE(!local.gridToLatLong && !local.latLongToLatLong);
+    const OfferedOptions beyond = OptionsOfPair(DatumPairCount); // no pair: as within one system
+    EXPECT_TRUE(beyond.gridToLatLong && !beyond.latLongToLatLong);
     struct Case {
         short left, right;
         OfferedOptions offered;

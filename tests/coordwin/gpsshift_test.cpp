@@ -21,6 +21,10 @@ TEST(GpsShift, BoxesKeepTheirMasksAndLimits)
         {GpsLonDegrees, "-200", "-179"},  {GpsLonDegrees, "1234", "123"},  {GpsLonMinutes, "-5", "5"},
         {GpsMeasuredHeight, "-12345", "-1234.000"}, {GpsKnownX, "4016522.3456", "4016522.345"},
         {GpsKnownY, "39656256.1", "396562.100"},    {GpsKnownY, "-5", "5"},
+        // The limits themselves, in the longitude boxes as well as the latitude ones.
+        {GpsLatDegrees, "90", "89"},      {GpsLatDegrees, "89", "89"},     {GpsLatMinutes, "60", "59"},
+        {GpsLonDegrees, "180", "179"},    {GpsLonDegrees, "-180", "-179"}, {GpsLonMinutes, "60", "59"},
+        {GpsLonMinutes, "59", "59"},      {GpsLonSeconds, "60", "59.999"}, {GpsLonSeconds, "59.999", "59.999"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GpsBoxText(c.box, QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept))

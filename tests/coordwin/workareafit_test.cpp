@@ -70,6 +70,7 @@ TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
         {"3, 4 and 5 km", 4400000, 500000, 4403000, 500000, 4400000, 504000, 48},
         {"collinear, middle halfway", 4400000, 500000, 4401000, 501000, 4402000, 502000, 25},
         {"one side under 0.01 m", 4400000, 500000, 4400000.005, 500000, 4403000, 500000, 0.001},
+        {"a side of exactly 0.01 m is measured, not taken as under", 0, 0, 0.01, 0, 0, 3000, 0},
         {"all sides under 0.01 m", 4400000, 500000, 4400000.005, 500000, 4400000, 500000.005, 0},
         {"sides of 50 m scale by 50/100 each", 0, 0, 50, 0, 25, 50 * std::sqrt(3.0) / 2, 12.5},
     };
@@ -164,6 +165,10 @@ TEST(WorkAreaFitting, DegenerateGeometryIsRefusedOrWarned)
          false, kFiveRefusal},
         {"a pair closer than 1 m in X and Y", 2, {{{4400000.1, 500000.2, 0}, {4400000.9, 500000.9, 0}, {}}}, false,
          kFiveRefusal},
+        {"a pair exactly 1 m apart in X and 0.5 m in Y", 2,
+         {{{4400000.125, 500000.25, 0}, {4400001.125, 500000.75, 0}, {}}}, false, kFiveRefusal},
+        {"a pair 1.001 m apart in X and 0.5 m in Y", 2,
+         {{{4400000.125, 500000.25, 0}, {4400001.126, 500000.75, 0}, {}}}, true, {}},
         {"a pair 1 mm off the 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.569, 501234.901, 0}, {}}}, true,
          {}},
         {"three points on a line", 3,

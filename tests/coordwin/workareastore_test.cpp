@@ -147,6 +147,13 @@ TEST_F(WorkAreaDbTest, ListHoldsThePairsNamesNewestFirst)
     EXPECT_EQ(ListWorkAreaNames(4), (QStringList{QStringLiteral("新"), QStringLiteral("中"), QStringLiteral("旧")}));
     EXPECT_EQ(ListWorkAreaNames(7), QStringList{});
     EXPECT_EQ(ListWorkAreaNames(12), QStringList{}) << "a pair outside 0..9 is pair 0";
+    // The first and the last pair; a pair outside 0..9 lists pair 0.
+    AddRow(QStringLiteral("零"), QStringLiteral("类型, ID"), QStringLiteral("0, '2026-03-01'"));
+    AddRow(QStringLiteral("九"), QStringLiteral("类型, ID"), QStringLiteral("9, '2026-03-02'"));
+    EXPECT_EQ(ListWorkAreaNames(9), QStringList{QStringLiteral("九")});
+    EXPECT_EQ(ListWorkAreaNames(0), QStringList{QStringLiteral("零")});
+    EXPECT_EQ(ListWorkAreaNames(10), QStringList{QStringLiteral("零")});
+    EXPECT_EQ(ListWorkAreaNames(-1), QStringList{QStringLiteral("零")});
 
     CoordDbConnection = QStringLiteral("Dbq=") + dir.filePath(QStringLiteral("无.db")) + QStringLiteral(";");
     EXPECT_FALSE(ListWorkAreaNames(4).has_value());

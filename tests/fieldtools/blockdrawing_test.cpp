@@ -38,6 +38,9 @@ TEST(BlockLayout, DegenerateBlocks)
     EXPECT_EQ(l.scale, 1.0);
     for (const QPointF& p : l.points)
         EXPECT_EQ(p, QPointF(2000, 1800));
+    // A point on the centre is not right of it nor below it: its label goes left and up.
+    for (const QPointF& p : l.labels)
+        EXPECT_EQ(p, QPointF(2000 - 510, 1800 - 300));
     EXPECT_EQ(NorthExtentText(l), QStringLiteral("极值：↑北X（ 4391780.085 至 4391780.085 ）"));
 
     // A line along the east: its length fills two thirds of the side.

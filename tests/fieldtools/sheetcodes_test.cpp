@@ -230,6 +230,11 @@ TEST(SheetCodes, TypedCodeTexts)
         {u"j-50-5-{5}", u"J-50-5-[5]", u"J5"},
         {u"J-50-5-﹙5﹚", u"J-50-5-(5)", u"J5"},
         {u"J-50, 5!", u"J-505", u"J5"},
+        // The last band letter, the first beyond, and the ends of the full-width ranges.
+        {u"ｖ５９", u"V59", u"V59"},
+        {u"av60", u"AV60", u"SV60"},
+        {u"W12", u"W12", u""},
+        {u"ＸｙＺｚ９", u"XYZZ9", u""},
     };
     for (const Row& r : rows) {
         const QString in = QString::fromUtf16(r.in);

@@ -105,3 +105,47 @@ TEST_F(TextRoutines, AYBeyondEveryZoneFailsItsRowInsteadOfKeepingDigitsNoDoubleH
     EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
     EXPECT_EQ(p.y[1], 0);
 }
+
+TEST_F(TextRoutines, ProjectionToGridTakesTheLimitsAndLooksAtTheLastY)
+{
+    // Latitudes of exactly ±90° and a longitude of exactly 180° are projected;
+    // a smallest Y of exactly 180 is not taken for grid.
+    TextPoints p;
+    ParseInputPoints(QStringLiteral("A, 0°00′00″, 180°00′00″\r\nB, 90°00′00″, 180°00′00″\r\n"
+                                    "C, -90°00′00″, 180°00′00″"),
+                     true, QStringLiteral("XYH"), QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 3);
+    EXPECT_EQ(ProjectPointsToGrid(p, 177, QStringLiteral("BJ")), 3);
+    EXPECT_TRUE(host->messages.isEmpty());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(p.failed[size_t(i)]) << i;
+        EXPECT_EQ(p.remarks[size_t(i)], QString()) << i;
+    }
+    EXPECT_EQ(p.x[1], 0);
+    EXPECT_GT(p.y[1], 800000);
+    EXPECT_EQ(p.y[2], 500000);
+    EXPECT_EQ(p.x[3], -p.x[2]);
+
+    // Grid rows with one latitude/longitude row last: the smallest Y is that
+    // row's, so the pass goes ahead.
+    ParseInputPoints(QStringLiteral("A, 4391819.316, 564702.598\r\nB, 4391869.316, 569075.693\r\n"
+                                    "C, 39°39′26″, 117°45′14″"),
+                     true, QStringLiteral("XYH"), QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 3);
+    EXPECT_EQ(ProjectPointsToGrid(p, 117, QStringLiteral("BJ")), 1);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
+    EXPECT_NEAR(p.x[3], 4391819.291, 0.001);
+}
+
+TEST_F(TextRoutines, GridPointsAtTheDegreeLimitsAreTakenForDegrees)
+{
+    TextPoints p;
+    ParseInputPoints(QStringLiteral("A, 90, 180\r\nB, -90, -180\r\nC, 90.001, 180"), false, QStringLiteral("XYH"),
+                     QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 3);
+    EXPECT_EQ(ProjectPointsToLatLong(p, 117, QStringLiteral("BJ")), 1);
+    EXPECT_EQ(p.remarks[1], QStringLiteral("公里网异常"));
+    EXPECT_EQ(p.remarks[2], QStringLiteral("公里网异常"));
+    EXPECT_FALSE(p.failed[3]);
+}

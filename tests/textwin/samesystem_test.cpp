@@ -41,13 +41,16 @@ TEST_F(TextRoutines, LatitudeLongitudeIsToldFromGridByItsDegreeRows)
 TEST_F(TextRoutines, ZoneNumbersAreTakenOffTheEasting)
 {
     TextPoints p;
-    ParseInputPoints(QStringLiteral("A, 4391819.316, 39512345.678\r\nB, 4391819.316, 999999.999"), false,
-                     QStringLiteral("XYH"), QStringLiteral(","), p);
-    ASSERT_EQ(p.count, 2);
+    ParseInputPoints(
+        QStringLiteral("A, 4391819.316, 39512345.678\r\nB, 4391819.316, 999999.999\r\nC, 4391819.316, 1000000"),
+        false, QStringLiteral("XYH"), QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 3);
     EXPECT_NEAR(p.y[1], 512345.678, 1e-6);
     EXPECT_EQ(p.remarks[1], QStringLiteral("忽略带号"));
     EXPECT_EQ(p.y[2], 999999.999);
     EXPECT_EQ(p.remarks[2], QString());
+    EXPECT_EQ(p.y[3], 0) << "exactly a million is zone 1";
+    EXPECT_EQ(p.remarks[3], QStringLiteral("忽略带号"));
 }
 
 TEST_F(TextRoutines, LatLongToGridRewritesTheInputAndPutsTheBlockOnTop)

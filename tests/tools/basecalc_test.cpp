@@ -121,6 +121,17 @@ TEST_F(BaseCalc, LengthLimitsRefuseWithTheOperandsMessage)
     calc.clearKey();
     Type("1111111111111111111111111111111111111111"); // base 2 has no limit
     EXPECT_EQ(calc.operandText(2).size(), 40);
+
+    // Base 8 is held to 31 characters like base 16.
+    calc.chooseBase(8);
+    calc.clearKey();
+    Type("123456701234567012345670123456"); // 30 characters
+    calc.digitKey(QLatin1Char('7'));
+    EXPECT_EQ(calc.operandText(2).size(), 31);
+    EXPECT_TRUE(Result().isEmpty());
+    calc.digitKey(QLatin1Char('7'));
+    EXPECT_EQ(calc.operandText(2).size(), 31);
+    EXPECT_EQ(Result(), QStringLiteral("第二个数字太长了！"));
 }
 
 TEST_F(BaseCalc, ChangeOfBaseRewritesBothOperands)

@@ -82,6 +82,20 @@ TEST_F(TextTable, RowsFieldsAndColumns)
     }
 }
 
+TEST_F(TextTable, AllNineSlotsTheLastOnesIncluded)
+{
+    // Slots 8 and 9 keep their text; slot 7 is evaluated but feeds no column;
+    // slot 6 feeds the fifth column.
+    const QString out = SplitAndBuild(QStringLiteral("A,2,3,4,5,6x,7x,8x,9x\r\nB,,,,,16,17\r\n"), QStringLiteral(","),
+                                      QStringLiteral("123456789"), false);
+    EXPECT_EQ(out, QStringLiteral("A,2,3,4,5,6,7,8x,9x\r\nB,,,,,16,17,,\r\n"));
+    for (int column = 1; column <= 4; ++column)
+        EXPECT_EQ(ColumnTexts(column), QStringList{QString::number(column + 1)}) << column;
+    EXPECT_EQ(ColumnTexts(5), QStringList({"6", "16"}));
+    EXPECT_EQ(SlotWidths[7], 2);
+    EXPECT_EQ(SlotWidths[9], 2);
+}
+
 TEST_F(TextTable, ChineseIdentifiersCountTwoColumnsPerCharacter)
 {
     const QString out = SplitAndBuild(Rows("甲组,1|B,22|"), QStringLiteral(","), QStringLiteral("12"));
