@@ -32,7 +32,8 @@ int SideRoom(const QWidget* c)
         return 12;
     if (qobject_cast<const QGroupBox*>(c))
         return 14;
-    return 3; // labels: a gap to the next control
+    // Placed labels keep a gap to the next control; a layout keeps its own spacing.
+    return c->parentWidget() && c->parentWidget()->layout() ? 0 : 3;
 
 }
 
@@ -57,8 +58,8 @@ QString FitFault(const QWidget* c)
 {
     const QString name = c->objectName().isEmpty() ? TextOf(c) : c->objectName();
     const QFontMetrics m(c->font());
-    const QString text = TextOf(c);
     const auto* label = qobject_cast<const QLabel*>(c);
+    const QString text = label && label->textFormat() == Qt::RichText ? QString() : TextOf(c);
     if (!text.isEmpty()) {
         const int room = c->width() - SideRoom(c);
         if (label && label->wordWrap()) {
