@@ -28,6 +28,9 @@ void UseProgramFaces()
 {
     QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("Noto Serif CJK SC")});
+    // Formula texts name Times New Roman: shown in the serif face the formula pictures are drawn in.
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Serif CJK SC")});
     if (QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
         QFont f = QApplication::font();
         f.setFamilies({QStringLiteral("Noto Sans CJK SC")});

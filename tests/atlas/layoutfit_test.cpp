@@ -1,11 +1,15 @@
 // Texts fit their controls and controls their frames on the atlas page and in
 // the editor's side panel, with the program's faces.
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "atlas/ui/atlaspage.h"
 #include "atlas/ui/formgs.h"
 #include "atlas/ui/formsr.h"
+#include "platform/ui/richtextbox.h"
 #include "tests/atlas/atlaswindow_fixture.h"
 #include "tests/support/textfit.h"
 
@@ -50,6 +54,17 @@ TEST_F(AtlasLayoutFit, ButtonRowAndEditorPanel)
     ASSERT_NE(label, nullptr);
     EXPECT_LT(label->geometry().right(), editor.Combo信誉度->x() - 1);
     EXPECT_LT(editor.ComboU币->geometry().right(), label->x());
+}
+
+TEST_F(AtlasLayoutFit, FormulaTextsUseThePicturesFace)
+{
+    FormGS w;
+    w.show();
+    QTextCursor at(w.Page->RichText1->document());
+    at.movePosition(QTextCursor::NextCharacter);
+    ASSERT_FALSE(w.Page->RichText1->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(at.charFormat().font().families().value(0), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(QFontInfo(at.charFormat().font()).family(), QStringLiteral("DejaVu Serif"));
 }
 
 } // namespace
