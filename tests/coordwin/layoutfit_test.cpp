@@ -3,6 +3,8 @@
 //   QY_LAYOUT_LOOK=grid|pair|zb3 QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter='CoordLayoutLook.*'   (one command line)
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,23 @@ TEST_F(CoordLayoutFit, GridWindowBothModes)
     EXPECT_EQ(test::FitFaults(&w, {QStringLiteral("Command参数设置"), QStringLiteral("Frame1"),
                                    QStringLiteral("Frame2")}),
               QStringList());
+}
+
+// The frame's top line runs through the middle of its caption, not below it.
+TEST_F(CoordLayoutFit, FrameCaptionStandsOnTheBorder)
+{
+    FormZbGrid w;
+    w.show();
+    SetListIndex(w.ComboDaLei, 1);
+    const QImage image = w.Frame2->grab().toImage();
+    const int column = image.width() - 4;
+    const QRgb back = image.pixel(column, image.height() / 2);
+    int line = -1;
+    for (int y = 0; y < image.height() && line < 0; ++y)
+        if (image.pixel(column, y) != back)
+            line = y;
+    EXPECT_EQ(line, QFontMetrics(w.Frame2->font()).height() / 2);
+    EXPECT_LT(line, w.Command参数设置->y());
 }
 
 TEST_F(CoordLayoutFit, WorkAreaWindowWithFullCoordinates)

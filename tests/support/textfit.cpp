@@ -25,7 +25,7 @@ int SideRoom(const QWidget* c)
     if (qobject_cast<const QRadioButton*>(c) || qobject_cast<const QCheckBox*>(c))
         return 22;
     if (qobject_cast<const QPushButton*>(c))
-        return 8;
+        return 12;
     if (qobject_cast<const QComboBox*>(c))
         return 30;
     if (qobject_cast<const QLineEdit*>(c))
