@@ -74,6 +74,9 @@ IntegralWindow::IntegralWindow(QWidget* parent) : QDialog(parent)
     SetHelpContext(this, 43);
     SetOutputFormats();
     setMinimumWidth(640);
+    // The compute button keeps clear of the window's lower edge.
+    const QMargins m = grid->contentsMargins();
+    grid->setContentsMargins(m.left(), m.top(), m.right(), m.bottom() + 8);
     setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
 

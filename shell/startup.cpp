@@ -14,9 +14,11 @@
 #include "core/engine.h"
 #include "platform/host.h"
 #include "platform/runtimefolder.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
 #include "platform/ui/desktophost.h"
 #include "platform/ui/windowframe.h"
+#include "platform/ui/fonts.h"
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
@@ -56,13 +58,7 @@ void Main(const QString& appFolder)
 
 void SetUpLanguage(QApplication& app)
 {
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC")});
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("Noto Serif CJK SC")});
-    if (QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
-        QFont f = QApplication::font();
-        f.setFamilies({QStringLiteral("Noto Sans CJK SC")});
-        QApplication::setFont(f);
-    }
+    UseProgramFaces();
     auto* qtbase = new QTranslator(&app);
     if (qtbase->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtbase);
@@ -72,6 +68,7 @@ void SetUpApplication(QApplication& app)
 {
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     SetUpLanguage(app);
+    UseCaptionOnBorderFrames();
     InstallEscapeGuard(&app);
     WatchWindowFrames(app);
 }

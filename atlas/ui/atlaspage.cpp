@@ -7,6 +7,7 @@
 #include "atlas/navigation.h"
 #include "atlas/ui/picture.h"
 #include "platform/ui/colours.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h" // TwipsToPixels
 #include "platform/ui/richtextbox.h"
 
@@ -77,15 +78,7 @@ void PageFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const QFont f = SongTiFont(9);
-    p.setFont(f);
-    const QFontMetrics m(f);
-    const int lineY = m.height() / 2;
-    p.setPen(kCaptionGrey);
-    p.drawRect(QRect(0, lineY, width() - 1, height() - lineY - 1));
-    const QRect text(8, 0, m.horizontalAdvance(caption_) + 4, m.height());
-    p.fillRect(text, Qt::white);
-    p.drawText(text, Qt::AlignCenter, caption_);
+    PaintCaptionedFrame(p, rect(), caption_, SongTiFont(9), kCaptionGrey, kCaptionGrey, Qt::white);
 }
 
 AtlasPage::AtlasPage(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)

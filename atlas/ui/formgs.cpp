@@ -233,6 +233,9 @@ void FormGS::buildButtonRow()
     dcBut升级 = MakeButton(f, QStringLiteral("dcBut升级"), QStringLiteral("软件升级"), 1440, 1290);
     dcBut帮助 = MakeButton(f, QStringLiteral("dcBut帮助"), QStringLiteral("查看帮助"), 2760, 1290);
     dcBut编辑 = MakeButton(f, QStringLiteral("dcBut编辑"), QStringLiteral("编辑算式"), 4080, 1290);
+    // Four characters at 14.25 points fill a 1290-twip button border to border: a smaller face.
+    for (DcButton* b : {dcBut工具, dcBut升级, dcBut帮助, dcBut编辑})
+        b->setFont(SongTiFont(12));
     dcBut关联 = MakeButton(f, QStringLiteral("dcBut关联"), QStringLiteral("关联计算"), 5520, 1605);
     dcBut关联->setFaceColor(kRelatedFace);
     dcBut关联->setEnabled(false);

@@ -216,8 +216,9 @@ void FormSR::buildSidePanel()
                       1050, 1860);
     MakeCaption(f, QStringLiteral("LabelY03"), QStringLiteral("U币"), 120, 1500, 420);
     ComboU币 = MakeList(f, QStringLiteral("ComboU币"), Numbered(0, 9, QStringLiteral("%1 U币")), QString(), 540, 1440,
-                        1020);
-    MakeCaption(f, QStringLiteral("LabelY04"), QStringLiteral("信度"), 1620, 1500, 420);
+                        990);
+    MakeCaption(f, QStringLiteral("LabelY04"), QStringLiteral("信度"), 1545, 1500, 480)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Combo信誉度 = MakeList(f, QStringLiteral("Combo信誉度"),
                            QStringList{QStringLiteral("0无")} + Numbered(1, 9, QStringLiteral("%1级")), QString(), 2040,
                            1440, 960);

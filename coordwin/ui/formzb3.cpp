@@ -148,16 +148,23 @@ void FormZB3::buildPointFrames()
     for (int side = 0; side < 2; ++side) {
         auto* frame = new QGroupBox(this);
         frame->setObjectName(side == 0 ? QStringLiteral("FrameA") : QStringLiteral("FrameB"));
-        PlaceAt(frame, side == 0 ? 120 : 7590, 1560, 7380, 2160);
+        PlaceAt(frame, side == 0 ? 120 : 7590, 1560, 7380, 2760);
         (side == 0 ? FrameA : FrameB) = frame;
         for (int point = 0; point < 3; ++point) {
-            const int top = 420 + 600 * point;
-            AddLabel(frame, QString(), QStringLiteral("坐标点0%1 -- 北X：").arg(point + 1), 90, top + 30, 1560);
-            AddLabel(frame, QString(), QStringLiteral("Y无带号(6位)东Y："), 2910, top + 30, 1560);
-            AddLabel(frame, QString(), QStringLiteral("-- 高H："), 5610, top + 30, 690);
-            AddLabel(frame, QString(), QStringLiteral("米"), 7050, top + 30, 240);
-            static const int lefts[] = {1650, 4470, 6300};
-            static const int widths[] = {1230, 1110, 720};
+            const int top = 480 + 780 * point;
+            // The three captions in a point size smaller, so that full coordinates fit their boxes.
+            for (QLabel* l : {AddLabel(frame, QString(), QStringLiteral("坐标点0%1 -- 北X：").arg(point + 1), 90,
+                                       top + 30, 1380),
+                              AddLabel(frame, QString(), QStringLiteral("Y无带号(6位)东Y："), 2790, top + 30, 1470),
+                              AddLabel(frame, QString(), QStringLiteral("-- 高H："), 5490, top + 30, 675)}) {
+                QFont f = l->font();
+                f.setPointSizeF(f.pointSizeF() - 1);
+                l->setFont(f);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            AddLabel(frame, QString(), QStringLiteral("米"), 7110, top + 30, 240);
+            static const int lefts[] = {1470, 4260, 6165};
+            static const int widths[] = {1260, 1200, 930};
             static const char coords[] = "XYH";
             for (int c = 0; c < 3; ++c) {
                 QLineEdit* box = AddBox(frame, QStringLiteral("Text%1%2%3").arg(QLatin1Char(coords[c])).arg(point + 1)
@@ -181,7 +188,7 @@ void FormZB3::buildParameters()
 {
     FrameC = new QGroupBox(QStringLiteral("计算的转换参数"), this);
     FrameC->setObjectName(QStringLiteral("FrameC"));
-    PlaceAt(FrameC, 120, 3900, 7380, 2160);
+    PlaceAt(FrameC, 120, 4500, 7380, 2160);
     struct Param {
         QLineEdit** box;
         const char* name;
@@ -205,26 +212,26 @@ void FormZB3::buildParameters()
         *p.box = box;
     }
 
-    LabLeft = AddLabel(this, QStringLiteral("LabLeft"), QStringLiteral("默认中央子午线："), 7680, 4020, 1740);
+    LabLeft = AddLabel(this, QStringLiteral("LabLeft"), QStringLiteral("默认中央子午线："), 7680, 4620, 1740);
     LabLeft->setToolTip(QStringLiteral("-１８０到 +１８０ ， 默认为１１７度"));
     ComboLeft = new QComboBox(this);
     ComboLeft->setObjectName(QStringLiteral("ComboLeft"));
     ComboLeft->addItems(MeridianItems());
     ComboLeft->setMaxVisibleItems(20);
-    PlaceAt(ComboLeft, 9420, 3975, 1800, 360);
+    PlaceAt(ComboLeft, 9420, 4575, 1800, 360);
     LabComLeft = AddLabel<ClickLabel>(this, QStringLiteral("LabComLeft"), QStringLiteral("对应带号: 20  39  77  "),
-                                      11340, 4020, 3660);
+                                      11340, 4620, 3660);
     LabComLeft->setToolTip(QStringLiteral("公里网：六度带、三度带、一点五度带 的<带号前缀>。"));
     LabLeft2 = AddLabel<ClickLabel>(this, QStringLiteral("LabLeft2"),
-                                    QStringLiteral("在各类经纬度至公里网转换时的分带基准。"), 7680, 4530, 7260);
+                                    QStringLiteral("在各类经纬度至公里网转换时的分带基准。"), 7680, 5130, 7260);
 
-    LabelZxY = AddLabel(this, QStringLiteral("LabelZxY"), QStringLiteral("工区中心大致经度："), 7680, 5070, 1740);
-    TextZxY = AddBox(this, QStringLiteral("TextZxY"), 9420, 5040, 2160);
-    LabelZxY2 = AddLabel<ClickLabel>(this, QStringLiteral("LabelZxY2"), QStringLiteral("自动计算填入"), 11700, 5070,
+    LabelZxY = AddLabel(this, QStringLiteral("LabelZxY"), QStringLiteral("工区中心大致经度："), 7680, 5670, 1740);
+    TextZxY = AddBox(this, QStringLiteral("TextZxY"), 9420, 5640, 2160);
+    LabelZxY2 = AddLabel<ClickLabel>(this, QStringLiteral("LabelZxY2"), QStringLiteral("自动计算填入"), 11700, 5670,
                                      1500);
-    LabelZxX = AddLabel(this, QStringLiteral("LabelZxX"), QStringLiteral("工区中心大致纬度："), 7680, 5610, 1740);
-    TextZxX = AddBox(this, QStringLiteral("TextZxX"), 9420, 5580, 2160);
-    LabelZxX2 = AddLabel<ClickLabel>(this, QStringLiteral("LabelZxX2"), QStringLiteral("自动计算填入"), 11700, 5610,
+    LabelZxX = AddLabel(this, QStringLiteral("LabelZxX"), QStringLiteral("工区中心大致纬度："), 7680, 6210, 1740);
+    TextZxX = AddBox(this, QStringLiteral("TextZxX"), 9420, 6180, 2160);
+    LabelZxX2 = AddLabel<ClickLabel>(this, QStringLiteral("LabelZxX2"), QStringLiteral("自动计算填入"), 11700, 6210,
                                      1500);
     for (QLineEdit* centre : {TextZxY, TextZxX}) {
         centre->setReadOnly(true);
@@ -235,12 +242,12 @@ void FormZB3::buildParameters()
 
 void FormZB3::buildNameAndNotes()
 {
-    LabelName = AddLabel(this, QStringLiteral("LabelName"), QStringLiteral("工区名称"), 240, 6420, 900);
+    LabelName = AddLabel(this, QStringLiteral("LabelName"), QStringLiteral("工区名称"), 240, 7020, 900);
     ComboQuYu = new QComboBox(this);
     ComboQuYu->setObjectName(QStringLiteral("ComboQuYu"));
     ComboQuYu->setToolTip(QStringLiteral("根据你选择的工作区域，决定坐标转换参数。"));
     ComboQuYu->setMaxVisibleItems(20);
-    PlaceAt(ComboQuYu, 1200, 6375, 5700, 360);
+    PlaceAt(ComboQuYu, 1200, 6975, 5700, 360);
     // The name box covers the list's text; its drop-down button stays at the right end.
     TextQuYu = new QLineEdit(this);
     TextQuYu->setObjectName(QStringLiteral("TextQuYu"));
@@ -252,30 +259,30 @@ void FormZB3::buildNameAndNotes()
 
     Command计算保存 = new QPushButton(QStringLiteral("计算并保存该区数据"), this);
     Command计算保存->setObjectName(QStringLiteral("Command计算保存"));
-    PlaceAt(Command计算保存, 7680, 6330, 3300, 450);
+    PlaceAt(Command计算保存, 7680, 6930, 3300, 450);
     Command删除数据 = new QPushButton(QStringLiteral("删除该区的记录"), this);
     Command删除数据->setObjectName(QStringLiteral("Command删除数据"));
-    PlaceAt(Command删除数据, 11400, 6330, 2700, 450);
+    PlaceAt(Command删除数据, 11400, 6930, 2700, 450);
     for (QPushButton* b : {Command计算保存, Command删除数据}) {
         b->setAutoDefault(false);
         b->setFont(SongTiFont(10.5, true));
     }
 
-    LabelShuoMing = AddLabel(this, QStringLiteral("LabelShuoMing"), QStringLiteral("工区说明"), 240, 7050, 900);
+    LabelShuoMing = AddLabel(this, QStringLiteral("LabelShuoMing"), QStringLiteral("工区说明"), 240, 7650, 900);
     TextShuoMing = new QLineEdit(this);
     TextShuoMing->setObjectName(QStringLiteral("TextShuoMing"));
-    PlaceAt(TextShuoMing, 1200, 7005, 13680, 360);
+    PlaceAt(TextShuoMing, 1200, 7605, 13680, 360);
     TextShuoMing->setText(QStringLiteral("此处输入工区的说明文字，仅起提示作用。"));
     SetTypingLimit(TextShuoMing, 250);
 
     LabelBeiZhu1 = AddLabel(this, QStringLiteral("LabelBeiZhu1"),
                             QStringLiteral("点击下拉菜单可提取数据库中已有的数据；修改文本框中工作区名称后点击"
                                            "[计算并保存该区数据]，可计算并保存新的区域记录。"),
-                            240, 7710, 14640, 540);
+                            240, 8310, 14640, 540);
     LabelBeiZhu2 = AddLabel(this, QStringLiteral("LabelBeiZhu2"),
                             QStringLiteral("说明：通常在几十公里的范围内，使用一套坐标转换参数，误差可以达到厘米级或"
                                            "分米级。如果范围过大，可能引起较大误差。"),
-                            240, 8370, 14640, 540);
+                            240, 8970, 14640, 540);
     for (QLabel* l : {LabelBeiZhu1, LabelBeiZhu2})
         l->setWordWrap(true);
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 #include "core/engine.h"
@@ -62,6 +63,8 @@ DistanceBearingWindow::DistanceBearingWindow(QWidget* parent) : QDialog(parent)
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setFont(FixedPitchFont(9));
     PlaceTwips(Text2, 4920, 1830, 8160, 5760);
+    // The column heads start where the table's text starts inside its box.
+    Label7->setIndent(Text2->frameWidth() + int(Text2->document()->documentMargin()));
     setFixedSize(TwipsToPixels(13200), TwipsToPixels(7710));
 
     OnFocusMoves(Combo2, [this] { originListEntered(); }, {});

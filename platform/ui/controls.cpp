@@ -1,7 +1,11 @@
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 
 #include "platform/ui/cascade.h"
 
@@ -34,6 +38,60 @@ void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function
                          else if (was && !is && left)
                              left();
                      });
+}
+
+void PaintCaptionedFrame(QPainter& painter, const QRect& rect, const QString& caption, const QFont& font,
+                         const QColor& line, const QColor& text, const QColor& back)
+{
+    painter.save();
+    painter.setFont(font);
+    const QFontMetrics m(font);
+    const int lineY = caption.isEmpty() ? rect.top() : rect.top() + m.height() / 2;
+    painter.setPen(line);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(rect.left(), lineY, rect.width() - 1, rect.bottom() - lineY));
+    if (!caption.isEmpty()) {
+        const QRect label(rect.left() + 8, rect.top(), m.horizontalAdvance(caption) + 4, m.height());
+        painter.fillRect(label, back);
+        painter.setPen(text);
+        painter.drawText(label, Qt::AlignCenter, caption);
+    }
+    painter.restore();
+}
+
+namespace {
+
+// The application's style but for frames, whose caption stands on the border.
+class CaptionOnBorderStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QPalette& pal = box->palette;
+        const bool enabled = box->state & State_Enabled;
+        QColor text = box->textColor.isValid() && enabled ? box->textColor : pal.color(QPalette::WindowText);
+        if (!enabled)
+            text = pal.color(QPalette::Disabled, QPalette::WindowText);
+        const QColor back = widget ? widget->palette().color(widget->backgroundRole()) : pal.color(QPalette::Window);
+        PaintCaptionedFrame(*painter, box->rect, box->text, widget ? widget->font() : QApplication::font(),
+                            pal.color(QPalette::Mid), text, back);
+    }
+};
+
+} // namespace
+
+void UseCaptionOnBorderFrames()
+{
+    if (dynamic_cast<CaptionOnBorderStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new CaptionOnBorderStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 } // namespace qy

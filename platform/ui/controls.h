@@ -5,7 +5,11 @@
 #include <QString>
 #include <functional>
 
+class QColor;
+class QFont;
+class QPainter;
 class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 namespace qy {
@@ -20,5 +24,15 @@ void SetCrLfText(QPlainTextEdit* box, const QString& text);
 // another control of that window. Focus going to or coming back from another
 // window (a message box, a list's popup) runs neither.
 void OnFocusMoves(QWidget* control, std::function<void()> entered, std::function<void()> left);
+
+// A frame as the designs draw it: a one-pixel border whose top line runs through
+// the middle of the caption's line, the caption standing on that line from the
+// left (erased behind), and no caption text or gap when the caption is empty.
+void PaintCaptionedFrame(QPainter& painter, const QRect& rect, const QString& caption, const QFont& font,
+                         const QColor& line, const QColor& text, const QColor& back);
+
+// Makes every frame (group box) of the program draw its caption on its border as
+// above, instead of above the border: set once on the application at start-up.
+void UseCaptionOnBorderFrames();
 
 } // namespace qy

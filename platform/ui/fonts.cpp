@@ -1,5 +1,7 @@
 #include "platform/ui/fonts.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace qy {
@@ -20,6 +22,20 @@ QFont FixedPitchFont(qreal points)
     f.setFixedPitch(true);
     f.setPointSizeF(points);
     return f;
+}
+
+void UseProgramFaces()
+{
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC")});
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("Noto Serif CJK SC")});
+    // Formula texts name Times New Roman: shown in the serif face the formula pictures are drawn in.
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Serif CJK SC")});
+    if (QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
+        QFont f = QApplication::font();
+        f.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+        QApplication::setFont(f);
+    }
 }
 
 } // namespace qy

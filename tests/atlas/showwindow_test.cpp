@@ -12,6 +12,7 @@
 #include "atlas/ui/formgs.h"
 #include "atlas/ui/formsr.h"
 #include "platform/ui/richtextbox.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/startup.h"
 #include "tests/atlas/atlaswindow_fixture.h"
@@ -26,6 +27,7 @@ TEST_F(AtlasLook, ShowWindow)
     if (show.isEmpty())
         GTEST_SKIP() << "set QY_ATLAS_SHOW to look at a window";
     SetUpLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    UseCaptionOnBorderFrames();
     const QStringList parts = show.split(QLatin1Char(':'));
     Select(parts[0]);
     BuildShipped(ModuleDbFile);

@@ -222,6 +222,10 @@ void FormZB::buildBoxes()
     PlaceTwips(Text2, 7680, kBoxTop, 7440, kBoxHeight);
     for (QPlainTextEdit* box : {Text1, Text2})
         SetUpCoordinateBox(box, 10.5);
+    // The right box's note lines are longer than the box is wide: they wrap at its edge instead of
+    // giving every row a horizontal scroll.
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     const int row = kBoxTop + kBoxHeight + 60;
     dcButDu = AddButton(this, "dcButDu", QStringLiteral("度°(F5)"), 120, row, 1140);
