@@ -19,17 +19,6 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_atlas_formula";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The geology module selected in a copy of the program folder's databases.
 struct GeologyModule {
     QTemporaryDir dir;
@@ -67,7 +56,6 @@ std::unique_ptr<qy::FormGS> OpenBook(benchmark::State& state, const GeologyModul
 
 void BM_ShowFormulaWithPicture(benchmark::State& state)
 {
-    App();
     GeologyModule module;
     const auto w = OpenBook(state, module);
     if (!w)
@@ -81,7 +69,6 @@ BENCHMARK(BM_ShowFormulaWithPicture)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeFormula(benchmark::State& state)
 {
-    App();
     GeologyModule module;
     const auto w = OpenBook(state, module);
     if (!w)
@@ -94,8 +81,23 @@ void BM_ComputeFormula(benchmark::State& state)
         benchmark::DoNotOptimize(w->TxtSc->text());
     }
 }
-BENCHMARK(BM_ComputeFormula)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeFormula)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The application object lives here, so that it goes before the SQL and GUI
+// modules' own globals when the program ends.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    QApplication app(appArgc, appArgv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

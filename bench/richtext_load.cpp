@@ -12,20 +12,8 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_richtext_load";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void OpenAndShow(benchmark::State& state, const QByteArray& bytes)
 {
-    App();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.rtf"));
     qy::test::WriteFile(path, bytes);
@@ -55,4 +43,19 @@ BENCHMARK_CAPTURE(OpenAndShow, line_max, LongUnbrokenLine(kRichTextMaxCharacters
 BENCHMARK_CAPTURE(OpenAndShow, paragraphs_max, ManyParagraphs(int(kRichTextMaxParagraphs) - 1))
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The application object lives here, so that it goes before the SQL and GUI
+// modules' own globals when the program ends.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    QApplication app(appArgc, appArgv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
