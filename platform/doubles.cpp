@@ -20,9 +20,34 @@ bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
 
 // A number taken apart by a reader: sign, mantissa digits (with at most one '.')
 // and a decimal exponent. Converts to the nearest double.
+// Mantissa characters: on the stack up to 64 of them, beyond that on the heap.
+class MantissaText {
+public:
+    MantissaText& operator+=(char c)
+    {
+        if (size_ < sizeof small_) {
+            small_[size_] = c;
+        } else {
+            if (size_ == sizeof small_) large_.assign(small_, sizeof small_);
+            large_ += c;
+        }
+        ++size_;
+        return *this;
+    }
+    const char* data() const { return size_ <= sizeof small_ ? small_ : large_.data(); }
+    std::size_t size() const { return size_; }
+    const char* begin() const { return data(); }
+    const char* end() const { return data() + size_; }
+
+private:
+    char small_[64];
+    std::string large_;
+    std::size_t size_ = 0;
+};
+
 struct Scanned {
     bool negative = false;
-    std::string mantissa; // digits and possibly one '.'
+    MantissaText mantissa; // digits and possibly one '.'
     long exponent = 0;
     bool anyDigit = false;
 
@@ -44,7 +69,7 @@ struct Scanned {
                     std::to_chars(small + size, small + sizeof small, exponent).ptr - small);
             }
         } else {
-            large = mantissa;
+            large.assign(mantissa.data(), mantissa.size());
             if (exponent != 0) {
                 large += 'e';
                 large += std::to_string(exponent);
@@ -106,7 +131,13 @@ int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative)
     n = 0;
     for (; *p != 'e'; ++p)
         if (*p != '.') digits[n++] = *p;
-    exponent = std::atoi(p + 1);
+    ++p; // the "e"
+    const bool negativeExponent = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    exponent = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
     while (n > 1 && digits[n - 1] == '0') --n;
     return n;
 }
