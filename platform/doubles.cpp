@@ -115,20 +115,16 @@ void addExponentDigit(long& e, char16_t c)
 int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative)
 {
     char buf[40];
-    // The shortest text that reads back as v: when it has at most 15 digits it is
-    // also v rounded to 15 digits (v lies within half a unit of its last digit),
-    // and it is much quicker to find than a fixed-precision rounding.
-    auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
-    int n = 0;
-    for (const char* p = buf; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') ++n;
-    if (n > 15 || std::fabs(v) < std::numeric_limits<double>::min()) // subnormal: the argument fails
-        res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+    // v rounded to 15 significant digits (correctly, from its exact value).
+    // When the shortest text that reads back as v has at most 15 digits, it is
+    // this rounding with its trailing zeros left out: v lies within half a unit
+    // of its last binary digit, far inside half a unit of the 15th decimal one.
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
     *res.ptr = 0;
     const char* p = buf;
     negative = *p == '-';
     if (negative) ++p;
-    n = 0;
+    int n = 0;
     for (; *p != 'e'; ++p)
         if (*p != '.') digits[n++] = *p;
     ++p; // the "e"
