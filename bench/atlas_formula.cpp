@@ -12,6 +12,7 @@
 
 #include "atlas/module.h"
 #include "atlas/ui/formgs.h"
+#include "bench/support.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
@@ -85,19 +86,7 @@ BENCHMARK(BM_ComputeFormula)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// The application object lives here, so that it goes before the SQL and GUI
-// modules' own globals when the program ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    QApplication app(appArgc, appArgv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qy::bench::RunWithApplication(argc, argv);
 }

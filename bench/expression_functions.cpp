@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "atlas/resultlayout.h"
+#include "bench/support.h"
 #include "core/engine.h"
 #include "core/expression.h"
 #include "platform/host.h"
@@ -15,21 +16,7 @@ using namespace qy;
 
 namespace {
 
-// Message boxes of a failed step would wait for a user; this host answers at once.
-class QuietHost final : public HostServices {
-public:
-    MessageAnswer messageBox(const QString&, const QString&, MessageButtons, MessageIcon) override
-    {
-        return MessageAnswer::Ok;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool openWithShell(const QString&) override { return false; }
-    QDate today() override { return QDate(2026, 1, 2); }
-    double secondsSinceMidnight() override { return 36000.0; }
-};
-
-QuietHost g_host;
+bench::QuietHost g_host;
 
 // The calculator as it opens: high precision, 8 decimals, packed degrees.
 void Prepare()

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
 #include "platform/ui/richtextbox.h"
 #include "platform/ui/rtf.h"
 #include "tests/support/hostilertf.h"
@@ -43,19 +44,7 @@ BENCHMARK_CAPTURE(OpenAndShow, line_max, LongUnbrokenLine(kRichTextMaxCharacters
 BENCHMARK_CAPTURE(OpenAndShow, paragraphs_max, ManyParagraphs(int(kRichTextMaxParagraphs) - 1))
     ->Unit(benchmark::kMillisecond);
 
-// The application object lives here, so that it goes before the SQL and GUI
-// modules' own globals when the program ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    QApplication app(appArgc, appArgv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qy::bench::RunWithApplication(argc, argv);
 }
