@@ -12,23 +12,13 @@
 
 #include "core/atlasmodule.h"
 #include "atlas/ui/formgs.h"
+#include "bench/support.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/mainmenu.h"
 #include "shell/menudb.h"
 #include "shell/settings.h"
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_atlas_formula";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The geology module selected in a copy of the program folder's databases.
 struct GeologyModule {
@@ -67,7 +57,6 @@ std::unique_ptr<qy::FormGS> OpenBook(benchmark::State& state, const GeologyModul
 
 void BM_ShowFormulaWithPicture(benchmark::State& state)
 {
-    App();
     GeologyModule module;
     const auto w = OpenBook(state, module);
     if (!w)
@@ -81,7 +70,6 @@ BENCHMARK(BM_ShowFormulaWithPicture)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeFormula(benchmark::State& state)
 {
-    App();
     GeologyModule module;
     const auto w = OpenBook(state, module);
     if (!w)
@@ -94,8 +82,11 @@ void BM_ComputeFormula(benchmark::State& state)
         benchmark::DoNotOptimize(w->TxtSc->text());
     }
 }
-BENCHMARK(BM_ComputeFormula)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeFormula)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return qy::bench::RunWithApplication(argc, argv);
+}

@@ -3,6 +3,7 @@
 // high-precision setting with angles in decimal degrees.
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
 #include "core/engine.h"
 #include "core/expression.h"
 #include "platform/host.h"
@@ -11,21 +12,7 @@ using namespace qy;
 
 namespace {
 
-// Message boxes of a failed step would wait for a user; this host answers at once.
-class QuietHost final : public HostServices {
-public:
-    MessageAnswer messageBox(const QString&, const QString&, MessageButtons, MessageIcon) override
-    {
-        return MessageAnswer::Ok;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool openWithShell(const QString&) override { return false; }
-    QDate today() override { return QDate(2026, 1, 2); }
-    double secondsSinceMidnight() override { return 36000.0; }
-};
-
-QuietHost g_host;
+bench::QuietHost g_host;
 
 const QString kTyped = QStringLiteral("2 × (3.5 + sin(30)) ^ 2 - 7 ÷ (1 + 2) * 3!");
 

@@ -32,12 +32,13 @@ QString Angle(int degrees, int i)
         .arg(i % 10000, 4, 10, QLatin1Char('0'));
 }
 
-// The window as it opens, its left grid holding 999 points (Y before X, as the sample).
-void FillLeft(qy::FormZbGrid& w)
+// The window as it opens, its left grid holding `points` points (Y before X, as
+// the sample).
+void FillLeft(qy::FormZbGrid& w, int points = 999)
 {
     qy::FlexGrid* g = w.FlexGrid1;
-    g->setZovGridRowS(1000);
-    for (int r = 1; r <= 999; ++r) {
+    g->setZovGridRowS(points + 1);
+    for (int r = 1; r <= points; ++r) {
         g->setCellText(r, 0, QStringLiteral("P%1").arg(r));
         g->setCellText(r, 1, Angle(114 + r % 6, r));
         g->setCellText(r, 2, Angle(30 + r % 10, r * 3));
@@ -45,11 +46,11 @@ void FillLeft(qy::FormZbGrid& w)
     }
 }
 
-void Convert(benchmark::State& state, int zoneItem, qy::ConvertDirection direction)
+void Convert(benchmark::State& state, int zoneItem, qy::ConvertDirection direction, int points = 999)
 {
     App();
     qy::FormZbGrid w;
-    FillLeft(w);
+    FillLeft(w, points);
     qy::SetListIndex(w.ComboFenDai, zoneItem);
     if (direction == qy::ConvertDirection::RightToLeft) {
         w.dcButJiSuan1->click(); // the right grid now holds the grid coordinates
@@ -58,7 +59,7 @@ void Convert(benchmark::State& state, int zoneItem, qy::ConvertDirection directi
     for (auto _ : state)
         button->click();
     qy::FlexGrid* target = direction == qy::ConvertDirection::LeftToRight ? w.FlexGrid2 : w.FlexGrid1;
-    if (target->cellText(999, 0) != QStringLiteral("P999") || !target->cellText(999, 4).isEmpty())
+    if (target->cellText(points, 0) != QStringLiteral("P%1").arg(points) || !target->cellText(points, 4).isEmpty())
         state.SkipWithError("the list did not convert");
 }
 
@@ -75,6 +76,23 @@ void BM_ConvertClickGridToLatLong999(benchmark::State& state)
     state.SetLabel("999 points, grid coordinates back to latitude/longitude");
 }
 BENCHMARK(BM_ConvertClickGridToLatLong999)->Unit(benchmark::kMillisecond);
+
+// The latitude/longitude click over lists of 10 to 999 points: the time per
+// point should not grow with the list.
+void BM_ConvertClickLatLongToGridByPoints(benchmark::State& state)
+{
+    Convert(state, 2, qy::ConvertDirection::LeftToRight, int(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ConvertClickLatLongToGridByPoints)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(999)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,26 +6,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
 #include "platform/ui/richtextbox.h"
 #include "platform/ui/rtf.h"
 #include "tests/support/hostilertf.h"
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_richtext_load";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void OpenAndShow(benchmark::State& state, const QByteArray& bytes)
 {
-    App();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.rtf"));
     qy::test::WriteFile(path, bytes);
@@ -55,4 +44,7 @@ BENCHMARK_CAPTURE(OpenAndShow, line_max, LongUnbrokenLine(kRichTextMaxCharacters
 BENCHMARK_CAPTURE(OpenAndShow, paragraphs_max, ManyParagraphs(int(kRichTextMaxParagraphs) - 1))
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return qy::bench::RunWithApplication(argc, argv);
+}

@@ -28,11 +28,11 @@ QString PastedTable(int rows, bool withIds)
     return text;
 }
 
-void RunTable(benchmark::State& state, bool withIds)
+void RunTable(benchmark::State& state, bool withIds, int rows = 10000)
 {
     qy::HighPrecision = -1;
     qy::DmsSecondsFormat = QStringLiteral("00.00000");
-    const QString text = PastedTable(10000, withIds);
+    const QString text = PastedTable(rows, withIds);
     for (auto _ : state) {
         const qy::StatisticsRun run = qy::RunStatistics(text, withIds ? 1 : 0, QStringLiteral(","), 15);
         benchmark::DoNotOptimize(run.columns[4][qy::StatSum]);
@@ -50,6 +50,19 @@ void BM_StatisticsOfFiveColumnsWithIds(benchmark::State& state)
     RunTable(state, true);
 }
 BENCHMARK(BM_StatisticsOfFiveColumnsWithIds)->Unit(benchmark::kMillisecond);
+
+// The same table of 100 to 100,000 rows: the time per row should not grow.
+void BM_StatisticsByRows(benchmark::State& state)
+{
+    RunTable(state, false, int(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StatisticsByRows)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -125,11 +125,9 @@ bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
     }
 }
 
-CalcValue Operate(Op op, const CalcValue& a, const CalcValue& b)
+// The double path of an operation that the decimal could not take.
+CalcValue OperateInDoubles(Op op, const CalcValue& a, const CalcValue& b)
 {
-    Decimal d;
-    if (TryDecimal(op, a, b, d))
-        return CalcValue(d);
     try {
         const double r = ApplyDouble(op, DoubleReading(a), DoubleReading(b));
         MarkDoubleUsed();
@@ -141,6 +139,14 @@ CalcValue Operate(Op op, const CalcValue& a, const CalcValue& b)
                      + QStringLiteral(" 数值超出计算范围！返回数值用 [1] 表示。"));
         return CalcValue(Decimal::fromInt(1));
     }
+}
+
+CalcValue Operate(Op op, const CalcValue& a, const CalcValue& b)
+{
+    Decimal d;
+    if (TryDecimal(op, a, b, d))
+        return CalcValue(d);
+    return OperateInDoubles(op, a, b);
 }
 
 } // namespace
@@ -158,7 +164,15 @@ CalcValue CalcRemainder(const CalcValue& a, const CalcValue& b)
     try {
         const CalcValue x = ToCalcNumber(a);
         const CalcValue y = ToCalcNumber(b);
-        const CalcValue q = CalcDivide(x, y);
+        Decimal quotient;
+        const bool decimalQuotient = TryDecimal(Op::Divide, x, y, quotient);
+        if (!decimalQuotient && x.isDecimal() && y.isDecimal() && x.decimal().abs() < y.decimal().abs()) {
+            // The quotient is too small for the decimal's 28 places (or underflows),
+            // but its whole part is 0 all the same: the remainder is the dividend,
+            // exactly, and a double would keep only 15 of its digits.
+            return CalcSubtract(x, CalcMultiply(CalcValue(Decimal()), y));
+        }
+        const CalcValue q = decimalQuotient ? CalcValue(quotient) : OperateInDoubles(Op::Divide, x, y);
         if (q.isDouble()) {
             // The division ran on doubles: the quotient's 15-digit text may have
             // rounded its integer part (1E15 / 7 shows 142857142857143), so
@@ -169,8 +183,11 @@ CalcValue CalcRemainder(const CalcValue& a, const CalcValue& b)
             MarkDoubleUsed();
             return CalcValue(CheckedResult(r));
         }
-        const QString whole = IntegerPartText(q);
-        const CalcValue p = CalcMultiply(CalcValue(whole), y);
+        // The quotient's whole part: a decimal that ToCalcNumber keeps is cut
+        // where its text shows the point, and that text would read back as it.
+        const CalcValue whole = ToCalcNumberKeeps(q) ? CalcValue(q.decimal().truncated())
+                                                     : CalcValue(IntegerPartText(q));
+        const CalcValue p = CalcMultiply(whole, y);
         return CalcSubtract(x, p);
     } catch (const std::exception&) {
         LogCalcError(QStringLiteral("  进行[求两数余]运算时， ") + ValueText(a) + QStringLiteral("余") + ValueText(b)

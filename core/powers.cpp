@@ -26,6 +26,7 @@
 // a millionth power keeps about 23 digits, a billionth about 20.
 #include "core/powers.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -368,6 +369,46 @@ CalcValue CalcSqrt(const CalcValue& x)
     }
 }
 
+namespace {
+
+// The divisors of the sine series, term c (c = 2, 4, ... 100) at index c / 2:
+// f1 = 3 * 2 * 5 * 4 * ... up to (c + 1) * c while c < 28, f2 the products of
+// the later factors; each table is the same every time, so it is made once.
+// The products soon leave the decimal's range: terms from `end` on have none,
+// and the series fails there as the products would.
+struct SineFactors {
+    std::array<Decimal, 51> f1, f2;
+    std::size_t end = 51;
+    SineFactors()
+    {
+        Decimal a = Decimal::fromInt(1);
+        Decimal b = Decimal::fromInt(1);
+        for (int c = 2; c <= 100; c += 2) {
+            const Decimal dc = Decimal::fromInt(c);
+            const Decimal dc1 = Decimal::fromInt(c + 1);
+            try {
+                if (c < 28)
+                    a = a * dc * dc1;
+                else
+                    b = b * dc * dc1;
+            } catch (const NumberError&) {
+                end = std::size_t(c / 2);
+                return;
+            }
+            f1[std::size_t(c / 2)] = a;
+            f2[std::size_t(c / 2)] = b;
+        }
+    }
+};
+
+const SineFactors& SeriesFactors()
+{
+    static const SineFactors factors;
+    return factors;
+}
+
+} // namespace
+
 CalcValue CalcSin(const CalcValue& x)
 {
     try {
@@ -399,24 +440,20 @@ CalcValue CalcSin(const CalcValue& x)
             sign = -1;
         }
 
-        const Decimal minusOne = Decimal::fromInt(-1);
         static const Decimal tiny = Decimal::fromText(u"0.0000000000000000000000000001");
+        const SineFactors& factors = SeriesFactors();
         Decimal s = v;
         Decimal t = v;
         const Decimal u = v * v;
-        Decimal f1 = Decimal::fromInt(1);
-        Decimal f2 = Decimal::fromInt(1);
         for (int c = 2; c <= 100; c += 2) {
-            const Decimal dc = Decimal::fromInt(c);
-            const Decimal dc1 = Decimal::fromInt(c + 1);
-            if (c < 28)
-                f1 = f1 * dc * dc1;
-            else
-                f2 = f2 * dc * dc1;
-            t = t * minusOne * u;
-            const Decimal r = t / f1 / f2;
+            t = -(t * u); // t * -1 * u: the negation is exact
+            // f2 stays 1 until the 28th term: dividing by it changes nothing.
+            const std::size_t k = std::size_t(c / 2);
+            if (k >= factors.end)
+                throw NumberError(NumberError::Overflow, "sine series factor");
+            const Decimal r = c < 28 ? t / factors.f1[k] : t / factors.f1[k] / factors.f2[k];
             s = s + r;
-            if (r >= -tiny && r <= tiny)
+            if (r.abs() <= tiny)
                 break;
         }
         const Decimal one = Decimal::fromInt(1);

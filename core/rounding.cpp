@@ -1,6 +1,7 @@
 #include "core/rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <exception>
@@ -44,9 +45,14 @@ CalcValue RoundToDecimals(const CalcValue& value, int places)
         places = std::clamp(places, 0, 28);
         if (HighPrecision != 0 && !ShowsExponent(n)) {
             // The pattern rounds half away from zero on the exact value.
-            const QString pattern = places == 0 ? QStringLiteral("0")
-                                                : QStringLiteral("0.") + QString(places, u'0');
-            return CalcValue(Decimal::fromText(FormatNumber(n, pattern)));
+            static const std::array<QString, 29> patterns = [] {
+                std::array<QString, 29> p;
+                p[0] = QStringLiteral("0");
+                for (int k = 1; k <= 28; ++k)
+                    p[std::size_t(k)] = QStringLiteral("0.") + QString(k, u'0');
+                return p;
+            }();
+            return CalcValue(Decimal::fromText(FormatNumber(n, patterns[std::size_t(places)])));
         }
         const int p = std::min(places, 15);
         CalcValue r;

@@ -690,16 +690,28 @@ int writeDigits(u128 m, char* out)
 
 } // namespace
 
-QString Decimal::toText() const
+int Decimal::magnitudeDigits(char out[40]) const
 {
     const u128 m = DecimalAccess::mag(*this);
-    if (m == 0) return QStringLiteral("0");
+    if (m == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    return writeDigits(m, out);
+}
+
+int Decimal::writeText(char16_t out[64]) const
+{
+    const u128 m = DecimalAccess::mag(*this);
+    if (m == 0) {
+        out[0] = u'0';
+        return 1;
+    }
     char digits[40];
     const int n = writeDigits(m, digits);
     const int scale = scale_;
     int end = n; // trailing fraction zeros are not shown
     while (end > n - scale && end > 0 && digits[end - 1] == '0') --end;
-    char16_t out[64];
     int o = 0;
     if (negative_) out[o++] = u'-';
     if (n <= scale) {
@@ -713,7 +725,14 @@ QString Decimal::toText() const
         for (int i = 0; i < scale - n; ++i) out[o++] = u'0';
         for (int i = std::max(0, n - scale); i < end; ++i) out[o++] = static_cast<char16_t>(digits[i]);
     }
-    return QString(reinterpret_cast<const QChar*>(out), o);
+    return o;
+}
+
+QString Decimal::toText() const
+{
+    char16_t out[64];
+    const int n = writeText(out);
+    return QString(reinterpret_cast<const QChar*>(out), n);
 }
 
 double Decimal::toDouble() const

@@ -31,6 +31,11 @@ public:
     // Plain text: "-", integer digits ("0" when none), "." and the fraction digits
     // without trailing zeros; zero is "0"; never an exponent.
     QString toText() const;
+    // The same text written to `out` (at most 32 characters); returns its length.
+    int writeText(char16_t out[64]) const;
+    // The magnitude's decimal digits without leading zeros ("0" for zero), at
+    // most 29, written to `out`; returns their count. value = digits / 10^scale.
+    int magnitudeDigits(char out[40]) const;
     double toDouble() const;
     // Half-to-even rounding to an integer; throws Overflow beyond the type.
     std::int16_t toInt16() const;

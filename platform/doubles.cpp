@@ -20,9 +20,34 @@ bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
 
 // A number taken apart by a reader: sign, mantissa digits (with at most one '.')
 // and a decimal exponent. Converts to the nearest double.
+// Mantissa characters: on the stack up to 64 of them, beyond that on the heap.
+class MantissaText {
+public:
+    MantissaText& operator+=(char c)
+    {
+        if (size_ < sizeof small_) {
+            small_[size_] = c;
+        } else {
+            if (size_ == sizeof small_) large_.assign(small_, sizeof small_);
+            large_ += c;
+        }
+        ++size_;
+        return *this;
+    }
+    const char* data() const { return size_ <= sizeof small_ ? small_ : large_.data(); }
+    std::size_t size() const { return size_; }
+    const char* begin() const { return data(); }
+    const char* end() const { return data() + size_; }
+
+private:
+    char small_[64];
+    std::string large_;
+    std::size_t size_ = 0;
+};
+
 struct Scanned {
     bool negative = false;
-    std::string mantissa; // digits and possibly one '.'
+    MantissaText mantissa; // digits and possibly one '.'
     long exponent = 0;
     bool anyDigit = false;
 
@@ -44,7 +69,7 @@ struct Scanned {
                     std::to_chars(small + size, small + sizeof small, exponent).ptr - small);
             }
         } else {
-            large = mantissa;
+            large.assign(mantissa.data(), mantissa.size());
             if (exponent != 0) {
                 large += 'e';
                 large += std::to_string(exponent);
@@ -90,23 +115,25 @@ void addExponentDigit(long& e, char16_t c)
 int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative)
 {
     char buf[40];
-    // The shortest text that reads back as v: when it has at most 15 digits it is
-    // also v rounded to 15 digits (v lies within half a unit of its last digit),
-    // and it is much quicker to find than a fixed-precision rounding.
-    auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
-    int n = 0;
-    for (const char* p = buf; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') ++n;
-    if (n > 15 || std::fabs(v) < std::numeric_limits<double>::min()) // subnormal: the argument fails
-        res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+    // v rounded to 15 significant digits (correctly, from its exact value).
+    // When the shortest text that reads back as v has at most 15 digits, it is
+    // this rounding with its trailing zeros left out: v lies within half a unit
+    // of its last binary digit, far inside half a unit of the 15th decimal one.
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
     *res.ptr = 0;
     const char* p = buf;
     negative = *p == '-';
     if (negative) ++p;
-    n = 0;
+    int n = 0;
     for (; *p != 'e'; ++p)
         if (*p != '.') digits[n++] = *p;
-    exponent = std::atoi(p + 1);
+    ++p; // the "e"
+    const bool negativeExponent = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    exponent = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
     while (n > 1 && digits[n - 1] == '0') --n;
     return n;
 }

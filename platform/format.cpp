@@ -11,46 +11,42 @@
 //  - "-" precedes a negative value, except when it rounds to zero.
 #include "platform/format.h"
 
-#include <charconv>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <string>
+#include <iterator>
 
 namespace qy {
 
 namespace {
 
+// The value as a digit string with a scale: value = digits / 10^scale.
 struct Digits {
     bool negative = false;
-    std::string digits; // magnitude digits, no sign, no point
-    int scale = 0;      // value = digits / 10^scale (scale may be negative)
+    QVarLengthArray<char, 64> digits; // magnitude digits, no sign, no point
+    int scale = 0;                    // may be negative
 };
 
-Digits fromDecimal(const Decimal& d)
+void fromDecimal(const Decimal& d, Digits& r)
 {
-    Digits r;
-    const QByteArray t = d.toText().toLatin1();
-    for (char c : t)
-        if (c >= '0' && c <= '9') r.digits += c;
+    char digits[40];
+    const int n = d.magnitudeDigits(digits);
+    r.digits.append(digits, n);
     r.negative = d.isNegative();
-    const qsizetype point = t.indexOf('.');
-    r.scale = point < 0 ? 0 : static_cast<int>(t.size() - point - 1);
-    return r;
+    r.scale = d.scale();
 }
 
-Digits fromDouble(double v)
+void fromDouble(double v, Digits& r)
 {
-    Digits r;
     if (v == 0 || !std::isfinite(v)) {
-        r.digits = "0";
-        return r;
+        r.digits.append('0');
+        return;
     }
     char digits[15];
     int exponent;
     const int n = DoubleDigits15(v, digits, exponent, r.negative);
-    r.digits.assign(digits, static_cast<size_t>(n));
+    r.digits.append(digits, n);
     r.scale = n - 1 - exponent;
-    return r;
 }
 
 struct Pattern {
@@ -101,82 +97,140 @@ Pattern parsePattern(QStringView pattern)
     return p;
 }
 
-QString layout(Digits v, const Pattern& p)
+// A pattern is parsed once and kept by its text: the program formats with a
+// handful of fixed patterns, thousands of numbers each.
+const Pattern& cachedPattern(QStringView text)
 {
+    struct Entry {
+        QString text;
+        Pattern pattern;
+    };
+    static Entry entries[16];
+    static int used = 0, next = 0;
+    for (int i = 0; i < used; ++i)
+        if (entries[i].text == text) return entries[i].pattern;
+    Entry& e = entries[next];
+    next = (next + 1) % int(std::size(entries));
+    used = std::max(used, next == 0 ? int(std::size(entries)) : next);
+    e.text = text.toString();
+    e.pattern = parsePattern(text);
+    return e.pattern;
+}
+
+// Appends the value laid out by the pattern (which has placeholders) to `out`.
+void layout(Digits& v, const Pattern& p, QString& out)
+{
+    auto& d = v.digits;
     // Round half away from zero to p.places decimals.
     if (v.scale > p.places) {
         const int drop = v.scale - p.places;
-        const int keep = static_cast<int>(v.digits.size()) - drop;
+        const int keep = static_cast<int>(d.size()) - drop;
         bool up;
         if (keep < 0) {
             up = false;
-            v.digits = "0";
+            d.resize(1);
+            d[0] = '0';
         } else {
-            up = v.digits[keep] >= '5';
-            v.digits.resize(keep);
-            if (v.digits.empty()) v.digits = "0";
+            up = d[keep] >= '5';
+            d.resize(keep);
+            if (d.isEmpty()) d.append('0');
         }
         if (up) {
-            int i = static_cast<int>(v.digits.size()) - 1;
+            int i = static_cast<int>(d.size()) - 1;
             for (; i >= 0; --i) {
-                if (v.digits[i] == '9') {
-                    v.digits[i] = '0';
+                if (d[i] == '9') {
+                    d[i] = '0';
                 } else {
-                    ++v.digits[i];
+                    ++d[i];
                     break;
                 }
             }
-            if (i < 0) v.digits.insert(v.digits.begin(), '1');
+            if (i < 0) d.insert(d.cbegin(), '1');
         }
         v.scale = p.places;
     } else if (v.scale < p.places) {
-        v.digits.append(static_cast<size_t>(p.places - v.scale), '0');
+        d.insert(d.cend(), p.places - v.scale, '0');
         v.scale = p.places;
     }
-    // Now exactly p.places fraction digits.
-    std::string integer, fraction;
-    const int intLen = static_cast<int>(v.digits.size()) - p.places;
-    if (intLen > 0) {
-        integer = v.digits.substr(0, intLen);
-        fraction = v.digits.substr(intLen);
-    } else {
-        fraction = std::string(static_cast<size_t>(-intLen), '0') + v.digits;
-    }
-    const bool zero = integer.find_first_not_of('0') == std::string::npos
-                      && fraction.find_first_not_of('0') == std::string::npos;
-    const size_t nz = integer.find_first_not_of('0');
-    integer = nz == std::string::npos ? std::string() : integer.substr(nz);
-    if (static_cast<int>(integer.size()) < p.minInteger)
-        integer.insert(0, static_cast<size_t>(p.minInteger) - integer.size(), '0');
-    if (p.grouping && integer.size() > 3) {
-        std::string g;
-        const int n = static_cast<int>(integer.size());
-        for (int i = 0; i < n; ++i) {
-            if (i > 0 && (n - i) % 3 == 0) g += ',';
-            g += integer[i];
-        }
-        integer = g;
-    }
-    while (static_cast<int>(fraction.size()) > p.minFraction && fraction.back() == '0') fraction.pop_back();
+    // Now exactly p.places fraction digits: the integer digits are d[0, intLen)
+    // (none when intLen <= 0), the fraction -intLen zeros and then the rest.
+    const int n = static_cast<int>(d.size());
+    const int intLen = n - p.places;
+    const int fracStart = std::max(intLen, 0);
+    int firstNonZero = 0; // of the integer digits
+    while (firstNonZero < intLen && d[firstNonZero] == '0') ++firstNonZero;
+    const int integerDigits = std::max(intLen - firstNonZero, 0);
+    bool zero = integerDigits == 0;
+    for (int i = fracStart; zero && i < n; ++i)
+        zero = d[i] == '0';
+    // Fraction: leading zeros, then d[fracStart, fracEnd) with trailing zeros
+    // dropped back to the last "0" placeholder.
+    const int leadingZeros = intLen < 0 ? -intLen : 0;
+    int fracEnd = n;
+    while (leadingZeros + (fracEnd - fracStart) > p.minFraction && fracEnd > fracStart && d[fracEnd - 1] == '0')
+        --fracEnd;
+    int shownLeadingZeros = leadingZeros;
+    if (fracEnd == fracStart)
+        shownLeadingZeros = std::min(leadingZeros, std::max(p.minFraction, 0));
 
-    std::string out;
-    if (v.negative && !zero) out += '-';
-    out += integer;
-    if (p.point) {
-        out += '.';
-        out += fraction;
+    QVarLengthArray<char16_t, 96> o;
+    if (v.negative && !zero) o.append(u'-');
+    const int padding = std::max(p.minInteger - integerDigits, 0);
+    const int shownInteger = integerDigits + padding;
+    auto integerDigit = [&](int k) -> char16_t { // k-th of the shown integer digits
+        return k < padding ? u'0' : char16_t(d[firstNonZero + k - padding]);
+    };
+    for (int k = 0; k < shownInteger; ++k) {
+        if (p.grouping && shownInteger > 3 && k > 0 && (shownInteger - k) % 3 == 0) o.append(u',');
+        o.append(integerDigit(k));
     }
-    return p.prefix + QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size())) + p.suffix;
+    if (p.point) {
+        o.append(u'.');
+        for (int k = 0; k < shownLeadingZeros; ++k) o.append(u'0');
+        for (int i = fracStart; i < fracEnd; ++i) o.append(char16_t(d[i]));
+    }
+    out.reserve(out.size() + p.prefix.size() + o.size() + p.suffix.size());
+    out += p.prefix;
+    out.append(reinterpret_cast<const QChar*>(o.constData()), o.size());
+    out += p.suffix;
+}
+
+void appendDouble(QString& out, double value, QStringView pattern)
+{
+    if (pattern.isEmpty()) {
+        out += DoubleToText(value);
+        return;
+    }
+    const Pattern& p = cachedPattern(pattern);
+    if (!p.any) {
+        out += p.prefix;
+        return;
+    }
+    Digits d;
+    fromDouble(value, d);
+    layout(d, p, out);
 }
 
 } // namespace
 
+void AppendFormattedNumber(QString& out, double value, QStringView pattern)
+{
+    appendDouble(out, value, pattern);
+}
+
+double FormattedNumberValue(double value, QStringView pattern)
+{
+    static QString scratch;
+    scratch.truncate(0);
+    appendDouble(scratch, value, pattern);
+    return LeadingNumber(scratch);
+}
+
 QString FormatNumber(double value, QStringView pattern)
 {
-    const Pattern p = parsePattern(pattern);
-    if (pattern.isEmpty()) return DoubleToText(value);
-    if (!p.any) return p.prefix;
-    return layout(fromDouble(value), p);
+    QString out;
+    appendDouble(out, value, pattern);
+    return out;
 }
 
 QString FormatNumber(const CalcValue& value, QStringView pattern)
@@ -184,9 +238,13 @@ QString FormatNumber(const CalcValue& value, QStringView pattern)
     switch (value.kind()) {
     case CalcValue::Kind::Decimal: {
         if (pattern.isEmpty()) return value.toText();
-        const Pattern p = parsePattern(pattern);
+        const Pattern& p = cachedPattern(pattern);
         if (!p.any) return p.prefix;
-        return layout(fromDecimal(value.decimal()), p);
+        Digits d;
+        fromDecimal(value.decimal(), d);
+        QString out;
+        layout(d, p, out);
+        return out;
     }
     case CalcValue::Kind::Text: {
         // A text that is not a number is shown as it is.

@@ -11,5 +11,9 @@ namespace qy {
 
 QString FormatNumber(const CalcValue& value, QStringView pattern);
 QString FormatNumber(double value, QStringView pattern);
+// FormatNumber(value, pattern) appended to `out`.
+void AppendFormattedNumber(QString& out, double value, QStringView pattern);
+// LeadingNumber(FormatNumber(value, pattern)): the value as the pattern shows it.
+double FormattedNumberValue(double value, QStringView pattern);
 
 } // namespace qy

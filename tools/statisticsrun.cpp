@@ -155,7 +155,8 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     run.separator = TiQvSeparator;
     // The column values are the texts of these numbers: reading a text back is
     // left to ToCalcNumberOfText, which needs no text for a plain decimal.
-    std::array<CalcArray, ColumnArrayCount> numbers;
+    // Kept from run to run: a long table's arrays are not allocated afresh.
+    static std::array<CalcArray, ColumnArrayCount> numbers;
     run.text = BuildColumnArrays(run.separator, format, true, numbers);
     ResetCalcState();
     if (NoNumberColumn()) {

@@ -96,8 +96,15 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         const bool atSeparator = c == sepChar;
         if (c != kCr && !atSeparator)
             continue;
-        if (const int slot = SlotOf(format, field))
-            TiQvRows[static_cast<std::size_t>(row)][slot] = text.mid(start, p - start);
+        if (const int slot = SlotOf(format, field)) {
+            // Every reader trims the blanks around a value: the slot keeps it trimmed.
+            qsizetype b = start, e = p;
+            while (b < e && text.at(b) == u' ')
+                ++b;
+            while (e > b && text.at(e - 1) == u' ')
+                --e;
+            TiQvRows[static_cast<std::size_t>(row)][slot] = text.mid(b, e - b);
+        }
         if (atSeparator) {
             start = p + 1;
             ++field;
@@ -149,9 +156,20 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 continue;
             }
             // ToCalcNumber reads the trimmed text in any case; the number's
-            // text comes back trimmed.
+            // text comes back trimmed. A decimal whose text is the trimmed text
+            // itself (a plain number as typed) keeps that text.
             const CalcValue number = ToCalcNumber(CalcValue(trimmed));
-            value = ValueText(number);
+            if (number.isDecimal()) {
+                char16_t written[64];
+                const int length = number.decimal().writeText(written);
+                const QStringView text(written, length);
+                if (text != QStringView(trimmed))
+                    value = text.toString();
+                else if (value.size() != trimmed.size())
+                    value = trimmed;
+            } else {
+                value = ValueText(number);
+            }
             if (!IsPresentTrimmed(value))
                 continue;
             widthOf(r, slot) = Widen(slot, value);

@@ -63,11 +63,11 @@ struct AngleParts {
 };
 
 // Splits decimal degrees written with the 9-decimal pattern into D, M, S.
-void SplitDecimalDegrees(const QString& written, AngleParts& a)
+void SplitDecimalDegrees(QStringView written, AngleParts& a)
 {
     const qsizetype dot = written.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? written : written.left(dot);
-    const QString frac = dot < 0 ? QString() : written.mid(dot);
+    const QStringView whole = dot < 0 ? written : written.left(dot);
+    const QStringView frac = dot < 0 ? QStringView() : written.mid(dot);
     a.d = LeadingNumber(whole);
     const double f = LeadingNumber(frac) * 60.0;
     a.m = std::floor(f);
@@ -77,7 +77,7 @@ void SplitDecimalDegrees(const QString& written, AngleParts& a)
 // Seconds rounded to the seconds pattern, then the carries into minutes and degrees.
 void CarrySeconds(AngleParts& a)
 {
-    a.s = LeadingNumber(FormatNumber(a.s, GridSecondsFormat));
+    a.s = FormattedNumberValue(a.s, GridSecondsFormat);
     if (a.s >= 60.0) {
         const double n = std::floor(a.s / 60.0);
         a.m += n;
@@ -93,21 +93,37 @@ void CarrySeconds(AngleParts& a)
 // The written angle in forms 1 to 3; empty for any other form.
 QString WriteParts(const AngleParts& a, short form)
 {
-    const QString d = (a.negative ? QStringLiteral("-") : QString()) + FormatNumber(a.d, GridDegreeFormat);
-    const QString m = FormatNumber(a.m, GridMinuteFormat);
-    const QString s = FormatNumber(a.s, GridSecondsFormat);
-    switch (form) {
-    case 1: return d + kDegree + m + kMinute + s + kQuote;
-    case 2: return d + QLatin1Char(':') + m + QLatin1Char(':') + s;
-    case 3: return d + QLatin1Char('.') + m + QString(s).remove(QLatin1Char('.'));
-    default: return QString();
+    if (form < 1 || form > 3)
+        return QString();
+    QString out;
+    out.reserve(24);
+    if (a.negative)
+        out += QLatin1Char('-');
+    AppendFormattedNumber(out, a.d, GridDegreeFormat);
+    out += form == 1 ? kDegree : form == 2 ? QChar(u':') : QChar(u'.');
+    AppendFormattedNumber(out, a.m, GridMinuteFormat);
+    if (form == 1)
+        out += kMinute;
+    else if (form == 2)
+        out += QLatin1Char(':');
+    const qsizetype seconds = out.size();
+    AppendFormattedNumber(out, a.s, GridSecondsFormat);
+    if (form == 1)
+        out += kQuote;
+    else if (form == 3) { // the seconds' point is left out
+        qsizetype w = seconds;
+        for (qsizetype r = seconds; r < out.size(); ++r)
+            if (out.at(r) != u'.')
+                out[w++] = out.at(r);
+        out.truncate(w);
     }
+    return out;
 }
 
 // Characters strictly between the 1-based positions a and b.
-QString Between(const QString& t, qsizetype a, qsizetype b)
+QStringView Between(QStringView t, qsizetype a, qsizetype b)
 {
-    return b - a - 1 > 0 ? t.mid(a, b - a - 1) : QString();
+    return b - a - 1 > 0 ? t.mid(a, b - a - 1) : QStringView();
 }
 
 QString FormatOrZero(double v, const QString& pattern)
@@ -133,7 +149,7 @@ void SetGridFormats()
                         QStringLiteral("00.000")};
 }
 
-double SafeVal(const QString& text)
+double SafeVal(QStringView text)
 {
     try {
         return LeadingNumber(text);
@@ -145,10 +161,11 @@ double SafeVal(const QString& text)
 QString ConvertAngleText(const QString& text, short sourceForm, short targetForm)
 {
     ConvertedAngleDegrees = 0.0;
-    QString t = TrimBlanks(text);
+    const QString t = TrimBlanks(text);
     if (!IsPresent(t))
         return QString();
     AngleParts a;
+    QStringView body = t; // without the sign of forms 1 and 2
     try {
         short form = sourceForm;
         if (t.contains(kDegree) || t.contains(kMinute) || t.contains(kQuote))
@@ -159,33 +176,36 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
             form = 3;
 
         if (form == 1 || form == 2) {
-            if (t.startsWith(QLatin1Char('-'))) {
+            if (body.startsWith(QLatin1Char('-'))) {
                 a.negative = true;
-                t.remove(0, 1);
+                body = body.mid(1);
             }
+            // 1-based position of the first c at or after 1-based `from`; 0 when none.
+            auto position = [body](QChar c, qsizetype from = 1) -> qsizetype {
+                return from > body.size() ? 0 : body.indexOf(c, from - 1) + 1;
+            };
             qsizetype p1, p2, p3;
             if (form == 1) {
-                p1 = PositionOf(t, kDegree);
-                p2 = PositionOf(t, kMinute);
-                p3 = PositionOf(t, kQuote);
+                p1 = position(kDegree);
+                p2 = position(kMinute);
+                p3 = position(kQuote);
             } else {
-                p1 = PositionOf(t, QLatin1Char(':'));
-                p2 = p1 > 0 ? PositionOf(t, QLatin1Char(':'), p1 + 1) : 0;
-                p3 = PositionOf(t, kQuote);
+                p1 = position(QLatin1Char(':'));
+                p2 = p1 > 0 ? position(QLatin1Char(':'), p1 + 1) : 0;
+                p3 = position(kQuote);
             }
             if (p2 < p1)
                 p2 = p1;
             if (p3 < p2)
                 p3 = p2;
-            const qsizetype len = t.size();
+            const qsizetype len = body.size();
             if (p1 == p2 && p2 == p3 && len > p1)
                 p2 = len + 1;
             else if (p3 == p2 && len > p2)
                 p3 = len + 1;
-            const QString dt = p1 > 1 ? t.left(p1 - 1) : QString();
-            a.d = std::fabs(SafeVal(dt));
-            a.m = std::fabs(SafeVal(Between(t, p1, p2)));
-            a.s = std::fabs(SafeVal(Between(t, p2, p3)));
+            a.d = std::fabs(SafeVal(p1 > 1 ? body.left(p1 - 1) : QStringView()));
+            a.m = std::fabs(SafeVal(Between(body, p1, p2)));
+            a.s = std::fabs(SafeVal(Between(body, p2, p3)));
         } else if (form == 3) {
             double v = StrictTextToDouble(t);
             if (v < 0) {
@@ -233,7 +253,7 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
         ConvertedAngleDegrees = 0.0;
         if (targetForm >= 1 && targetForm <= 4)
             return GridAngleFormats[size_t(targetForm)];
-        return DoubleToText(SafeVal(t));
+        return DoubleToText(SafeVal(body));
     }
 }
 

@@ -53,7 +53,7 @@ QString NormaliseGridChars(const QString& text);
 // for a missing file. `readable`, when given, is set false when the file is
 // missing or cannot be read completely.
 QString ReadGridTextFile(const QString& path, bool* readable = nullptr);
-double SafeVal(const QString& text);
+double SafeVal(QStringView text);
 
 // Helpers shared by the grid's text routines and its control.
 namespace gridtext {

@@ -113,6 +113,11 @@ TEST(BasicArithmetic, RemainderHasTheSignOfTheDividend)
         {-1, "-5.12", '\\', "3", "D:-2.12", 29, {}},
         {-1, "0.5", '\\', "2", "D:0.5", 29, {}},
         {-1, "100000000000000000000", '\\', "7", "D:2", 29, {}},
+        // A quotient too small for the decimal's places still has the whole part 0:
+        // the remainder is the dividend with all its digits.
+        {-1, "12345.678901234567891", '\\', "100000000000000000000", "D:12345.678901234567891", 29, {}},
+        {-1, "0.1234567890123456789", '\\', "30000000000000000", "D:0.1234567890123456789", 29, {}},
+        {-1, "-0.1234567890123456789", '\\', "-30000000000000000", "D:-0.1234567890123456789", 29, {}},
         // By zero: the quotient message, the quotient taken as 1, the dividend back.
         {-1, "5", '\\', "0", "D:5", 29, "  进行[求两数商]运算时， 5/0" + kTail},
     };
