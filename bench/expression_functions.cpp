@@ -6,10 +6,10 @@
 // with n (10 to 320 operands).
 #include <benchmark/benchmark.h>
 
-#include "atlas/resultlayout.h"
 #include "bench/support.h"
 #include "core/engine.h"
 #include "core/expression.h"
+#include "core/resultlayout.h"
 #include "platform/host.h"
 
 using namespace qy;
