@@ -392,19 +392,6 @@ void InclinedPlane(QPainter& p)
     Legend(p, 470, QStringLiteral("P 沿斜面匀速上推所需的力；Gt ≤ F 时自锁"));
 }
 
-// A beam from left to right at the given height with pin and roller supports.
-void SupportedBeam(QPainter& p, double left, double right, double top)
-{
-    p.fillRect(QRectF(left, top, right - left, 12), kFill);
-    p.setPen(QPen(kLine, 2));
-    p.drawRect(QRectF(left, top, right - left, 12));
-    for (const double x : {left, right}) {
-        p.drawPolygon(QPolygonF{QPointF(x, top + 12), QPointF(x - 13, top + 36), QPointF(x + 13, top + 36)});
-        p.drawLine(QPointF(x - 22, top + 36), QPointF(x + 22, top + 36));
-    }
-    p.drawEllipse(QPointF(right, top + 42), 5, 5);
-}
-
 void BeamUniformLoad(QPainter& p)
 {
     const double left = 50, right = 410, top = 100;

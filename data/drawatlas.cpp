@@ -316,10 +316,9 @@ void Intersection(QPainter& p)
     Text(p, 470, 240, QStringLiteral("A、B、P 按逆时针编号"), 18, false, kLine);
 }
 
-// A simply supported beam under one point load.
-void BeamPointLoad(QPainter& p)
+// A beam from left to right at the given height with pin and roller supports.
+void SupportedBeam(QPainter& p, double left, double right, double top)
 {
-    const double left = 50, right = 420, top = 90, loadX = left + (right - left) * 0.36;
     p.fillRect(QRectF(left, top, right - left, 12), kFill);
     p.setPen(QPen(kLine, 2));
     p.drawRect(QRectF(left, top, right - left, 12));
@@ -328,6 +327,13 @@ void BeamPointLoad(QPainter& p)
         p.drawLine(QPointF(x - 22, top + 36), QPointF(x + 22, top + 36));
     }
     p.drawEllipse(QPointF(right, top + 42), 5, 5);
+}
+
+// A simply supported beam under one point load.
+void BeamPointLoad(QPainter& p)
+{
+    const double left = 50, right = 420, top = 90, loadX = left + (right - left) * 0.36;
+    SupportedBeam(p, left, right, top);
     Arrow(p, QPointF(loadX, 20), QPointF(loadX, top - 2), kMark);
     Formula(p, loadX + 10, 40, QStringLiteral("P"), 26);
     Arrow(p, QPointF(left, 175), QPointF(left, top + 44), kInk);

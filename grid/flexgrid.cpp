@@ -313,6 +313,17 @@ void FlexGrid::updateBackCaption(int position)
     m_commBack->setText(QStringLiteral("回退") + QString::number(position));
 }
 
+void FlexGrid::showArraysInTextView()
+{
+    setIdChecked(GridIdFlag == 1);
+    setOrderChecked(GridDataForm[1] == 1);
+    if (GridDataForm[0] >= 0 && GridDataForm[0] <= 4)
+        selectType(GridDataForm[0]);
+    if (TrimBlanks(GridDataSystemName) != m_zbDaLei)
+        m_zbDaLei = TrimBlanks(GridDataSystemName);
+    setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+}
+
 void FlexGrid::selectType(int index)
 {
     {

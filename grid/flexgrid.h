@@ -206,6 +206,7 @@ private:
     // Helpers.
     void toGridView();
     void selectType(int index);   // code selects a type: the type-change handling runs
+    void showArraysInTextView();  // the text view shows the shared arrays, with their ID, order, type and name
     void setOrderChecked(bool on); // code sets the order check: its click handling runs
     void moveQuietly(int row, int col); // a code move after the content was replaced
     void setRows(int rows);

@@ -77,13 +77,7 @@ void FlexGrid::loadFile()
             PushTextUndo(textViewText());
             m_textA->clear();
             ParseGridText(content, false, false, kSeparator);
-            setIdChecked(GridIdFlag == 1);
-            setOrderChecked(GridDataForm[1] == 1);
-            if (GridDataForm[0] >= 0 && GridDataForm[0] <= 4)
-                selectType(GridDataForm[0]);
-            if (TrimBlanks(GridDataSystemName) != m_zbDaLei)
-                m_zbDaLei = TrimBlanks(GridDataSystemName);
-            setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+            showArraysInTextView();
         } else {
             PushGridUndo();
             ParseGridText(content, false, false, kSeparator);

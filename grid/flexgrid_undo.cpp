@@ -61,13 +61,7 @@ void FlexGrid::undoStep()
         return;
     ParseGridText(ring.slots[size_t(i - 1)], false, false, kSeparator, kEveryRow);
     if (m_textView) {
-        setIdChecked(GridIdFlag == 1);
-        setOrderChecked(GridDataForm[1] == 1);
-        if (GridDataForm[0] >= 0 && GridDataForm[0] <= 4)
-            selectType(GridDataForm[0]);
-        if (TrimBlanks(GridDataSystemName) != m_zbDaLei)
-            m_zbDaLei = TrimBlanks(GridDataSystemName);
-        setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+        showArraysInTextView();
         Q_EMIT ZovEventLei();
     } else {
         ArraysToGrid();
