@@ -148,6 +148,16 @@ void ParsePackedDecimal(const Decimal& packed)
     DmsSeconds = Decimal::fromText(QStringView(sec, sl));
 }
 
+// Whether the decimal's text shows a point: a fraction digit that is not 0.
+bool ShowsPoint(const Decimal& d)
+{
+    if (d.scale() == 0)
+        return false;
+    char16_t t[64];
+    const int n = d.writeText(t);
+    return std::find(t, t + n, u'.') != t + n;
+}
+
 // After the parts are read: fractions move down, degrees into minutes, then
 // minutes into seconds, and carries of 60 move up.
 void SettleDmsParts()
@@ -156,12 +166,12 @@ void SettleDmsParts()
     Decimal m = DmsMinutes.toDecimal();
     Decimal s = DmsSeconds.toDecimal();
     static const Decimal sixty = Dec(60);
-    if (d.toText().contains(QLatin1Char('.'))) {
+    if (ShowsPoint(d)) {
         const Decimal whole = WholePart(d);
         m = m + sixty * (d - whole);
         d = whole;
     }
-    if (m.toText().contains(QLatin1Char('.'))) {
+    if (ShowsPoint(m)) {
         const Decimal whole = WholePart(m);
         s = s + sixty * (m - whole);
         m = whole;
