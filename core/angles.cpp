@@ -113,6 +113,77 @@ void ParsePacked(const QString& text)
     DmsSeconds = Decimal::fromText(rest.left(2) + QStringLiteral(".") + rest.mid(2));
 }
 
+// ParsePacked of a decimal's text, read from the digits the text would have
+// (without trailing fraction zeros) in buffers on the stack.
+void ParsePackedDecimal(const Decimal& packed)
+{
+    DmsSign = packed.isNegative() ? -1 : 1;
+    char16_t t[64];
+    const int n = packed.abs().writeText(t);
+    int point = 0;
+    while (point < n && t[point] != u'.')
+        ++point;
+    if (point == n) {
+        DmsDegrees = Decimal::fromText(QStringView(t, n));
+        DmsMinutes = Decimal();
+        DmsSeconds = Decimal();
+        return;
+    }
+    DmsDegrees = point == 0 ? Decimal() : Decimal::fromText(QStringView(t, point));
+    char16_t f[72];
+    int fl = 0;
+    for (int i = point + 1; i < n; ++i)
+        f[fl++] = t[i];
+    if (fl < 6)
+        for (int i = 0; i < 6; ++i)
+            f[fl++] = u'0';
+    DmsMinutes = Decimal::fromText(QStringView(f, 2));
+    char16_t sec[72];
+    sec[0] = f[2];
+    sec[1] = f[3];
+    sec[2] = u'.';
+    int sl = 3;
+    for (int i = 4; i < fl; ++i)
+        sec[sl++] = f[i];
+    DmsSeconds = Decimal::fromText(QStringView(sec, sl));
+}
+
+// Whether the decimal's text shows a point: a fraction digit that is not 0.
+bool ShowsPoint(const Decimal& d)
+{
+    if (d.scale() == 0)
+        return false;
+    char16_t t[64];
+    const int n = d.writeText(t);
+    return std::find(t, t + n, u'.') != t + n;
+}
+
+// After the parts are read: fractions move down, degrees into minutes, then
+// minutes into seconds, and carries of 60 move up.
+void SettleDmsParts()
+{
+    Decimal d = DmsDegrees.toDecimal();
+    Decimal m = DmsMinutes.toDecimal();
+    Decimal s = DmsSeconds.toDecimal();
+    static const Decimal sixty = Dec(60);
+    if (ShowsPoint(d)) {
+        const Decimal whole = WholePart(d);
+        m = m + sixty * (d - whole);
+        d = whole;
+    }
+    if (ShowsPoint(m)) {
+        const Decimal whole = WholePart(m);
+        s = s + sixty * (m - whole);
+        m = whole;
+    }
+    CarrySixty(s, m);
+    CarrySixty(m, d);
+    DmsDegrees = d;
+    DmsMinutes = m;
+    DmsSeconds = s;
+    CountDecimalOperation();
+}
+
 void ParseMarked(const QString& text, int degreePos, int minutePos, int secondPos)
 {
     DmsSign = 1;
@@ -159,28 +230,7 @@ bool DecDuFenMiao(const CalcValue& angle)
             ParsePacked(text);
         else
             ParseMarked(text, degreePos, minutePos, secondPos);
-
-        Decimal d = DmsDegrees.toDecimal();
-        Decimal m = DmsMinutes.toDecimal();
-        Decimal s = DmsSeconds.toDecimal();
-        static const Decimal sixty = Dec(60);
-        // Fractions move down: degrees into minutes, then minutes into seconds.
-        if (d.toText().contains(QLatin1Char('.'))) {
-            const Decimal whole = WholePart(d);
-            m = m + sixty * (d - whole);
-            d = whole;
-        }
-        if (m.toText().contains(QLatin1Char('.'))) {
-            const Decimal whole = WholePart(m);
-            s = s + sixty * (m - whole);
-            m = whole;
-        }
-        CarrySixty(s, m);
-        CarrySixty(m, d);
-        DmsDegrees = d;
-        DmsMinutes = m;
-        DmsSeconds = s;
-        CountDecimalOperation();
+        SettleDmsParts();
         return true;
     } catch (const NumberError&) {
         DmsSign = 1;
@@ -248,7 +298,14 @@ namespace {
 // Packed degrees to signed decimal degrees, without the failure handling.
 Decimal PackedToDegrees(const Decimal& packed)
 {
-    DecDuFenMiao(packed.toText());
+    // DecDuFenMiao of the decimal's text, read without the text; a failure
+    // takes that way to say so in its words.
+    try {
+        ParsePackedDecimal(packed);
+        SettleDmsParts();
+    } catch (const NumberError&) {
+        DecDuFenMiao(packed.toText());
+    }
     static const Decimal sixty = Dec(60);
     Decimal d = DmsDegrees.toDecimal();
     Decimal m = DmsMinutes.toDecimal();

@@ -162,6 +162,33 @@ CalcValue CalcDivide(const CalcValue& a, const CalcValue& b) { return Operate(Op
 CalcValue CalcRemainder(const CalcValue& a, const CalcValue& b)
 {
     try {
+        if (ToCalcNumberKeeps(a) && ToCalcNumberKeeps(b)) {
+            // Both are decimals that need no reading: the steps of the general
+            // path below, without reading them again, and a whole part of 0
+            // leaves the dividend as it is (x - 0 * y is x, digit for digit).
+            const Decimal& x = a.decimal();
+            const Decimal& y = b.decimal();
+            bool rounded = false;
+            Decimal q;
+            bool ok = false;
+            try {
+                q = Decimal::divide(x, y, rounded);
+                ok = !(q.isZero() && !x.isZero() && !y.isZero()) && !LostDigitsToTheScale(q, rounded)
+                     && ToCalcNumberKeeps(CalcValue(q));
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            if (ok) {
+                CountDecimalOperation();
+                const Decimal whole = q.truncated();
+                if (whole.isZero()) {
+                    CountDecimalOperation(); // the product 0 * y
+                    CountDecimalOperation(); // and the difference
+                    return a;
+                }
+                return CalcSubtract(a, CalcMultiply(CalcValue(whole), b));
+            }
+        }
         const CalcValue x = ToCalcNumber(a);
         const CalcValue y = ToCalcNumber(b);
         Decimal quotient;

@@ -2,6 +2,7 @@
 //
 // Every "replace" is QString::replace: all non-overlapping occurrences, scanning
 // left to right, in one pass; the order of the replacement tables matters.
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <bitset>
@@ -515,8 +516,41 @@ QString PrettyPrintExpression(const QString& text)
     return TrimBlanks(s);
 }
 
+namespace {
+
+// A tidied text and the calculation state its tidying left (the tidying starts
+// from ResetCalcState, so that state depends on the text and the precision
+// setting only). Texts whose tidying logged a fault are not kept.
+struct TidiedText {
+    QString tidied;
+    QString notice;
+    int decimalOperations = 0;
+    int doubleOperations = 0;
+    int significantDigits = 0;
+};
+
+QHash<QString, TidiedText>& TidiedTexts(short precision)
+{
+    static QHash<QString, TidiedText> decimals, doubles;
+    return precision == -1 ? decimals : doubles;
+}
+
+} // namespace
+
 QString TidyExpression(const QString& text)
 {
+    if (HighPrecision == -1 || HighPrecision == 0) {
+        QHash<QString, TidiedText>& kept = TidiedTexts(HighPrecision);
+        const auto it = kept.constFind(text);
+        if (it != kept.constEnd()) {
+            ResetCalcState();
+            CalcNotice = it->notice;
+            DecimalOperationCount = it->decimalOperations;
+            DoubleOperationCount = it->doubleOperations;
+            ResultSignificantDigits = it->significantDigits;
+            return it->tidied;
+        }
+    }
     ResetCalcState();
     QString s = FilterExpressionText(text);
     s = NormaliseNumbers(s);
@@ -525,6 +559,13 @@ QString TidyExpression(const QString& text)
     s = PrettyPrintExpression(s);
     if (CalcErrorCount > 0)
         return QStringLiteral("请修改") + s;
+    if ((HighPrecision == -1 || HighPrecision == 0) && CalcLastError.isEmpty() && CalcErrorLog.isEmpty()
+        && CalcFirstError.isEmpty()) {
+        QHash<QString, TidiedText>& kept = TidiedTexts(HighPrecision);
+        if (kept.size() >= 256)
+            kept.clear();
+        kept.insert(text, TidiedText{s, CalcNotice, DecimalOperationCount, DoubleOperationCount, ResultSignificantDigits});
+    }
     return s;
 }
 

@@ -22,22 +22,62 @@ void ReplaceEach(QString& text, const char16_t* found, const char16_t* becomes)
         text.replace(QChar(*p), to);
 }
 
+// What NormaliseNumberCommon makes of one character: 0 drops it, else the
+// character it becomes (itself when it stays). The sets are disjoint and no
+// replacement is itself replaced, so one pass does what the replacements one
+// after another do.
+char16_t NumberCharacter(char16_t c, bool smallE)
+{
+    switch (c) {
+    case 0x3000: case u' ': case 0xFE50: case 0xFF0C: case u',':
+        return 0;
+    case 0x3002: case 0xFF0E: case 0xFE52: case 0x00B7:
+        return u'.';
+    case 0xFF0B: case 0xFE62:
+        return u'+';
+    case 0xFE63: case 0x2010: case 0x2015: case 0xFF0D: case 0x00B1:
+        return u'-';
+    case 0xFF05: case 0xFE6A:
+        return u'%';
+    case 0xFF25: case 0xFF45:
+        return u'E';
+    case u'e':
+        return smallE ? u'E' : c;
+    default:
+        if (c >= 0xFF10 && c <= 0xFF19)
+            return char16_t(u'0' + (c - 0xFF10));
+        return c;
+    }
+}
+
 // The replacements shared by NumberTextValue and NormaliseNumberText. Returns
 // false when the text is empty once its blanks are gone.
 bool NormaliseNumberCommon(QString& s, bool smallE)
 {
-    s.remove(QChar(0x3000));
-    s.remove(QChar(u' '));
-    if (s.isEmpty())
+    const qsizetype n = s.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
+    qsizetype first = 0; // the first character that changes
+    while (first < n && NumberCharacter(in[first], smallE) == in[first])
+        ++first;
+    if (first == n)
+        return n > 0;
+    bool blanksOnly = true;
+    for (qsizetype i = 0; i < n && blanksOnly; ++i)
+        blanksOnly = in[i] == 0x3000 || in[i] == u' ';
+    if (blanksOnly) {
+        s.clear();
         return false;
-    ReplaceEach(s, u"\uFE50\uFF0C,", u"");
-    ReplaceEach(s, u"\u3002\uFF0E\uFE52\u00B7", u".");
-    ReplaceEach(s, u"\uFF0B\uFE62", u"+");
-    ReplaceEach(s, u"\uFE63\u2010\u2015\uFF0D\u00B1", u"-");
-    ReplaceEach(s, u"\uFF05\uFE6A", u"%");
-    ReplaceEach(s, smallE ? u"\uFF25\uFF45e" : u"\uFF25\uFF45", u"E");
-    for (char16_t d = 0; d < 10; ++d)
-        s.replace(QChar(char16_t(0xFF10 + d)), QChar(char16_t(u'0' + d)));
+    }
+    QString out(n, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = NumberCharacter(in[i], smallE);
+        if (c != 0 || in[i] == 0)
+            o[k++] = c;
+    }
+    out.truncate(k);
+    s = std::move(out);
     return true;
 }
 
