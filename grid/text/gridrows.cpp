@@ -42,6 +42,7 @@ bool IsGridHeaderLine(const QStringList& fields)
 
 void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit)
 {
+    ForgetTidiedAngles();
     const bool angle = type >= 1 && type <= 4;
     const int last = std::min(int(points.size()), limit);
     for (int r = 1; r <= last; ++r) {
@@ -51,7 +52,7 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
             if (t.isEmpty())
                 row[size_t(c)] = t;
             else if (angle)
-                row[size_t(c)] = ConvertAngleText(t, short(type), short(type));
+                row[size_t(c)] = TidyAngleText(t, short(type));
             else
                 row[size_t(c)] = FormatNumber(SafeVal(t), (c == 1) == xFirst ? GridXFormat : GridYFormat);
         }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cmath>
 
 #include "platform/doubles.h"
@@ -158,7 +159,25 @@ double SafeVal(QStringView text)
     }
 }
 
-QString ConvertAngleText(const QString& text, short sourceForm, short targetForm)
+namespace {
+
+// Angle texts the tidy wrote in form 1 or 2 that read back to themselves: the
+// text, its form and its degrees. Reading such a text again in the same form
+// gives the same text and the same degrees, so the next GridTextToNumbers takes
+// them from here instead of reading the text a second time.
+struct TidiedAngle {
+    short form = 0;
+    double degrees = 0.0;
+};
+QHash<QString, TidiedAngle>& TidiedAngles()
+{
+    static QHash<QString, TidiedAngle> kept;
+    return kept;
+}
+
+// ConvertAngleText; `parts`, when given and the text was read, receives the
+// angle's parts as written.
+QString convertAngle(const QString& text, short sourceForm, short targetForm, AngleParts* parts)
 {
     ConvertedAngleDegrees = 0.0;
     const QString t = TrimBlanks(text);
@@ -246,6 +265,8 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
         CarrySeconds(a);
         double deg = a.d + (a.m + a.s / 60.0) / 60.0;
         ConvertedAngleDegrees = a.negative ? -deg : deg;
+        if (parts)
+            *parts = a;
         if (targetForm == 4)
             return FormatNumber(ConvertedAngleDegrees, GridAngleFormats[4]);
         return WriteParts(a, targetForm);
@@ -255,6 +276,34 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
             return GridAngleFormats[size_t(targetForm)];
         return DoubleToText(SafeVal(body));
     }
+}
+
+} // namespace
+
+QString ConvertAngleText(const QString& text, short sourceForm, short targetForm)
+{
+    return convertAngle(text, sourceForm, targetForm, nullptr);
+}
+
+void ForgetTidiedAngles()
+{
+    TidiedAngles().clear();
+}
+
+QString TidyAngleText(const QString& text, short form)
+{
+    AngleParts a;
+    a.s = -1.0; // not read
+    const QString out = convertAngle(text, form, form, &a);
+    // Degrees and minutes are whole numbers below 60 minutes, written exactly;
+    // the seconds are those their own text reads as and below 60. Then a second
+    // reading of `out` (forms 1 and 2 are told by their marks) finds the same
+    // parts, the same degrees and writes the same text.
+    if ((form == 1 || form == 2) && a.s >= 0.0 && a.s < 60.0 && a.d >= 0.0 && a.d < 1e9 &&
+        a.d == std::floor(a.d) && a.m >= 0.0 && a.m < 60.0 && a.m == std::floor(a.m) &&
+        FormattedNumberValue(a.s, GridSecondsFormat) == a.s)
+        TidiedAngles().insert(out, {form, ConvertedAngleDegrees});
+    return out;
 }
 
 QString FormatAngleValue(double degrees, short form)
@@ -281,9 +330,32 @@ QString FormatAngleValue(double degrees, short form)
     }
 }
 
+namespace {
+
+// Rewrites `text` in `form` and returns its signed degrees (as ConvertAngleText
+// with ConvertedAngleDegrees), taking a text the tidy kept as it is.
+double ReadAngle(QString& text, short source, short form)
+{
+    const auto& kept = TidiedAngles();
+    if (!kept.isEmpty()) {
+        const auto it = kept.constFind(text);
+        if (it != kept.cend() && it->form == form) {
+            ConvertedAngleDegrees = it->degrees;
+            return it->degrees;
+        }
+    }
+    text = ConvertAngleText(text, source, form);
+    return ConvertedAngleDegrees;
+}
+
+} // namespace
+
 QString GridTextToNumbers(short form)
 {
     using namespace gridtext;
+    struct Forget {
+        ~Forget() { ForgetTidiedAngles(); }
+    } forget;
     if (GridRowCount <= 0)
         return QString();
     if (GridDataForm[0] < 0 || GridDataForm[0] > 4)
@@ -336,10 +408,8 @@ QString GridTextToNumbers(short form)
             GridNumY[i] = SafeVal(GridYTexts[i]);
             GridYTexts[i] = FormatOrZero(GridNumY[i], GridYFormat);
         } else if (form >= 1 && form <= 4) {
-            GridXTexts[i] = ConvertAngleText(GridXTexts[i], source, form);
-            GridNumX[i] = ConvertedAngleDegrees;
-            GridYTexts[i] = ConvertAngleText(GridYTexts[i], source, form);
-            GridNumY[i] = ConvertedAngleDegrees;
+            GridNumX[i] = ReadAngle(GridXTexts[i], source, form);
+            GridNumY[i] = ReadAngle(GridYTexts[i], source, form);
         }
         if (form >= 0 && form <= 5) {
             GridNumH[i] = SafeVal(GridHTexts[i]);

@@ -45,6 +45,11 @@ QString GridTextToNumbers(short form);
 // Rewrites the text arrays (not the headers) from the numeric arrays in `form`.
 QString NumbersToGridText(short form);
 QString ConvertAngleText(const QString& text, short sourceForm, short targetForm);
+// ConvertAngleText from `form` to `form` for the tidy of a grid: the texts it
+// writes are kept, with their degrees, for the next GridTextToNumbers, which
+// then does not read them again (and forgets them).
+QString TidyAngleText(const QString& text, short form);
+void ForgetTidiedAngles();
 QString FormatAngleValue(double degrees, short form);
 void SetGridFormats();
 // Blanks (half- and full-width) removed; typographic and full-width marks made ASCII.
