@@ -42,6 +42,20 @@ void fromDouble(double v, Digits& r)
         r.digits.append('0');
         return;
     }
+    // A whole number below 10^15 is its own 15-digit rounding: its digits are
+    // written directly (trailing zeros left out, as DoubleDigits15 does).
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+        r.negative = v < 0;
+        unsigned long long u = static_cast<unsigned long long>(std::fabs(v));
+        char rev[16];
+        int k = 0;
+        for (; u != 0; u /= 10) rev[k++] = char('0' + u % 10);
+        int zeros = 0;
+        while (zeros < k - 1 && rev[zeros] == '0') ++zeros;
+        for (int i = k - 1; i >= zeros; --i) r.digits.append(rev[i]);
+        r.scale = (k - zeros) - k; // n - 1 - exponent with exponent = k - 1
+        return;
+    }
     char digits[15];
     int exponent;
     const int n = DoubleDigits15(v, digits, exponent, r.negative);

@@ -61,6 +61,7 @@ const QChar kMinute = QChar(0x2032);
 struct AngleParts {
     bool negative = false;
     double d = 0, m = 0, s = 0;
+    bool secondsCarried = false; // CarrySeconds took 60 seconds or more from s
 };
 
 // Splits decimal degrees written with the 9-decimal pattern into D, M, S.
@@ -79,6 +80,7 @@ void SplitDecimalDegrees(QStringView written, AngleParts& a)
 void CarrySeconds(AngleParts& a)
 {
     a.s = FormattedNumberValue(a.s, GridSecondsFormat);
+    a.secondsCarried = a.s >= 60.0;
     if (a.s >= 60.0) {
         const double n = std::floor(a.s / 60.0);
         a.m += n;
@@ -296,12 +298,14 @@ QString TidyAngleText(const QString& text, short form)
     a.s = -1.0; // not read
     const QString out = convertAngle(text, form, form, &a);
     // Degrees and minutes are whole numbers below 60 minutes, written exactly;
-    // the seconds are those their own text reads as and below 60. Then a second
+    // the seconds are those their own text reads as and below 60 (seconds read
+    // back from their rounded text are: a number of at most 15 digits comes
+    // back from its double unchanged). Then a second
     // reading of `out` (forms 1 and 2 are told by their marks) finds the same
     // parts, the same degrees and writes the same text.
     if ((form == 1 || form == 2) && a.s >= 0.0 && a.s < 60.0 && a.d >= 0.0 && a.d < 1e9 &&
         a.d == std::floor(a.d) && a.m >= 0.0 && a.m < 60.0 && a.m == std::floor(a.m) &&
-        FormattedNumberValue(a.s, GridSecondsFormat) == a.s)
+        (!a.secondsCarried || FormattedNumberValue(a.s, GridSecondsFormat) == a.s))
         TidiedAngles().insert(out, {form, ConvertedAngleDegrees});
     return out;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/format.h"
 
 using namespace qy;
@@ -64,4 +66,24 @@ TEST(Format, PatternsRoundHalfAwayFromZero)
             << c.value.toText().toStdString() << " with \"" << c.pattern << '"';
     EXPECT_EQ(FormatNumber(2.5, u"0"), "3");
     EXPECT_EQ(FormatNumber(0.125, u"0.00"), "0.13");
+}
+
+// Whole numbers take a shorter way to their digits: the same texts as the
+// 15-digit reading of any other double.
+TEST(Format, WholeDoublesWriteTheirDigits)
+{
+    const double values[] = {1, 7, 10, 60, 100, 114, 120, 1000, 4500000, 39000000, 123456789012345,
+                             999999999999999, 100000000000000, 987654321000000, 1e15, 1e16, 123456789012345678.0};
+    for (double v : values) {
+        for (double s : {1.0, -1.0}) {
+            const double x = s * v;
+            const QString plain = DoubleToText(x);
+            if (plain.contains(QLatin1Char('E')))
+                continue;
+            EXPECT_EQ(FormatNumber(x, u"0"), plain) << x;
+            EXPECT_EQ(FormatNumber(x, u"00.00"), (std::fabs(x) < 10 ? (x < 0 ? QStringLiteral("-0") + plain.mid(1) : QStringLiteral("0") + plain) : plain) + QStringLiteral(".00")) << x;
+        }
+    }
+    EXPECT_EQ(FormatNumber(1e15, u"0"), QStringLiteral("1000000000000000"));
+    EXPECT_EQ(FormatNumber(-1234567.0, u"#,##0.0"), QStringLiteral("-1,234,567.0"));
 }
