@@ -458,41 +458,59 @@ QString NumbersToGridText(short form)
     return QString();
 }
 
+namespace {
+
+// The ASCII mark, sign or digit a typographic or full-width character stands
+// for; any other character itself.
+char16_t NormalGridChar(char16_t u)
+{
+    switch (u) {
+    case 0xFF07: case 0x2019: case u'\'': return kMinute.unicode();
+    case 0xFF02: case 0x201D: case 0x2033: return kQuote.unicode();
+    case 0xFF1A: case 0xFE30: case 0xFE55: return u':';
+    case 0x2015: case 0xFF0D: case 0x2010: case 0xFE63: return u'-';
+    case 0x254B: case 0xFF0B: case 0xFE62: return u'+';
+    case 0x00B7: case 0x3002: case 0xFE52: case 0xFF0E: return u'.';
+    case 0xFF0C: case 0xFE50: return u',';
+    case 0xFF05: case 0xFE6A: return u'%';
+    case 0xFF1B: case 0xFE54: return u';';
+    case 0xFF08: return u'(';
+    case 0xFF09: return u')';
+    case 0xFF03: return u'#';
+    case 0xFF20: return u'@';
+    case 0xFF0A: return u'*';
+    case 0xFF06: return u'&';
+    case 0xFF0F: return u'/';
+    default:
+        if (u >= 0xFF10 && u <= 0xFF19)
+            return char16_t(u'0' + (u - 0xFF10));
+        return u;
+    }
+}
+
+bool GridBlank(char16_t u) { return u == u' ' || u == 0x3000; }
+
+} // namespace
+
 QString NormaliseGridChars(const QString& text)
 {
-    QString t;
-    t.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char(' ') || c.unicode() == 0x3000)
-            continue;
-        t.append(c);
-    }
-    if (t.isEmpty())
-        return t;
-    for (QChar& c : t) {
+    // Most texts are already plain: they come back as they are, uncopied.
+    bool plain = true;
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        switch (u) {
-        case 0xFF07: case 0x2019: case u'\'': c = kMinute; break;
-        case 0xFF02: case 0x201D: case 0x2033: c = kQuote; break;
-        case 0xFF1A: case 0xFE30: case 0xFE55: c = QLatin1Char(':'); break;
-        case 0x2015: case 0xFF0D: case 0x2010: case 0xFE63: c = QLatin1Char('-'); break;
-        case 0x254B: case 0xFF0B: case 0xFE62: c = QLatin1Char('+'); break;
-        case 0x00B7: case 0x3002: case 0xFE52: case 0xFF0E: c = QLatin1Char('.'); break;
-        case 0xFF0C: case 0xFE50: c = QLatin1Char(','); break;
-        case 0xFF05: case 0xFE6A: c = QLatin1Char('%'); break;
-        case 0xFF1B: case 0xFE54: c = QLatin1Char(';'); break;
-        case 0xFF08: c = QLatin1Char('('); break;
-        case 0xFF09: c = QLatin1Char(')'); break;
-        case 0xFF03: c = QLatin1Char('#'); break;
-        case 0xFF20: c = QLatin1Char('@'); break;
-        case 0xFF0A: c = QLatin1Char('*'); break;
-        case 0xFF06: c = QLatin1Char('&'); break;
-        case 0xFF0F: c = QLatin1Char('/'); break;
-        default:
-            if (u >= 0xFF10 && u <= 0xFF19)
-                c = QChar(char16_t(u'0' + (u - 0xFF10)));
+        if (GridBlank(u) || NormalGridChar(u) != u) {
+            plain = false;
             break;
         }
+    }
+    if (plain)
+        return text;
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text) {
+        if (GridBlank(c.unicode()))
+            continue;
+        t.append(QChar(NormalGridChar(c.unicode())));
     }
     return t;
 }
