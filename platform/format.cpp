@@ -13,6 +13,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -237,6 +238,28 @@ double FormattedNumberValue(double value, QStringView pattern)
     static QString scratch;
     scratch.truncate(0);
     appendDouble(scratch, value, pattern);
+    // A pattern of placeholders alone writes a sign, digits and a point: the
+    // text is read directly (correctly rounded, as LeadingNumber reads it).
+    if (!pattern.isEmpty()) {
+        const Pattern& p = cachedPattern(pattern);
+        const qsizetype n = scratch.size();
+        if (p.any && p.prefix.isEmpty() && p.suffix.isEmpty() && !p.grouping && n > 0 && n < 64) {
+            char text[64];
+            const auto* u = reinterpret_cast<const char16_t*>(scratch.utf16());
+            const bool negative = u[0] == u'-';
+            int k = 0;
+            bool digit = false;
+            for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+                digit = digit || u[i] != u'.';
+                text[k++] = char(u[i]);
+            }
+            if (!digit)
+                return 0.0;
+            double v = 0.0;
+            std::from_chars(text, text + k, v);
+            return negative && v != 0 ? -v : v; // "-0" reads as 0
+        }
+    }
     return LeadingNumber(scratch);
 }
 

@@ -42,9 +42,9 @@ bool IsGridHeaderLine(const QStringList& fields)
 
 void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit)
 {
-    ForgetTidiedAngles();
     const bool angle = type >= 1 && type <= 4;
     const int last = std::min(int(points.size()), limit);
+    ForgetTidiedAngles(angle ? 2 * last : 0);
     for (int r = 1; r <= last; ++r) {
         auto& row = points[size_t(r - 1)];
         for (int c = 1; c <= 2; ++c) {

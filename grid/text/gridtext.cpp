@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <unordered_map>
 #include <cmath>
 
 #include "platform/doubles.h"
@@ -171,9 +172,13 @@ struct TidiedAngle {
     short form = 0;
     double degrees = 0.0;
 };
-QHash<QString, TidiedAngle>& TidiedAngles()
+struct TextHash {
+    size_t operator()(const QString& t) const noexcept { return qHash(t); }
+};
+// Cleared between clicks with its buckets kept.
+std::unordered_map<QString, TidiedAngle, TextHash>& TidiedAngles()
 {
-    static QHash<QString, TidiedAngle> kept;
+    static std::unordered_map<QString, TidiedAngle, TextHash> kept;
     return kept;
 }
 
@@ -287,9 +292,12 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
     return convertAngle(text, sourceForm, targetForm, nullptr);
 }
 
-void ForgetTidiedAngles()
+void ForgetTidiedAngles(int room)
 {
-    TidiedAngles().clear();
+    auto& kept = TidiedAngles();
+    kept.clear();
+    if (room > 0)
+        kept.reserve(size_t(room));
 }
 
 QString TidyAngleText(const QString& text, short form)
@@ -306,7 +314,7 @@ QString TidyAngleText(const QString& text, short form)
     if ((form == 1 || form == 2) && a.s >= 0.0 && a.s < 60.0 && a.d >= 0.0 && a.d < 1e9 &&
         a.d == std::floor(a.d) && a.m >= 0.0 && a.m < 60.0 && a.m == std::floor(a.m) &&
         (!a.secondsCarried || FormattedNumberValue(a.s, GridSecondsFormat) == a.s))
-        TidiedAngles().insert(out, {form, ConvertedAngleDegrees});
+        TidiedAngles().insert_or_assign(out, TidiedAngle{form, ConvertedAngleDegrees});
     return out;
 }
 
@@ -341,11 +349,11 @@ namespace {
 double ReadAngle(QString& text, short source, short form)
 {
     const auto& kept = TidiedAngles();
-    if (!kept.isEmpty()) {
-        const auto it = kept.constFind(text);
-        if (it != kept.cend() && it->form == form) {
-            ConvertedAngleDegrees = it->degrees;
-            return it->degrees;
+    if (!kept.empty()) {
+        const auto it = kept.find(text);
+        if (it != kept.end() && it->second.form == form) {
+            ConvertedAngleDegrees = it->second.degrees;
+            return it->second.degrees;
         }
     }
     text = ConvertAngleText(text, source, form);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/doubles.h"
 #include "platform/format.h"
 
 using namespace qy;
@@ -86,4 +87,19 @@ TEST(Format, WholeDoublesWriteTheirDigits)
     }
     EXPECT_EQ(FormatNumber(1e15, u"0"), QStringLiteral("1000000000000000"));
     EXPECT_EQ(FormatNumber(-1234567.0, u"#,##0.0"), QStringLiteral("-1,234,567.0"));
+}
+
+// The value of a formatted number is that of its text, whichever way it is read.
+TEST(Format, FormattedValueIsTheTextsValue)
+{
+    const double values[] = {0.0, -0.0, 35.123449999, 59.999996, -59.999996, 0.000004, -0.000004, 1e-300, 12.5,
+                             -1234567.125, 1e20, 3.0e-7, 4.99999999999999e-6};
+    const char16_t* patterns[] = {u"00.00000", u"0.000", u"0", u"#.00", u"#,##0.00", u"00°", u"0000000.000"};
+    for (double v : values)
+        for (const char16_t* p : patterns) {
+            const double viaText = LeadingNumber(FormatNumber(v, p));
+            const double direct = FormattedNumberValue(v, p);
+            EXPECT_EQ(std::signbit(direct), std::signbit(viaText)) << v << " " << QString::fromUtf16(p).toStdString();
+            EXPECT_EQ(direct, viaText) << v << " " << QString::fromUtf16(p).toStdString();
+        }
 }
