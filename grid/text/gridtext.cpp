@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <unordered_map>
+#include <charconv>
 #include <cmath>
 
 #include "platform/doubles.h"
@@ -155,6 +156,28 @@ void SetGridFormats()
 
 double SafeVal(QStringView text)
 {
+    // Digits with at most one point (most of the texts a list holds) are read
+    // directly: the same characters LeadingNumber would hand to from_chars.
+    const qsizetype n = text.size();
+    if (n > 0 && n < 64) {
+        char plain[64];
+        bool point = false, digit = false, simple = true;
+        for (qsizetype i = 0; i < n && simple; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= u'0' && c <= u'9')
+                digit = true;
+            else if (c == u'.' && !point)
+                point = true;
+            else
+                simple = false;
+            plain[i] = char(c);
+        }
+        if (simple && digit) {
+            double v = 0.0;
+            std::from_chars(plain, plain + n, v);
+            return v;
+        }
+    }
     try {
         return LeadingNumber(text);
     } catch (...) {
