@@ -2,8 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <unordered_map>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -191,17 +190,74 @@ namespace {
 // text, its form and its degrees. Reading such a text again in the same form
 // gives the same text and the same degrees, so the next GridTextToNumbers takes
 // them from here instead of reading the text a second time.
-struct TidiedAngle {
-    short form = 0;
-    double degrees = 0.0;
+// The kept texts are found by their storage: the tidy's texts travel to the
+// arrays shared, not copied. An entry holds its text, so that storage stays
+// alive and unchanged (a shared text is copied before it changes); the same
+// storage and length is then the same text.
+class TidiedAngles {
+public:
+    void Forget(int room)
+    {
+        entries_.clear();
+        size_t size = 16;
+        while (size < size_t(std::max(room, 0)) * 2)
+            size *= 2;
+        if (slots_.size() < size)
+            slots_.resize(size);
+        std::fill(slots_.begin(), slots_.end(), -1);
+    }
+    void Keep(const QString& text, short form, double degrees)
+    {
+        if (text.isEmpty())
+            return;
+        if ((entries_.size() + 1) * 2 > slots_.size())
+            return; // full: the text is read again
+        int& slot = slots_[find(text)];
+        if (slot < 0) {
+            slot = int(entries_.size());
+            entries_.push_back({text, form, degrees});
+        } else {
+            entries_[size_t(slot)] = {text, form, degrees};
+        }
+    }
+    // The degrees of `text` kept for `form`, or nullptr.
+    const double* Find(const QString& text, short form) const
+    {
+        if (entries_.empty() || text.isEmpty())
+            return nullptr;
+        const int slot = slots_[find(text)];
+        if (slot < 0 || entries_[size_t(slot)].form != form)
+            return nullptr;
+        return &entries_[size_t(slot)].degrees;
+    }
+
+private:
+    struct Entry {
+        QString text;
+        short form = 0;
+        double degrees = 0.0;
+    };
+    // The slot of `text`: where it is, or the empty one where it goes.
+    size_t find(const QString& text) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t i = (size_t(reinterpret_cast<quintptr>(text.constData())) >> 3) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        for (;; i = (i + 1) & mask) {
+            const int slot = slots_[i];
+            if (slot < 0)
+                return i;
+            const QString& t = entries_[size_t(slot)].text;
+            if (t.constData() == text.constData() && t.size() == text.size())
+                return i;
+        }
+    }
+    std::vector<Entry> entries_;
+    std::vector<int> slots_ = std::vector<int>(16, -1);
 };
-struct TextHash {
-    size_t operator()(const QString& t) const noexcept { return qHash(t); }
-};
-// Cleared between clicks with its buckets kept.
-std::unordered_map<QString, TidiedAngle, TextHash>& TidiedAngles()
+
+TidiedAngles& KeptAngles()
 {
-    static std::unordered_map<QString, TidiedAngle, TextHash> kept;
+    static TidiedAngles kept;
     return kept;
 }
 
@@ -317,10 +373,7 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
 
 void ForgetTidiedAngles(int room)
 {
-    auto& kept = TidiedAngles();
-    kept.clear();
-    if (room > 0)
-        kept.reserve(size_t(room));
+    KeptAngles().Forget(room);
 }
 
 QString TidyAngleText(const QString& text, short form)
@@ -331,13 +384,12 @@ QString TidyAngleText(const QString& text, short form)
     // Degrees and minutes are whole numbers below 60 minutes, written exactly;
     // the seconds are those their own text reads as and below 60 (seconds read
     // back from their rounded text are: a number of at most 15 digits comes
-    // back from its double unchanged). Then a second
-    // reading of `out` (forms 1 and 2 are told by their marks) finds the same
+    // back from its double unchanged). Then a second reading of `out` (forms 1 and 2 are told by their marks) finds the same
     // parts, the same degrees and writes the same text.
     if ((form == 1 || form == 2) && a.s >= 0.0 && a.s < 60.0 && a.d >= 0.0 && a.d < 1e9 &&
         a.d == std::floor(a.d) && a.m >= 0.0 && a.m < 60.0 && a.m == std::floor(a.m) &&
         (!a.secondsCarried || FormattedNumberValue(a.s, GridSecondsFormat) == a.s))
-        TidiedAngles().insert_or_assign(out, TidiedAngle{form, ConvertedAngleDegrees});
+        KeptAngles().Keep(out, form, ConvertedAngleDegrees);
     return out;
 }
 
@@ -371,13 +423,9 @@ namespace {
 // with ConvertedAngleDegrees), taking a text the tidy kept as it is.
 double ReadAngle(QString& text, short source, short form)
 {
-    const auto& kept = TidiedAngles();
-    if (!kept.empty()) {
-        const auto it = kept.find(text);
-        if (it != kept.end() && it->second.form == form) {
-            ConvertedAngleDegrees = it->second.degrees;
-            return it->second.degrees;
-        }
+    if (const double* degrees = KeptAngles().Find(text, form)) {
+        ConvertedAngleDegrees = *degrees;
+        return *degrees;
     }
     text = ConvertAngleText(text, source, form);
     return ConvertedAngleDegrees;
