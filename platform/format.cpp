@@ -57,6 +57,30 @@ void fromDouble(double v, Digits& r)
         r.scale = (k - zeros) - k; // n - 1 - exponent with exponent = k - 1
         return;
     }
+    // The shortest text that reads back as v, when it has at most 15 digits, is
+    // v rounded to 15 digits with the trailing zeros left out (what
+    // DoubleDigits15 gives, found the slow way).
+    {
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        const char* p = buf;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        char digits[17];
+        int n = 0;
+        for (; p < res.ptr && *p != 'e' && n < 17; ++p)
+            if (*p != '.') digits[n++] = *p;
+        if (p < res.ptr && *p == 'e' && n <= 15) {
+            ++p;
+            int exponent = 0;
+            std::from_chars(*p == '+' ? p + 1 : p, res.ptr, exponent);
+            while (n > 1 && digits[n - 1] == '0') --n;
+            r.negative = negative;
+            r.digits.append(digits, n);
+            r.scale = n - 1 - exponent;
+            return;
+        }
+    }
     char digits[15];
     int exponent;
     const int n = DoubleDigits15(v, digits, exponent, r.negative);

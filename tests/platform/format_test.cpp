@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/doubles.h"
 #include "platform/format.h"
@@ -102,4 +103,31 @@ TEST(Format, FormattedValueIsTheTextsValue)
             EXPECT_EQ(std::signbit(direct), std::signbit(viaText)) << v << " " << QString::fromUtf16(p).toStdString();
             EXPECT_EQ(direct, viaText) << v << " " << QString::fromUtf16(p).toStdString();
         }
+}
+
+// Doubles of every size write their 15-digit reading.
+TEST(Format, DoublesWriteTheirFifteenDigits)
+{
+    std::uint64_t state = 88172645463325252ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = double(next() % 1000000000000000000ull) / 1e18;
+        const int exponent = int(next() % 19) - 4;
+        const double v = (next() % 2 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+        const double values[] = {v, 35.12340 + i * 1e-5, 3512345.678901 + i * 0.001, i * 0.1};
+        for (double x : values) {
+            QString written = FormatNumber(x, u"0.########################");
+            if (written.endsWith(QLatin1Char('.')))
+                written.chop(1);
+            const QString plain = DoubleToText(x);
+            if (plain.contains(QLatin1Char('E')))
+                continue;
+            ASSERT_EQ(written, plain == QStringLiteral("0") ? QStringLiteral("0") : plain) << x;
+        }
+    }
 }
