@@ -187,7 +187,7 @@ double SafeVal(QStringView text)
 namespace {
 
 // Angle texts the tidy wrote in form 1 or 2 that read back to themselves: the
-// text, its form and its degrees. Reading such a text again in the same form
+// text, its form and its degrees (and height texts, with their metres). Reading such a text again in the same form
 // gives the same text and the same degrees, so the next GridTextToNumbers takes
 // them from here instead of reading the text a second time.
 // The kept texts are found by their storage: the tidy's texts travel to the
@@ -254,6 +254,9 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> slots_ = std::vector<int>(16, -1);
 };
+
+// The form under which the tidy keeps its height texts.
+constexpr short kHeightText = -1;
 
 TidiedAngles& KeptAngles()
 {
@@ -393,6 +396,19 @@ QString TidyAngleText(const QString& text, short form)
     return out;
 }
 
+QString TidyHeightText(const QString& text)
+{
+    const QString out = FormatNumber(SafeVal(text), GridHFormat);
+    // A number of at most 15 digits reads back as the double that writes it
+    // again: the next GridTextToNumbers takes its value and keeps the text.
+    int digits = 0;
+    for (const QChar c : out)
+        digits += c.unicode() >= u'0' && c.unicode() <= u'9';
+    if (digits <= 15)
+        KeptAngles().Keep(out, kHeightText, SafeVal(out));
+    return out;
+}
+
 QString FormatAngleValue(double degrees, short form)
 {
     try {
@@ -494,7 +510,10 @@ QString GridTextToNumbers(short form)
             GridNumX[i] = ReadAngle(GridXTexts[i], source, form);
             GridNumY[i] = ReadAngle(GridYTexts[i], source, form);
         }
-        if (form >= 0 && form <= 5) {
+        const double* keptHeight = form >= 0 && form <= 4 ? KeptAngles().Find(GridHTexts[i], kHeightText) : nullptr;
+        if (keptHeight) {
+            GridNumH[i] = *keptHeight;
+        } else if (form >= 0 && form <= 5) {
             GridNumH[i] = SafeVal(GridHTexts[i]);
             GridHTexts[i] = FormatOrZero(GridNumH[i], form == 5 ? GridXFormat : GridHFormat);
         }

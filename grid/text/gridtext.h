@@ -49,6 +49,8 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
 // writes are kept, with their degrees, for the next GridTextToNumbers, which
 // then does not read them again (and forgets them).
 QString TidyAngleText(const QString& text, short form);
+// The height text in the height pattern for the tidy of a grid, kept the same way.
+QString TidyHeightText(const QString& text);
 // Forgets the kept texts, making room for `room` new ones.
 void ForgetTidiedAngles(int room = 0);
 QString FormatAngleValue(double degrees, short form);
