@@ -59,7 +59,10 @@ void Convert(benchmark::State& state, int zoneItem, qy::ConvertDirection directi
     for (auto _ : state)
         button->click();
     qy::FlexGrid* target = direction == qy::ConvertDirection::LeftToRight ? w.FlexGrid2 : w.FlexGrid1;
-    if (target->cellText(points, 0) != QStringLiteral("P%1").arg(points) || !target->cellText(points, 4).isEmpty())
+    // The last point converted: its ID, a coordinate, and no note of a row left
+    // unread (a point beyond the zone's edge is noted "跨带", and converts).
+    if (target->cellText(points, 0) != QStringLiteral("P%1").arg(points) || target->cellText(points, 1).isEmpty() ||
+        target->cellText(points, 4).startsWith(QLatin1Char('?')))
         state.SkipWithError("the list did not convert");
 }
 

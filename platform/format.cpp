@@ -13,6 +13,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -41,6 +42,44 @@ void fromDouble(double v, Digits& r)
     if (v == 0 || !std::isfinite(v)) {
         r.digits.append('0');
         return;
+    }
+    // A whole number below 10^15 is its own 15-digit rounding: its digits are
+    // written directly (trailing zeros left out, as DoubleDigits15 does).
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+        r.negative = v < 0;
+        unsigned long long u = static_cast<unsigned long long>(std::fabs(v));
+        char rev[16];
+        int k = 0;
+        for (; u != 0; u /= 10) rev[k++] = char('0' + u % 10);
+        int zeros = 0;
+        while (zeros < k - 1 && rev[zeros] == '0') ++zeros;
+        for (int i = k - 1; i >= zeros; --i) r.digits.append(rev[i]);
+        r.scale = (k - zeros) - k; // n - 1 - exponent with exponent = k - 1
+        return;
+    }
+    // The shortest text that reads back as v, when it has at most 15 digits, is
+    // v rounded to 15 digits with the trailing zeros left out (what
+    // DoubleDigits15 gives, found the slow way).
+    {
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        const char* p = buf;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        char digits[17];
+        int n = 0;
+        for (; p < res.ptr && *p != 'e' && n < 17; ++p)
+            if (*p != '.') digits[n++] = *p;
+        if (p < res.ptr && *p == 'e' && n <= 15) {
+            ++p;
+            int exponent = 0;
+            std::from_chars(*p == '+' ? p + 1 : p, res.ptr, exponent);
+            while (n > 1 && digits[n - 1] == '0') --n;
+            r.negative = negative;
+            r.digits.append(digits, n);
+            r.scale = n - 1 - exponent;
+            return;
+        }
     }
     char digits[15];
     int exponent;
@@ -223,6 +262,28 @@ double FormattedNumberValue(double value, QStringView pattern)
     static QString scratch;
     scratch.truncate(0);
     appendDouble(scratch, value, pattern);
+    // A pattern of placeholders alone writes a sign, digits and a point: the
+    // text is read directly (correctly rounded, as LeadingNumber reads it).
+    if (!pattern.isEmpty()) {
+        const Pattern& p = cachedPattern(pattern);
+        const qsizetype n = scratch.size();
+        if (p.any && p.prefix.isEmpty() && p.suffix.isEmpty() && !p.grouping && n > 0 && n < 64) {
+            char text[64];
+            const auto* u = reinterpret_cast<const char16_t*>(scratch.utf16());
+            const bool negative = u[0] == u'-';
+            int k = 0;
+            bool digit = false;
+            for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+                digit = digit || u[i] != u'.';
+                text[k++] = char(u[i]);
+            }
+            if (!digit)
+                return 0.0;
+            double v = 0.0;
+            std::from_chars(text, text + k, v);
+            return negative && v != 0 ? -v : v; // "-0" reads as 0
+        }
+    }
     return LeadingNumber(scratch);
 }
 

@@ -44,6 +44,7 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
 {
     const bool angle = type >= 1 && type <= 4;
     const int last = std::min(int(points.size()), limit);
+    ForgetTidiedAngles(3 * last);
     for (int r = 1; r <= last; ++r) {
         auto& row = points[size_t(r - 1)];
         for (int c = 1; c <= 2; ++c) {
@@ -51,12 +52,12 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
             if (t.isEmpty())
                 row[size_t(c)] = t;
             else if (angle)
-                row[size_t(c)] = ConvertAngleText(t, short(type), short(type));
+                row[size_t(c)] = TidyAngleText(t, short(type));
             else
                 row[size_t(c)] = FormatNumber(SafeVal(t), (c == 1) == xFirst ? GridXFormat : GridYFormat);
         }
         const QString h = TrimBlanks(row[3]);
-        row[3] = h.isEmpty() ? h : FormatNumber(SafeVal(h), GridHFormat);
+        row[3] = h.isEmpty() ? h : TidyHeightText(h);
         row[4] = TrimBlanks(row[4]);
         QString id = TrimBlanks(row[0]).left(4);
         if (id.isEmpty() && (!Blank(row[1]) || !Blank(row[2]) || !Blank(row[3]) || !Blank(row[4])))

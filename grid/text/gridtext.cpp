@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/doubles.h"
@@ -60,6 +62,7 @@ const QChar kMinute = QChar(0x2032);
 struct AngleParts {
     bool negative = false;
     double d = 0, m = 0, s = 0;
+    bool secondsCarried = false; // CarrySeconds took 60 seconds or more from s
 };
 
 // Splits decimal degrees written with the 9-decimal pattern into D, M, S.
@@ -78,6 +81,7 @@ void SplitDecimalDegrees(QStringView written, AngleParts& a)
 void CarrySeconds(AngleParts& a)
 {
     a.s = FormattedNumberValue(a.s, GridSecondsFormat);
+    a.secondsCarried = a.s >= 60.0;
     if (a.s >= 60.0) {
         const double n = std::floor(a.s / 60.0);
         a.m += n;
@@ -151,6 +155,28 @@ void SetGridFormats()
 
 double SafeVal(QStringView text)
 {
+    // Digits with at most one point (most of the texts a list holds) are read
+    // directly: the same characters LeadingNumber would hand to from_chars.
+    const qsizetype n = text.size();
+    if (n > 0 && n < 64) {
+        char plain[64];
+        bool point = false, digit = false, simple = true;
+        for (qsizetype i = 0; i < n && simple; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= u'0' && c <= u'9')
+                digit = true;
+            else if (c == u'.' && !point)
+                point = true;
+            else
+                simple = false;
+            plain[i] = char(c);
+        }
+        if (simple && digit) {
+            double v = 0.0;
+            std::from_chars(plain, plain + n, v);
+            return v;
+        }
+    }
     try {
         return LeadingNumber(text);
     } catch (...) {
@@ -158,7 +184,89 @@ double SafeVal(QStringView text)
     }
 }
 
-QString ConvertAngleText(const QString& text, short sourceForm, short targetForm)
+namespace {
+
+// Angle texts the tidy wrote in form 1 or 2 that read back to themselves: the
+// text, its form and its degrees (and height texts, with their metres). Reading such a text again in the same form
+// gives the same text and the same degrees, so the next GridTextToNumbers takes
+// them from here instead of reading the text a second time.
+// The kept texts are found by their storage: the tidy's texts travel to the
+// arrays shared, not copied. An entry holds its text, so that storage stays
+// alive and unchanged (a shared text is copied before it changes); the same
+// storage and length is then the same text.
+class TidiedAngles {
+public:
+    void Forget(int room)
+    {
+        entries_.clear();
+        size_t size = 16;
+        while (size < size_t(std::max(room, 0)) * 2)
+            size *= 2;
+        if (slots_.size() < size)
+            slots_.resize(size);
+        std::fill(slots_.begin(), slots_.end(), -1);
+    }
+    void Keep(const QString& text, short form, double degrees)
+    {
+        if (text.isEmpty())
+            return;
+        if ((entries_.size() + 1) * 2 > slots_.size())
+            return; // full: the text is read again
+        int& slot = slots_[find(text)];
+        if (slot < 0) {
+            slot = int(entries_.size());
+            entries_.push_back({text, form, degrees});
+        } else {
+            entries_[size_t(slot)] = {text, form, degrees};
+        }
+    }
+    // The degrees of `text` kept for `form`, or nullptr.
+    const double* Find(const QString& text, short form) const
+    {
+        if (entries_.empty() || text.isEmpty())
+            return nullptr;
+        const int slot = slots_[find(text)];
+        if (slot < 0 || entries_[size_t(slot)].form != form)
+            return nullptr;
+        return &entries_[size_t(slot)].degrees;
+    }
+
+private:
+    struct Entry {
+        QString text;
+        short form = 0;
+        double degrees = 0.0;
+    };
+    // The slot of `text`: where it is, or the empty one where it goes.
+    size_t find(const QString& text) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t i = (size_t(reinterpret_cast<quintptr>(text.constData())) >> 3) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        for (;; i = (i + 1) & mask) {
+            const int slot = slots_[i];
+            if (slot < 0)
+                return i;
+            const QString& t = entries_[size_t(slot)].text;
+            if (t.constData() == text.constData() && t.size() == text.size())
+                return i;
+        }
+    }
+    std::vector<Entry> entries_;
+    std::vector<int> slots_ = std::vector<int>(16, -1);
+};
+
+// The form under which the tidy keeps its height texts.
+constexpr short kHeightText = -1;
+
+TidiedAngles& KeptAngles()
+{
+    static TidiedAngles kept;
+    return kept;
+}
+
+// ConvertAngleText; `parts`, when given and the text was read, receives the
+// angle's parts as written.
+QString convertAngle(const QString& text, short sourceForm, short targetForm, AngleParts* parts)
 {
     ConvertedAngleDegrees = 0.0;
     const QString t = TrimBlanks(text);
@@ -246,6 +354,8 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
         CarrySeconds(a);
         double deg = a.d + (a.m + a.s / 60.0) / 60.0;
         ConvertedAngleDegrees = a.negative ? -deg : deg;
+        if (parts)
+            *parts = a;
         if (targetForm == 4)
             return FormatNumber(ConvertedAngleDegrees, GridAngleFormats[4]);
         return WriteParts(a, targetForm);
@@ -255,6 +365,48 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
             return GridAngleFormats[size_t(targetForm)];
         return DoubleToText(SafeVal(body));
     }
+}
+
+} // namespace
+
+QString ConvertAngleText(const QString& text, short sourceForm, short targetForm)
+{
+    return convertAngle(text, sourceForm, targetForm, nullptr);
+}
+
+void ForgetTidiedAngles(int room)
+{
+    KeptAngles().Forget(room);
+}
+
+QString TidyAngleText(const QString& text, short form)
+{
+    AngleParts a;
+    a.s = -1.0; // not read
+    const QString out = convertAngle(text, form, form, &a);
+    // Degrees and minutes are whole numbers below 60 minutes, written exactly;
+    // the seconds are those their own text reads as and below 60 (seconds read
+    // back from their rounded text are: a number of at most 15 digits comes
+    // back from its double unchanged). Then a second reading of `out` (forms 1 and 2 are told by their marks) finds the same
+    // parts, the same degrees and writes the same text.
+    if ((form == 1 || form == 2) && a.s >= 0.0 && a.s < 60.0 && a.d >= 0.0 && a.d < 1e9 &&
+        a.d == std::floor(a.d) && a.m >= 0.0 && a.m < 60.0 && a.m == std::floor(a.m) &&
+        (!a.secondsCarried || FormattedNumberValue(a.s, GridSecondsFormat) == a.s))
+        KeptAngles().Keep(out, form, ConvertedAngleDegrees);
+    return out;
+}
+
+QString TidyHeightText(const QString& text)
+{
+    const QString out = FormatNumber(SafeVal(text), GridHFormat);
+    // A number of at most 15 digits reads back as the double that writes it
+    // again: the next GridTextToNumbers takes its value and keeps the text.
+    int digits = 0;
+    for (const QChar c : out)
+        digits += c.unicode() >= u'0' && c.unicode() <= u'9';
+    if (digits <= 15)
+        KeptAngles().Keep(out, kHeightText, SafeVal(out));
+    return out;
 }
 
 QString FormatAngleValue(double degrees, short form)
@@ -281,9 +433,28 @@ QString FormatAngleValue(double degrees, short form)
     }
 }
 
+namespace {
+
+// Rewrites `text` in `form` and returns its signed degrees (as ConvertAngleText
+// with ConvertedAngleDegrees), taking a text the tidy kept as it is.
+double ReadAngle(QString& text, short source, short form)
+{
+    if (const double* degrees = KeptAngles().Find(text, form)) {
+        ConvertedAngleDegrees = *degrees;
+        return *degrees;
+    }
+    text = ConvertAngleText(text, source, form);
+    return ConvertedAngleDegrees;
+}
+
+} // namespace
+
 QString GridTextToNumbers(short form)
 {
     using namespace gridtext;
+    struct Forget {
+        ~Forget() { ForgetTidiedAngles(); }
+    } forget;
     if (GridRowCount <= 0)
         return QString();
     if (GridDataForm[0] < 0 || GridDataForm[0] > 4)
@@ -336,12 +507,13 @@ QString GridTextToNumbers(short form)
             GridNumY[i] = SafeVal(GridYTexts[i]);
             GridYTexts[i] = FormatOrZero(GridNumY[i], GridYFormat);
         } else if (form >= 1 && form <= 4) {
-            GridXTexts[i] = ConvertAngleText(GridXTexts[i], source, form);
-            GridNumX[i] = ConvertedAngleDegrees;
-            GridYTexts[i] = ConvertAngleText(GridYTexts[i], source, form);
-            GridNumY[i] = ConvertedAngleDegrees;
+            GridNumX[i] = ReadAngle(GridXTexts[i], source, form);
+            GridNumY[i] = ReadAngle(GridYTexts[i], source, form);
         }
-        if (form >= 0 && form <= 5) {
+        const double* keptHeight = form >= 0 && form <= 4 ? KeptAngles().Find(GridHTexts[i], kHeightText) : nullptr;
+        if (keptHeight) {
+            GridNumH[i] = *keptHeight;
+        } else if (form >= 0 && form <= 5) {
             GridNumH[i] = SafeVal(GridHTexts[i]);
             GridHTexts[i] = FormatOrZero(GridNumH[i], form == 5 ? GridXFormat : GridHFormat);
         }
@@ -384,41 +556,59 @@ QString NumbersToGridText(short form)
     return QString();
 }
 
+namespace {
+
+// The ASCII mark, sign or digit a typographic or full-width character stands
+// for; any other character itself.
+char16_t NormalGridChar(char16_t u)
+{
+    switch (u) {
+    case 0xFF07: case 0x2019: case u'\'': return kMinute.unicode();
+    case 0xFF02: case 0x201D: case 0x2033: return kQuote.unicode();
+    case 0xFF1A: case 0xFE30: case 0xFE55: return u':';
+    case 0x2015: case 0xFF0D: case 0x2010: case 0xFE63: return u'-';
+    case 0x254B: case 0xFF0B: case 0xFE62: return u'+';
+    case 0x00B7: case 0x3002: case 0xFE52: case 0xFF0E: return u'.';
+    case 0xFF0C: case 0xFE50: return u',';
+    case 0xFF05: case 0xFE6A: return u'%';
+    case 0xFF1B: case 0xFE54: return u';';
+    case 0xFF08: return u'(';
+    case 0xFF09: return u')';
+    case 0xFF03: return u'#';
+    case 0xFF20: return u'@';
+    case 0xFF0A: return u'*';
+    case 0xFF06: return u'&';
+    case 0xFF0F: return u'/';
+    default:
+        if (u >= 0xFF10 && u <= 0xFF19)
+            return char16_t(u'0' + (u - 0xFF10));
+        return u;
+    }
+}
+
+bool GridBlank(char16_t u) { return u == u' ' || u == 0x3000; }
+
+} // namespace
+
 QString NormaliseGridChars(const QString& text)
 {
-    QString t;
-    t.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char(' ') || c.unicode() == 0x3000)
-            continue;
-        t.append(c);
-    }
-    if (t.isEmpty())
-        return t;
-    for (QChar& c : t) {
+    // Most texts are already plain: they come back as they are, uncopied.
+    bool plain = true;
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        switch (u) {
-        case 0xFF07: case 0x2019: case u'\'': c = kMinute; break;
-        case 0xFF02: case 0x201D: case 0x2033: c = kQuote; break;
-        case 0xFF1A: case 0xFE30: case 0xFE55: c = QLatin1Char(':'); break;
-        case 0x2015: case 0xFF0D: case 0x2010: case 0xFE63: c = QLatin1Char('-'); break;
-        case 0x254B: case 0xFF0B: case 0xFE62: c = QLatin1Char('+'); break;
-        case 0x00B7: case 0x3002: case 0xFE52: case 0xFF0E: c = QLatin1Char('.'); break;
-        case 0xFF0C: case 0xFE50: c = QLatin1Char(','); break;
-        case 0xFF05: case 0xFE6A: c = QLatin1Char('%'); break;
-        case 0xFF1B: case 0xFE54: c = QLatin1Char(';'); break;
-        case 0xFF08: c = QLatin1Char('('); break;
-        case 0xFF09: c = QLatin1Char(')'); break;
-        case 0xFF03: c = QLatin1Char('#'); break;
-        case 0xFF20: c = QLatin1Char('@'); break;
-        case 0xFF0A: c = QLatin1Char('*'); break;
-        case 0xFF06: c = QLatin1Char('&'); break;
-        case 0xFF0F: c = QLatin1Char('/'); break;
-        default:
-            if (u >= 0xFF10 && u <= 0xFF19)
-                c = QChar(char16_t(u'0' + (u - 0xFF10)));
+        if (GridBlank(u) || NormalGridChar(u) != u) {
+            plain = false;
             break;
         }
+    }
+    if (plain)
+        return text;
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text) {
+        if (GridBlank(c.unicode()))
+            continue;
+        t.append(QChar(NormalGridChar(c.unicode())));
     }
     return t;
 }

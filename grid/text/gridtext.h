@@ -45,6 +45,14 @@ QString GridTextToNumbers(short form);
 // Rewrites the text arrays (not the headers) from the numeric arrays in `form`.
 QString NumbersToGridText(short form);
 QString ConvertAngleText(const QString& text, short sourceForm, short targetForm);
+// ConvertAngleText from `form` to `form` for the tidy of a grid: the texts it
+// writes are kept, with their degrees, for the next GridTextToNumbers, which
+// then does not read them again (and forgets them).
+QString TidyAngleText(const QString& text, short form);
+// The height text in the height pattern for the tidy of a grid, kept the same way.
+QString TidyHeightText(const QString& text);
+// Forgets the kept texts, making room for `room` new ones.
+void ForgetTidiedAngles(int room = 0);
 QString FormatAngleValue(double degrees, short form);
 void SetGridFormats();
 // Blanks (half- and full-width) removed; typographic and full-width marks made ASCII.

@@ -1,6 +1,8 @@
 // A grid's rows without the control: the tidy, the copy into the shared arrays
 // and the header row, as the convert frame and the paste use them.
 #include <QStringList>
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "tests/support/printers.h"
@@ -90,4 +92,40 @@ TEST_F(GridRowsTest, HeaderLineOfAGrid)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsGridHeaderLine(c.fields), c.header) << c.fields.join(u'|').toStdString();
+}
+
+// The texts the tidy keeps for the arrays give the same texts and numbers as
+// reading the tidied rows afresh.
+TEST_F(GridRowsTest, KeptTextsReadAsTheTidiedRows)
+{
+    const std::vector<GridRow> given = {
+        {"A", "114°05′35.12344\"", "30°59′59.999996\"", "12.5", ""},
+        {"B", "-0°00′00.000004\"", "1°75′61\"", "-0.0004", ""},
+        {"C", "114.0535", "39:59:59.999999", "123456789012.3456", ""},
+        {"D", "119°59′59.999999\"", "abc", "99999999999999.995", ""},
+        {"E", "  ", "30", "1E3", "x"},
+    };
+    for (int type : {1, 2}) {
+        for (bool xFirst : {true, false}) {
+            auto rows = given;
+            TidyGridRows(rows, type, xFirst);
+            // Read with the kept texts, then again without them.
+            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999);
+            GridTextToNumbers(short(type));
+            const auto x = GridXTexts, y = GridYTexts, h = GridHTexts;
+            const auto nx = GridNumX, ny = GridNumY, nh = GridNumH;
+            ForgetTidiedAngles();
+            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999);
+            GridTextToNumbers(short(type));
+            EXPECT_EQ(x, GridXTexts) << type;
+            EXPECT_EQ(y, GridYTexts) << type;
+            EXPECT_EQ(h, GridHTexts) << type;
+            ASSERT_EQ(nx.size(), GridNumX.size());
+            for (size_t i = 1; i < nx.size(); ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(nx[i]), std::bit_cast<std::uint64_t>(GridNumX[i])) << i;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(ny[i]), std::bit_cast<std::uint64_t>(GridNumY[i])) << i;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(nh[i]), std::bit_cast<std::uint64_t>(GridNumH[i])) << i;
+            }
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "tests/support/printers.h"
 
 #include "grid/text/gridtext.h"
+#include "platform/doubles.h"
 
 using namespace qy;
 
@@ -200,6 +201,12 @@ TEST_F(GridTextTest, SafeVal)
     EXPECT_EQ(SafeVal(QStringLiteral("12.5abc")), 12.5);
     EXPECT_EQ(SafeVal(QStringLiteral("abc")), 0.0);
     EXPECT_EQ(SafeVal(QStringLiteral("1E999")), 0.0);
+    // Plain digit texts read as LeadingNumber reads them.
+    for (const char* t : {"0", "114", "05", "35.12340", "0.1", ".5", "5.", "00.00000", "999999999999999999999.5",
+                          "0.000000000000000000000000000000000000000000000000000000001", "123456789.123456789"}) {
+        const QString text = QString::fromLatin1(t);
+        EXPECT_EQ(SafeVal(text), LeadingNumber(text)) << t;
+    }
 }
 
 TEST_F(GridTextTest, ReadGridTextFileEndsEveryLineWithCrLf)

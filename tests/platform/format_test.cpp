@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
+#include "platform/doubles.h"
 #include "platform/format.h"
 
 using namespace qy;
@@ -64,4 +68,66 @@ TEST(Format, PatternsRoundHalfAwayFromZero)
             << c.value.toText().toStdString() << " with \"" << c.pattern << '"';
     EXPECT_EQ(FormatNumber(2.5, u"0"), "3");
     EXPECT_EQ(FormatNumber(0.125, u"0.00"), "0.13");
+}
+
+// Whole numbers take a shorter way to their digits: the same texts as the
+// 15-digit reading of any other double.
+TEST(Format, WholeDoublesWriteTheirDigits)
+{
+    const double values[] = {1, 7, 10, 60, 100, 114, 120, 1000, 4500000, 39000000, 123456789012345,
+                             999999999999999, 100000000000000, 987654321000000, 1e15, 1e16, 123456789012345678.0};
+    for (double v : values) {
+        for (double s : {1.0, -1.0}) {
+            const double x = s * v;
+            const QString plain = DoubleToText(x);
+            if (plain.contains(QLatin1Char('E')))
+                continue;
+            EXPECT_EQ(FormatNumber(x, u"0"), plain) << x;
+            EXPECT_EQ(FormatNumber(x, u"00.00"), (std::fabs(x) < 10 ? (x < 0 ? QStringLiteral("-0") + plain.mid(1) : QStringLiteral("0") + plain) : plain) + QStringLiteral(".00")) << x;
+        }
+    }
+    EXPECT_EQ(FormatNumber(1e15, u"0"), QStringLiteral("1000000000000000"));
+    EXPECT_EQ(FormatNumber(-1234567.0, u"#,##0.0"), QStringLiteral("-1,234,567.0"));
+}
+
+// The value of a formatted number is that of its text, whichever way it is read.
+TEST(Format, FormattedValueIsTheTextsValue)
+{
+    const double values[] = {0.0, -0.0, 35.123449999, 59.999996, -59.999996, 0.000004, -0.000004, 1e-300, 12.5,
+                             -1234567.125, 1e20, 3.0e-7, 4.99999999999999e-6};
+    const char16_t* patterns[] = {u"00.00000", u"0.000", u"0", u"#.00", u"#,##0.00", u"00°", u"0000000.000"};
+    for (double v : values)
+        for (const char16_t* p : patterns) {
+            const double viaText = LeadingNumber(FormatNumber(v, p));
+            const double direct = FormattedNumberValue(v, p);
+            EXPECT_EQ(std::signbit(direct), std::signbit(viaText)) << v << " " << QString::fromUtf16(p).toStdString();
+            EXPECT_EQ(direct, viaText) << v << " " << QString::fromUtf16(p).toStdString();
+        }
+}
+
+// Doubles of every size write their 15-digit reading.
+TEST(Format, DoublesWriteTheirFifteenDigits)
+{
+    std::uint64_t state = 88172645463325252ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = double(next() % 1000000000000000000ull) / 1e18;
+        const int exponent = int(next() % 19) - 4;
+        const double v = (next() % 2 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+        const double values[] = {v, 35.12340 + i * 1e-5, 3512345.678901 + i * 0.001, i * 0.1};
+        for (double x : values) {
+            QString written = FormatNumber(x, u"0.########################");
+            if (written.endsWith(QLatin1Char('.')))
+                written.chop(1);
+            const QString plain = DoubleToText(x);
+            if (plain.contains(QLatin1Char('E')))
+                continue;
+            ASSERT_EQ(written, plain == QStringLiteral("0") ? QStringLiteral("0") : plain) << x;
+        }
+    }
 }
