@@ -302,6 +302,8 @@ QString EvaluateFlatExpression(const QString& text)
 {
     if (CalcErrorCount > 0)
         return kOne;
+    if (IsOwnDecimalText(text))
+        return text; // what the levels below would give back, read and written again
     QString working;
     try {
         return FlatBody(text, working);

@@ -379,7 +379,7 @@ QString EvaluateOperators(QString& t)
     }
     // The text is now the one literal, which the forward reader reads whole.
     t = list.operand(0);
-    return ValueText(ToCalcNumber(CalcValue(t)));
+    return IsOwnDecimalText(t) ? t : ValueText(ToCalcNumber(CalcValue(t)));
 }
 
 } // namespace qy::expr

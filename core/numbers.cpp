@@ -310,6 +310,41 @@ CalcValue ToCalcNumberOfText(const CalcValue& value)
                               static_cast<std::uint32_t>(m >> 64), scale, d.isNegative());
 }
 
+bool IsOwnDecimalText(QStringView text)
+{
+    if (HighPrecision != -1)
+        return false;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && text[0] == u'-';
+    if (negative)
+        ++i;
+    const qsizetype first = i;
+    int digits = 0;
+    bool nonZero = false;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        ++digits;
+        nonZero = nonZero || text[i] != u'0';
+    }
+    const qsizetype whole = i - first;
+    if (whole == 0 || (whole > 1 && text[first] == u'0'))
+        return false; // no whole part, or a leading zero
+    if (i < n) {
+        if (text[i] != u'.')
+            return false;
+        const qsizetype point = i++;
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            ++digits;
+            nonZero = nonZero || text[i] != u'0';
+        }
+        if (i < n || i == point + 1 || text[i - 1] == u'0')
+            return false; // something else, no fraction digit, or a trailing zero
+    }
+    if (digits > 28)
+        return false;
+    return nonZero || (!negative && n == 1); // zero only as "0"
+}
+
 int CountSignificantDigits(const CalcValue& value)
 {
     QString t;

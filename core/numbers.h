@@ -34,6 +34,12 @@ bool ToCalcNumberKeeps(const CalcValue& value);
 // without reading any text: its text is exact and plain, and reads as the same
 // decimal without the trailing zeros of its fraction, which the text leaves out.
 CalcValue ToCalcNumberOfText(const CalcValue& value);
+// True when `text` is its own value in the high-precision setting: ToCalcNumber
+// reads it as an exact decimal and ValueText writes that decimal back as `text`.
+// So it is for a plain decimal literal of at most 28 digits ("-12.5", "0.25",
+// "30") with no sign but "-", no leading zero before a digit, no trailing zero
+// in a fraction, and no "-0"; the evaluator then need not read and write it.
+bool IsOwnDecimalText(QStringView text);
 // ToCalcNumber that also tells whether its result is the decimal reading of the
 // argument itself (DecimalReading(value) would give the same decimal), so that
 // a caller that needs both reads the text once.

@@ -15,6 +15,7 @@
 #include "platform/ui/cascade.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dcbutton.h"
+#include "platform/ui/pendingtext.h"
 #include "platform/ui/richtextbox.h"
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
@@ -551,32 +552,45 @@ void FormGS::ComputeFormula()
     if (Lab编号->text() <= QStringLiteral("  "))
         return; // no formula shown
     BusyPointer busy;
-    QStringList bindingErrors;
-    prepareFormulaVariables(bindingErrors);
-    const FormulaOutcome outcome = RunPreparedFormula(Txt算式->text(), bindingErrors);
+    normaliseParameterBoxes();
+    FormulaOutcome outcome;
+    {
+        // From here until the result is in, the result box says the formula is
+        // being computed whenever the window can paint: behind a message or
+        // question the run opens (a long loop asks whether to go on).
+        const PendingBoxText computing(TxtSc, kComputing);
+        outcome = RunPreparedFormula(Txt算式->text(), bindFormulaVariables());
+    }
     TxtSc->setText(outcome.resultText);
     TxtSc->setCursorPosition(0);
     if (outcome.failed())
         ShowMessage(outcome.errorMessage);
 }
 
-void FormGS::prepareFormulaVariables(QStringList& bindingErrors)
+void FormGS::normaliseParameterBoxes()
 {
     std::array<QString, kRowCount> rows;
     for (int i = 1; i <= kRowCount; ++i)
         rows[size_t(i - 1)] = TxtBL[size_t(i)]->text();
     NormaliseParameterRows(rows);
+    // A box that already holds its normalised text is left alone: writing it
+    // again would only lay the text out again and move the caret.
     for (int i = 1; i <= kRowCount; ++i)
-        SetBoxText(TxtBL[size_t(i)], rows[size_t(i - 1)]);
-    TxtSc->setText(kComputing);
+        if (TxtBL[size_t(i)]->text() != rows[size_t(i - 1)])
+            SetBoxText(TxtBL[size_t(i)], rows[size_t(i - 1)]);
+}
+
+QStringList FormGS::bindFormulaVariables()
+{
     // The boxes as their change events left them.
+    std::array<QString, kRowCount> rows;
     for (int i = 1; i <= kRowCount; ++i)
         rows[size_t(i - 1)] = TxtBL[size_t(i)]->text();
     FormulaChoices choices;
     choices.decimals = LeadingEntryNumber(Combo小数->currentText());
     choices.angle = LeadingEntryNumber(Combo角度->currentText());
     choices.precision = LeadingEntryNumber(Combo精度->currentText());
-    bindingErrors = BindFormulaVariables(rows, choices);
+    return BindFormulaVariables(rows, choices);
 }
 
 void FormGS::cleanParameterInput(int row)

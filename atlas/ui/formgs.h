@@ -106,7 +106,8 @@ private:
     bool fillRecord(const FormulaRecord& record);
     void showMissingRecord(const QString& id);
     void setRelatedButton(bool enabled, const QString& caption, const QString& tooltip);
-    void prepareFormulaVariables(QStringList& bindingErrors);
+    void normaliseParameterBoxes();
+    QStringList bindFormulaVariables();
     void cleanParameterInput(int row);
 
     void categoryClick();

@@ -344,6 +344,48 @@ TEST_F(AtlasWindowTest, ComputesFromTheRowsAndShowsErrors)
     EXPECT_EQ(ArrayUCount, 1); // row 21 left empty
 }
 
+// The result box says the formula is being computed whenever the window can
+// paint during the run: behind a message the run opens. A run that opens none
+// goes straight from the last result to the new one.
+TEST_F(AtlasWindowTest, TheResultBoxSaysComputingBehindAMessageOfTheRun)
+{
+    struct Probe : test::FakeHost {
+        QLineEdit* box = nullptr;
+        QStringList seen; // the result box at each message
+        MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
+                                 MessageIcon icon) override
+        {
+            seen << box->text();
+            return FakeHost::messageBox(text, title, buttons, icon);
+        }
+    };
+    MakeTestModule({{QStringLiteral("T01"), QStringLiteral("算")}});
+    AddFormula(QStringLiteral("Tst01"), QStringLiteral("T01"), QStringLiteral("正割"), [](FormulaRecord& r) {
+        r.program = QStringLiteral("SEC(X)");
+        r.angle = 1;
+        r.precision = 1;
+    });
+    Open();
+    Probe probe;
+    probe.box = w->TxtSc;
+    SetHost(&probe);
+    const QString computing = QStringLiteral("......正在计算......");
+
+    w->TxtBL[1]->setText(QStringLiteral("60"));
+    w->dcBut计算->click();
+    EXPECT_TRUE(probe.seen.isEmpty());
+    EXPECT_TRUE(w->TxtSc->text().contains(QStringLiteral(" 2."))) << qPrintable(w->TxtSc->text());
+
+    w->TxtBL[1]->setText(QStringLiteral("90")); // a pole: the run says so in a message
+    w->dcBut计算->click();
+    ASSERT_EQ(probe.messages.size(), 1);
+    EXPECT_TRUE(probe.messages[0].text.startsWith(QStringLiteral("sec(x)为无穷大")));
+    EXPECT_EQ(probe.seen, QStringList{computing});
+    EXPECT_NE(w->TxtSc->text(), computing); // the result replaces it
+    EXPECT_EQ(&Host(), &probe);             // the window's own host is back
+    SetHost(&host.host);
+}
+
 TEST_F(AtlasWindowTest, ArrayRowsCleanWhatIsTyped)
 {
     MakeTestModule({{QStringLiteral("T01"), QStringLiteral("数组")}});

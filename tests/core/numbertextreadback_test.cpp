@@ -79,3 +79,56 @@ TEST(NumberTextReadBack, GivesWhatReadingTheTextGives)
         EXPECT_EQ(ReadBack(d), ReadThroughText(d)) << Exactly(d).toStdString();
     }
 }
+
+// A text that IsOwnDecimalText accepts reads and writes back as itself, with
+// nothing logged and the trust untouched; the near misses are refused.
+TEST(NumberTextReadBack, OwnDecimalTextsReadBackAsThemselves)
+{
+    test::ScopedHighPrecision setting(-1);
+    const auto readsBackAsItself = [](const QString& t) {
+        ResetCalcState();
+        const QString back = ValueText(ToCalcNumber(CalcValue(t)));
+        return back == t && CalcErrorLog.isEmpty() && ResultSignificantDigits == 29;
+    };
+    const struct {
+        const char16_t* text;
+        bool own;
+    } rows[] = {
+        {u"0", true}, {u"30", true}, {u"-12.5", true}, {u"0.25", true}, {u"-0.0001", true},
+        {u"1234567890123456789012345678", true},  // 28 digits
+        {u"0.000000000000000000000000001", true}, // 28 digits with the leading 0
+        {u"12345678901234567890123456789", false}, // 29 digits
+        {u"-0", false}, {u"-0.0", false}, {u"0.0", false}, {u"1.50", false}, {u"007", false}, {u".5", false},
+        {u"5.", false}, {u"+5", false}, {u"1E5", false}, {u" 5", false}, {u"5 ", false}, {u"", false},
+        {u"-", false}, {u"1-2", false}, {u"1.2.3", false},
+    };
+    for (const auto& row : rows) {
+        const QString t = QString::fromUtf16(row.text);
+        EXPECT_EQ(IsOwnDecimalText(t), row.own) << t.toStdString();
+        if (row.own)
+            EXPECT_TRUE(readsBackAsItself(t)) << t.toStdString();
+    }
+    // Random literals: whatever is accepted reads back as itself.
+    std::mt19937 random(20261215);
+    int accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QString t;
+        if (random() % 2)
+            t += u'-';
+        const int whole = 1 + int(random() % 15), fraction = int(random() % 16);
+        for (int k = 0; k < whole; ++k)
+            t += QChar(u'0' + char16_t(random() % (k == 0 && random() % 4 ? 2 : 10)));
+        if (fraction > 0)
+            t += u'.';
+        for (int k = 0; k < fraction; ++k)
+            t += QChar(u'0' + char16_t(random() % 10));
+        if (IsOwnDecimalText(t)) {
+            ++accepted;
+            EXPECT_TRUE(readsBackAsItself(t)) << t.toStdString();
+        }
+    }
+    EXPECT_GT(accepted, 5000);
+    // Only the high-precision setting reads texts as decimals.
+    test::ScopedHighPrecision doubles(0);
+    EXPECT_FALSE(IsOwnDecimalText(u"30"));
+}
