@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "core/engine.h"
 #include "core/numbers.h"
@@ -36,6 +37,31 @@ bool IsKnownDoubleByte(char16_t c)
     return (c >= 0x4E00 && c <= 0x9FA5) || (c >= 0xFF01 && c <= 0xFF5E) || (c >= 0x3000 && c <= 0x3003);
 }
 
+// A decimal rounded half away from zero to `places` decimals and held at that
+// scale, as the pattern "0.00…0" writes it and Decimal::fromText reads the
+// text back; empty where that reading could differ (a zero, whose text may
+// carry a sign, or digits that would no longer fit at that scale), so the
+// caller goes through the text then.
+std::optional<Decimal> RoundedAtScale(const Decimal& d, int places)
+{
+    Decimal r = d.roundedAway(places);
+    if (r.isZero())
+        return std::nullopt;
+    if (r.scale() < places) {
+        const int k = places - r.scale();
+        static const std::array<Decimal, 29> ones = [] { // 1, 1.0, 1.00, …
+            std::array<Decimal, 29> a;
+            for (int i = 0; i <= 28; ++i)
+                a[std::size_t(i)] = Decimal::fromText(i == 0 ? QStringLiteral("1") : QStringLiteral("1.") + QString(i, u'0'));
+            return a;
+        }();
+        r = r * ones[std::size_t(k)]; // exact while it fits
+        if (r.scale() != places)
+            return std::nullopt;
+    }
+    return r;
+}
+
 } // namespace
 
 CalcValue RoundToDecimals(const CalcValue& value, int places)
@@ -52,6 +78,9 @@ CalcValue RoundToDecimals(const CalcValue& value, int places)
                     p[std::size_t(k)] = QStringLiteral("0.") + QString(k, u'0');
                 return p;
             }();
+            if (n.isDecimal())
+                if (const std::optional<Decimal> r = RoundedAtScale(n.decimal(), places))
+                    return CalcValue(*r);
             return CalcValue(Decimal::fromText(FormatNumber(n, patterns[std::size_t(places)])));
         }
         const int p = std::min(places, 15);

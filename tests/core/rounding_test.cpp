@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/format.h"
+
 #include "core/arithmetic.h"
 #include "core/engine.h"
 #include "core/rounding.h"
@@ -109,4 +113,38 @@ TEST(Rounding, DisplayWidthCountsDoubleByteCharactersTwice)
     };
     for (const auto& [in, width] : rows)
         EXPECT_EQ(DisplayWidth(in), width) << in.toStdString();
+}
+
+// A decimal is rounded without writing the pattern's text and reading it back:
+// the result is that reading exactly, scale and sign included.
+TEST(Rounding, ADecimalRoundsAsThePatternTextReadsBack)
+{
+    test::ScopedHighPrecision setting(-1);
+    std::mt19937 random(20261215);
+    const auto throughText = [](const Decimal& d, int places) {
+        const QString pattern = places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, u'0');
+        return Decimal::fromText(FormatNumber(CalcValue(d), pattern));
+    };
+    const auto exactly = [](const Decimal& d) {
+        return d.toText() + QStringLiteral(" scale ") + QString::number(d.scale())
+               + (d.isNegative() ? QStringLiteral(" -") : QString());
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int width = int(random() % 4);
+        const Decimal d = Decimal::fromParts(width > 0 ? random() : 0, width > 1 ? random() : 0,
+                                             width > 2 ? random() : 0, int(random() % 29), random() % 2 == 0);
+        const int places = int(random() % 29);
+        const CalcValue r = RoundToDecimals(CalcValue(d), places);
+        ASSERT_TRUE(r.isDecimal());
+        EXPECT_EQ(exactly(r.decimal()), exactly(throughText(d, places)))
+            << d.toText().toStdString() << " at " << places;
+    }
+    // Halves, a value that rounds to zero from below, and one too long to hold its scale.
+    for (const auto& [text, places] : std::initializer_list<std::pair<const char16_t*, int>>{
+             {u"2.5", 0}, {u"-2.5", 0}, {u"0.125", 2}, {u"-0.004", 2}, {u"-0.005", 2},
+             {u"1234567890123456789012.123456", 8}, {u"12345678901234567890.12345678", 10}}) {
+        const Decimal d = Decimal::fromText(text);
+        EXPECT_EQ(exactly(RoundToDecimals(CalcValue(d), places).decimal()), exactly(throughText(d, places)))
+            << QString::fromUtf16(text).toStdString();
+    }
 }
