@@ -473,17 +473,20 @@ struct DecimalAccess {
         const bool na = a.isNegative(), nb = b.isNegative();
         if (na != nb) return na ? std::strong_ordering::less : std::strong_ordering::greater;
         u128 ma = mag(a), mb = mag(b);
-        int c;
-        if (a.scale_ == b.scale_) {
-            c = ma < mb ? -1 : (ma > mb ? 1 : 0);
-        } else {
-            Big ba = Big::from(ma), bb = Big::from(mb);
-            if (a.scale_ < b.scale_)
-                ba.mulPow10(b.scale_ - a.scale_);
-            else
-                bb.mulPow10(a.scale_ - b.scale_);
-            c = Big::compare(ba, bb);
+        // Both brought to the larger scale within 128 bits. A magnitude at or
+        // beyond the limit would pass 2^126 there, above any other magnitude
+        // (below 2^96).
+        int c = 0;
+        if (a.scale_ < b.scale_) {
+            const int d = b.scale_ - a.scale_;
+            if (ma >= kAlignLimit[d]) c = 1;
+            else ma *= kPow10_128[d];
+        } else if (b.scale_ < a.scale_) {
+            const int d = a.scale_ - b.scale_;
+            if (mb >= kAlignLimit[d]) c = -1;
+            else mb *= kPow10_128[d];
         }
+        if (c == 0) c = ma < mb ? -1 : (ma > mb ? 1 : 0);
         if (na) c = -c;
         return c < 0 ? std::strong_ordering::less : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/decimal.h"
 
 using namespace qy;
@@ -293,4 +295,47 @@ TEST(Decimal, IntegerConversionsRoundHalfToEvenAndCheckRange)
     EXPECT_THROW(D("32767.5").toInt16(), NumberError);
     EXPECT_EQ(D("-9223372036854775808").toInt64(), INT64_MIN);
     EXPECT_THROW(D("9223372036854775807.5").toInt64(), NumberError);
+}
+
+// Ordering of decimals of every scale against the order of their digits, set
+// out in columns: 29 before the point, 28 after.
+TEST(Decimal, OrdersValuesOfEveryScale)
+{
+    const auto columns = [](const Decimal& d) {
+        QString t = d.abs().toText();
+        qsizetype point = t.indexOf(u'.');
+        if (point < 0) {
+            point = t.size();
+            t += u'.';
+        }
+        return QString(29 - point, u'0') + t + QString(28 - (t.size() - point - 1), u'0');
+    };
+    const auto reference = [&](const Decimal& a, const Decimal& b) {
+        const int sa = a.isNegative() ? -1 : (a.isZero() ? 0 : 1), sb = b.isNegative() ? -1 : (b.isZero() ? 0 : 1);
+        if (sa != sb)
+            return sa < sb ? -1 : 1;
+        const int c = QString::compare(columns(a), columns(b));
+        return sa < 0 ? -(c > 0) + (c < 0) : (c > 0) - (c < 0);
+    };
+    std::mt19937 random(20261215);
+    const auto draw = [&random] {
+        const int width = int(random() % 4);
+        return Decimal::fromParts(width > 0 ? random() : 0, width > 1 ? random() : 0, width > 2 ? random() : 0,
+                                  int(random() % 29), random() % 2 == 0);
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const Decimal a = draw();
+        // Often a value close to the other, or the same value at another scale.
+        Decimal b = draw();
+        if (i % 3 == 0)
+            b = a * Decimal::fromText(u"1.000");
+        else if (i % 3 == 1 && a.scale() > 0)
+            b = a + Decimal::fromParts(1, 0, 0, std::min(28, a.scale() + int(random() % 3)), random() % 2 == 0);
+        const int expected = reference(a, b);
+        const auto order = a <=> b;
+        const int got = order < 0 ? -1 : (order > 0 ? 1 : 0);
+        ASSERT_EQ(got, expected) << a.toText().toStdString() << " scale " << a.scale() << " vs "
+                                 << b.toText().toStdString() << " scale " << b.scale();
+        ASSERT_EQ(a == b, expected == 0);
+    }
 }
