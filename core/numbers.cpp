@@ -302,7 +302,11 @@ CalcValue ToCalcNumberOfText(const CalcValue& value)
     using u128 = unsigned __int128;
     u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
     int scale = d.scale();
-    while (scale > 0 && m % 10 == 0) {
+    // m mod 10 from its two 64-bit halves (2^64 leaves 6), without a 128-bit division.
+    const auto lastDigit = [](u128 v) {
+        return (static_cast<std::uint64_t>(v >> 64) % 10 * 6 + static_cast<std::uint64_t>(v) % 10) % 10;
+    };
+    while (scale > 0 && lastDigit(m) == 0) {
         m /= 10;
         --scale;
     }

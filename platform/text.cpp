@@ -12,6 +12,16 @@ QString TrimBlanks(const QString& text)
     return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
+QStringView TrimBlanksView(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ')
+        ++b;
+    while (e > b && text[e - 1] == u' ')
+        --e;
+    return text.sliced(b, e - b);
+}
+
 int PositionOf(const QString& text, QChar c, int from)
 {
     if (from < 1)

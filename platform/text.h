@@ -7,6 +7,8 @@ namespace qy {
 // Trims leading and trailing blanks (the space character only; tabs and other
 // white space stay), like the original platform's Trim.
 QString TrimBlanks(const QString& text);
+// The same, as a view of `text`: nothing is copied.
+QStringView TrimBlanksView(QStringView text);
 
 // 1-based position of the first `c` at or after 1-based `from`, like InStr; 0 when
 // none (also when `from` lies past the end; a `from` below 1 counts as 1).

@@ -10,8 +10,11 @@ std::array<int, ColumnArrayCount> ColumnCounts{};
 void ResetColumnArrays(int lastIndex)
 {
     const std::size_t size = static_cast<std::size_t>(std::max(lastIndex, 0)) + 1;
-    for (CalcArray& column : ColumnValues)
-        column.assign(size, CalcValue());
+    for (CalcArray& column : ColumnValues) {
+        // Emptied and grown: every entry starts empty, built in place.
+        column.clear();
+        column.resize(size);
+    }
     ColumnCounts.fill(0);
 }
 

@@ -66,9 +66,11 @@ ColumnOutcome StatisticsOf(int n, int decimals, Read read)
     // The routines read every entry as a calculation number; reading the
     // column once here gives them the same numbers without reading each entry
     // again in every pass.
-    CalcArray values(static_cast<std::size_t>(n) + 1);
+    CalcArray values;
+    values.reserve(static_cast<std::size_t>(n) + 1);
+    values.emplace_back(); // entry 0 is not used
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
-        values[i] = read(i);
+        values.push_back(read(i));
     // A box shows the value rounded, or the failure text when computing or
     // rounding it logged a message.
     auto show = [&out, decimals](StatisticRow row, const Computed& c) {

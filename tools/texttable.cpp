@@ -135,8 +135,9 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     const QString sep = TableSeparator(separator);
     const QString format = formatArgument.isEmpty() ? QStringLiteral("123456789") : formatArgument;
     ResetColumnArrays(TiQvRowCount);
+    // Only the entries up to each column's count are written and read.
     for (CalcArray& column : numbers)
-        column.assign(ColumnValues[0].size(), CalcValue());
+        column.resize(ColumnValues[0].size());
     SlotWidths.fill(0);
     // The display width of every present value, by row and slot, for the output.
     std::vector<int> widths(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
@@ -148,25 +149,25 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             QString& value = row[slot];
-            const QString trimmed = TrimBlanks(value);
-            if (!IsPresentTrimmed(trimmed))
+            const QStringView trimmed = TrimBlanksView(value);
+            if (trimmed.isEmpty() || trimmed.front().unicode() <= u' ')
                 continue;
             if (IsTextSlot(slot)) {
-                widthOf(r, slot) = Widen(slot, trimmed);
+                widthOf(r, slot) = Widen(slot, trimmed.size() == value.size() ? value : trimmed.toString());
                 continue;
             }
+            if (trimmed.size() != value.size())
+                value = trimmed.toString(); // a number's slot keeps its text trimmed
             // ToCalcNumber reads the trimmed text in any case; the number's
             // text comes back trimmed. A decimal whose text is the trimmed text
             // itself (a plain number as typed) keeps that text.
-            const CalcValue number = ToCalcNumber(CalcValue(trimmed));
+            CalcValue number = ToCalcNumber(CalcValue(value));
             if (number.isDecimal()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);
                 const QStringView text(written, length);
-                if (text != QStringView(trimmed))
+                if (text != QStringView(value))
                     value = text.toString();
-                else if (value.size() != trimmed.size())
-                    value = trimmed;
             } else {
                 value = ValueText(number);
             }
@@ -177,7 +178,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 const std::size_t column = static_cast<std::size_t>(slot - 2);
                 const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
                 ColumnValues[column][entry] = CalcValue(value);
-                numbers[column][entry] = number;
+                numbers[column][entry] = std::move(number);
             }
         }
     }
@@ -195,7 +196,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
-            const QString v = slot ? TrimBlanks(row[slot]) : QString();
+            const QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
             if (!aligned) {
                 out += v;
                 out += sepChar;
@@ -206,7 +207,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 continue;
             }
             const int known = widthOf(r, slot);
-            const int width = known >= 0 ? known : DisplayWidth(v);
+            const int width = known >= 0 ? known : DisplayWidth(v.toString());
             const int padding = SlotWidths[static_cast<std::size_t>(slot)] - width + 1;
             if (slot == 1) {
                 out += v;

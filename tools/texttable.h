@@ -56,7 +56,9 @@ void SplitTextTable(const QString& text, const QString& separator, const QString
 // order of the format, each ending in CR LF; `align` lines the columns up.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
 // The same, handing out beside the column values the calculation numbers whose
-// texts they are: numbers[k][i] is the number of ColumnValues[k][i].
+// texts they are: numbers[k][i] is the number of ColumnValues[k][i] for i up to
+// ColumnCounts[k]; the arrays are sized like the columns, and entries beyond
+// the counts are left as they were.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align,
                           std::array<CalcArray, 5>& numbers);
 
