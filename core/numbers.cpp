@@ -1,5 +1,7 @@
 #include "core/numbers.h"
 
+#include <optional>
+
 #include "platform/text.h"
 
 #include <QStringList>
@@ -85,7 +87,7 @@ struct PlainNumber {
     int place = 0;
 };
 
-bool ScanPlainNumber(const QString& t, PlainNumber& n)
+bool ScanPlainNumber(QStringView t, PlainNumber& n)
 {
     const qsizetype size = t.size();
     const QChar* s = t.constData();
@@ -312,6 +314,18 @@ CalcValue ToCalcNumberOfText(const CalcValue& value)
     }
     return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
                               static_cast<std::uint32_t>(m >> 64), scale, d.isNegative());
+}
+
+std::optional<Decimal> PlainDecimalReading(QStringView text)
+{
+    PlainNumber plain;
+    if (HighPrecision != -1 || !ScanPlainNumber(text, plain) || plain.digits > 28)
+        return std::nullopt;
+    try {
+        return Decimal::fromText(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool IsOwnDecimalText(QStringView text)

@@ -1,6 +1,7 @@
 #pragma once
 // Calculation numbers: the decimal-or-double decision, their text forms and the
 // routines that read and cut number texts.
+#include <optional>
 #include <vector>
 
 #include "platform/calcvalue.h"
@@ -40,6 +41,10 @@ CalcValue ToCalcNumberOfText(const CalcValue& value);
 // "30") with no sign but "-", no leading zero before a digit, no trailing zero
 // in a fraction, and no "-0"; the evaluator then need not read and write it.
 bool IsOwnDecimalText(QStringView text);
+// ToCalcNumber's reading of a plain number text (a sign, at most 28 digits with
+// at most one point) in the high-precision setting, read from a view: the exact
+// decimal. Empty for any other text or setting; ToCalcNumber reads those.
+std::optional<Decimal> PlainDecimalReading(QStringView text);
 // ToCalcNumber that also tells whether its result is the decimal reading of the
 // argument itself (DecimalReading(value) would give the same decimal), so that
 // a caller that needs both reads the text once.

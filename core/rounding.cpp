@@ -142,7 +142,9 @@ int DisplayWidth(const QString& text)
     int width = 0;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80 || IsKnownDoubleByte(u)) {
+        if (u < 0x80) {
+            ++width;
+        } else if (IsKnownDoubleByte(u)) {
             width += GbkWidth(c);
         } else if (c.isSurrogate()) {
             width += 1; // no code of the code page

@@ -66,7 +66,9 @@ ColumnOutcome StatisticsOf(int n, int decimals, Read read)
     // The routines read every entry as a calculation number; reading the
     // column once here gives them the same numbers without reading each entry
     // again in every pass.
-    CalcArray values;
+    // Kept between columns and runs: a long column's array is not allocated afresh.
+    static CalcArray values;
+    values.clear();
     values.reserve(static_cast<std::size_t>(n) + 1);
     values.emplace_back(); // entry 0 is not used
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)

@@ -140,7 +140,9 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         column.resize(ColumnValues[0].size());
     SlotWidths.fill(0);
     // The display width of every present value, by row and slot, for the output.
-    std::vector<int> widths(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
+    // Kept between runs: a long table's widths are not allocated afresh.
+    static std::vector<int> widths;
+    widths.assign(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
     auto widthOf = [&widths](int r, int slot) -> int& {
         return widths[static_cast<std::size_t>(r) * TiQvSlotCount + static_cast<std::size_t>(slot - 1)];
     };
@@ -161,8 +163,11 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             // ToCalcNumber reads the trimmed text in any case; the number's
             // text comes back trimmed. A decimal whose text is the trimmed text
             // itself (a plain number as typed) keeps that text.
-            CalcValue number = ToCalcNumber(CalcValue(value));
-            if (number.isDecimal()) {
+            const std::optional<Decimal> plain = PlainDecimalReading(value);
+            CalcValue number = plain ? CalcValue(*plain) : ToCalcNumber(CalcValue(value));
+            if (plain && IsOwnDecimalText(value)) {
+                // The number's text is the value as it stands.
+            } else if (number.isDecimal()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);
                 const QStringView text(written, length);

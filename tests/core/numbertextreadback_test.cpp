@@ -132,3 +132,26 @@ TEST(NumberTextReadBack, OwnDecimalTextsReadBackAsThemselves)
     test::ScopedHighPrecision doubles(0);
     EXPECT_FALSE(IsOwnDecimalText(u"30"));
 }
+
+// The view reading of a plain number gives ToCalcNumber's decimal, scale and
+// all; other texts and the double setting are left to ToCalcNumber.
+TEST(NumberTextReadBack, PlainTextsReadFromAViewAsToCalcNumberReadsThem)
+{
+    test::ScopedHighPrecision setting(-1);
+    for (const char16_t* text : {u"0", u"-0", u"+12.50", u"007", u".5", u"5.", u"-0.000", u"1234567890123456789012345678",
+                                 u"0.000000000000000000000000001", u"3456789.125"}) {
+        const QString t = QString::fromUtf16(text);
+        const std::optional<Decimal> d = PlainDecimalReading(t);
+        ASSERT_TRUE(d.has_value()) << t.toStdString();
+        const CalcValue n = ToCalcNumber(CalcValue(t));
+        ASSERT_TRUE(n.isDecimal());
+        EXPECT_EQ(d->toText(), n.decimal().toText()) << t.toStdString();
+        EXPECT_EQ(d->scale(), n.decimal().scale()) << t.toStdString();
+        EXPECT_EQ(d->isNegative(), n.decimal().isNegative()) << t.toStdString();
+    }
+    for (const char16_t* text : {u"", u"-", u".", u"1E5", u" 5", u"1,5", u"12345678901234567890123456789",
+                                 u"0.0000000000000000000000000001", u"1.2.3"})
+        EXPECT_FALSE(PlainDecimalReading(QString::fromUtf16(text)).has_value()) << QString::fromUtf16(text).toStdString();
+    test::ScopedHighPrecision doubles(0);
+    EXPECT_FALSE(PlainDecimalReading(u"5").has_value());
+}
