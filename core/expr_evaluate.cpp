@@ -67,7 +67,8 @@ void RewriteFunctions(QString& t, qsizetype i);
 // One function at the 0-based position `k` of `t`: the name and its argument
 // replaced by the value, given back as `value` with the end of the argument as
 // `after`. Throws LoggedFailure after a logged fault.
-void EvaluateFunctionAt(const QString& t, qsizetype k, const QString& name, QString& value, qsizetype& after)
+void EvaluateFunctionAt(const QString& t, qsizetype k, const QString& name, QString& value, qsizetype& after,
+                        CalcValue* number = nullptr)
 {
     if (!IsFunctionName(name)) {
         LogCalcError(t.mid(k, 4) + QStringLiteral(" 函数错误！请修改算式后计算。"));
@@ -84,6 +85,8 @@ void EvaluateFunctionAt(const QString& t, qsizetype k, const QString& name, QStr
     if (!result)
         throw LoggedFailure{};
     value = ValueText(*result);
+    if (number)
+        *number = *result;
 }
 
 void RewriteFunctions(QString& t, qsizetype i)
@@ -118,8 +121,8 @@ bool HoldsNoName(const QString& value)
 }
 
 // Functions, written out once from left to right. The text `t` is padded, so
-// position 1 is a blank.
-void FunctionLevel(QString& t)
+// position 1 is a blank. The values written are noted in `written`.
+void FunctionLevel(QString& t, WrittenNumbers& written)
 {
     const QString source = t;
     TextBuilder out(source.size() + 64);
@@ -142,13 +145,15 @@ void FunctionLevel(QString& t)
             // What follows the name is still the source, so it reads the same.
             QString value;
             qsizetype after = 0;
-            EvaluateFunctionAt(source, k, name, value, after);
+            CalcValue number;
+            EvaluateFunctionAt(source, k, name, value, after, &number);
             if (!HoldsNoName(value)) {
                 // The rewrite goes on inside the value: hand it the text.
                 t = Joined(out.view(), Joined(value, QStringView(source).mid(after)));
                 break;
             }
             out.append(value);
+            written.note(value, number);
             k = after;
         }
     } catch (...) {
@@ -269,13 +274,14 @@ QString FlatBody(const QString& input, QString& t)
     }
 
     t = PaddedTidySigns(t);
+    WrittenNumbers written;
     if (anyLetter)
-        FunctionLevel(t);
+        FunctionLevel(t, written);
 
     t = PadTrimmed(t);
     PostfixLevel(t);
 
-    return EvaluateOperators(t);
+    return EvaluateOperators(t, &written);
 }
 
 } // namespace

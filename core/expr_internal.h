@@ -104,9 +104,31 @@ float NextRandom();
 // ends with "1".
 struct LoggedFailure {};
 
+// Numbers that one flat evaluation has written into its working text as their
+// texts (ValueText), each kept with what reading such a text gives: an
+// operator whose operand is one of these texts takes the reading instead of
+// reading the text again. Only decimals that ToCalcNumber keeps are noted; the
+// reading of their text is ToCalcNumberOfText, and as reading depends on the
+// text alone, a match by text is exact wherever the text stands.
+class WrittenNumbers {
+public:
+    void note(const QString& text, const CalcValue& number);
+    // The reading of `text` when it is one of the noted texts, else nullptr.
+    const CalcValue* reading(QStringView text) const;
+
+private:
+    struct Entry {
+        QString text;
+        CalcValue reading;
+    };
+    QVarLengthArray<Entry, 16> entries_;
+    mutable qsizetype next_ = 0; // operands mostly come in the order written
+};
+
 // The binary operators of the bracket-free text `t` (the working text, left as it
 // stands when an exception leaves): "^", then "* / \", then "+ -", each level
 // from left to right; the value of the text as EvaluateFlatExpression gives it.
-QString EvaluateOperators(QString& t);
+// `written` names the numbers an earlier step wrote into the text.
+QString EvaluateOperators(QString& t, const WrittenNumbers* written = nullptr);
 
 } // namespace qy::expr

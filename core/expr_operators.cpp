@@ -40,29 +40,41 @@ bool IsMultiplicative(char16_t c) { return c == u'*' || c == u'/' || c == u'\\';
 
 // The operations of the three levels, shared by the fold and the rewrite.
 // `textNow` gives the whole working text, which the quotient's zero message shows.
-CalcValue PowerStep(char16_t, const QString& l, const QString& r)
+// An operand as the operations take it: its text, or, where that text is a
+// number already read (see WrittenNumbers), that reading. The product, quotient,
+// sum and difference read their operands only through ToCalcNumber (and their
+// messages and double path through the operands' texts, which are the same), so
+// the reading stands for the text; the power and the remainder take the text.
+struct Operand {
+    QString text;
+    const CalcValue* reading = nullptr;
+
+    CalcValue value() const { return reading ? *reading : CalcValue(text); }
+};
+
+CalcValue PowerStep(char16_t, const Operand& l, const Operand& r)
 {
-    return CalcPower(CalcValue(l), CalcValue(r));
+    return CalcPower(CalcValue(l.text), CalcValue(r.text));
 }
 
 template <typename TextNow>
-CalcValue MultiplicativeStep(char16_t op, const QString& l, const QString& r, TextNow textNow)
+CalcValue MultiplicativeStep(char16_t op, const Operand& l, const Operand& r, TextNow textNow)
 {
     if (op == u'*')
-        return CalcMultiply(CalcValue(l), CalcValue(r));
+        return CalcMultiply(l.value(), r.value());
     if (op == u'\\')
-        return CalcRemainder(CalcValue(l), CalcValue(r));
-    const CalcValue divisor = ToCalcNumber(CalcValue(TrimBlanks(r)));
+        return CalcRemainder(CalcValue(l.text), CalcValue(r.text));
+    const CalcValue divisor = r.reading ? ToCalcNumber(*r.reading) : ToCalcNumber(CalcValue(TrimBlanks(r.text)));
     if (Compare(divisor, CalcValue(std::int32_t(0))) == 0) { // a tiny double is no zero
         LogCalcError(textNow() + QStringLiteral("  除数为0错误！请修改算式后计算。"));
         throw LoggedFailure{};
     }
-    return CalcDivide(CalcValue(l), CalcValue(r));
+    return CalcDivide(l.value(), r.value());
 }
 
-CalcValue AdditiveStep(char16_t op, const QString& l, const QString& r)
+CalcValue AdditiveStep(char16_t op, const Operand& l, const Operand& r)
 {
-    return op == u'+' ? CalcAdd(CalcValue(l), CalcValue(r)) : CalcSubtract(CalcValue(l), CalcValue(r));
+    return op == u'+' ? CalcAdd(l.value(), r.value()) : CalcSubtract(l.value(), r.value());
 }
 
 // ---- The rewrite ----------------------------------------------------------------
@@ -84,7 +96,7 @@ void RewriteLevel(QString& t, IsOperatorAt isOperatorAt, Compute compute, AfterR
             throw RunawayEvaluation{};
         const QString left = ReadNumberBackward(t, int(j - 1));
         const QString right = ReadNumberForward(t, int(j + 1));
-        const QString value = ValueText(compute(t, t.at(j - 1).unicode(), left, right));
+        const QString value = ValueText(compute(t, t.at(j - 1).unicode(), Operand{left}, Operand{right}));
         const qsizetype first = j - left.size(); // 1-based first character replaced
         const qsizetype last = j + right.size(); // 1-based last character replaced
         t = Splice(t, first - 1, last, value);
@@ -97,7 +109,7 @@ void RewritePowers(QString& t, int rewrites, int limit)
 {
     RewriteLevel(
         t, [](const QString& s, qsizetype j) { return IsPower(s.at(j - 1).unicode()); },
-        [](const QString&, char16_t op, const QString& l, const QString& r) { return PowerStep(op, l, r); },
+        [](const QString&, char16_t op, const Operand& l, const Operand& r) { return PowerStep(op, l, r); },
         [](const QString& s) { return s; }, 0, rewrites, limit);
 }
 
@@ -105,7 +117,7 @@ void RewriteMultiplicative(QString& t, int rewrites, int limit)
 {
     RewriteLevel(
         t, [](const QString& s, qsizetype j) { return IsMultiplicative(s.at(j - 1).unicode()); },
-        [](const QString& s, char16_t op, const QString& l, const QString& r) {
+        [](const QString& s, char16_t op, const Operand& l, const Operand& r) {
             return MultiplicativeStep(op, l, r, [&s] { return s; });
         },
         [](const QString& s) { return s; }, 0, rewrites, limit);
@@ -123,7 +135,7 @@ void RewriteAdditive(QString& t, int rewrites, int limit)
             const char16_t c = s.at(j - 1).unicode(), p = s.at(j - 2).unicode();
             return IsSign(c) && p != u' ' && p != u'E';
         },
-        [](const QString&, char16_t op, const QString& l, const QString& r) { return AdditiveStep(op, l, r); },
+        [](const QString&, char16_t op, const Operand& l, const Operand& r) { return AdditiveStep(op, l, r); },
         [](const QString& s) { return TidySignsStrict(s); }, -1, rewrites, limit);
 }
 
@@ -178,7 +190,9 @@ struct OperatorList {
     QString source; // the text cut
     QVarLengthArray<QStringView, 128> operands;
     QVarLengthArray<QString, 128> values;
+    QVarLengthArray<CalcValue, 128> readings; // of a value written back, when noted
     QVarLengthArray<char16_t, 128> operators;
+    const WrittenNumbers* written = nullptr;
 
     // Cuts `body` (the text without its padding blanks); false when it is not a
     // plain sequence of literals and operators.
@@ -202,6 +216,7 @@ struct OperatorList {
             ++pos;
         }
         values.resize(operands.size());
+        readings.resize(operands.size());
         return true;
     }
 
@@ -212,9 +227,25 @@ struct OperatorList {
         return operands[k].size() == value.size() ? value : operands[k].toString();
     }
 
-    void setValue(qsizetype k, QString value)
+    // The operand `k` with its reading where there is one: a value this fold
+    // wrote, or a number an earlier step wrote into the text.
+    Operand operandWithReading(qsizetype k) const
     {
-        values[k] = std::move(value);
+        const QString& value = values[k];
+        if (operands[k].size() == value.size())
+            return Operand{value, readings[k].isEmpty() ? nullptr : &readings[k]};
+        return Operand{operands[k].toString(), written ? written->reading(operands[k]) : nullptr};
+    }
+
+    // The operand `k` as the power and the remainder take it: its text.
+    Operand operandText(qsizetype k) const { return Operand{operand(k)}; }
+
+    // A value written back, as the text of `number`; a decimal that
+    // ToCalcNumber keeps is read back from the number itself.
+    void setValue(qsizetype k, const CalcValue& number)
+    {
+        values[k] = ValueText(number);
+        readings[k] = ToCalcNumberKeeps(number) ? ToCalcNumberOfText(number) : CalcValue();
         operands[k] = values[k];
     }
 
@@ -222,6 +253,7 @@ struct OperatorList {
     {
         operands[to] = operands[from];
         values[to] = std::move(values[from]);
+        readings[to] = std::move(readings[from]);
     }
 
     // The text of a fold in progress: operands [0, folded] with the operators
@@ -257,6 +289,7 @@ struct OperatorList {
     {
         operands.resize(n);
         values.resize(n);
+        readings.resize(n);
         operators.resize(n - 1);
     }
 };
@@ -280,15 +313,15 @@ bool FoldLevel(OperatorList& list, IsLevel isLevel, Compute compute, QString& t,
             continue;
         }
         const auto textNow = [&] { return list.text(w, i, true); };
-        QString value;
+        CalcValue value;
         try {
-            value = ValueText(compute(op, list.operand(w), list.operand(i + 1), textNow));
+            value = compute(op, list, w, i + 1, textNow);
         } catch (...) {
             t = textNow();
             throw;
         }
         ++rewrites;
-        list.setValue(w, std::move(value));
+        list.setValue(w, value);
         if (!IsSignedLiteral(list.operands[w])) {
             t = list.text(w, i + 1, true);
             return false;
@@ -324,17 +357,20 @@ QString RewriteFrom(QString& t, Level level, int rewrites, int limit)
 
 } // namespace
 
-QString EvaluateOperators(QString& t)
+QString EvaluateOperators(QString& t, const WrittenNumbers* written)
 {
     t = PaddedTidySigns(t);
     OperatorList list;
+    list.written = written;
     if (!list.cut(t))
         return RewriteFrom(t, Level::Powers, 0, RewriteLimit(t.size()));
 
     // Powers.
     int rewrites = 0;
     int limit = RewriteLimit(t.size());
-    const auto power = [](char16_t op, const QString& l, const QString& r, auto&&) { return PowerStep(op, l, r); };
+    const auto power = [](char16_t op, const OperatorList& l, qsizetype a, qsizetype b, auto&&) {
+        return PowerStep(op, l.operandText(a), l.operandText(b));
+    };
     if (!FoldLevel(list, IsPower, power, t, rewrites))
         return RewriteFrom(t, Level::Powers, rewrites, limit);
 
@@ -342,8 +378,10 @@ QString EvaluateOperators(QString& t)
     // it is).
     rewrites = 0;
     limit = RewriteLimit(list.textLength(true));
-    const auto multiplicative = [](char16_t op, const QString& l, const QString& r, auto&& textNow) {
-        return MultiplicativeStep(op, l, r, textNow);
+    const auto multiplicative = [](char16_t op, const OperatorList& l, qsizetype a, qsizetype b, auto&& textNow) {
+        if (op == u'\\')
+            return MultiplicativeStep(op, l.operandText(a), l.operandText(b), textNow);
+        return MultiplicativeStep(op, l.operandWithReading(a), l.operandWithReading(b), textNow);
     };
     if (!FoldLevel(list, IsMultiplicative, multiplicative, t, rewrites))
         return RewriteFrom(t, Level::Multiplicative, rewrites, limit);
@@ -363,23 +401,50 @@ QString EvaluateOperators(QString& t)
     rewrites = 0;
     limit = RewriteLimit(list.textLength(false));
     for (qsizetype i = 0; i < list.operators.size(); ++i) {
-        QString value;
+        CalcValue value;
         try {
-            value = ValueText(AdditiveStep(list.operators[i], list.operand(0), list.operand(i + 1)));
+            value = AdditiveStep(list.operators[i], list.operandWithReading(0), list.operandWithReading(i + 1));
         } catch (...) {
             t = list.text(0, i, false);
             throw;
         }
         ++rewrites;
-        list.setValue(0, std::move(value));
+        list.setValue(0, value);
         if (!IsSignedLiteral(list.operands[0])) {
             t = TidySignsStrict(list.text(0, i + 1, false));
             return RewriteFrom(t, Level::Additive, rewrites, limit);
         }
     }
     // The text is now the one literal, which the forward reader reads whole.
-    t = list.operand(0);
-    return IsOwnDecimalText(t) ? t : ValueText(ToCalcNumber(CalcValue(t)));
+    // A number already read (written back by the fold or noted) reads back as
+    // its own text: reading a kept decimal's text gives the decimal without the
+    // trailing zeros its text leaves out.
+    const Operand last = list.operandWithReading(0);
+    t = last.text;
+    if (last.reading || IsOwnDecimalText(t))
+        return t;
+    return ValueText(ToCalcNumber(CalcValue(t)));
+}
+
+void WrittenNumbers::note(const QString& text, const CalcValue& number)
+{
+    if (ToCalcNumberKeeps(number))
+        entries_.push_back(Entry{text, ToCalcNumberOfText(number)});
+}
+
+const CalcValue* WrittenNumbers::reading(QStringView text) const
+{
+    // From the entry after the last one found: a few entries on, then from the start.
+    const qsizetype n = entries_.size();
+    const qsizetype window = n <= 16 ? n : 8;
+    for (qsizetype step = 0; step < window; ++step) {
+        const qsizetype k = (next_ + step) % n;
+        if (QStringView(entries_[k].text) == text) {
+            next_ = k + 1;
+            return &entries_[k].reading;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace qy::expr

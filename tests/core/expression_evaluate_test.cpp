@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/numbers.h"
@@ -227,3 +229,47 @@ TEST_F(ExpressionEvaluate, WholeRoadFromTypedText)
 }
 
 } // namespace
+
+// The operators take a function's value as the number it is instead of reading
+// its text again: the result must be the one the text gives. Each function call
+// is replaced by its value's text, typed as a literal, and both texts must give
+// the same result and the same messages.
+TEST_F(ExpressionEvaluate, FunctionValuesActAsTheirTexts)
+{
+    const QRegularExpression call(QStringLiteral("[A-Z]+\\([^()]*\\)"));
+    const auto typedValues = [&call](QString text) {
+        for (QRegularExpressionMatch m = call.match(text); m.hasMatch(); m = call.match(text)) {
+            ResetCalcState();
+            text.replace(m.capturedStart(), m.capturedLength(),
+                         QLatin1Char('(') + EvaluateExpression(m.captured()) + QLatin1Char(')'));
+        }
+        return text;
+    };
+    const QString rows[] = {
+        QStringLiteral("SIN(30)+COS(60)"),
+        QStringLiteral("SIN(30)-COS(60)"),
+        QStringLiteral("SIN(30)*COS(60)-TAN(10)/COS(20)"),
+        QStringLiteral("-SIN(30)-COS(60)+SIN(45)*SIN(45)"),
+        QStringLiteral("SQR(2)*SQR(2)-2"),
+        QStringLiteral("SIN(30)/COS(90)"),           // a zero divisor
+        QStringLiteral("2^SIN(30)+SIN(45)\\COS(60)"), // the power and the remainder read texts
+        QStringLiteral("LN(10)+LN(10)+LN(10)+LN(10)+LN(10)+LN(10)+LN(10)+LN(10)+LN(10)+LN(10)"),
+        QStringLiteral("1E20*SIN(30)+SIN(30)"),
+        QStringLiteral("ATAN(0.3)*3-ATAN(0.3)/7+ATAN(0.3)"), // doubles: their texts are read
+    };
+    // The decimal setting: only there are numbers taken as read (in the double
+    // setting a double's value is more than its 15-digit text).
+    {
+        test::ScopedHighPrecision setting(-1);
+        for (const QString& row : rows) {
+            const QString literal = typedValues(row);
+            ResetCalcState();
+            const QString viaFunctions = EvaluateExpression(row);
+            const QString log = CalcErrorLog;
+            ResetCalcState();
+            const QString viaTexts = EvaluateExpression(literal);
+            EXPECT_EQ(viaFunctions, viaTexts) << row.toStdString() << " / " << literal.toStdString();
+            EXPECT_EQ(log.isEmpty(), CalcErrorLog.isEmpty()) << row.toStdString();
+        }
+    }
+}
