@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <memory>
 
@@ -356,6 +357,9 @@ TEST_F(AtlasWindowTest, TheResultBoxSaysComputingBehindAMessageOfTheRun)
                                  MessageIcon icon) override
         {
             seen << box->text();
+            // QY_ATLAS_LOOK=FILE.png keeps the window as it stands behind the message.
+            if (qEnvironmentVariableIsSet("QY_ATLAS_LOOK"))
+                box->window()->grab().save(qEnvironmentVariable("QY_ATLAS_LOOK"));
             return FakeHost::messageBox(text, title, buttons, icon);
         }
     };
