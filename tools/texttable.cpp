@@ -52,6 +52,44 @@ void AppendBlanks(QString& out, int count)
     out.resize(out.size() + count, u' ');
 }
 
+// The decimal that a number slot's text stands for when the text is its own
+// decimal text (IsOwnDecimalText: a plain literal of at most 28 digits, no
+// leading zero, no trailing zero in a fraction, zero only as "0"): read in the
+// scan that checks the form, as the digits and their scale. Empty for any
+// other text or setting; those take the general reading.
+std::optional<Decimal> OwnDecimal(QStringView text)
+{
+    if (HighPrecision != -1)
+        return std::nullopt;
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    const bool negative = n > 0 && s[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
+    const qsizetype first = i;
+    unsigned __int128 m = 0;
+    int digits = 0;
+    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits)
+        m = m * 10 + static_cast<unsigned>(s[i] - u'0');
+    const qsizetype whole = i - first;
+    if (whole == 0 || (whole > 1 && s[first] == u'0'))
+        return std::nullopt;
+    int scale = 0;
+    if (i < n) {
+        if (s[i] != u'.')
+            return std::nullopt;
+        const qsizetype point = i++;
+        for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits, ++scale)
+            m = m * 10 + static_cast<unsigned>(s[i] - u'0');
+        if (i < n || i == point + 1 || s[i - 1] == u'0')
+            return std::nullopt;
+    }
+    if (digits > 28 || (m == 0 && (negative || n != 1)))
+        return std::nullopt;
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, negative);
+}
+
 } // namespace
 
 QString TableSeparator(const QString& separator)
@@ -143,10 +181,22 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     // Kept between runs: a long table's widths are not allocated afresh.
     static std::vector<int> widths;
     widths.assign(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
-    auto widthOf = [&widths](int r, int slot) -> int& {
+    auto widthOf = [](int r, int slot) -> int& {
         return widths[static_cast<std::size_t>(r) * TiQvSlotCount + static_cast<std::size_t>(slot - 1)];
     };
 
+    // A present number slot: its width, and for slots 2 to 6 the column entry.
+    auto keep = [&numbers, &widthOf](int r, int slot, const QString& value, int width, CalcValue number) {
+        widthOf(r, slot) = width;
+        int& widest = SlotWidths[static_cast<std::size_t>(slot)];
+        widest = std::max(widest, width);
+        if (slot <= 6) {
+            const std::size_t column = static_cast<std::size_t>(slot - 2);
+            const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
+            ColumnValues[column][entry] = CalcValue(value);
+            numbers[column][entry] = std::move(number);
+        }
+    };
     for (int r = 1; r <= TiQvRowCount; ++r) {
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
@@ -162,12 +212,14 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 value = trimmed.toString(); // a number's slot keeps its text trimmed
             // ToCalcNumber reads the trimmed text in any case; the number's
             // text comes back trimmed. A decimal whose text is the trimmed text
-            // itself (a plain number as typed) keeps that text.
+            // itself (a plain number as typed) keeps that text, all of it ASCII.
+            if (const std::optional<Decimal> own = OwnDecimal(value)) {
+                keep(r, slot, value, static_cast<int>(value.size()), *own);
+                continue;
+            }
             const std::optional<Decimal> plain = PlainDecimalReading(value);
             CalcValue number = plain ? CalcValue(*plain) : ToCalcNumber(CalcValue(value));
-            if (plain && IsOwnDecimalText(value)) {
-                // The number's text is the value as it stands.
-            } else if (number.isDecimal()) {
+            if (number.isDecimal()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);
                 const QStringView text(written, length);
@@ -176,15 +228,8 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             } else {
                 value = ValueText(number);
             }
-            if (!IsPresentTrimmed(value))
-                continue;
-            widthOf(r, slot) = Widen(slot, value);
-            if (slot <= 6) {
-                const std::size_t column = static_cast<std::size_t>(slot - 2);
-                const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
-                ColumnValues[column][entry] = CalcValue(value);
-                numbers[column][entry] = std::move(number);
-            }
+            if (IsPresentTrimmed(value))
+                keep(r, slot, value, DisplayWidth(value), std::move(number));
         }
     }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
+#include "core/numbers.h"
+#include "core/rounding.h"
+#include "platform/text.h"
 #include "tools/columnarrays.h"
 #include "tools/texttable.h"
 #include "toolstest.h"
@@ -101,6 +107,118 @@ TEST_F(TextTable, ChineseIdentifiersCountTwoColumnsPerCharacter)
     const QString out = SplitAndBuild(Rows("甲组,1|B,22|"), QStringLiteral(","), QStringLiteral("12"));
     EXPECT_EQ(SlotWidths[1], 4);
     EXPECT_EQ(out, Rows("甲组  ,  1 |B     , 22 |"));
+}
+
+// The same number, tag and bits (a decimal's scale included).
+bool SameNumber(const CalcValue& a, const CalcValue& b)
+{
+    if (a.kind() != b.kind())
+        return false;
+    if (a.isDecimal()) {
+        const Decimal &x = a.decimal(), &y = b.decimal();
+        return x.lo() == y.lo() && x.mid() == y.mid() && x.hi() == y.hi() && x.scale() == y.scale()
+               && x.isNegative() == y.isNegative();
+    }
+    if (a.isDouble())
+        return std::bit_cast<std::uint64_t>(a.dbl()) == std::bit_cast<std::uint64_t>(b.dbl());
+    return a.toText() == b.toText();
+}
+
+// A cell of a pasted number column: plain numbers as typed (up to 30 digits),
+// and every form that is read some other way: leading and trailing zeros, signs,
+// exponents, blanks around it, full-width digits, texts that are no number,
+// empty cells.
+QString RandomCell(std::mt19937& random)
+{
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto digits = [&](int n) {
+        QString t;
+        for (int i = 0; i < n; ++i)
+            t += QChar(u'0' + pick(10));
+        return t;
+    };
+    static const char* const kOthers[] = {
+        "", " ", "0", "-0", "0.0", "00", "007", ".5", "-.25", "+3", "5.", "1.50", "-0.000", "1.5E3", "2e-30",
+        "1E400", "-1e+28", "abc", "12abc", "1;5", "--2", "1.2.3", "\t7", "\xef\xbc\x91\xef\xbc\x92.5", "12 5",
+        "79228162514264337593543950335", "79228162514264337593543950336", "0.0000000000000000000000000001",
+        "99999999999999999999999999999", "-9999999999999999999999999999", "0.00000000000000000000000000001"};
+    switch (pick(4)) {
+    case 0:
+    case 1: { // a plain number of 1 to 30 digits, a point anywhere
+        const int n = 1 + pick(30);
+        QString t = digits(n);
+        if (pick(2))
+            t.insert(pick(n + 1), u'.');
+        if (pick(3) == 0)
+            t.prepend(u'-');
+        return t;
+    }
+    case 2: {
+        const QString t = QString::fromUtf8(kOthers[pick(int(std::size(kOthers)))]);
+        return pick(4) == 0 ? QStringLiteral("  ") + t + QStringLiteral(" ") : t;
+    }
+    default: // a short plain number, often with a trailing zero in its fraction
+        return QString::number(pick(2000) - 1000) + (pick(2) ? QStringLiteral(".") + digits(1 + pick(3)) : QString());
+    }
+}
+
+// Every number slot's entry is what reading its trimmed text with ToCalcNumber
+// gives and writing that back with ValueText, the log and the trust those
+// readings leave included, whatever way the build takes to get there.
+TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
+{
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 60; ++round) {
+        const int rowCount = 1 + static_cast<int>(random() % 40);
+        std::vector<std::array<QString, 5>> cells(static_cast<std::size_t>(rowCount));
+        QString text;
+        for (int r = 0; r < rowCount; ++r) {
+            text += QStringLiteral("P%1").arg(r);
+            for (QString& cell : cells[static_cast<std::size_t>(r)]) {
+                cell = RandomCell(random);
+                text += QStringLiteral(",") + cell;
+            }
+            text += QStringLiteral("\r\n");
+        }
+        SCOPED_TRACE(text.toStdString());
+
+        // What reading each cell in turn gives, and leaves behind.
+        ResetCalcState();
+        std::array<std::vector<CalcValue>, 5> expected;
+        std::array<int, 5> widest{};
+        for (const auto& row : cells) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                const QString trimmed = TrimBlanksView(row[k]).toString();
+                if (!IsPresentValue(trimmed))
+                    continue;
+                const CalcValue number = ToCalcNumber(CalcValue(trimmed));
+                const QString written = ValueText(number);
+                if (!IsPresentValue(written))
+                    continue;
+                expected[k].push_back(number);
+                widest[k] = std::max(widest[k], DisplayWidth(written));
+            }
+        }
+        const QString log = CalcErrorLog;
+        const int trust = ResultSignificantDigits, doubles = DoubleOperationCount;
+
+        std::array<CalcArray, 5> numbers;
+        SplitTextTable(text, QStringLiteral(","), QStringLiteral("123456"));
+        BuildColumnArrays(TiQvSeparator, QStringLiteral("123456"), true, numbers);
+        EXPECT_EQ(CalcErrorLog, log);
+        EXPECT_EQ(ResultSignificantDigits, trust);
+        EXPECT_EQ(DoubleOperationCount, doubles);
+        for (std::size_t k = 0; k < 5; ++k) {
+            ASSERT_EQ(ColumnCounts[k], int(expected[k].size())) << "column " << k + 1;
+            EXPECT_EQ(SlotWidths[k + 2], widest[k]) << "column " << k + 1;
+            for (std::size_t i = 1; i <= expected[k].size(); ++i) {
+                const CalcValue& want = expected[k][i - 1];
+                EXPECT_EQ(ColumnValues[k][i].toText(), ValueText(want)) << "column " << k + 1 << " entry " << i;
+                EXPECT_TRUE(SameNumber(numbers[k][i], want))
+                    << "column " << k + 1 << " entry " << i << ": " << ValueText(want).toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(TextTable, SeparatorRule)
