@@ -47,10 +47,52 @@ bool IsPresentTrimmed(const QString& trimmed)
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
 }
 
-void AppendBlanks(QString& out, int count)
-{
-    out.resize(out.size() + count, u' ');
-}
+// The output text, written character by character into a buffer that grows
+// ahead of the writes, with what appending, resizing and chopping a QString
+// would leave.
+class RowWriter {
+public:
+    explicit RowWriter(qsizetype expected) { grow(std::max<qsizetype>(expected, 64)); }
+    // Makes room for `count` more characters.
+    void room(qsizetype count)
+    {
+        if (size_ + count > text_.size())
+            grow(std::max(text_.size() * 2, size_ + count));
+    }
+    void put(QStringView v)
+    {
+        std::copy(v.utf16(), v.utf16() + v.size(), data_ + size_);
+        size_ += v.size();
+    }
+    void put(char16_t c) { data_[size_++] = c; }
+    // `count` blanks; a negative count takes that many characters off the end.
+    void blanks(int count)
+    {
+        if (count < 0) {
+            size_ = std::max<qsizetype>(size_ + count, 0);
+            return;
+        }
+        std::fill(data_ + size_, data_ + size_ + count, u' ');
+        size_ += count;
+    }
+    void chop() { size_ = std::max<qsizetype>(size_ - 1, 0); }
+    QString take()
+    {
+        text_.truncate(size_);
+        return std::move(text_);
+    }
+
+private:
+    void grow(qsizetype size)
+    {
+        text_.resize(size);
+        data_ = reinterpret_cast<char16_t*>(text_.data());
+    }
+
+    QString text_;
+    char16_t* data_ = nullptr;
+    qsizetype size_ = 0;
+};
 
 // The decimal that a number slot's text stands for when the text is its own
 // decimal text (IsOwnDecimalText: a plain literal of at most 28 digits, no
@@ -234,45 +276,42 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     }
 
     const bool aligned = align && sep != QStringLiteral(" ");
-    const QChar sepChar = sep.at(0);
-    QString out;
-    if (aligned) {
-        int rowWidth = 0;
-        for (int w : SlotWidths)
-            rowWidth += w + 3;
-        out.reserve(qsizetype(TiQvRowCount) * (rowWidth + 2));
-    }
+    const char16_t sepChar = sep.at(0).unicode();
+    int rowWidth = 2;
+    for (int w : SlotWidths)
+        rowWidth += w + 3;
+    RowWriter out(qsizetype(TiQvRowCount) * rowWidth);
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
             const QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
-            if (!aligned) {
-                out += v;
-                out += sepChar;
-                continue;
-            }
-            if (slot == 0) {
-                out += sepChar;
+            if (!aligned || slot == 0) {
+                out.room(v.size() + 1);
+                out.put(v);
+                out.put(sepChar);
                 continue;
             }
             const int known = widthOf(r, slot);
             const int width = known >= 0 ? known : DisplayWidth(v.toString());
             const int padding = SlotWidths[static_cast<std::size_t>(slot)] - width + 1;
+            out.room(v.size() + std::max(padding, 0) + 2);
             if (slot == 1) {
-                out += v;
-                AppendBlanks(out, padding);
+                out.put(v);
+                out.blanks(padding);
             } else {
-                AppendBlanks(out, padding);
-                out += v;
+                out.blanks(padding);
+                out.put(v);
             }
-            out += u' ';
-            out += sepChar;
+            out.put(u' ');
+            out.put(sepChar);
         }
-        out.chop(1);
-        out += QStringLiteral("\r\n");
+        out.chop();
+        out.room(2);
+        out.put(u'\r');
+        out.put(u'\n');
     }
-    return out;
+    return out.take();
 }
 
 } // namespace qy

@@ -78,6 +78,12 @@ TEST_F(TextTable, RowsFieldsAndColumns)
         {"later field overwrites a repeated slot", "1,2\r\n", ",", "22", false, Rows("2,2|"), 1, {"2"}, {}},
         {"text evaluates to its leading number", "12abc,x\r\n", ",", "23", false, Rows("12,0|"), 1, {"12"}, {"0"}},
         {"field starting with TAB is absent", "\t7,1\r\n", ",", "23", false, Rows("\t7,1|"), 1, {}, {"1"}},
+        // An absent value wider than its column's present ones takes characters
+        // back from what is written so far, across the line end too.
+        {"absent wide values aligned", "\tabcdef,1\r\nA,\t123456789\r\n", ",", "12", true, Rows("\ta , \t123456789 |"), 2, {"1"},
+         {}},
+        {"unaligned with a dropped field", "a,1,x\r\nbb,22,y\r\n", ",", "102", false, Rows("a,,0|bb,,0|"), 2, {"0", "0"},
+         {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
