@@ -155,6 +155,10 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     ResetCalcState();
     const QString format = StatisticsFormat(leadingTextColumns);
     StatisticsRun run;
+    // The last run's column entries share their texts with the rows that the
+    // split is about to write over: given up first, those texts' storage takes
+    // the new ones in place. The build re-creates the arrays in any case.
+    ResetColumnArrays(0);
     SplitTextTable(Normalised(text), separator, format);
     run.separator = TiQvSeparator;
     // The column values are the texts of these numbers: reading a text back is

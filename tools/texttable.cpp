@@ -1,5 +1,7 @@
 #include "tools/texttable.h"
 
+#include <algorithm>
+
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
@@ -16,7 +18,6 @@ std::array<int, TiQvSlotCount + 1> SlotWidths{};
 namespace {
 
 const QChar kCr(u'\r');
-const QChar kLf(u'\n');
 
 // The slot named by the format's character at 0-based `position`; 0 for a
 // position beyond the format, a digit 0 or any other character.
@@ -94,6 +95,20 @@ private:
     qsizetype size_ = 0;
 };
 
+// Puts the `length` characters of `text` from `from` into a slot, as the
+// same text that text.mid(from, length) gives. A slot that holds the storage of
+// an earlier split's text to itself, with room enough, is written over in
+// place instead of allocated afresh.
+void SetSlotText(QString& slot, const QString& text, qsizetype from, qsizetype length)
+{
+    if (length > 0 && slot.isDetached() && slot.capacity() >= length) {
+        slot.resize(length);
+        std::copy_n(text.constData() + from, length, slot.data());
+        return;
+    }
+    slot = text.mid(from, length);
+}
+
 // The decimal that a number slot's text stands for when the text is its own
 // decimal text (IsOwnDecimalText: a plain literal of at most 28 digits, no
 // leading zero, no trailing zero in a fraction, zero only as "0"): read in the
@@ -152,11 +167,11 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
 {
     ResetCalcState();
     const QString sep = TableSeparator(separator);
-    const QChar sepChar = sep.at(0);
+    const char16_t sepChar = sep.at(0).unicode();
     TiQvSeparator = sep;
-    TiQvRows.clear();
     TiQvRowCount = 0;
     if (input.isEmpty()) {
+        TiQvRows.clear();
         TiQvRows.resize(1);
         return;
     }
@@ -164,26 +179,42 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     QString text = input;
     if (!text.endsWith(kCr) && !text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
-    const int rowCount = static_cast<int>(text.count(kCr));
-    TiQvRows.assign(static_cast<std::size_t>(rowCount) + 1, TiQvRow{});
-
+    const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype length = text.size();
+    const int rowCount = static_cast<int>(std::count(chars, chars + length, u'\r'));
+    // The rows of the last split are taken over, each slot's text written
+    // over in place where the slot keeps it to itself (see SetSlotText) and
+    // emptied where this split leaves the slot empty.
+    TiQvRows.resize(static_cast<std::size_t>(rowCount) + 1);
+    for (QString& value : TiQvRows[0].values)
+        value.clear();
+
     int row = 1;
+    unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
+    auto endRow = [&row, &filled] {
+        TiQvRow& current = TiQvRows[static_cast<std::size_t>(row)];
+        for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
+            if (!(filled & (1u << slot)))
+                current[slot].clear();
+        }
+        filled = 0;
+    };
     qsizetype field = 0; // 0-based field number within the row
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
-        const QChar c = text.at(p);
+        const char16_t c = chars[p];
         const bool atSeparator = c == sepChar;
-        if (c != kCr && !atSeparator)
+        if (c != u'\r' && !atSeparator)
             continue;
         if (const int slot = SlotOf(format, field)) {
             // Every reader trims the blanks around a value: the slot keeps it trimmed.
             qsizetype b = start, e = p;
-            while (b < e && text.at(b) == u' ')
+            while (b < e && chars[b] == u' ')
                 ++b;
-            while (e > b && text.at(e - 1) == u' ')
+            while (e > b && chars[e - 1] == u' ')
                 --e;
-            TiQvRows[static_cast<std::size_t>(row)][slot] = text.mid(b, e - b);
+            SetSlotText(TiQvRows[static_cast<std::size_t>(row)][slot], text, b, e - b);
+            filled |= 1u << slot;
         }
         if (atSeparator) {
             start = p + 1;
@@ -191,9 +222,10 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             continue;
         }
         // A CR: the text's final line end stops the scan; any other ends a row.
-        if (p == length - 1 || (p == length - 2 && text.at(p + 1) == kLf))
+        endRow();
+        if (p == length - 1 || (p == length - 2 && chars[p + 1] == u'\n'))
             break;
-        if (text.at(p + 1) == kLf)
+        if (chars[p + 1] == u'\n')
             ++p;
         start = p + 1;
         field = 0;

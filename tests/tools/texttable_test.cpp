@@ -227,6 +227,37 @@ TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
     }
 }
 
+// A split over the rows of an earlier one leaves exactly what a split of its
+// own would: every slot's text, empty slots null, the row count; and a text
+// that someone kept from the earlier rows keeps what it said.
+TEST_F(TextTable, SplitOverEarlierRowsGivesTheSameRows)
+{
+    const QString earlier = QStringLiteral("A1,12.5,-3,7\r\nA2 , 13.25 , 4,8\r\nA3,1,2,3\r\nA4,5,6,7\r\n");
+    const QStringList later = {QStringLiteral("B1,1234567.125\r\n,,,\r\nB3,7,8,9,10\r\n"),
+                               QStringLiteral("C,1\r\n"), QStringLiteral("甲组,2,3,4\r\nD,5\r\nE,,6\r\nF\r\nG,1,2,3\r\n")};
+    const QString format = QStringLiteral("1234");
+    for (const QString& text : later) {
+        SCOPED_TRACE(text.toStdString());
+        TiQvRows.clear();
+        SplitTextTable(text, QStringLiteral(","), format);
+        const std::vector<TiQvRow> fresh = TiQvRows;
+        const int freshCount = TiQvRowCount;
+
+        SplitTextTable(earlier, QStringLiteral(","), format);
+        const QString kept = TiQvRows[2][2];
+        SplitTextTable(text, QStringLiteral(","), format);
+        EXPECT_EQ(kept, QStringLiteral("13.25"));
+        EXPECT_EQ(TiQvRowCount, freshCount);
+        ASSERT_EQ(TiQvRows.size(), fresh.size());
+        for (std::size_t r = 0; r < fresh.size(); ++r) {
+            for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
+                EXPECT_EQ(TiQvRows[r][slot], fresh[r][slot]) << "row " << r << " slot " << slot;
+                EXPECT_EQ(TiQvRows[r][slot].isNull(), fresh[r][slot].isNull()) << "row " << r << " slot " << slot;
+            }
+        }
+    }
+}
+
 TEST_F(TextTable, SeparatorRule)
 {
     EXPECT_EQ(TableSeparator(QString()), QStringLiteral("\t"));
