@@ -74,7 +74,9 @@ private:
     int doubles_ = DoubleOperationCount;
 };
 
-// The same tag and the same bits: the deviations from it come out the same.
+
+} // namespace
+
 bool SameNumber(const CalcValue& a, const CalcValue& b)
 {
     if (a.kind() != b.kind())
@@ -86,8 +88,6 @@ bool SameNumber(const CalcValue& a, const CalcValue& b)
     }
     return a.isDouble() && std::bit_cast<std::uint64_t>(a.dbl()) == std::bit_cast<std::uint64_t>(b.dbl());
 }
-
-} // namespace
 
 bool ArrayPass::AllKept()
 {

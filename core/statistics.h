@@ -60,6 +60,10 @@ private:
     Decimal deviations_;
 };
 
+// The same tag and the same bits, for decimals (the scale included) and
+// doubles; false for any other value.
+bool SameNumber(const CalcValue& a, const CalcValue& b);
+
 CalcValue ArraySum(int n, const CalcArray& values);
 CalcValue ArrayMax(int n, const CalcArray& values);
 CalcValue ArrayMin(int n, const CalcArray& values);

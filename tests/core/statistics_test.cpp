@@ -206,11 +206,6 @@ TEST(ArrayStatistics, ExtremesOfDecimalsAreTheFirstLeastAndGreatest)
     std::mt19937 random(1215);
     const char* const pool[] = {"1.5", "1.50", "-1.5", "-1.500", "0", "0.000", "2", "2.0", "-0.25", "7",
                                 "123456789012345678901234.5678", "-9999999999999999999999999999", "0.0000000000001"};
-    auto same = [](const CalcValue& a, const Decimal& b) {
-        const Decimal& x = a.decimal();
-        return a.isDecimal() && x.lo() == b.lo() && x.mid() == b.mid() && x.hi() == b.hi() && x.scale() == b.scale()
-               && x.isNegative() == b.isNegative();
-    };
     for (int round = 0; round < 200; ++round) {
         const int n = 1 + int(random() % 12);
         CalcArray values{CalcValue()};
@@ -222,10 +217,10 @@ TEST(ArrayStatistics, ExtremesOfDecimalsAreTheFirstLeastAndGreatest)
         const Decimal least = *std::min_element(decimals.begin(), decimals.end());
         const Decimal greatest = *std::max_element(decimals.begin(), decimals.end());
         ArrayPass pass(n, values);
-        EXPECT_TRUE(same(pass.Max(), greatest)) << round;
-        EXPECT_TRUE(same(pass.Min(), least)) << round;
-        EXPECT_TRUE(same(ArrayMin(n, values), least)) << round;
-        EXPECT_TRUE(same(ArrayMax(n, values), greatest)) << round;
+        EXPECT_TRUE(SameNumber(pass.Max(), greatest)) << round;
+        EXPECT_TRUE(SameNumber(pass.Min(), least)) << round;
+        EXPECT_TRUE(SameNumber(ArrayMin(n, values), least)) << round;
+        EXPECT_TRUE(SameNumber(ArrayMax(n, values), greatest)) << round;
     }
 }
 

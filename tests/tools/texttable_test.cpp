@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <random>
 
 #include "core/numbers.h"
@@ -113,21 +112,6 @@ TEST_F(TextTable, ChineseIdentifiersCountTwoColumnsPerCharacter)
     const QString out = SplitAndBuild(Rows("甲组,1|B,22|"), QStringLiteral(","), QStringLiteral("12"));
     EXPECT_EQ(SlotWidths[1], 4);
     EXPECT_EQ(out, Rows("甲组  ,  1 |B     , 22 |"));
-}
-
-// The same number, tag and bits (a decimal's scale included).
-bool SameNumber(const CalcValue& a, const CalcValue& b)
-{
-    if (a.kind() != b.kind())
-        return false;
-    if (a.isDecimal()) {
-        const Decimal &x = a.decimal(), &y = b.decimal();
-        return x.lo() == y.lo() && x.mid() == y.mid() && x.hi() == y.hi() && x.scale() == y.scale()
-               && x.isNegative() == y.isNegative();
-    }
-    if (a.isDouble())
-        return std::bit_cast<std::uint64_t>(a.dbl()) == std::bit_cast<std::uint64_t>(b.dbl());
-    return a.toText() == b.toText();
 }
 
 // A cell of a pasted number column: plain numbers as typed (up to 30 digits),
