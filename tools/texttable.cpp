@@ -181,18 +181,25 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         text += QStringLiteral("\r\n");
     const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype length = text.size();
-    const int rowCount = static_cast<int>(std::count(chars, chars + length, u'\r'));
     // The rows of the last split are taken over, each slot's text written
     // over in place where the slot keeps it to itself (see SetSlotText) and
-    // emptied where this split leaves the slot empty.
-    TiQvRows.resize(static_cast<std::size_t>(rowCount) + 1);
+    // emptied where this split leaves the slot empty; rows are added as the
+    // scan reaches them, and those beyond the last are dropped at the end.
+    if (TiQvRows.empty())
+        TiQvRows.resize(1);
     for (QString& value : TiQvRows[0].values)
         value.clear();
 
-    int row = 1;
+    int row = 1; // every row ends at a CR, the last one at the text's final line end
+    auto rowAt = [](int r) -> TiQvRow& {
+        const std::size_t index = static_cast<std::size_t>(r);
+        if (index >= TiQvRows.size())
+            TiQvRows.resize(index + 1);
+        return TiQvRows[index];
+    };
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
-    auto endRow = [&row, &filled] {
-        TiQvRow& current = TiQvRows[static_cast<std::size_t>(row)];
+    auto endRow = [&row, &filled, &rowAt] {
+        TiQvRow& current = rowAt(row);
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             if (!(filled & (1u << slot)))
                 current[slot].clear();
@@ -213,7 +220,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
                 ++b;
             while (e > b && chars[e - 1] == u' ')
                 --e;
-            SetSlotText(TiQvRows[static_cast<std::size_t>(row)][slot], text, b, e - b);
+            SetSlotText(rowAt(row)[slot], text, b, e - b);
             filled |= 1u << slot;
         }
         if (atSeparator) {
@@ -231,7 +238,8 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         field = 0;
         ++row;
     }
-    TiQvRowCount = rowCount;
+    TiQvRows.resize(static_cast<std::size_t>(row) + 1);
+    TiQvRowCount = row;
 }
 
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align)
