@@ -316,6 +316,8 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     }
 
     const bool aligned = align && sep != QStringLiteral(" ");
+    if (TiQvRowCount == 0)
+        return aligned ? QStringLiteral("") : QString(); // no rows: empty, and null when not aligned
     const char16_t sepChar = sep.at(0).unicode();
     int rowWidth = 2;
     for (int w : SlotWidths)

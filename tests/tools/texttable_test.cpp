@@ -62,6 +62,7 @@ TEST_F(TextTable, RowsFieldsAndColumns)
     };
     const Row rows[] = {
         {"empty text", QString(), ",", "123", true, QString(), 0, {}, {}},
+        {"empty text unaligned", QString(), ",", "123", false, QString(), 0, {}, {}},
         {"no final line end", "1,2\r\n3,4", ",", "23", true, Rows(" 1 , 2 | 3 , 4 |"), 2, {"1", "3"}, {"2", "4"}},
         {"final CR alone", "1,2\r3,4\r", ",", "23", false, Rows("1,2|3,4|"), 2, {"1", "3"}, {"2", "4"}},
         {"lone LF inside a field", "1\n5,2\r\n", ",", "23", false, Rows("15,2|"), 1, {"15"}, {"2"}},
@@ -86,7 +87,9 @@ TEST_F(TextTable, RowsFieldsAndColumns)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(SplitAndBuild(r.text, r.separator, r.format, r.align), r.output);
+        const QString output = SplitAndBuild(r.text, r.separator, r.format, r.align);
+        EXPECT_EQ(output, r.output);
+        EXPECT_EQ(output.isNull(), r.output.isNull() && !r.align);
         EXPECT_EQ(TiQvRowCount, r.rows);
         EXPECT_EQ(ColumnTexts(1), r.column1);
         EXPECT_EQ(ColumnTexts(2), r.column2);
