@@ -122,23 +122,24 @@ const CalcArray& ReadColumn(int n, Read read)
     return values;
 }
 
-// True when ToCalcNumberOfText gives each of the numbers 1..n itself, reading
-// nothing and marking nothing: decimals that ToCalcNumber keeps with no
-// trailing zero in a fraction.
-bool ReadsBackAsThemselves(int n, const CalcArray& numbers)
+// Replaces each of the numbers 1..n with what ToCalcNumberOfText reads back
+// from its text, where that reading reads no text and marks nothing: a decimal
+// that ToCalcNumber keeps comes back as itself, or without the trailing zeros
+// of its fraction. True when that held for all n; false at the first other
+// number, which only reading in order (ReadColumn) may read, as may the rest.
+bool ReadBackInPlace(int n, CalcArray& numbers)
 {
     if (static_cast<long long>(n) > static_cast<long long>(numbers.size()) - 1)
         return false;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-        const CalcValue& v = numbers[i];
+        CalcValue& v = numbers[i];
         if (!ToCalcNumberKeeps(v))
             return false;
         // The last digit of the 96-bit mantissa: 2^32 and 2^64 both leave 6 over 10.
         const Decimal& d = v.decimal();
-        if (d.scale() > 0 && (d.hi() % 10 * 6 + d.mid() % 10 * 6 + d.lo() % 10) % 10 == 0)
-            return false;
-        if (d.isNegative() && d.isZero())
-            return false;
+        if ((d.scale() > 0 && (d.hi() % 10 * 6 + d.mid() % 10 * 6 + d.lo() % 10) % 10 == 0)
+            || (d.isNegative() && d.isZero()))
+            v = ToCalcNumberOfText(v);
     }
     return true;
 }
@@ -205,12 +206,11 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
         run.text = text;
     }
     for (std::size_t k = 0; k < ColumnArrayCount; ++k) {
-        const CalcArray& column = numbers[k];
+        CalcArray& column = numbers[k];
         const int n = ColumnCounts[k];
-        // Numbers that reading their texts back leaves as they are serve as they stand.
         ColumnOutcome outcome = StatisticsOf(
             n, decimals,
-            ReadsBackAsThemselves(n, column)
+            ReadBackInPlace(n, column)
                 ? column
                 : ReadColumn(n, [&column](std::size_t i) { return ToCalcNumberOfText(column[i]); }));
         run.columns[k] = outcome.texts;

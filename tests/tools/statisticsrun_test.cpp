@@ -97,16 +97,24 @@ TEST_F(Statistics, FullWidthSeparatorsAndChineseNumeralsAreNormalisedFirst)
 // again (ColumnStatistics), the log and the trust they leave included,
 // whichever way the run takes to its numbers: random
 // tables of plain numbers, trailing zeros, leading zeros, exponents, texts that
-// are no number and empty cells, from a single row on.
+// are no number, more digits than a double shows and empty cells, from a
+// single row on, in both settings.
 TEST_F(Statistics, RunGivesTheStatisticsOfTheColumnTexts)
 {
     std::mt19937 random(15122026);
     const char* const others[] = {"1.50", "007", ".5", "-0", "0.000", "1.5E3", "2e-5", "abc", "", "12.0", "-3.10",
-                                  "79228162514264337593543950335", "0.00000000000000000000000000001"};
-    for (int round = 0; round < 40; ++round) {
+                                  "79228162514264337593543950335", "0.00000000000000000000000000001",
+                                  "0.12345678901234567", "-1234567.8901234567"};
+    // First a column whose spread lies in digits beyond a double's text, in
+    // the standard setting: the statistics are those of the numbers as written.
+    const QString spread = QStringLiteral("A , 1000000.123456789 , 1\r\nB , 1000000.12345678 , 2\r\n"
+                                          "C , 1000000.123456781 , 3\r\n");
+    for (int round = -1; round < 40; ++round) {
+        // Every fourth round in the standard setting, where the numbers are doubles.
+        HighPrecision = round % 4 == 3 || round < 0 ? 0 : -1;
         const int rows = 1 + int(random() % 30);
-        QString text;
-        for (int r = 0; r < rows; ++r) {
+        QString text = round < 0 ? spread : QString();
+        for (int r = 0; r < rows && round >= 0; ++r) {
             text += QStringLiteral("P%1").arg(r);
             for (int k = 0; k < 5; ++k) {
                 // Column k holds only plain numbers in some rounds, a mix in others.
