@@ -74,7 +74,9 @@ private:
     int doubles_ = DoubleOperationCount;
 };
 
-// The same tag and the same bits: the deviations from it come out the same.
+
+} // namespace
+
 bool SameNumber(const CalcValue& a, const CalcValue& b)
 {
     if (a.kind() != b.kind())
@@ -87,7 +89,40 @@ bool SameNumber(const CalcValue& a, const CalcValue& b)
     return a.isDouble() && std::bit_cast<std::uint64_t>(a.dbl()) == std::bit_cast<std::uint64_t>(b.dbl());
 }
 
-} // namespace
+bool ArrayPass::AllKept()
+{
+    if (allKept_ < 0) {
+        allKept_ = static_cast<long long>(n_) <= static_cast<long long>(values_.size()) - 1 ? 1 : 0;
+        for (int i = 1; i <= n_ && allKept_; ++i)
+            allKept_ = ToCalcNumberKeeps(values_[static_cast<std::size_t>(i)]) ? 1 : 0;
+    }
+    return allKept_ == 1;
+}
+
+// Both extremes in one pass, for elements that ToCalcNumber keeps: what
+// Extreme gives for each, the first of equal elements kept as there (an element
+// below the least so far is not above the greatest). False when the pass does
+// not apply and each extreme takes its own.
+bool ArrayPass::Extremes()
+{
+    if (extremesFound_)
+        return true;
+    if (n_ <= 0 || static_cast<long long>(n_) > static_cast<long long>(values_.size()) - 1 || !AllKept())
+        return false;
+    const CalcValue* least = &values_[1];
+    const CalcValue* greatest = least;
+    for (int i = 2; i <= n_; ++i) {
+        const CalcValue& element = values_[static_cast<std::size_t>(i)];
+        if (element.decimal() < least->decimal())
+            least = &element;
+        else if (element.decimal() > greatest->decimal())
+            greatest = &element;
+    }
+    min_ = *least;
+    max_ = *greatest;
+    extremesFound_ = true;
+    return true;
+}
 
 // The sum starts from a decimal 0 and adds the elements in order with CalcAdd.
 CalcValue ArrayPass::SumOf()
@@ -99,13 +134,14 @@ CalcValue ArrayPass::SumOf()
         return sum_;
     }
     const GatherWatch watch;
+    const bool allKept = AllKept();
     CalcValue sum = Decimal();
     for (int i = 1; i <= n_; ++i) {
         const CalcValue& v = values_[i];
         // CalcAdd of two decimals that ToCalcNumber keeps is their decimal sum,
         // counted as a decimal operation; only a sum beyond the range takes its
         // other paths.
-        if (ToCalcNumberKeeps(sum) && ToCalcNumberKeeps(v)) {
+        if (ToCalcNumberKeeps(sum) && (allKept || ToCalcNumberKeeps(v))) {
             try {
                 sum = sum.decimal() + v.decimal();
                 CountDecimalOperation();
@@ -135,12 +171,13 @@ Decimal ArrayPass::SquaredDeviations(const CalcValue& mean)
         return deviations_;
     }
     const GatherWatch watch;
+    const bool kept = mean.isDecimal() && AllKept();
     Decimal acc;
     bool failed = false;
     try {
         for (int i = 1; i <= n_; ++i) {
             const CalcValue& v = values_[i];
-            if (mean.isDecimal() && ToCalcNumberKeeps(v)) {
+            if (kept || (mean.isDecimal() && ToCalcNumberKeeps(v))) {
                 // Two decimals: the tagged arithmetic is the decimal one.
                 const Decimal d = v.decimal() - mean.decimal();
                 acc = acc + d * d;
@@ -175,12 +212,16 @@ CalcValue ArrayPass::Sum()
 
 CalcValue ArrayPass::Max()
 {
+    if (Extremes())
+        return max_;
     return Extreme(n_, values_, QStringLiteral("求最大值"),
                    [](const auto& v, const auto& cur) { return v > cur; });
 }
 
 CalcValue ArrayPass::Min()
 {
+    if (Extremes())
+        return min_;
     return Extreme(n_, values_, QStringLiteral("求最小值"),
                    [](const auto& v, const auto& cur) { return v < cur; });
 }

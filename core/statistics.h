@@ -40,17 +40,29 @@ private:
 
     CalcValue SumOf();
     Decimal SquaredDeviations(const CalcValue& mean);
+    bool AllKept();
+    bool Extremes();
     CalcValue StdDev(bool sample);
     CalcValue Variation(bool sample);
 
     int n_;
     const CalcArray& values_;
+    // Whether ToCalcNumber keeps every element 1..n (-1 until asked): then each
+    // one is its own number, and reading it marks and logs nothing.
+    int allKept_ = -1;
+    // The least and the greatest element, found together when all are kept.
+    bool extremesFound_ = false;
+    CalcValue min_, max_;
     Gathered sumState_;
     CalcValue sum_;
     Gathered deviationState_;
     CalcValue deviationMean_;
     Decimal deviations_;
 };
+
+// The same tag and the same bits, for decimals (the scale included) and
+// doubles; false for any other value.
+bool SameNumber(const CalcValue& a, const CalcValue& b);
 
 CalcValue ArraySum(int n, const CalcArray& values);
 CalcValue ArrayMax(int n, const CalcArray& values);

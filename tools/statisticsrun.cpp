@@ -52,10 +52,8 @@ Computed Attempt(Compute compute)
     return c;
 }
 
-// The statistics of a column of n values, value i being read(i): the number
-// that ToCalcNumber makes of the column's text at entry i.
-template <typename Read>
-ColumnOutcome StatisticsOf(int n, int decimals, Read read)
+// The statistics of a column of n values, values[1..n].
+ColumnOutcome StatisticsOf(int n, int decimals, const CalcArray& values)
 {
     ColumnOutcome out;
     ColumnStatisticTexts& texts = out.texts;
@@ -63,16 +61,6 @@ ColumnOutcome StatisticsOf(int n, int decimals, Read read)
         texts.fill(QStringLiteral(" "));
         return out;
     }
-    // The routines read every entry as a calculation number; reading the
-    // column once here gives them the same numbers without reading each entry
-    // again in every pass.
-    // Kept between columns and runs: a long column's array is not allocated afresh.
-    static CalcArray values;
-    values.clear();
-    values.reserve(static_cast<std::size_t>(n) + 1);
-    values.emplace_back(); // entry 0 is not used
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
-        values.push_back(read(i));
     // A box shows the value rounded, or the failure text when computing or
     // rounding it logged a message.
     auto show = [&out, decimals](StatisticRow row, const Computed& c) {
@@ -111,6 +99,51 @@ ColumnOutcome StatisticsOf(int n, int decimals, Read read)
     return out;
 }
 
+// Kept between columns and runs: a long column's array is not allocated afresh.
+CalcArray& ColumnBuffer()
+{
+    static CalcArray values;
+    return values;
+}
+
+// The column of n values read by read(1..n) with entry 0 empty, read in
+// order (what reading logs and marks comes in that order) unless n < 1.
+template <typename Read>
+const CalcArray& ReadColumn(int n, Read read)
+{
+    CalcArray& values = ColumnBuffer();
+    values.clear();
+    if (n < 1)
+        return values;
+    values.reserve(static_cast<std::size_t>(n) + 1);
+    values.emplace_back(); // entry 0 is not used
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
+        values.push_back(read(i));
+    return values;
+}
+
+// Replaces each of the numbers 1..n with what ToCalcNumberOfText reads back
+// from its text, where that reading reads no text and marks nothing: a decimal
+// that ToCalcNumber keeps comes back as itself, or without the trailing zeros
+// of its fraction. True when that held for all n; false at the first other
+// number, which only reading in order (ReadColumn) may read, as may the rest.
+bool ReadBackInPlace(int n, CalcArray& numbers)
+{
+    if (static_cast<long long>(n) > static_cast<long long>(numbers.size()) - 1)
+        return false;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+        CalcValue& v = numbers[i];
+        if (!ToCalcNumberKeeps(v))
+            return false;
+        // The last digit of the 96-bit mantissa: 2^32 and 2^64 both leave 6 over 10.
+        const Decimal& d = v.decimal();
+        if ((d.scale() > 0 && (d.hi() % 10 * 6 + d.mid() % 10 * 6 + d.lo() % 10) % 10 == 0)
+            || (d.isNegative() && d.isZero()))
+            v = ToCalcNumberOfText(v);
+    }
+    return true;
+}
+
 // Normalising maps full-width and variant characters and Chinese numerals,
 // none of them ASCII: a pasted table of plain ASCII has nothing to map, and a
 // long one is not scanned for each of them.
@@ -140,7 +173,8 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals)
 {
     const std::size_t k = static_cast<std::size_t>(column - 1);
     const CalcArray& texts = ColumnValues[k];
-    return StatisticsOf(ColumnCounts[k], decimals, [&texts](std::size_t i) { return ToCalcNumber(texts[i]); }).texts;
+    const int n = ColumnCounts[k];
+    return StatisticsOf(n, decimals, ReadColumn(n, [&texts](std::size_t i) { return ToCalcNumber(texts[i]); })).texts;
 }
 
 QString NoNumberColumnMessage(int leadingTextColumns)
@@ -155,6 +189,10 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     ResetCalcState();
     const QString format = StatisticsFormat(leadingTextColumns);
     StatisticsRun run;
+    // The last run's column entries share their texts with the rows that the
+    // split is about to write over: given up first, those texts' storage takes
+    // the new ones in place. The build re-creates the arrays in any case.
+    ResetColumnArrays(0);
     SplitTextTable(Normalised(text), separator, format);
     run.separator = TiQvSeparator;
     // The column values are the texts of these numbers: reading a text back is
@@ -168,9 +206,13 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
         run.text = text;
     }
     for (std::size_t k = 0; k < ColumnArrayCount; ++k) {
-        const CalcArray& column = numbers[k];
-        ColumnOutcome outcome = StatisticsOf(ColumnCounts[k], decimals,
-                                             [&column](std::size_t i) { return ToCalcNumberOfText(column[i]); });
+        CalcArray& column = numbers[k];
+        const int n = ColumnCounts[k];
+        ColumnOutcome outcome = StatisticsOf(
+            n, decimals,
+            ReadBackInPlace(n, column)
+                ? column
+                : ReadColumn(n, [&column](std::size_t i) { return ToCalcNumberOfText(column[i]); }));
         run.columns[k] = outcome.texts;
         run.problems[k] = outcome.problems;
     }

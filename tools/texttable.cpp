@@ -1,5 +1,7 @@
 #include "tools/texttable.h"
 
+#include <algorithm>
+
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
@@ -16,7 +18,6 @@ std::array<int, TiQvSlotCount + 1> SlotWidths{};
 namespace {
 
 const QChar kCr(u'\r');
-const QChar kLf(u'\n');
 
 // The slot named by the format's character at 0-based `position`; 0 for a
 // position beyond the format, a digit 0 or any other character.
@@ -47,9 +48,103 @@ bool IsPresentTrimmed(const QString& trimmed)
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
 }
 
-void AppendBlanks(QString& out, int count)
+// The output text, written character by character into a buffer that grows
+// ahead of the writes, with what appending, resizing and chopping a QString
+// would leave.
+class RowWriter {
+public:
+    explicit RowWriter(qsizetype expected) { grow(std::max<qsizetype>(expected, 64)); }
+    // Makes room for `count` more characters.
+    void room(qsizetype count)
+    {
+        if (size_ + count > text_.size())
+            grow(std::max(text_.size() * 2, size_ + count));
+    }
+    void put(QStringView v)
+    {
+        std::copy(v.utf16(), v.utf16() + v.size(), data_ + size_);
+        size_ += v.size();
+    }
+    void put(char16_t c) { data_[size_++] = c; }
+    // `count` blanks; a negative count takes that many characters off the end.
+    void blanks(int count)
+    {
+        if (count < 0) {
+            size_ = std::max<qsizetype>(size_ + count, 0);
+            return;
+        }
+        std::fill(data_ + size_, data_ + size_ + count, u' ');
+        size_ += count;
+    }
+    void chop() { size_ = std::max<qsizetype>(size_ - 1, 0); }
+    QString take()
+    {
+        text_.truncate(size_);
+        return std::move(text_);
+    }
+
+private:
+    void grow(qsizetype size)
+    {
+        text_.resize(size);
+        data_ = reinterpret_cast<char16_t*>(text_.data());
+    }
+
+    QString text_;
+    char16_t* data_ = nullptr;
+    qsizetype size_ = 0;
+};
+
+// Puts the `length` characters of `text` from `from` into a slot, as the
+// same text that text.mid(from, length) gives. A slot that holds the storage of
+// an earlier split's text to itself, with room enough, is written over in
+// place instead of allocated afresh.
+void SetSlotText(QString& slot, const QString& text, qsizetype from, qsizetype length)
 {
-    out.resize(out.size() + count, u' ');
+    if (length > 0 && slot.isDetached() && slot.capacity() >= length) {
+        slot.resize(length);
+        std::copy_n(text.constData() + from, length, slot.data());
+        return;
+    }
+    slot = text.mid(from, length);
+}
+
+// The decimal that a number slot's text stands for when the text is its own
+// decimal text (IsOwnDecimalText: a plain literal of at most 28 digits, no
+// leading zero, no trailing zero in a fraction, zero only as "0"): read in the
+// scan that checks the form, as the digits and their scale. Empty for any
+// other text or setting; those take the general reading.
+std::optional<Decimal> OwnDecimal(QStringView text)
+{
+    if (HighPrecision != -1)
+        return std::nullopt;
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    const bool negative = n > 0 && s[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
+    const qsizetype first = i;
+    unsigned __int128 m = 0;
+    int digits = 0;
+    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits)
+        m = m * 10 + static_cast<unsigned>(s[i] - u'0');
+    const qsizetype whole = i - first;
+    if (whole == 0 || (whole > 1 && s[first] == u'0'))
+        return std::nullopt;
+    int scale = 0;
+    if (i < n) {
+        if (s[i] != u'.')
+            return std::nullopt;
+        const qsizetype point = i++;
+        for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits, ++scale)
+            m = m * 10 + static_cast<unsigned>(s[i] - u'0');
+        if (i < n || i == point + 1 || s[i - 1] == u'0')
+            return std::nullopt;
+    }
+    if (digits > 28 || (m == 0 && (negative || n != 1)))
+        return std::nullopt;
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, negative);
 }
 
 } // namespace
@@ -72,11 +167,11 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
 {
     ResetCalcState();
     const QString sep = TableSeparator(separator);
-    const QChar sepChar = sep.at(0);
+    const char16_t sepChar = sep.at(0).unicode();
     TiQvSeparator = sep;
-    TiQvRows.clear();
     TiQvRowCount = 0;
     if (input.isEmpty()) {
+        TiQvRows.clear();
         TiQvRows.resize(1);
         return;
     }
@@ -84,26 +179,49 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     QString text = input;
     if (!text.endsWith(kCr) && !text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
-    const int rowCount = static_cast<int>(text.count(kCr));
-    TiQvRows.assign(static_cast<std::size_t>(rowCount) + 1, TiQvRow{});
-
+    const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype length = text.size();
-    int row = 1;
+    // The rows of the last split are taken over, each slot's text written
+    // over in place where the slot keeps it to itself (see SetSlotText) and
+    // emptied where this split leaves the slot empty; rows are added as the
+    // scan reaches them, and those beyond the last are dropped at the end.
+    if (TiQvRows.empty())
+        TiQvRows.resize(1);
+    for (QString& value : TiQvRows[0].values)
+        value.clear();
+
+    int row = 1; // every row ends at a CR, the last one at the text's final line end
+    auto rowAt = [](int r) -> TiQvRow& {
+        const std::size_t index = static_cast<std::size_t>(r);
+        if (index >= TiQvRows.size())
+            TiQvRows.resize(index + 1);
+        return TiQvRows[index];
+    };
+    unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
+    auto endRow = [&row, &filled, &rowAt] {
+        TiQvRow& current = rowAt(row);
+        for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
+            if (!(filled & (1u << slot)))
+                current[slot].clear();
+        }
+        filled = 0;
+    };
     qsizetype field = 0; // 0-based field number within the row
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
-        const QChar c = text.at(p);
+        const char16_t c = chars[p];
         const bool atSeparator = c == sepChar;
-        if (c != kCr && !atSeparator)
+        if (c != u'\r' && !atSeparator)
             continue;
         if (const int slot = SlotOf(format, field)) {
             // Every reader trims the blanks around a value: the slot keeps it trimmed.
             qsizetype b = start, e = p;
-            while (b < e && text.at(b) == u' ')
+            while (b < e && chars[b] == u' ')
                 ++b;
-            while (e > b && text.at(e - 1) == u' ')
+            while (e > b && chars[e - 1] == u' ')
                 --e;
-            TiQvRows[static_cast<std::size_t>(row)][slot] = text.mid(b, e - b);
+            SetSlotText(rowAt(row)[slot], text, b, e - b);
+            filled |= 1u << slot;
         }
         if (atSeparator) {
             start = p + 1;
@@ -111,15 +229,17 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             continue;
         }
         // A CR: the text's final line end stops the scan; any other ends a row.
-        if (p == length - 1 || (p == length - 2 && text.at(p + 1) == kLf))
+        endRow();
+        if (p == length - 1 || (p == length - 2 && chars[p + 1] == u'\n'))
             break;
-        if (text.at(p + 1) == kLf)
+        if (chars[p + 1] == u'\n')
             ++p;
         start = p + 1;
         field = 0;
         ++row;
     }
-    TiQvRowCount = rowCount;
+    TiQvRows.resize(static_cast<std::size_t>(row) + 1);
+    TiQvRowCount = row;
 }
 
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align)
@@ -143,10 +263,22 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     // Kept between runs: a long table's widths are not allocated afresh.
     static std::vector<int> widths;
     widths.assign(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
-    auto widthOf = [&widths](int r, int slot) -> int& {
+    auto widthOf = [](int r, int slot) -> int& {
         return widths[static_cast<std::size_t>(r) * TiQvSlotCount + static_cast<std::size_t>(slot - 1)];
     };
 
+    // A present number slot: its width, and for slots 2 to 6 the column entry.
+    auto keep = [&numbers, &widthOf](int r, int slot, const QString& value, int width, CalcValue number) {
+        widthOf(r, slot) = width;
+        int& widest = SlotWidths[static_cast<std::size_t>(slot)];
+        widest = std::max(widest, width);
+        if (slot <= 6) {
+            const std::size_t column = static_cast<std::size_t>(slot - 2);
+            const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
+            ColumnValues[column][entry] = CalcValue(value);
+            numbers[column][entry] = std::move(number);
+        }
+    };
     for (int r = 1; r <= TiQvRowCount; ++r) {
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
@@ -162,12 +294,14 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 value = trimmed.toString(); // a number's slot keeps its text trimmed
             // ToCalcNumber reads the trimmed text in any case; the number's
             // text comes back trimmed. A decimal whose text is the trimmed text
-            // itself (a plain number as typed) keeps that text.
+            // itself (a plain number as typed) keeps that text, all of it ASCII.
+            if (const std::optional<Decimal> own = OwnDecimal(value)) {
+                keep(r, slot, value, static_cast<int>(value.size()), *own);
+                continue;
+            }
             const std::optional<Decimal> plain = PlainDecimalReading(value);
             CalcValue number = plain ? CalcValue(*plain) : ToCalcNumber(CalcValue(value));
-            if (plain && IsOwnDecimalText(value)) {
-                // The number's text is the value as it stands.
-            } else if (number.isDecimal()) {
+            if (number.isDecimal()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);
                 const QStringView text(written, length);
@@ -176,58 +310,50 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             } else {
                 value = ValueText(number);
             }
-            if (!IsPresentTrimmed(value))
-                continue;
-            widthOf(r, slot) = Widen(slot, value);
-            if (slot <= 6) {
-                const std::size_t column = static_cast<std::size_t>(slot - 2);
-                const std::size_t entry = static_cast<std::size_t>(++ColumnCounts[column]);
-                ColumnValues[column][entry] = CalcValue(value);
-                numbers[column][entry] = std::move(number);
-            }
+            if (IsPresentTrimmed(value))
+                keep(r, slot, value, DisplayWidth(value), std::move(number));
         }
     }
 
     const bool aligned = align && sep != QStringLiteral(" ");
-    const QChar sepChar = sep.at(0);
-    QString out;
-    if (aligned) {
-        int rowWidth = 0;
-        for (int w : SlotWidths)
-            rowWidth += w + 3;
-        out.reserve(qsizetype(TiQvRowCount) * (rowWidth + 2));
-    }
+    if (TiQvRowCount == 0)
+        return aligned ? QStringLiteral("") : QString(); // no rows: empty, and null when not aligned
+    const char16_t sepChar = sep.at(0).unicode();
+    int rowWidth = 2;
+    for (int w : SlotWidths)
+        rowWidth += w + 3;
+    RowWriter out(qsizetype(TiQvRowCount) * rowWidth);
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
             const QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
-            if (!aligned) {
-                out += v;
-                out += sepChar;
-                continue;
-            }
-            if (slot == 0) {
-                out += sepChar;
+            if (!aligned || slot == 0) {
+                out.room(v.size() + 1);
+                out.put(v);
+                out.put(sepChar);
                 continue;
             }
             const int known = widthOf(r, slot);
             const int width = known >= 0 ? known : DisplayWidth(v.toString());
             const int padding = SlotWidths[static_cast<std::size_t>(slot)] - width + 1;
+            out.room(v.size() + std::max(padding, 0) + 2);
             if (slot == 1) {
-                out += v;
-                AppendBlanks(out, padding);
+                out.put(v);
+                out.blanks(padding);
             } else {
-                AppendBlanks(out, padding);
-                out += v;
+                out.blanks(padding);
+                out.put(v);
             }
-            out += u' ';
-            out += sepChar;
+            out.put(u' ');
+            out.put(sepChar);
         }
-        out.chop(1);
-        out += QStringLiteral("\r\n");
+        out.chop();
+        out.room(2);
+        out.put(u'\r');
+        out.put(u'\n');
     }
-    return out;
+    return out.take();
 }
 
 } // namespace qy

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "core/engine.h"
 #include "core/statistics.h"
 #include "tests/support/core_fixtures.h"
@@ -191,6 +194,33 @@ TEST(ArrayStatistics, VariationDivisionOverflowIsLoggedAndGivesOne)
         EXPECT_EQ(Show(r.routine(3, a)), QStringLiteral("I:1"));
         EXPECT_EQ(CalcErrorCount, 1);
         EXPECT_EQ(CalcFirstError, QString::fromUtf8(r.message));
+    }
+}
+
+// The extremes of decimals are the first least and the first greatest element,
+// equal values of other scales (1.5 and 1.50) left where they come; random
+// columns of such decimals, ties and zeros included.
+TEST(ArrayStatistics, ExtremesOfDecimalsAreTheFirstLeastAndGreatest)
+{
+    StatSetting setting;
+    std::mt19937 random(1215);
+    const char* const pool[] = {"1.5", "1.50", "-1.5", "-1.500", "0", "0.000", "2", "2.0", "-0.25", "7",
+                                "123456789012345678901234.5678", "-9999999999999999999999999999", "0.0000000000001"};
+    for (int round = 0; round < 200; ++round) {
+        const int n = 1 + int(random() % 12);
+        CalcArray values{CalcValue()};
+        std::vector<Decimal> decimals;
+        for (int i = 0; i < n; ++i) {
+            decimals.push_back(Decimal::fromText(QString::fromLatin1(pool[random() % std::size(pool)])));
+            values.emplace_back(decimals.back());
+        }
+        const Decimal least = *std::min_element(decimals.begin(), decimals.end());
+        const Decimal greatest = *std::max_element(decimals.begin(), decimals.end());
+        ArrayPass pass(n, values);
+        EXPECT_TRUE(SameNumber(pass.Max(), greatest)) << round;
+        EXPECT_TRUE(SameNumber(pass.Min(), least)) << round;
+        EXPECT_TRUE(SameNumber(ArrayMin(n, values), least)) << round;
+        EXPECT_TRUE(SameNumber(ArrayMax(n, values), greatest)) << round;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tools/columnarrays.h"
 #include "tools/statisticsrun.h"
 #include "toolstest.h"
@@ -89,6 +91,53 @@ TEST_F(Statistics, FullWidthSeparatorsAndChineseNumeralsAreNormalisedFirst)
     EXPECT_EQ(run.text, Rows("第1组  , 1 , 2 ,  ,  ,  |第2组  , 3 , 4 ,  ,  ,  |"));
     EXPECT_EQ(ColumnCounts[0], 2);
     EXPECT_EQ(run.columns[1][StatSum], QStringLiteral("6"));
+}
+
+// The run's statistics of each column are those of the column's texts read
+// again (ColumnStatistics), the log and the trust they leave included,
+// whichever way the run takes to its numbers: random
+// tables of plain numbers, trailing zeros, leading zeros, exponents, texts that
+// are no number, more digits than a double shows and empty cells, from a
+// single row on, in both settings.
+TEST_F(Statistics, RunGivesTheStatisticsOfTheColumnTexts)
+{
+    std::mt19937 random(15122026);
+    const char* const others[] = {"1.50", "007", ".5", "-0", "0.000", "1.5E3", "2e-5", "abc", "", "12.0", "-3.10",
+                                  "79228162514264337593543950335", "0.00000000000000000000000000001",
+                                  "0.12345678901234567", "-1234567.8901234567"};
+    // First a column whose spread lies in digits beyond a double's text, in
+    // the standard setting: the statistics are those of the numbers as written.
+    const QString spread = QStringLiteral("A , 1000000.123456789 , 1\r\nB , 1000000.12345678 , 2\r\n"
+                                          "C , 1000000.123456781 , 3\r\n");
+    for (int round = -1; round < 40; ++round) {
+        // Every fourth round in the standard setting, where the numbers are doubles.
+        HighPrecision = round % 4 == 3 || round < 0 ? 0 : -1;
+        const int rows = 1 + int(random() % 30);
+        QString text = round < 0 ? spread : QString();
+        for (int r = 0; r < rows && round >= 0; ++r) {
+            text += QStringLiteral("P%1").arg(r);
+            for (int k = 0; k < 5; ++k) {
+                // Column k holds only plain numbers in some rounds, a mix in others.
+                const bool mixed = (round + k) % 3 == 0 && random() % 4 == 0;
+                const QString cell = mixed ? QString::fromLatin1(others[random() % std::size(others)])
+                                           : QString::number(int(random() % 20001) - 10000) + QStringLiteral(".")
+                                                 + QString::number(1 + random() % 9);
+                text += QStringLiteral(" , ") + cell;
+            }
+            text += QStringLiteral("\r\n");
+        }
+        SCOPED_TRACE(text.toStdString());
+        const StatisticsRun run = RunStatistics(text, 1, QStringLiteral(","), 15);
+        const QString log = CalcErrorLog;
+        const int trust = ResultSignificantDigits;
+        // The run starts its statistics afresh, as here.
+        ResetCalcState();
+        for (int column = 1; column <= 5; ++column)
+            EXPECT_EQ(run.columns[static_cast<std::size_t>(column - 1)], ColumnStatistics(column, 15))
+                << "column " << column;
+        EXPECT_EQ(CalcErrorLog, log);
+        EXPECT_EQ(ResultSignificantDigits, trust);
+    }
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/numbers.h"
+#include "core/rounding.h"
+#include "platform/text.h"
 #include "tools/columnarrays.h"
 #include "tools/texttable.h"
 #include "toolstest.h"
@@ -57,6 +62,7 @@ TEST_F(TextTable, RowsFieldsAndColumns)
     };
     const Row rows[] = {
         {"empty text", QString(), ",", "123", true, QString(), 0, {}, {}},
+        {"empty text unaligned", QString(), ",", "123", false, QString(), 0, {}, {}},
         {"no final line end", "1,2\r\n3,4", ",", "23", true, Rows(" 1 , 2 | 3 , 4 |"), 2, {"1", "3"}, {"2", "4"}},
         {"final CR alone", "1,2\r3,4\r", ",", "23", false, Rows("1,2|3,4|"), 2, {"1", "3"}, {"2", "4"}},
         {"lone LF inside a field", "1\n5,2\r\n", ",", "23", false, Rows("15,2|"), 1, {"15"}, {"2"}},
@@ -72,10 +78,18 @@ TEST_F(TextTable, RowsFieldsAndColumns)
         {"later field overwrites a repeated slot", "1,2\r\n", ",", "22", false, Rows("2,2|"), 1, {"2"}, {}},
         {"text evaluates to its leading number", "12abc,x\r\n", ",", "23", false, Rows("12,0|"), 1, {"12"}, {"0"}},
         {"field starting with TAB is absent", "\t7,1\r\n", ",", "23", false, Rows("\t7,1|"), 1, {}, {"1"}},
+        // An absent value wider than its column's present ones takes characters
+        // back from what is written so far, across the line end too.
+        {"absent wide values aligned", "\tabcdef,1\r\nA,\t123456789\r\n", ",", "12", true, Rows("\ta , \t123456789 |"), 2, {"1"},
+         {}},
+        {"unaligned with a dropped field", "a,1,x\r\nbb,22,y\r\n", ",", "102", false, Rows("a,,0|bb,,0|"), 2, {"0", "0"},
+         {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(SplitAndBuild(r.text, r.separator, r.format, r.align), r.output);
+        const QString output = SplitAndBuild(r.text, r.separator, r.format, r.align);
+        EXPECT_EQ(output, r.output);
+        EXPECT_EQ(output.isNull(), r.output.isNull() && !r.align);
         EXPECT_EQ(TiQvRowCount, r.rows);
         EXPECT_EQ(ColumnTexts(1), r.column1);
         EXPECT_EQ(ColumnTexts(2), r.column2);
@@ -101,6 +115,134 @@ TEST_F(TextTable, ChineseIdentifiersCountTwoColumnsPerCharacter)
     const QString out = SplitAndBuild(Rows("甲组,1|B,22|"), QStringLiteral(","), QStringLiteral("12"));
     EXPECT_EQ(SlotWidths[1], 4);
     EXPECT_EQ(out, Rows("甲组  ,  1 |B     , 22 |"));
+}
+
+// A cell of a pasted number column: plain numbers as typed (up to 30 digits),
+// and every form that is read some other way: leading and trailing zeros, signs,
+// exponents, blanks around it, full-width digits, texts that are no number,
+// empty cells.
+QString RandomCell(std::mt19937& random)
+{
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto digits = [&](int n) {
+        QString t;
+        for (int i = 0; i < n; ++i)
+            t += QChar(u'0' + pick(10));
+        return t;
+    };
+    static const char* const kOthers[] = {
+        "", " ", "0", "-0", "0.0", "00", "007", ".5", "-.25", "+3", "5.", "1.50", "-0.000", "1.5E3", "2e-30",
+        "1E400", "-1e+28", "abc", "12abc", "1;5", "--2", "1.2.3", "\t7", "\xef\xbc\x91\xef\xbc\x92.5", "12 5",
+        "79228162514264337593543950335", "79228162514264337593543950336", "0.0000000000000000000000000001",
+        "99999999999999999999999999999", "-9999999999999999999999999999", "0.00000000000000000000000000001"};
+    switch (pick(4)) {
+    case 0:
+    case 1: { // a plain number of 1 to 30 digits, a point anywhere
+        const int n = 1 + pick(30);
+        QString t = digits(n);
+        if (pick(2))
+            t.insert(pick(n + 1), u'.');
+        if (pick(3) == 0)
+            t.prepend(u'-');
+        return t;
+    }
+    case 2: {
+        const QString t = QString::fromUtf8(kOthers[pick(int(std::size(kOthers)))]);
+        return pick(4) == 0 ? QStringLiteral("  ") + t + QStringLiteral(" ") : t;
+    }
+    default: // a short plain number, often with a trailing zero in its fraction
+        return QString::number(pick(2000) - 1000) + (pick(2) ? QStringLiteral(".") + digits(1 + pick(3)) : QString());
+    }
+}
+
+// Every number slot's entry is what reading its trimmed text with ToCalcNumber
+// gives and writing that back with ValueText, the log and the trust those
+// readings leave included, whatever way the build takes to get there.
+TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
+{
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 60; ++round) {
+        const int rowCount = 1 + static_cast<int>(random() % 40);
+        std::vector<std::array<QString, 5>> cells(static_cast<std::size_t>(rowCount));
+        QString text;
+        for (int r = 0; r < rowCount; ++r) {
+            text += QStringLiteral("P%1").arg(r);
+            for (QString& cell : cells[static_cast<std::size_t>(r)]) {
+                cell = RandomCell(random);
+                text += QStringLiteral(",") + cell;
+            }
+            text += QStringLiteral("\r\n");
+        }
+        SCOPED_TRACE(text.toStdString());
+
+        // What reading each cell in turn gives, and leaves behind.
+        ResetCalcState();
+        std::array<std::vector<CalcValue>, 5> expected;
+        std::array<int, 5> widest{};
+        for (const auto& row : cells) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                const QString trimmed = TrimBlanksView(row[k]).toString();
+                if (!IsPresentValue(trimmed))
+                    continue;
+                const CalcValue number = ToCalcNumber(CalcValue(trimmed));
+                const QString written = ValueText(number);
+                if (!IsPresentValue(written))
+                    continue;
+                expected[k].push_back(number);
+                widest[k] = std::max(widest[k], DisplayWidth(written));
+            }
+        }
+        const QString log = CalcErrorLog;
+        const int trust = ResultSignificantDigits, doubles = DoubleOperationCount;
+
+        std::array<CalcArray, 5> numbers;
+        SplitTextTable(text, QStringLiteral(","), QStringLiteral("123456"));
+        BuildColumnArrays(TiQvSeparator, QStringLiteral("123456"), true, numbers);
+        EXPECT_EQ(CalcErrorLog, log);
+        EXPECT_EQ(ResultSignificantDigits, trust);
+        EXPECT_EQ(DoubleOperationCount, doubles);
+        for (std::size_t k = 0; k < 5; ++k) {
+            ASSERT_EQ(ColumnCounts[k], int(expected[k].size())) << "column " << k + 1;
+            EXPECT_EQ(SlotWidths[k + 2], widest[k]) << "column " << k + 1;
+            for (std::size_t i = 1; i <= expected[k].size(); ++i) {
+                const CalcValue& want = expected[k][i - 1];
+                EXPECT_EQ(ColumnValues[k][i].toText(), ValueText(want)) << "column " << k + 1 << " entry " << i;
+                EXPECT_TRUE(SameNumber(numbers[k][i], want))
+                    << "column " << k + 1 << " entry " << i << ": " << ValueText(want).toStdString();
+            }
+        }
+    }
+}
+
+// A split over the rows of an earlier one leaves exactly what a split of its
+// own would: every slot's text, empty slots null, the row count; and a text
+// that someone kept from the earlier rows keeps what it said.
+TEST_F(TextTable, SplitOverEarlierRowsGivesTheSameRows)
+{
+    const QString earlier = QStringLiteral("A1,12.5,-3,7\r\nA2 , 13.25 , 4,8\r\nA3,1,2,3\r\nA4,5,6,7\r\n");
+    const QStringList later = {QStringLiteral("B1,1234567.125\r\n,,,\r\nB3,7,8,9,10\r\n"),
+                               QStringLiteral("C,1\r\n"), QStringLiteral("甲组,2,3,4\r\nD,5\r\nE,,6\r\nF\r\nG,1,2,3\r\n")};
+    const QString format = QStringLiteral("1234");
+    for (const QString& text : later) {
+        SCOPED_TRACE(text.toStdString());
+        TiQvRows.clear();
+        SplitTextTable(text, QStringLiteral(","), format);
+        const std::vector<TiQvRow> fresh = TiQvRows;
+        const int freshCount = TiQvRowCount;
+
+        SplitTextTable(earlier, QStringLiteral(","), format);
+        const QString kept = TiQvRows[2][2];
+        SplitTextTable(text, QStringLiteral(","), format);
+        EXPECT_EQ(kept, QStringLiteral("13.25"));
+        EXPECT_EQ(TiQvRowCount, freshCount);
+        ASSERT_EQ(TiQvRows.size(), fresh.size());
+        for (std::size_t r = 0; r < fresh.size(); ++r) {
+            for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
+                EXPECT_EQ(TiQvRows[r][slot], fresh[r][slot]) << "row " << r << " slot " << slot;
+                EXPECT_EQ(TiQvRows[r][slot].isNull(), fresh[r][slot].isNull()) << "row " << r << " slot " << slot;
+            }
+        }
+    }
 }
 
 TEST_F(TextTable, SeparatorRule)
