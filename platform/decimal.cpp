@@ -81,6 +81,14 @@ constexpr std::array<u128, 39> kPow10_128 = [] {
     return p;
 }();
 
+// 5^k for k <= 27, the powers of five that fit in 64 bits.
+constexpr std::array<u64, 28> kPow5_64 = [] {
+    std::array<u64, 28> p{};
+    p[0] = 1;
+    for (int i = 1; i < 28; ++i) p[i] = p[i - 1] * 5;
+    return p;
+}();
+
 [[noreturn]] void throwOverflow() { throw NumberError(NumberError::Overflow, "decimal overflow"); }
 
 // (hi:lo) / d where hi < d, so that the quotient fits in 64 bits: one hardware
@@ -213,6 +221,17 @@ inline bool roundsUp(int digit, bool sticky, bool odd)
     return digit > 5 || (digit == 5 && (sticky || odd));
 }
 
+// The count of decimal digits of v, 0 for 0: from the bit length (times log10 2
+// as 1233 / 4096, one below or exact up to 128 bits) and one comparison.
+inline int digitCount(u128 v)
+{
+    if (v == 0) return 0;
+    const u64 hi = static_cast<u64>(v >> 64);
+    const int bits = hi != 0 ? 128 - __builtin_clzll(hi) : 64 - __builtin_clzll(static_cast<u64>(v));
+    const int t = (bits * 1233) >> 12;
+    return t + (v >= kPow10_128[t] ? 1 : 0);
+}
+
 } // namespace
 
 // Access to the private parts for the helpers of this file.
@@ -233,6 +252,101 @@ struct DecimalAccess {
     // follows it, to the largest scale <= 28 whose magnitude fits in 96 bits.
     // `inexact`, when given, tells whether the result differs from the exact value.
     static Decimal finish(u128 q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
+    {
+        if (scale <= kMaxScale && q <= kMax96) { // nothing to drop
+            if (inexact) *inexact = digit != 0 || sticky;
+            if (!roundsUp(digit, sticky, (q & 1) != 0)) return make(q, scale, negative);
+            if (q < kMax96) return make(q + 1, scale, negative);
+        }
+        return finishNarrow(q, scale, digit, sticky, negative, inexact);
+    }
+
+    // The same when digits have to go: up to 19 with one division by 10^k (two
+    // when q passes 2^64 * 10^k); more in `finishWide`.
+    [[gnu::noinline]] static Decimal finishNarrow(u128 q, int scale, int digit, bool sticky, bool negative,
+                                                  bool* inexact)
+    {
+        const int k = std::max(digitCount(q >> 96), scale - kMaxScale);
+        if (k >= 1 && k <= 19) {
+            if (k > scale) throwOverflow();
+            const u64 p = kPow10_64[k];
+            u64 rem;
+            const u128 m = divide(q, p, rem);
+            const u64 half = p / 2;
+            const bool below = digit != 0 || sticky;
+            if (inexact) *inexact = below || rem != 0;
+            if (!(rem > half || (rem == half && (below || (m & 1) != 0)))) return make(m, scale - k, negative);
+            if (m < kMax96) return make(m + 1, scale - k, negative);
+        }
+        return finishWide(0, q, scale, digit, sticky, negative, inexact);
+    }
+
+    // The same for q = top * 2^128 + low, below 2^192. The digits to drop are known
+    // up front: k = max(scale - 28, the digit count of floor(q / 2^96)), since
+    // floor(q / 10^k) < 2^96 exactly when floor(q / 2^96) < 10^k. For k <= 38 the
+    // division by 10^k is a shift by k and two hardware divisions by 5^k (the
+    // quotient is below 2^96, so the shifted top limb is below 5^k), or, beyond
+    // 5^27 (the largest power of five within 64 bits), by 5^27 and then by
+    // 5^(k-27) (two more). Larger k and a round-up that passes 2^96 - 1 go the
+    // step-by-step way.
+    [[gnu::noinline]] static Decimal finishWide(u64 top, u128 low, int scale, int digit, bool sticky, bool negative,
+                                           bool* inexact)
+    {
+        const u128 over = (u128(top) << 32) | (low >> 96);
+        const int k = std::max(digitCount(over), scale - kMaxScale);
+        if (k == 0) { // top is 0, low <= 2^96 - 1, scale <= 28
+            if (inexact) *inexact = digit != 0 || sticky;
+            if (!roundsUp(digit, sticky, (low & 1) != 0)) return make(low, scale, negative);
+            if (low < kMax96) return make(low + 1, scale, negative);
+        } else if (k <= 38) {
+            if (k > scale) throwOverflow();
+            const u64 p = kPow5_64[std::min(k, 27)];
+            const u64 l1 = static_cast<u64>(low >> 64), l0 = static_cast<u64>(low);
+            const u64 s2 = top >> k;
+            const u64 s1 = (top << (64 - k)) | (l1 >> k);
+            const u64 s0 = (l1 << (64 - k)) | (l0 >> k);
+            u64 r;
+            const u64 mh = div128by64(s2, s1, p, r);
+            const u64 ml = div128by64(r, s0, p, r);
+            u128 m = (u128(mh) << 64) | ml;
+            u128 r5 = r, p5 = p; // (q >> k) - m * 5^k and 5^k
+            if (k > 27) {
+                u64 r2;
+                m = divide(m, kPow5_64[k - 27], r2);
+                r5 += u128(r2) * p;
+                p5 *= kPow5_64[k - 27];
+            }
+            // The dropped part is r5 * 2^k + b (b the low k bits of q), half of
+            // 10^k is p5 * 2^(k-1) with p5 odd: above half when 2 r5 > p5, below
+            // when 2 r5 + 1 < p5, and otherwise as b compares with 2^(k-1).
+            const u64 b = l0 & ((u64(1) << k) - 1);
+            const u64 bHalf = u64(1) << (k - 1);
+            const u128 twice = r5 * 2;
+            const bool below = digit != 0 || sticky;
+            if (inexact) *inexact = below || r5 != 0 || b != 0;
+            const bool up = twice > p5 || (twice + 1 == p5 && (b > bHalf || (b == bHalf && (below || (m & 1) != 0))));
+            if (!up) return make(m, scale - k, negative);
+            if (m < kMax96) return make(m + 1, scale - k, negative);
+        }
+        return finishRest(top, low, scale, digit, sticky, negative, inexact);
+    }
+
+    // What `finishWide` leaves: k beyond 38, or a round-up past 2^96 - 1.
+    [[gnu::noinline]] static Decimal finishRest(u64 top, u128 low, int scale, int digit, bool sticky, bool negative,
+                                                bool* inexact)
+    {
+        if (top == 0) return finishStepwise(low, scale, digit, sticky, negative, inexact);
+        Big b;
+        b.d[0] = static_cast<u64>(low);
+        b.d[1] = static_cast<u64>(low >> 64);
+        b.d[2] = top;
+        b.n = 3;
+        return finishBigStepwise(b, scale, digit, sticky, negative, inexact);
+    }
+
+    // The step-by-step rounding of (q + f) / 10^scale, for what `finishWide` leaves.
+    [[gnu::noinline]] static Decimal finishStepwise(u128 q, int scale, int digit, bool sticky, bool negative,
+                                                    bool* inexact)
     {
         if (inexact) *inexact = digit != 0 || sticky;
         if (scale <= kMaxScale && q <= kMax96) { // nothing to drop
@@ -280,6 +394,7 @@ struct DecimalAccess {
     static u128 divide(u128 q, u64 p, u64& rem)
     {
         const u64 hi = static_cast<u64>(q >> 64);
+        if (hi < p) return div128by64(hi, static_cast<u64>(q), p, rem);
         const u64 qh = hi / p;
         const u64 ql = div128by64(hi % p, static_cast<u64>(q), p, rem);
         return (u128(qh) << 64) | ql;
@@ -287,7 +402,15 @@ struct DecimalAccess {
 
     // The same for a q wider than 128 bits: digits are dropped up to 19 at a time
     // (never more than certainly have to go) until q fits in 128 bits.
-    static Decimal finishBig(Big q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
+    static Decimal finishBig(const Big& q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
+    {
+        if (q.n <= 3)
+            return finishWide(q.n == 3 ? q.d[2] : 0, q.n >= 2 ? (u128(q.d[1]) << 64) | q.d[0] : q.to128(), scale, digit,
+                         sticky, negative, inexact);
+        return finishBigStepwise(q, scale, digit, sticky, negative, inexact);
+    }
+
+    static Decimal finishBigStepwise(Big q, int scale, int digit, bool sticky, bool negative, bool* inexact)
     {
         while (q.n > 2) {
             const int need = std::max(scale - kMaxScale, ((q.bits() - 97) * 30103) / 100000);
@@ -298,9 +421,10 @@ struct DecimalAccess {
             digit = static_cast<int>(rem / kPow10_64[m - 1]);
             scale -= m;
         }
-        return finish(q.to128(), scale, digit, sticky, negative, inexact);
+        return finishStepwise(q.to128(), scale, digit, sticky, negative, inexact);
     }
 
+    // Sum of magnitudes with signs; b is negated when `subtract`.
     // Sum of magnitudes with signs; b is negated when `subtract`.
     static Decimal addSub(const Decimal& a, const Decimal& b, bool subtract)
     {
@@ -360,14 +484,8 @@ struct DecimalAccess {
         const u128 low = u128(x0) * y0;
         const u128 cross = u128(x0) * y1 + u128(x1) * y0; // each term < 2^96
         const u128 mid = (low >> 64) + cross;
-        Big p;
-        p.d[0] = static_cast<u64>(low);
-        p.d[1] = static_cast<u64>(mid);
-        const u128 high = (mid >> 64) + u128(x1) * y1;
-        p.d[2] = static_cast<u64>(high);
-        p.n = 3;
-        p.trim();
-        return finishBig(p, scale, 0, false, negative, inexact);
+        const u128 high = (mid >> 64) + u128(x1) * y1; // below 2^64
+        return finishWide(static_cast<u64>(high), (mid << 64) | static_cast<u64>(low), scale, 0, false, negative, inexact);
     }
 
     static Decimal divide(const Decimal& a, const Decimal& b, bool* inexact = nullptr)
