@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <charconv>
 #include <cmath>
@@ -244,7 +245,20 @@ struct DecimalAccess {
         r.negative_ = negative && mag != 0;
         return r;
     }
-    static u128 mag(const Decimal& d) { return (u128(d.hi_) << 64) | (u128(d.mid_) << 32) | d.lo_; }
+    // The low 64 bits of the magnitude: mid_ and lo_ side by side, read as one
+    // word where the byte order allows it.
+    static u64 low64(const Decimal& d)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        static_assert(offsetof(Decimal, mid_) == offsetof(Decimal, lo_) + 4);
+        u64 v;
+        std::memcpy(&v, &d.lo_, sizeof v);
+        return v;
+#else
+        return (u64(d.mid_) << 32) | d.lo_;
+#endif
+    }
+    static u128 mag(const Decimal& d) { return (u128(d.hi_) << 64) | low64(d); }
     static bool neg(const Decimal& d) { return d.negative_; }
 
     // Rounds the exact value (q + f) / 10^scale, where the fraction f below the last
@@ -425,36 +439,55 @@ struct DecimalAccess {
     }
 
     // Sum of magnitudes with signs; b is negated when `subtract`.
-    // Sum of magnitudes with signs; b is negated when `subtract`.
+    // The common case stays in registers; what is rare (a magnitude too wide to
+    // align in 128 bits, a sum that passes 96 bits) leaves by a tail call.
     static Decimal addSub(const Decimal& a, const Decimal& b, bool subtract)
     {
         const bool na = a.negative_;
         const bool nb = b.negative_ != subtract;
         u128 ma = mag(a), mb = mag(b);
         const int sa = a.scale_, sb = b.scale_;
-        if (mb == 0) return make(ma, sa, na);
+        if (mb == 0) return a;
         if (ma == 0) return make(mb, sb, nb);
         int scale = sa;
         // Bring both to the larger scale, in 128 bits when that fits.
         if (sa < sb) {
-            if (ma >= kAlignLimit[sb - sa]) return addSubWide(ma, sb - sa, mb, 0, sb, na, nb);
+            if (ma >= kAlignLimit[sb - sa]) return addSubWide(a, b, subtract);
             ma *= kPow10_128[sb - sa];
             scale = sb;
         } else if (sb < sa) {
-            if (mb >= kAlignLimit[sa - sb]) return addSubWide(ma, 0, mb, sa - sb, sa, na, nb);
+            if (mb >= kAlignLimit[sa - sb]) return addSubWide(a, b, subtract);
             mb *= kPow10_128[sa - sb];
         }
         // Both below 2^126 here, so the sum cannot wrap.
-        if (na == nb) return finish(ma + mb, scale, 0, false, na);
-        if (ma >= mb) return finish(ma - mb, scale, 0, false, na);
-        return finish(mb - ma, scale, 0, false, nb);
+        u128 q;
+        bool negative = na;
+        if (na == nb) {
+            q = ma + mb;
+        } else if (ma >= mb) {
+            q = ma - mb;
+        } else {
+            q = mb - ma;
+            negative = nb;
+        }
+        if (q <= kMax96) return make(q, scale, negative); // scale <= 28 here
+        return finishSum(q, scale, negative);
     }
 
-    [[gnu::noinline]] static Decimal addSubWide(u128 ma, int ua, u128 mb, int ub, int scale, bool na, bool nb)
+    [[gnu::noinline]] static Decimal finishSum(u128 q, int scale, bool negative)
     {
-        Big ba = Big::from(ma), bb = Big::from(mb);
-        ba.mulPow10(ua);
-        bb.mulPow10(ub);
+        return finishNarrow(q, scale, 0, false, negative, nullptr);
+    }
+
+    // The sum when one magnitude, brought to the other's scale, would pass 2^126.
+    [[gnu::noinline]] static Decimal addSubWide(const Decimal& a, const Decimal& b, bool subtract)
+    {
+        const bool na = a.negative_;
+        const bool nb = b.negative_ != subtract;
+        const int scale = std::max(a.scale_, b.scale_);
+        Big ba = Big::from(mag(a)), bb = Big::from(mag(b));
+        ba.mulPow10(scale - a.scale_);
+        bb.mulPow10(scale - b.scale_);
         if (na == nb) {
             ba.add(bb);
             return finishBig(ba, scale, 0, false, na);
@@ -474,13 +507,13 @@ struct DecimalAccess {
         const bool negative = a.negative_ != b.negative_;
         const int scale = a.scale_ + b.scale_;
         if (a.hi_ == 0 && b.hi_ == 0) {
-            const u64 x = (u64(a.mid_) << 32) | a.lo_;
-            const u64 y = (u64(b.mid_) << 32) | b.lo_;
+            const u64 x = low64(a);
+            const u64 y = low64(b);
             return finish(u128(x) * y, scale, 0, false, negative, inexact);
         }
         // Full 96 x 96 -> 192-bit product: x = x1 * 2^64 + x0 with x1 < 2^32.
-        const u64 x0 = (u64(a.mid_) << 32) | a.lo_, x1 = a.hi_;
-        const u64 y0 = (u64(b.mid_) << 32) | b.lo_, y1 = b.hi_;
+        const u64 x0 = low64(a), x1 = a.hi_;
+        const u64 y0 = low64(b), y1 = b.hi_;
         const u128 low = u128(x0) * y0;
         const u128 cross = u128(x0) * y1 + u128(x1) * y0; // each term < 2^96
         const u128 mid = (low >> 64) + cross;
