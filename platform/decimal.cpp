@@ -530,8 +530,7 @@ struct DecimalAccess {
         if (inexact) *inexact = false;
         if (dividend == 0) return make(0, 0, false);
         int scale = int(a.scale_) - int(b.scale_);
-        u128 q = dividend / divisor;
-        u128 r = dividend % divisor;
+        u128 q, r; // the whole quotient and what remains, by hardware divisions below
         // Exact quotient digits, several at a time, until 28 decimals are reached,
         // the division is exact or the quotient is already too long to fit. A
         // negative scale is always brought to 0 (the quotient is an integer then,
@@ -548,9 +547,17 @@ struct DecimalAccess {
             // A 64-bit divisor: up to 19 digits per hardware division, as many as
             // keep q * 10^j within 128 bits (at least 9, as q <= 2^96 here).
             const u64 dv = static_cast<u64>(divisor);
+            u64 rem;
+            q = divide(dividend, dv, rem);
+            r = rem;
             for (int want; (want = more()) > 0;) {
                 int j = std::min(19, want);
-                while (q > kMaxTimesPow10[j]) --j;
+                if (q > kMaxTimesPow10[j]) {
+                    // The largest j with q * 10^j < 2^128: 38 - d or 39 - d for
+                    // a q of d digits (here 39 - d <= 19).
+                    j = 39 - digitCount(q);
+                    if (q > kMaxTimesPow10[j]) --j;
+                }
                 const u128 rr = r * kPow10_64[j]; // r < dv < 2^64: no wrap
                 u64 rem;
                 const u64 digits = div128by64(static_cast<u64>(rr >> 64), static_cast<u64>(rr), dv, rem);
@@ -559,24 +566,29 @@ struct DecimalAccess {
                 scale += j;
             }
         } else {
-            // A wider divisor: nine digits per step. Each step's quotient digits are
-            // estimated from the top 64 bits of the divisor with one hardware
-            // division; the estimate is never low and at most one too high.
+            // A wider divisor: nine digits per step. Each step's quotient digits
+            // (and the whole quotient first, below 2^32) are estimated from the
+            // top 64 bits of the divisor with one hardware division; the estimate
+            // is never low and at most one too high.
             const int shift = 64 - __builtin_clzll(static_cast<u64>(divisor >> 64));
             const u64 top = static_cast<u64>(divisor >> shift); // >= 2^63
-            for (int want; (want = more()) > 0;) {
-                const int j = std::min(9, want);
-                const u128 rr = r * kPow10_64[j]; // r < 2^96: no wrap
-                const u128 t = rr >> shift;
+            auto step = [&](u128 n, u128& rest) -> u64 { // n / divisor, below 2^62
+                const u128 t = n >> shift;
                 u64 unused;
                 u64 digits = div128by64(static_cast<u64>(t >> 64), static_cast<u64>(t), top, unused);
                 u128 product = u128(digits) * divisor;
-                if (product > rr) {
+                if (product > n) {
                     --digits;
                     product -= divisor;
                 }
+                rest = n - product;
+                return digits;
+            };
+            q = step(dividend, r);
+            for (int want; (want = more()) > 0;) {
+                const int j = std::min(9, want);
+                const u64 digits = step(r * kPow10_64[j], r); // r < 2^96: no wrap
                 q = q * kPow10_64[j] + digits; // q <= 2^96: no wrap
-                r = rr - product;
                 scale += j;
             }
         }
