@@ -654,6 +654,48 @@ struct DecimalAccess {
         return c < 0 ? std::strong_ordering::less : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }
 
+    // Significant digits read so far: the first 30 in q and `chunk`, which
+    // gathers up to 19 of them before q takes them with one 128-bit step; the
+    // 31st in `digit`, whether a non-zero one follows in `sticky`.
+    struct DigitRun {
+        u128 q = 0;
+        u64 chunk = 0;
+        int chunkDigits = 0, kept = 0, digit = 0, dropped = 0;
+        bool sticky = false;
+
+        u128 value() const { return chunkDigits > 0 ? q * kPow10_64[chunkDigits] + chunk : q; }
+    };
+
+    // Reads a run of digits from p, the first significant; returns where it ends.
+    template <typename Ch>
+    static const Ch* readDigits(const Ch* p, const Ch* end, DigitRun& run)
+    {
+        u64 chunk = run.chunk;
+        int chunkDigits = run.chunkDigits, kept = run.kept;
+        for (; p != end; ++p) {
+            const unsigned v = static_cast<unsigned>(*p) - '0';
+            if (v > 9) break;
+            if (kept == 30) {
+                if (run.dropped++ == 0)
+                    run.digit = static_cast<int>(v);
+                else
+                    run.sticky = run.sticky || v != 0;
+                continue;
+            }
+            chunk = chunk * 10 + v;
+            ++kept;
+            if (++chunkDigits == 19) {
+                run.q = run.q * kPow10_64[19] + chunk;
+                chunk = 0;
+                chunkDigits = 0;
+            }
+        }
+        run.chunk = chunk;
+        run.chunkDigits = chunkDigits;
+        run.kept = kept;
+        return p;
+    }
+
     // Reads the text; throws InvalidText for anything that is not a number.
     template <typename Ch>
     static Decimal parse(const Ch* s, qsizetype len)
@@ -670,45 +712,27 @@ struct DecimalAccess {
             ++i;
         }
         // Keep the first 30 significant digits in q, the next one in `digit`, and
-        // whether any non-zero digit follows in `sticky`.
-        // Digits gather in a 64-bit chunk first (up to 19 at a time) and join q
-        // with one 128-bit step per chunk.
-        u128 q = 0;
-        u64 chunk = 0;
-        int chunkDigits = 0;
-        int kept = 0, digit = 0, dropped = 0;
-        bool sticky = false, point = false, any = false;
-        int fraction = 0; // digits after the point that went into q or were dropped
-        for (; i < len; ++i) {
-            const Ch c = s[i];
-            if (c >= '0' && c <= '9') {
-                any = true;
-                const int v = c - '0';
-                if (point) ++fraction;
-                if (kept == 0 && v == 0) continue; // leading zero
-                if (kept < 30) {
-                    chunk = chunk * 10 + static_cast<u64>(v);
-                    ++kept;
-                    if (++chunkDigits == 19) {
-                        q = q * kPow10_64[19] + chunk;
-                        chunk = 0;
-                        chunkDigits = 0;
-                    }
-                } else {
-                    if (dropped == 0)
-                        digit = v;
-                    else
-                        sticky = sticky || v != 0;
-                    ++dropped;
-                }
-            } else if (c == '.' && !point) {
-                point = true;
-            } else {
-                break;
-            }
+        // whether any non-zero digit follows in `sticky`. Leading zeros are
+        // passed over before each run of digits, so that a run starts with a
+        // significant digit.
+        DigitRun run;
+        const qsizetype wholeStart = i;
+        while (i < len && s[i] == '0') ++i;
+        i = readDigits(s + i, s + len, run) - s;
+        bool any = i > wholeStart;
+        int fraction = 0; // digits after the point, leading zeros included
+        if (i < len && s[i] == '.') {
+            const qsizetype fractionStart = ++i;
+            if (run.kept == 0)
+                while (i < len && s[i] == '0') ++i;
+            i = readDigits(s + i, s + len, run) - s;
+            fraction = static_cast<int>(i - fractionStart);
+            any = any || fraction > 0;
         }
-        if (chunkDigits > 0) q = q * kPow10_64[chunkDigits] + chunk;
         if (!any) bad();
+        u128 q = run.value();
+        const int digit = run.digit, dropped = run.dropped;
+        const bool sticky = run.sticky;
         long exponent = 0;
         if (i < len) {
             if (s[i] != 'E' && s[i] != 'e') bad();
