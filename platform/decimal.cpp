@@ -711,6 +711,29 @@ struct DecimalAccess {
             negative = s[i] == '-';
             ++i;
         }
+        // The common short text first: at most 19 digits (so that they fit in 64
+        // bits) with at most one point and nothing else, at most 28 of them
+        // after the point. Anything else is read below from the start.
+        if (len - i <= 20) {
+            u64 v = 0;
+            qsizetype point = -1;
+            int count = 0;
+            qsizetype j = i;
+            for (; j < len; ++j) {
+                const unsigned d = static_cast<unsigned>(s[j]) - '0';
+                if (d <= 9) {
+                    v = v * 10 + d;
+                    ++count;
+                } else if (s[j] == '.' && point < 0) {
+                    point = j;
+                } else {
+                    break;
+                }
+            }
+            const qsizetype fraction = point < 0 ? 0 : len - 1 - point;
+            if (j == len && count > 0 && count <= 19 && fraction <= kMaxScale)
+                return v == 0 ? make(0, 0, false) : make(v, static_cast<int>(fraction), negative);
+        }
         // Keep the first 30 significant digits in q, the next one in `digit`, and
         // whether any non-zero digit follows in `sticky`. Leading zeros are
         // passed over before each run of digits, so that a run starts with a
