@@ -252,7 +252,7 @@ struct DecimalAccess {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         static_assert(offsetof(Decimal, mid_) == offsetof(Decimal, lo_) + 4);
         u64 v;
-        std::memcpy(&v, &d.lo_, sizeof v);
+        std::memcpy(&v, reinterpret_cast<const char*>(&d) + offsetof(Decimal, lo_), sizeof v);
         return v;
 #else
         return (u64(d.mid_) << 32) | d.lo_;
@@ -283,16 +283,31 @@ struct DecimalAccess {
         const int k = std::max(digitCount(q >> 96), scale - kMaxScale);
         if (k >= 1 && k <= 19) {
             if (k > scale) throwOverflow();
-            const u64 p = kPow10_64[k];
-            u64 rem;
-            const u128 m = divide(q, p, rem);
-            const u64 half = p / 2;
-            const bool below = digit != 0 || sticky;
-            if (inexact) *inexact = below || rem != 0;
-            if (!(rem > half || (rem == half && (below || (m & 1) != 0)))) return make(m, scale - k, negative);
-            if (m < kMax96) return make(m + 1, scale - k, negative);
+            Decimal r;
+            if (dropDigits(q, k, scale, digit, sticky, negative, inexact, r)) return r;
         }
         return finishWide(0, q, scale, digit, sticky, negative, inexact);
+    }
+
+    // Drops k (1 to 19) digits of q with one division by 10^k, rounding half to
+    // even with what lies below q, into `out`; false, `out` untouched, when
+    // rounding up would pass 2^96 - 1 (floor(q / 10^k) is below 2^96).
+    static bool dropDigits(u128 q, int k, int scale, int digit, bool sticky, bool negative, bool* inexact,
+                           Decimal& out)
+    {
+        const u64 p = kPow10_64[k];
+        u64 rem;
+        const u128 m = divide(q, p, rem);
+        const u64 half = p / 2;
+        const bool below = digit != 0 || sticky;
+        if (inexact) *inexact = below || rem != 0;
+        if (rem > half || (rem == half && (below || (m & 1) != 0))) {
+            if (m == kMax96) return false;
+            out = make(m + 1, scale - k, negative);
+        } else {
+            out = make(m, scale - k, negative);
+        }
+        return true;
     }
 
     // The same for q = top * 2^128 + low, below 2^192. The digits to drop are known
@@ -387,20 +402,9 @@ struct DecimalAccess {
                 k = 1; // rounding up overflows: one digit less
                 continue;
             }
-            const u64 p = kPow10_64[k];
-            u64 rem;
-            const u128 m = divide(q, p, rem);
-            const u64 half = p / 2;
-            const bool below = digit != 0 || sticky;
-            if (inexact) *inexact = below || rem != 0;
-            if (rem > half || (rem == half && (below || (m & 1) != 0))) {
-                if (m == kMax96) {
-                    ++k;
-                    continue;
-                }
-                return make(m + 1, scale - k, negative);
-            }
-            return make(m, scale - k, negative);
+            Decimal r;
+            if (dropDigits(q, k, scale, digit, sticky, negative, inexact, r)) return r;
+            ++k; // rounding up overflows: one digit less
         }
     }
 

@@ -57,6 +57,18 @@ def operand(rng):
     return text(m, s), Fraction(m, 10**s)
 
 
+def number_text(rng, digits, exp_low, exp_high):
+    """The digits with a point somewhere (mostly), an exponent (sometimes) and a
+    sign (half the time)."""
+    point = rng.randint(0, len(digits))
+    t = digits[:point] + "." + digits[point:] if rng.random() < 0.8 else digits
+    if rng.random() < 0.3:
+        t += "E" + str(rng.randint(exp_low, exp_high))
+    if rng.random() < 0.5:
+        t = "-" + t
+    return t
+
+
 def main():
     rng = random.Random(2)
     for _ in range(2500):
@@ -73,12 +85,7 @@ def main():
         print(a, op, b, r)
     for _ in range(500):
         digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(1, 40)))
-        point = rng.randint(0, len(digits))
-        t = digits[:point] + "." + digits[point:] if rng.random() < 0.8 else digits
-        if rng.random() < 0.3:
-            t += "E" + str(rng.randint(-40, 30))
-        if rng.random() < 0.5:
-            t = "-" + t
+        t = number_text(rng, digits, -40, 30)
         print(t, "=", "-", to_decimal(Fraction(Decimal(t))))
     scaled_cases(rng, 6000)
     parse_cases(rng, 1500)
@@ -232,12 +239,7 @@ def parse_cases(rng, count):
             digits += "0" * rng.randint(1, 20)
         if rng.random() < 0.2:
             digits = digits[:-1] + "5" + "0" * rng.randint(0, 5)
-        point = rng.randint(0, len(digits))
-        t = digits[:point] + "." + digits[point:] if rng.random() < 0.8 else digits
-        if rng.random() < 0.3:
-            t += "E" + str(rng.randint(-60, 40))
-        if rng.random() < 0.5:
-            t = "-" + t
+        t = number_text(rng, digits, -60, 40)
         f = Fraction(Decimal(t))
         scale, dropped = parse_scale(t)
         if f == 0:
