@@ -676,9 +676,27 @@ struct DecimalAccess {
     {
         u64 chunk = run.chunk;
         int chunkDigits = run.chunkDigits, kept = run.kept;
-        for (; p != end; ++p) {
+        for (;;) {
+            if constexpr (sizeof(Ch) == 2) {
+                // Four UTF-16 digits at once while they fit in the chunk.
+                u32 four;
+                if (end - p >= 4 && kept <= 26 && chunkDigits <= 15 && fourDigits(p, four)) {
+                    chunk = chunk * 10000 + four;
+                    kept += 4;
+                    chunkDigits += 4;
+                    p += 4;
+                    if (chunkDigits == 19) {
+                        run.q = run.q * kPow10_64[19] + chunk;
+                        chunk = 0;
+                        chunkDigits = 0;
+                    }
+                    continue;
+                }
+            }
+            if (p == end) break;
             const unsigned v = static_cast<unsigned>(*p) - '0';
             if (v > 9) break;
+            ++p;
             if (kept == 30) {
                 if (run.dropped++ == 0)
                     run.digit = static_cast<int>(v);
@@ -698,6 +716,30 @@ struct DecimalAccess {
         run.chunkDigits = chunkDigits;
         run.kept = kept;
         return p;
+    }
+
+    // Whether the four UTF-16 units at p are all digits, and their value: the
+    // units side by side in one 64-bit word (little-endian), each checked to lie
+    // in '0'..'9' by adding to it without a carry into the next, then combined
+    // in pairs by two multiplications.
+    static bool fourDigits(const char16_t* p, u32& value)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        constexpr u64 kTop = 0x8000800080008000ull;
+        u64 x;
+        std::memcpy(&x, p, sizeof x);
+        if ((x & kTop) != 0) return false;                                      // a unit at or above 0x8000
+        if (((x + 0x7FD07FD07FD07FD0ull) & kTop) != kTop) return false;         // one below '0'
+        if (((x + 0x7FC67FC67FC67FC6ull) & kTop) != 0) return false;            // one above '9'
+        const u64 d = x - 0x0030003000300030ull;                                // digits, first lowest
+        const u64 pairs = (d * 10 + (d >> 16)) & 0x0000FFFF0000FFFFull;        // 10 a + b, 10 c + d
+        value = static_cast<u32>(pairs * 100 + (pairs >> 32));
+        return true;
+#else
+        (void)p;
+        (void)value;
+        return false;
+#endif
     }
 
     // Reads the text; throws InvalidText for anything that is not a number.
