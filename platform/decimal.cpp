@@ -763,19 +763,18 @@ struct DecimalAccess {
         if (len - i <= 20) {
             u64 v = 0;
             qsizetype point = -1;
-            int count = 0;
             qsizetype j = i;
             for (; j < len; ++j) {
                 const unsigned d = static_cast<unsigned>(s[j]) - '0';
                 if (d <= 9) {
                     v = v * 10 + d;
-                    ++count;
                 } else if (s[j] == '.' && point < 0) {
                     point = j;
                 } else {
                     break;
                 }
             }
+            const qsizetype count = (j - i) - (point < 0 ? 0 : 1); // digits read
             const qsizetype fraction = point < 0 ? 0 : len - 1 - point;
             if (j == len && count > 0 && count <= 19 && fraction <= kMaxScale)
                 return v == 0 ? make(0, 0, false) : make(v, static_cast<int>(fraction), negative);
