@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <charconv>
 #include <cmath>
@@ -78,6 +79,14 @@ constexpr std::array<u128, 39> kPow10_128 = [] {
     std::array<u128, 39> p{};
     p[0] = 1;
     for (int i = 1; i < 39; ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// 5^k for k <= 27, the powers of five that fit in 64 bits.
+constexpr std::array<u64, 28> kPow5_64 = [] {
+    std::array<u64, 28> p{};
+    p[0] = 1;
+    for (int i = 1; i < 28; ++i) p[i] = p[i - 1] * 5;
     return p;
 }();
 
@@ -213,6 +222,17 @@ inline bool roundsUp(int digit, bool sticky, bool odd)
     return digit > 5 || (digit == 5 && (sticky || odd));
 }
 
+// The count of decimal digits of v, 0 for 0: from the bit length (times log10 2
+// as 1233 / 4096, one below or exact up to 128 bits) and one comparison.
+inline int digitCount(u128 v)
+{
+    if (v == 0) return 0;
+    const u64 hi = static_cast<u64>(v >> 64);
+    const int bits = hi != 0 ? 128 - __builtin_clzll(hi) : 64 - __builtin_clzll(static_cast<u64>(v));
+    const int t = (bits * 1233) >> 12;
+    return t + (v >= kPow10_128[t] ? 1 : 0);
+}
+
 } // namespace
 
 // Access to the private parts for the helpers of this file.
@@ -225,7 +245,20 @@ struct DecimalAccess {
         r.negative_ = negative && mag != 0;
         return r;
     }
-    static u128 mag(const Decimal& d) { return (u128(d.hi_) << 64) | (u128(d.mid_) << 32) | d.lo_; }
+    // The low 64 bits of the magnitude: mid_ and lo_ side by side, read as one
+    // word where the byte order allows it.
+    static u64 low64(const Decimal& d)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        static_assert(offsetof(Decimal, mid_) == offsetof(Decimal, lo_) + 4);
+        u64 v;
+        std::memcpy(&v, reinterpret_cast<const char*>(&d) + offsetof(Decimal, lo_), sizeof v);
+        return v;
+#else
+        return (u64(d.mid_) << 32) | d.lo_;
+#endif
+    }
+    static u128 mag(const Decimal& d) { return (u128(d.hi_) << 64) | low64(d); }
     static bool neg(const Decimal& d) { return d.negative_; }
 
     // Rounds the exact value (q + f) / 10^scale, where the fraction f below the last
@@ -233,6 +266,116 @@ struct DecimalAccess {
     // follows it, to the largest scale <= 28 whose magnitude fits in 96 bits.
     // `inexact`, when given, tells whether the result differs from the exact value.
     static Decimal finish(u128 q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
+    {
+        if (scale <= kMaxScale && q <= kMax96) { // nothing to drop
+            if (inexact) *inexact = digit != 0 || sticky;
+            if (!roundsUp(digit, sticky, (q & 1) != 0)) return make(q, scale, negative);
+            if (q < kMax96) return make(q + 1, scale, negative);
+        }
+        return finishNarrow(q, scale, digit, sticky, negative, inexact);
+    }
+
+    // The same when digits have to go: up to 19 with one division by 10^k (two
+    // when q passes 2^64 * 10^k); more in `finishWide`.
+    [[gnu::noinline]] static Decimal finishNarrow(u128 q, int scale, int digit, bool sticky, bool negative,
+                                                  bool* inexact)
+    {
+        const int k = std::max(digitCount(q >> 96), scale - kMaxScale);
+        if (k >= 1 && k <= 19) {
+            if (k > scale) throwOverflow();
+            Decimal r;
+            if (dropDigits(q, k, scale, digit, sticky, negative, inexact, r)) return r;
+        }
+        return finishWide(0, q, scale, digit, sticky, negative, inexact);
+    }
+
+    // Drops k (1 to 19) digits of q with one division by 10^k, rounding half to
+    // even with what lies below q, into `out`; false, `out` untouched, when
+    // rounding up would pass 2^96 - 1 (floor(q / 10^k) is below 2^96).
+    static bool dropDigits(u128 q, int k, int scale, int digit, bool sticky, bool negative, bool* inexact,
+                           Decimal& out)
+    {
+        const u64 p = kPow10_64[k];
+        u64 rem;
+        const u128 m = divide(q, p, rem);
+        const u64 half = p / 2;
+        const bool below = digit != 0 || sticky;
+        if (inexact) *inexact = below || rem != 0;
+        if (rem > half || (rem == half && (below || (m & 1) != 0))) {
+            if (m == kMax96) return false;
+            out = make(m + 1, scale - k, negative);
+        } else {
+            out = make(m, scale - k, negative);
+        }
+        return true;
+    }
+
+    // The same for q = top * 2^128 + low, below 2^192. The digits to drop are known
+    // up front: k = max(scale - 28, the digit count of floor(q / 2^96)), since
+    // floor(q / 10^k) < 2^96 exactly when floor(q / 2^96) < 10^k. For k <= 38 the
+    // division by 10^k is a shift by k and two hardware divisions by 5^k (the
+    // quotient is below 2^96, so the shifted top limb is below 5^k), or, beyond
+    // 5^27 (the largest power of five within 64 bits), by 5^27 and then by
+    // 5^(k-27) (two more). Larger k and a round-up that passes 2^96 - 1 go the
+    // step-by-step way.
+    [[gnu::noinline]] static Decimal finishWide(u64 top, u128 low, int scale, int digit, bool sticky, bool negative,
+                                           bool* inexact)
+    {
+        const u128 over = (u128(top) << 32) | (low >> 96);
+        const int k = std::max(digitCount(over), scale - kMaxScale);
+        if (k == 0) { // top is 0, low <= 2^96 - 1, scale <= 28
+            if (inexact) *inexact = digit != 0 || sticky;
+            if (!roundsUp(digit, sticky, (low & 1) != 0)) return make(low, scale, negative);
+            if (low < kMax96) return make(low + 1, scale, negative);
+        } else if (k <= 38) {
+            if (k > scale) throwOverflow();
+            const u64 p = kPow5_64[std::min(k, 27)];
+            const u64 l1 = static_cast<u64>(low >> 64), l0 = static_cast<u64>(low);
+            const u64 s2 = top >> k;
+            const u64 s1 = (top << (64 - k)) | (l1 >> k);
+            const u64 s0 = (l1 << (64 - k)) | (l0 >> k);
+            u64 r;
+            const u64 mh = div128by64(s2, s1, p, r);
+            const u64 ml = div128by64(r, s0, p, r);
+            u128 m = (u128(mh) << 64) | ml;
+            u128 r5 = r, p5 = p; // (q >> k) - m * 5^k and 5^k
+            if (k > 27) {
+                u64 r2;
+                m = divide(m, kPow5_64[k - 27], r2);
+                r5 += u128(r2) * p;
+                p5 *= kPow5_64[k - 27];
+            }
+            // The dropped part is r5 * 2^k + b (b the low k bits of q), half of
+            // 10^k is p5 * 2^(k-1) with p5 odd: above half when 2 r5 > p5, below
+            // when 2 r5 + 1 < p5, and otherwise as b compares with 2^(k-1).
+            const u64 b = l0 & ((u64(1) << k) - 1);
+            const u64 bHalf = u64(1) << (k - 1);
+            const u128 twice = r5 * 2;
+            const bool below = digit != 0 || sticky;
+            if (inexact) *inexact = below || r5 != 0 || b != 0;
+            const bool up = twice > p5 || (twice + 1 == p5 && (b > bHalf || (b == bHalf && (below || (m & 1) != 0))));
+            if (!up) return make(m, scale - k, negative);
+            if (m < kMax96) return make(m + 1, scale - k, negative);
+        }
+        return finishRest(top, low, scale, digit, sticky, negative, inexact);
+    }
+
+    // What `finishWide` leaves: k beyond 38, or a round-up past 2^96 - 1.
+    [[gnu::noinline]] static Decimal finishRest(u64 top, u128 low, int scale, int digit, bool sticky, bool negative,
+                                                bool* inexact)
+    {
+        if (top == 0) return finishStepwise(low, scale, digit, sticky, negative, inexact);
+        Big b;
+        b.d[0] = static_cast<u64>(low);
+        b.d[1] = static_cast<u64>(low >> 64);
+        b.d[2] = top;
+        b.n = 3;
+        return finishBigStepwise(b, scale, digit, sticky, negative, inexact);
+    }
+
+    // The step-by-step rounding of (q + f) / 10^scale, for what `finishWide` leaves.
+    [[gnu::noinline]] static Decimal finishStepwise(u128 q, int scale, int digit, bool sticky, bool negative,
+                                                    bool* inexact)
     {
         if (inexact) *inexact = digit != 0 || sticky;
         if (scale <= kMaxScale && q <= kMax96) { // nothing to drop
@@ -259,20 +402,9 @@ struct DecimalAccess {
                 k = 1; // rounding up overflows: one digit less
                 continue;
             }
-            const u64 p = kPow10_64[k];
-            u64 rem;
-            const u128 m = divide(q, p, rem);
-            const u64 half = p / 2;
-            const bool below = digit != 0 || sticky;
-            if (inexact) *inexact = below || rem != 0;
-            if (rem > half || (rem == half && (below || (m & 1) != 0))) {
-                if (m == kMax96) {
-                    ++k;
-                    continue;
-                }
-                return make(m + 1, scale - k, negative);
-            }
-            return make(m, scale - k, negative);
+            Decimal r;
+            if (dropDigits(q, k, scale, digit, sticky, negative, inexact, r)) return r;
+            ++k; // rounding up overflows: one digit less
         }
     }
 
@@ -280,6 +412,7 @@ struct DecimalAccess {
     static u128 divide(u128 q, u64 p, u64& rem)
     {
         const u64 hi = static_cast<u64>(q >> 64);
+        if (hi < p) return div128by64(hi, static_cast<u64>(q), p, rem);
         const u64 qh = hi / p;
         const u64 ql = div128by64(hi % p, static_cast<u64>(q), p, rem);
         return (u128(qh) << 64) | ql;
@@ -287,7 +420,15 @@ struct DecimalAccess {
 
     // The same for a q wider than 128 bits: digits are dropped up to 19 at a time
     // (never more than certainly have to go) until q fits in 128 bits.
-    static Decimal finishBig(Big q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
+    static Decimal finishBig(const Big& q, int scale, int digit, bool sticky, bool negative, bool* inexact = nullptr)
+    {
+        if (q.n <= 3)
+            return finishWide(q.n == 3 ? q.d[2] : 0, q.n >= 2 ? (u128(q.d[1]) << 64) | q.d[0] : q.to128(), scale, digit,
+                         sticky, negative, inexact);
+        return finishBigStepwise(q, scale, digit, sticky, negative, inexact);
+    }
+
+    static Decimal finishBigStepwise(Big q, int scale, int digit, bool sticky, bool negative, bool* inexact)
     {
         while (q.n > 2) {
             const int need = std::max(scale - kMaxScale, ((q.bits() - 97) * 30103) / 100000);
@@ -298,39 +439,59 @@ struct DecimalAccess {
             digit = static_cast<int>(rem / kPow10_64[m - 1]);
             scale -= m;
         }
-        return finish(q.to128(), scale, digit, sticky, negative, inexact);
+        return finishStepwise(q.to128(), scale, digit, sticky, negative, inexact);
     }
 
     // Sum of magnitudes with signs; b is negated when `subtract`.
+    // The common case stays in registers; what is rare (a magnitude too wide to
+    // align in 128 bits, a sum that passes 96 bits) leaves by a tail call.
     static Decimal addSub(const Decimal& a, const Decimal& b, bool subtract)
     {
         const bool na = a.negative_;
         const bool nb = b.negative_ != subtract;
         u128 ma = mag(a), mb = mag(b);
         const int sa = a.scale_, sb = b.scale_;
-        if (mb == 0) return make(ma, sa, na);
+        if (mb == 0) return a;
         if (ma == 0) return make(mb, sb, nb);
         int scale = sa;
         // Bring both to the larger scale, in 128 bits when that fits.
         if (sa < sb) {
-            if (ma >= kAlignLimit[sb - sa]) return addSubWide(ma, sb - sa, mb, 0, sb, na, nb);
+            if (ma >= kAlignLimit[sb - sa]) return addSubWide(a, b, subtract);
             ma *= kPow10_128[sb - sa];
             scale = sb;
         } else if (sb < sa) {
-            if (mb >= kAlignLimit[sa - sb]) return addSubWide(ma, 0, mb, sa - sb, sa, na, nb);
+            if (mb >= kAlignLimit[sa - sb]) return addSubWide(a, b, subtract);
             mb *= kPow10_128[sa - sb];
         }
         // Both below 2^126 here, so the sum cannot wrap.
-        if (na == nb) return finish(ma + mb, scale, 0, false, na);
-        if (ma >= mb) return finish(ma - mb, scale, 0, false, na);
-        return finish(mb - ma, scale, 0, false, nb);
+        u128 q;
+        bool negative = na;
+        if (na == nb) {
+            q = ma + mb;
+        } else if (ma >= mb) {
+            q = ma - mb;
+        } else {
+            q = mb - ma;
+            negative = nb;
+        }
+        if (q <= kMax96) return make(q, scale, negative); // scale <= 28 here
+        return finishSum(q, scale, negative);
     }
 
-    [[gnu::noinline]] static Decimal addSubWide(u128 ma, int ua, u128 mb, int ub, int scale, bool na, bool nb)
+    [[gnu::noinline]] static Decimal finishSum(u128 q, int scale, bool negative)
     {
-        Big ba = Big::from(ma), bb = Big::from(mb);
-        ba.mulPow10(ua);
-        bb.mulPow10(ub);
+        return finishNarrow(q, scale, 0, false, negative, nullptr);
+    }
+
+    // The sum when one magnitude, brought to the other's scale, would pass 2^126.
+    [[gnu::noinline]] static Decimal addSubWide(const Decimal& a, const Decimal& b, bool subtract)
+    {
+        const bool na = a.negative_;
+        const bool nb = b.negative_ != subtract;
+        const int scale = std::max(a.scale_, b.scale_);
+        Big ba = Big::from(mag(a)), bb = Big::from(mag(b));
+        ba.mulPow10(scale - a.scale_);
+        bb.mulPow10(scale - b.scale_);
         if (na == nb) {
             ba.add(bb);
             return finishBig(ba, scale, 0, false, na);
@@ -350,24 +511,18 @@ struct DecimalAccess {
         const bool negative = a.negative_ != b.negative_;
         const int scale = a.scale_ + b.scale_;
         if (a.hi_ == 0 && b.hi_ == 0) {
-            const u64 x = (u64(a.mid_) << 32) | a.lo_;
-            const u64 y = (u64(b.mid_) << 32) | b.lo_;
+            const u64 x = low64(a);
+            const u64 y = low64(b);
             return finish(u128(x) * y, scale, 0, false, negative, inexact);
         }
         // Full 96 x 96 -> 192-bit product: x = x1 * 2^64 + x0 with x1 < 2^32.
-        const u64 x0 = (u64(a.mid_) << 32) | a.lo_, x1 = a.hi_;
-        const u64 y0 = (u64(b.mid_) << 32) | b.lo_, y1 = b.hi_;
+        const u64 x0 = low64(a), x1 = a.hi_;
+        const u64 y0 = low64(b), y1 = b.hi_;
         const u128 low = u128(x0) * y0;
         const u128 cross = u128(x0) * y1 + u128(x1) * y0; // each term < 2^96
         const u128 mid = (low >> 64) + cross;
-        Big p;
-        p.d[0] = static_cast<u64>(low);
-        p.d[1] = static_cast<u64>(mid);
-        const u128 high = (mid >> 64) + u128(x1) * y1;
-        p.d[2] = static_cast<u64>(high);
-        p.n = 3;
-        p.trim();
-        return finishBig(p, scale, 0, false, negative, inexact);
+        const u128 high = (mid >> 64) + u128(x1) * y1; // below 2^64
+        return finishWide(static_cast<u64>(high), (mid << 64) | static_cast<u64>(low), scale, 0, false, negative, inexact);
     }
 
     static Decimal divide(const Decimal& a, const Decimal& b, bool* inexact = nullptr)
@@ -379,8 +534,7 @@ struct DecimalAccess {
         if (inexact) *inexact = false;
         if (dividend == 0) return make(0, 0, false);
         int scale = int(a.scale_) - int(b.scale_);
-        u128 q = dividend / divisor;
-        u128 r = dividend % divisor;
+        u128 q, r; // the whole quotient and what remains, by hardware divisions below
         // Exact quotient digits, several at a time, until 28 decimals are reached,
         // the division is exact or the quotient is already too long to fit. A
         // negative scale is always brought to 0 (the quotient is an integer then,
@@ -397,9 +551,17 @@ struct DecimalAccess {
             // A 64-bit divisor: up to 19 digits per hardware division, as many as
             // keep q * 10^j within 128 bits (at least 9, as q <= 2^96 here).
             const u64 dv = static_cast<u64>(divisor);
+            u64 rem;
+            q = divide(dividend, dv, rem);
+            r = rem;
             for (int want; (want = more()) > 0;) {
                 int j = std::min(19, want);
-                while (q > kMaxTimesPow10[j]) --j;
+                if (q > kMaxTimesPow10[j]) {
+                    // The largest j with q * 10^j < 2^128: 38 - d or 39 - d for
+                    // a q of d digits (here 39 - d <= 19).
+                    j = 39 - digitCount(q);
+                    if (q > kMaxTimesPow10[j]) --j;
+                }
                 const u128 rr = r * kPow10_64[j]; // r < dv < 2^64: no wrap
                 u64 rem;
                 const u64 digits = div128by64(static_cast<u64>(rr >> 64), static_cast<u64>(rr), dv, rem);
@@ -408,24 +570,29 @@ struct DecimalAccess {
                 scale += j;
             }
         } else {
-            // A wider divisor: nine digits per step. Each step's quotient digits are
-            // estimated from the top 64 bits of the divisor with one hardware
-            // division; the estimate is never low and at most one too high.
+            // A wider divisor: nine digits per step. Each step's quotient digits
+            // (and the whole quotient first, below 2^32) are estimated from the
+            // top 64 bits of the divisor with one hardware division; the estimate
+            // is never low and at most one too high.
             const int shift = 64 - __builtin_clzll(static_cast<u64>(divisor >> 64));
             const u64 top = static_cast<u64>(divisor >> shift); // >= 2^63
-            for (int want; (want = more()) > 0;) {
-                const int j = std::min(9, want);
-                const u128 rr = r * kPow10_64[j]; // r < 2^96: no wrap
-                const u128 t = rr >> shift;
+            auto step = [&](u128 n, u128& rest) -> u64 { // n / divisor, below 2^62
+                const u128 t = n >> shift;
                 u64 unused;
                 u64 digits = div128by64(static_cast<u64>(t >> 64), static_cast<u64>(t), top, unused);
                 u128 product = u128(digits) * divisor;
-                if (product > rr) {
+                if (product > n) {
                     --digits;
                     product -= divisor;
                 }
+                rest = n - product;
+                return digits;
+            };
+            q = step(dividend, r);
+            for (int want; (want = more()) > 0;) {
+                const int j = std::min(9, want);
+                const u64 digits = step(r * kPow10_64[j], r); // r < 2^96: no wrap
                 q = q * kPow10_64[j] + digits; // q <= 2^96: no wrap
-                r = rr - product;
                 scale += j;
             }
         }
@@ -491,6 +658,90 @@ struct DecimalAccess {
         return c < 0 ? std::strong_ordering::less : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }
 
+    // Significant digits read so far: the first 30 in q and `chunk`, which
+    // gathers up to 19 of them before q takes them with one 128-bit step; the
+    // 31st in `digit`, whether a non-zero one follows in `sticky`.
+    struct DigitRun {
+        u128 q = 0;
+        u64 chunk = 0;
+        int chunkDigits = 0, kept = 0, digit = 0, dropped = 0;
+        bool sticky = false;
+
+        u128 value() const { return chunkDigits > 0 ? q * kPow10_64[chunkDigits] + chunk : q; }
+    };
+
+    // Reads a run of digits from p, the first significant; returns where it ends.
+    template <typename Ch>
+    static const Ch* readDigits(const Ch* p, const Ch* end, DigitRun& run)
+    {
+        u64 chunk = run.chunk;
+        int chunkDigits = run.chunkDigits, kept = run.kept;
+        for (;;) {
+            if constexpr (sizeof(Ch) == 2) {
+                // Four UTF-16 digits at once while they fit in the chunk.
+                u32 four;
+                if (end - p >= 4 && kept <= 26 && chunkDigits <= 15 && fourDigits(p, four)) {
+                    chunk = chunk * 10000 + four;
+                    kept += 4;
+                    chunkDigits += 4;
+                    p += 4;
+                    if (chunkDigits == 19) {
+                        run.q = run.q * kPow10_64[19] + chunk;
+                        chunk = 0;
+                        chunkDigits = 0;
+                    }
+                    continue;
+                }
+            }
+            if (p == end) break;
+            const unsigned v = static_cast<unsigned>(*p) - '0';
+            if (v > 9) break;
+            ++p;
+            if (kept == 30) {
+                if (run.dropped++ == 0)
+                    run.digit = static_cast<int>(v);
+                else
+                    run.sticky = run.sticky || v != 0;
+                continue;
+            }
+            chunk = chunk * 10 + v;
+            ++kept;
+            if (++chunkDigits == 19) {
+                run.q = run.q * kPow10_64[19] + chunk;
+                chunk = 0;
+                chunkDigits = 0;
+            }
+        }
+        run.chunk = chunk;
+        run.chunkDigits = chunkDigits;
+        run.kept = kept;
+        return p;
+    }
+
+    // Whether the four UTF-16 units at p are all digits, and their value: the
+    // units side by side in one 64-bit word (little-endian), each checked to lie
+    // in '0'..'9' by adding to it without a carry into the next, then combined
+    // in pairs by two multiplications.
+    static bool fourDigits(const char16_t* p, u32& value)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        constexpr u64 kTop = 0x8000800080008000ull;
+        u64 x;
+        std::memcpy(&x, p, sizeof x);
+        if ((x & kTop) != 0) return false;                                      // a unit at or above 0x8000
+        if (((x + 0x7FD07FD07FD07FD0ull) & kTop) != kTop) return false;         // one below '0'
+        if (((x + 0x7FC67FC67FC67FC6ull) & kTop) != 0) return false;            // one above '9'
+        const u64 d = x - 0x0030003000300030ull;                                // digits, first lowest
+        const u64 pairs = (d * 10 + (d >> 16)) & 0x0000FFFF0000FFFFull;        // 10 a + b, 10 c + d
+        value = static_cast<u32>(pairs * 100 + (pairs >> 32));
+        return true;
+#else
+        (void)p;
+        (void)value;
+        return false;
+#endif
+    }
+
     // Reads the text; throws InvalidText for anything that is not a number.
     template <typename Ch>
     static Decimal parse(const Ch* s, qsizetype len)
@@ -506,46 +757,50 @@ struct DecimalAccess {
             negative = s[i] == '-';
             ++i;
         }
-        // Keep the first 30 significant digits in q, the next one in `digit`, and
-        // whether any non-zero digit follows in `sticky`.
-        // Digits gather in a 64-bit chunk first (up to 19 at a time) and join q
-        // with one 128-bit step per chunk.
-        u128 q = 0;
-        u64 chunk = 0;
-        int chunkDigits = 0;
-        int kept = 0, digit = 0, dropped = 0;
-        bool sticky = false, point = false, any = false;
-        int fraction = 0; // digits after the point that went into q or were dropped
-        for (; i < len; ++i) {
-            const Ch c = s[i];
-            if (c >= '0' && c <= '9') {
-                any = true;
-                const int v = c - '0';
-                if (point) ++fraction;
-                if (kept == 0 && v == 0) continue; // leading zero
-                if (kept < 30) {
-                    chunk = chunk * 10 + static_cast<u64>(v);
-                    ++kept;
-                    if (++chunkDigits == 19) {
-                        q = q * kPow10_64[19] + chunk;
-                        chunk = 0;
-                        chunkDigits = 0;
-                    }
+        // The common short text first: at most 19 digits (so that they fit in 64
+        // bits) with at most one point and nothing else, at most 28 of them
+        // after the point. Anything else is read below from the start.
+        if (len - i <= 20) {
+            u64 v = 0;
+            qsizetype point = -1;
+            qsizetype j = i;
+            for (; j < len; ++j) {
+                const unsigned d = static_cast<unsigned>(s[j]) - '0';
+                if (d <= 9) {
+                    v = v * 10 + d;
+                } else if (s[j] == '.' && point < 0) {
+                    point = j;
                 } else {
-                    if (dropped == 0)
-                        digit = v;
-                    else
-                        sticky = sticky || v != 0;
-                    ++dropped;
+                    break;
                 }
-            } else if (c == '.' && !point) {
-                point = true;
-            } else {
-                break;
             }
+            const qsizetype count = (j - i) - (point < 0 ? 0 : 1); // digits read
+            const qsizetype fraction = point < 0 ? 0 : len - 1 - point;
+            if (j == len && count > 0 && count <= 19 && fraction <= kMaxScale)
+                return v == 0 ? make(0, 0, false) : make(v, static_cast<int>(fraction), negative);
         }
-        if (chunkDigits > 0) q = q * kPow10_64[chunkDigits] + chunk;
+        // Keep the first 30 significant digits in q, the next one in `digit`, and
+        // whether any non-zero digit follows in `sticky`. Leading zeros are
+        // passed over before each run of digits, so that a run starts with a
+        // significant digit.
+        DigitRun run;
+        const qsizetype wholeStart = i;
+        while (i < len && s[i] == '0') ++i;
+        i = readDigits(s + i, s + len, run) - s;
+        bool any = i > wholeStart;
+        int fraction = 0; // digits after the point, leading zeros included
+        if (i < len && s[i] == '.') {
+            const qsizetype fractionStart = ++i;
+            if (run.kept == 0)
+                while (i < len && s[i] == '0') ++i;
+            i = readDigits(s + i, s + len, run) - s;
+            fraction = static_cast<int>(i - fractionStart);
+            any = any || fraction > 0;
+        }
         if (!any) bad();
+        u128 q = run.value();
+        const int digit = run.digit, dropped = run.dropped;
+        const bool sticky = run.sticky;
         long exponent = 0;
         if (i < len) {
             if (s[i] != 'E' && s[i] != 'e') bad();

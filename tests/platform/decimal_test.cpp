@@ -146,6 +146,18 @@ TEST(Decimal, ReadsTextStrictlyAndRoundsExtraDigits)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Outcome([&] { return D(text); }), expected) << '"' << text << '"';
+    // Long digit runs are read several characters at a time: a character next
+    // to the digits (just below '0', just above '9', a digit of another script,
+    // a full-width digit, a unit whose low byte is a digit) anywhere in them is
+    // still refused.
+    const char16_t strangers[] = {u'/', u':', 0x0660, 0xFF10, 0x0130, 0x8039};
+    for (const char16_t c : strangers) {
+        for (int at = 0; at < 34; at += 3) {
+            QString text = QStringLiteral("1234567890123456789012345.67890123");
+            text[at] = QChar(c);
+            EXPECT_EQ(Outcome([&] { return Decimal::fromText(text); }), kInvalid) << text.toStdString();
+        }
+    }
 }
 
 TEST(Decimal, TextFormHasNoExponentAndNoTrailingZeros)
