@@ -20,6 +20,20 @@ namespace qy {
 
 namespace {
 
+using u128 = unsigned __int128;
+
+// The decimal's 96-bit magnitude.
+u128 Mantissa(const Decimal& d)
+{
+    return (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+}
+
+// v mod 10 from its two 64-bit halves (2^64 leaves 6), without a 128-bit division.
+int LastDigit(u128 v)
+{
+    return int((static_cast<std::uint64_t>(v >> 64) % 10 * 6 + static_cast<std::uint64_t>(v) % 10) % 10);
+}
+
 // Range in which a double reading may be taken as a decimal: the doubles nearest
 // to 1E-28 and to 7.92281625142642E+28 (a little below 2^96).
 constexpr double kDecimalMin = 1E-28;
@@ -125,8 +139,7 @@ bool ScanPlainNumber(QStringView t, PlainNumber& n)
 // fraction, which the text does not show.
 int DecimalSignificantDigits(const Decimal& d)
 {
-    using u128 = unsigned __int128;
-    const u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+    const u128 m = Mantissa(d);
     if (m == 0)
         return 0;
     constexpr std::uint64_t kTen19 = 10000000000000000000ULL;
@@ -160,9 +173,8 @@ bool IsBelowDecimalTop(const Decimal& d)
 {
     if (d.scale() > 0)
         return true;
-    using u128 = unsigned __int128;
     constexpr u128 kNearTop = u128(79228162514264ULL) * 1000000000000000ULL;
-    return ((u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo())) < kNearTop;
+    return Mantissa(d) < kNearTop;
 }
 
 CalcValue DoubleFallback(double x)
@@ -292,6 +304,11 @@ CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading)
     }
 }
 
+bool TextDropsTrailingZeros(const Decimal& d)
+{
+    return d.scale() > 0 && LastDigit(Mantissa(d)) == 0;
+}
+
 CalcValue ToCalcNumberOfText(const CalcValue& value)
 {
     if (!ToCalcNumberKeeps(value))
@@ -301,14 +318,9 @@ CalcValue ToCalcNumberOfText(const CalcValue& value)
     // or, for 29 digits, on the long one, where the double keeps no more digits
     // (a decimal of fewer than 15 digits shows them all in the double's text).
     const Decimal& d = value.decimal();
-    using u128 = unsigned __int128;
-    u128 m = (u128(d.hi()) << 64) | (u128(d.mid()) << 32) | u128(d.lo());
+    u128 m = Mantissa(d);
     int scale = d.scale();
-    // m mod 10 from its two 64-bit halves (2^64 leaves 6), without a 128-bit division.
-    const auto lastDigit = [](u128 v) {
-        return (static_cast<std::uint64_t>(v >> 64) % 10 * 6 + static_cast<std::uint64_t>(v) % 10) % 10;
-    };
-    while (scale > 0 && lastDigit(m) == 0) {
+    while (scale > 0 && LastDigit(m) == 0) {
         m /= 10;
         --scale;
     }
@@ -328,39 +340,42 @@ std::optional<Decimal> PlainDecimalReading(QStringView text)
     }
 }
 
-bool IsOwnDecimalText(QStringView text)
+std::optional<Decimal> OwnDecimalReading(QStringView text)
 {
     if (HighPrecision != -1)
-        return false;
+        return std::nullopt;
+    const char16_t* s = text.utf16();
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    const bool negative = n > 0 && text[0] == u'-';
-    if (negative)
-        ++i;
+    const bool negative = n > 0 && s[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
     const qsizetype first = i;
+    u128 m = 0;
     int digits = 0;
-    bool nonZero = false;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        ++digits;
-        nonZero = nonZero || text[i] != u'0';
-    }
+    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits)
+        m = m * 10 + static_cast<unsigned>(s[i] - u'0');
     const qsizetype whole = i - first;
-    if (whole == 0 || (whole > 1 && text[first] == u'0'))
-        return false; // no whole part, or a leading zero
+    if (whole == 0 || (whole > 1 && s[first] == u'0'))
+        return std::nullopt; // no whole part, or a leading zero
+    int scale = 0;
     if (i < n) {
-        if (text[i] != u'.')
-            return false;
+        if (s[i] != u'.')
+            return std::nullopt;
         const qsizetype point = i++;
-        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-            ++digits;
-            nonZero = nonZero || text[i] != u'0';
-        }
-        if (i < n || i == point + 1 || text[i - 1] == u'0')
-            return false; // something else, no fraction digit, or a trailing zero
+        for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits, ++scale)
+            m = m * 10 + static_cast<unsigned>(s[i] - u'0');
+        if (i < n || i == point + 1 || s[i - 1] == u'0')
+            return std::nullopt; // something else, no fraction digit, or a trailing zero
     }
-    if (digits > 28)
-        return false;
-    return nonZero || (!negative && n == 1); // zero only as "0"
+    if (digits > 28 || (m == 0 && (negative || n != 1)))
+        return std::nullopt; // too long, or a zero other than "0"
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, negative);
+}
+
+bool IsOwnDecimalText(QStringView text)
+{
+    return OwnDecimalReading(text).has_value();
 }
 
 int CountSignificantDigits(const CalcValue& value)

@@ -35,12 +35,19 @@ bool ToCalcNumberKeeps(const CalcValue& value);
 // without reading any text: its text is exact and plain, and reads as the same
 // decimal without the trailing zeros of its fraction, which the text leaves out.
 CalcValue ToCalcNumberOfText(const CalcValue& value);
+// True when the decimal's fraction ends in zeros, which its text leaves out: for
+// a decimal that ToCalcNumber keeps, the only case where ToCalcNumberOfText
+// gives another decimal (fewer places) than the one given.
+bool TextDropsTrailingZeros(const Decimal& d);
 // True when `text` is its own value in the high-precision setting: ToCalcNumber
 // reads it as an exact decimal and ValueText writes that decimal back as `text`.
 // So it is for a plain decimal literal of at most 28 digits ("-12.5", "0.25",
 // "30") with no sign but "-", no leading zero before a digit, no trailing zero
 // in a fraction, and no "-0"; the evaluator then need not read and write it.
 bool IsOwnDecimalText(QStringView text);
+// The decimal such a text stands for, read in the scan that checks its form;
+// empty for any other text or setting.
+std::optional<Decimal> OwnDecimalReading(QStringView text);
 // ToCalcNumber's reading of a plain number text (a sign, at most 28 digits with
 // at most one point) in the high-precision setting, read from a view: the exact
 // decimal. Empty for any other text or setting; ToCalcNumber reads those.

@@ -74,7 +74,6 @@ private:
     int doubles_ = DoubleOperationCount;
 };
 
-
 } // namespace
 
 bool SameNumber(const CalcValue& a, const CalcValue& b)
@@ -107,7 +106,7 @@ bool ArrayPass::Extremes()
 {
     if (extremesFound_)
         return true;
-    if (n_ <= 0 || static_cast<long long>(n_) > static_cast<long long>(values_.size()) - 1 || !AllKept())
+    if (n_ <= 0 || !AllKept()) // AllKept also checks that there are n elements
         return false;
     const CalcValue* least = &values_[1];
     const CalcValue* greatest = least;

@@ -2,16 +2,6 @@
 
 namespace qy {
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b) == u' ')
-        ++b;
-    while (e > b && text.at(e - 1) == u' ')
-        --e;
-    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
-}
-
 QStringView TrimBlanksView(QStringView text)
 {
     qsizetype b = 0, e = text.size();
@@ -20,6 +10,12 @@ QStringView TrimBlanksView(QStringView text)
     while (e > b && text[e - 1] == u' ')
         --e;
     return text.sliced(b, e - b);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    const QStringView trimmed = TrimBlanksView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 int PositionOf(const QString& text, QChar c, int from)

@@ -135,10 +135,7 @@ bool ReadBackInPlace(int n, CalcArray& numbers)
         CalcValue& v = numbers[i];
         if (!ToCalcNumberKeeps(v))
             return false;
-        // The last digit of the 96-bit mantissa: 2^32 and 2^64 both leave 6 over 10.
-        const Decimal& d = v.decimal();
-        if ((d.scale() > 0 && (d.hi() % 10 * 6 + d.mid() % 10 * 6 + d.lo() % 10) % 10 == 0)
-            || (d.isNegative() && d.isZero()))
+        if (TextDropsTrailingZeros(v.decimal()))
             v = ToCalcNumberOfText(v);
     }
     return true;

@@ -43,7 +43,7 @@ int Widen(int slot, const QString& trimmed)
     return width;
 }
 
-bool IsPresentTrimmed(const QString& trimmed)
+bool IsPresentTrimmed(QStringView trimmed)
 {
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
 }
@@ -109,44 +109,6 @@ void SetSlotText(QString& slot, const QString& text, qsizetype from, qsizetype l
     slot = text.mid(from, length);
 }
 
-// The decimal that a number slot's text stands for when the text is its own
-// decimal text (IsOwnDecimalText: a plain literal of at most 28 digits, no
-// leading zero, no trailing zero in a fraction, zero only as "0"): read in the
-// scan that checks the form, as the digits and their scale. Empty for any
-// other text or setting; those take the general reading.
-std::optional<Decimal> OwnDecimal(QStringView text)
-{
-    if (HighPrecision != -1)
-        return std::nullopt;
-    const char16_t* s = text.utf16();
-    const qsizetype n = text.size();
-    const bool negative = n > 0 && s[0] == u'-';
-    qsizetype i = negative ? 1 : 0;
-    const qsizetype first = i;
-    unsigned __int128 m = 0;
-    int digits = 0;
-    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-    for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits)
-        m = m * 10 + static_cast<unsigned>(s[i] - u'0');
-    const qsizetype whole = i - first;
-    if (whole == 0 || (whole > 1 && s[first] == u'0'))
-        return std::nullopt;
-    int scale = 0;
-    if (i < n) {
-        if (s[i] != u'.')
-            return std::nullopt;
-        const qsizetype point = i++;
-        for (; i < n && isDigit(s[i]) && digits <= 28; ++i, ++digits, ++scale)
-            m = m * 10 + static_cast<unsigned>(s[i] - u'0');
-        if (i < n || i == point + 1 || s[i - 1] == u'0')
-            return std::nullopt;
-    }
-    if (digits > 28 || (m == 0 && (negative || n != 1)))
-        return std::nullopt;
-    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
-                              static_cast<std::uint32_t>(m >> 64), scale, negative);
-}
-
 } // namespace
 
 QString TableSeparator(const QString& separator)
@@ -160,7 +122,7 @@ QString TableSeparator(const QString& separator)
 
 bool IsPresentValue(const QString& value)
 {
-    return IsPresentTrimmed(TrimBlanks(value));
+    return IsPresentTrimmed(TrimBlanksView(value));
 }
 
 void SplitTextTable(const QString& input, const QString& separator, const QString& format)
@@ -284,7 +246,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             QString& value = row[slot];
             const QStringView trimmed = TrimBlanksView(value);
-            if (trimmed.isEmpty() || trimmed.front().unicode() <= u' ')
+            if (!IsPresentTrimmed(trimmed))
                 continue;
             if (IsTextSlot(slot)) {
                 widthOf(r, slot) = Widen(slot, trimmed.size() == value.size() ? value : trimmed.toString());
@@ -295,7 +257,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             // ToCalcNumber reads the trimmed text in any case; the number's
             // text comes back trimmed. A decimal whose text is the trimmed text
             // itself (a plain number as typed) keeps that text, all of it ASCII.
-            if (const std::optional<Decimal> own = OwnDecimal(value)) {
+            if (const std::optional<Decimal> own = OwnDecimalReading(value)) {
                 keep(r, slot, value, static_cast<int>(value.size()), *own);
                 continue;
             }

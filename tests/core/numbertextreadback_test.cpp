@@ -105,8 +105,9 @@ TEST(NumberTextReadBack, OwnDecimalTextsReadBackAsThemselves)
     for (const auto& row : rows) {
         const QString t = QString::fromUtf16(row.text);
         EXPECT_EQ(IsOwnDecimalText(t), row.own) << t.toStdString();
-        if (row.own)
+        if (row.own) {
             EXPECT_TRUE(readsBackAsItself(t)) << t.toStdString();
+        }
     }
     // Random literals: whatever is accepted reads back as itself.
     std::mt19937 random(20261215);
