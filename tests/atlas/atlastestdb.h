@@ -21,10 +21,7 @@ protected:
         ASSERT_TRUE(CreateDatabaseFromSql(FormulaTableSql(), moduleDb, &error)) << qPrintable(error);
         ModuleDbConnection = QStringLiteral("Dbq=") + moduleDb + QStringLiteral(";");
         ModuleKey = QStringLiteral("E220P100");
-        savedTimeout = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 100;
     }
-    void TearDown() override { DbBusyTimeoutMs = savedTimeout; }
 
     // Adds a formula through the save statement.
     void Add(const QString& id, const QString& category, const QString& name, const QString& relation = {})
@@ -40,7 +37,7 @@ protected:
 
     QTemporaryDir dir;
     QString moduleDb;
-    int savedTimeout = 0;
+    ScopedBusyTimeout busyTimeout{100};
 };
 
 } // namespace qy::test

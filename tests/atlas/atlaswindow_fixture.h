@@ -45,8 +45,6 @@ protected:
                                               dir.filePath(QStringLiteral("QyJsMenu.db")), &error))
             << qPrintable(error);
         SetAppFolder(dir.path());
-        savedTimeout = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 100;
         DecimalPlaces = 8;
         HighPrecision = -1;
         ModuleFormulaId.clear();
@@ -54,7 +52,6 @@ protected:
         RegisterAtlasWindows(); // the book and the editor hand over to each other
         TakeReplacement();
     }
-    void TearDown() override { DbBusyTimeoutMs = savedTimeout; }
 
     // Builds a shipped module's database (from data/atlas/<file>.txt) into the
     // folder, unless it is there already.
@@ -137,7 +134,7 @@ protected:
     ScopedFakeHost host;
     QTemporaryDir dir;
     QString testDb;
-    int savedTimeout = 0;
+    ScopedBusyTimeout busyTimeout{100};
 };
 
 } // namespace qy::test

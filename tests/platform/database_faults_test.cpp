@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        saved = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 200;
     }
-    void TearDown() override { DbBusyTimeoutMs = saved; }
 
     // A database of several pages: 200 rows of 500 characters.
     QString MakeDb(const QString& path)
@@ -42,7 +39,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    int saved = 0;
+    test::ScopedBusyTimeout busyTimeout{200};
 };
 
 TEST_F(DatabaseFaultTest, DamagedFilesAreFoundDamagedAndLeftAsTheyAre)

@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        saved = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 200;
     }
-    void TearDown() override { DbBusyTimeoutMs = saved; }
 
     QString MakeDb(const QString& path, int rows = 3)
     {
@@ -52,7 +49,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    int saved = 0;
+    test::ScopedBusyTimeout busyTimeout{200};
 };
 
 // Copies the file and its journal while a writer is in the middle of a large

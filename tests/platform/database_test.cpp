@@ -32,10 +32,7 @@ protected:
             "INSERT INTO \"表\" VALUES ('A%1', '', 4), ('AB1', '', 5), ('A_2', '', 6), ('O''Brien', 'q', 7);"
             "CREATE TABLE \"名`表\" (\"列`1\" TEXT DEFAULT ''); INSERT INTO \"名`表\" VALUES ('tick');"),
             path));
-        saved = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 100;
     }
-    void TearDown() override { DbBusyTimeoutMs = saved; }
 
     QStringList Keys(const QString& where, const QVariantList& values)
     {
@@ -50,7 +47,7 @@ protected:
 
     QTemporaryDir dir;
     QString path, connection;
-    int saved = 0;
+    test::ScopedBusyTimeout busyTimeout{100};
 };
 
 } // namespace

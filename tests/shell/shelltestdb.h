@@ -25,14 +25,11 @@ protected:
         ASSERT_TRUE(CreateDatabaseFromSqlFile(QStringLiteral(QY_TEST_DATA_DIR "/QyZhDate.sql"), coordDb, &error))
             << qPrintable(error);
         SetAppFolder(dir.path());
-        savedTimeout = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 100;
     }
-    void TearDown() override { DbBusyTimeoutMs = savedTimeout; }
 
     QTemporaryDir dir;
     QString menuDb, coordDb;
-    int savedTimeout = 0;
+    ScopedBusyTimeout busyTimeout{100};
 };
 
 } // namespace qy::test

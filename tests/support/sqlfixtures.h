@@ -7,7 +7,23 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include "platform/database.h"
+
 namespace qy::test {
+
+// A short wait for a database another connection holds, for the life of the
+// object (a test's fixture): a held file is reported quickly, and the setting
+// is put back afterwards whatever the test set it to meanwhile.
+class ScopedBusyTimeout {
+public:
+    explicit ScopedBusyTimeout(int ms) : saved_(DbBusyTimeoutMs) { DbBusyTimeoutMs = ms; }
+    ~ScopedBusyTimeout() { DbBusyTimeoutMs = saved_; }
+    ScopedBusyTimeout(const ScopedBusyTimeout&) = delete;
+    ScopedBusyTimeout& operator=(const ScopedBusyTimeout&) = delete;
+
+private:
+    int saved_;
+};
 
 // Runs one statement; a failure stops the test.
 inline void RunSql(const QString& path, const QString& statement)

@@ -23,14 +23,11 @@ protected:
             << qPrintable(error);
         savedConnection = CoordDbConnection;
         CoordDbConnection = QStringLiteral("Dbq=") + path + QStringLiteral(";");
-        savedTimeout = DbBusyTimeoutMs;
-        DbBusyTimeoutMs = 100;
         savedRecord = CurrentWorkArea;
     }
     void TearDown() override
     {
         CoordDbConnection = savedConnection;
-        DbBusyTimeoutMs = savedTimeout;
         CurrentWorkArea = savedRecord;
     }
 
@@ -50,7 +47,7 @@ protected:
     QTemporaryDir dir;
     QString path;
     QString savedConnection;
-    int savedTimeout = 0;
+    ScopedBusyTimeout busyTimeout{100};
     WorkAreaRecord savedRecord;
 };
 
