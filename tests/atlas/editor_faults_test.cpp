@@ -125,13 +125,39 @@ TEST_F(EditorFaultTest, ASaveWhileAnotherProgramWritesSaysSoAndKeepsTheEdit)
     EXPECT_EQ(w->Txt名称->text(), QStringLiteral("新的名称"));
 }
 
+// Whichever way another program holds the file, a save and a delete say that
+// it is in use: refused at the start (a writer), at the look-up (an exclusive
+// holder) or at the commit (a reader).
+TEST_F(EditorFaultTest, SaveAndDeleteNameTheHeldFileWhereverTheyFail)
+{
+    DbBusyTimeoutMs = 300;
+    const QByteArray before = Stored();
+    Edit();
+    for (const LockKind kind : {LockKind::Write, LockKind::Exclusive, LockKind::Read}) {
+        SCOPED_TRACE(testing::Message() << "lock " << int(kind));
+        {
+            ExclusiveLock lock(testDb, QStringLiteral("other-program"), kind);
+            ASSERT_TRUE(lock.held());
+            host->answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+            w->Command保存->click();
+            EXPECT_EQ(host->lastMessage(), SaveFailed(DbFault::InUse));
+            EXPECT_EQ(host->messages.last().title, QStringLiteral("保存失败："));
+            host->answers = {MessageAnswer::Yes};
+            w->Command删除->click();
+            EXPECT_EQ(host->lastMessage(), DbFaultText(DbFault::InUse, testDb) + QStringLiteral("\r\n公式没有删除。"));
+            EXPECT_EQ(host->messages.last().title, QStringLiteral("删除失败："));
+        }
+        ExpectEditKeptAndNothingStored(before);
+    }
+}
+
 TEST_F(EditorFaultTest, PictureButtonsWhileAnotherProgramHoldsTheFileSaySoAndChangeNothing)
 {
     DbBusyTimeoutMs = 1000;
     const QByteArray before = Stored();
     const QString blue = MakePicture(QStringLiteral("blue.jpg"), Qt::blue);
     const QImage shown = w->Image1->pixmap().toImage();
-    for (const LockKind kind : {LockKind::Write, LockKind::Exclusive}) {
+    for (const LockKind kind : {LockKind::Write, LockKind::Exclusive, LockKind::Read}) {
         auto lock = std::make_unique<ExclusiveLock>(testDb, QStringLiteral("other-program"), kind);
         ASSERT_TRUE(lock->held());
         host->messages.clear();

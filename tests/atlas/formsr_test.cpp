@@ -239,6 +239,14 @@ TEST_F(EditorTest, ASaveWithoutCategoryOrWithAnOverlongIdStoresNothing)
     EXPECT_EQ(w->TxtID->text(), QStringLiteral("ABCDEFGHIJKL0123456789"));
     EXPECT_EQ(w->Txt名称->text(), QStringLiteral("长的")) << "a refused save leaves the boxes as the user left them";
     EXPECT_EQ(qy::test::ReadValue(testDb, QStringLiteral("SELECT COUNT(*) FROM \"公式库\"")).toInt(), 13);
+
+    // Eight characters make an ID of exactly 20: stored.
+    TypeFormula(QStringLiteral("01234567"), QStringLiteral("刚好"), QStringLiteral("1"));
+    host->answers = {MessageAnswer::Yes};
+    w->Command保存->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("是否将此公式记录---新添加到数据库中？"));
+    EXPECT_EQ(w->TxtID->text(), QStringLiteral("ABCDEFGHIJKL01234567"));
+    EXPECT_TRUE(FormulaExists(QStringLiteral("ABCDEFGHIJKL01234567")));
 }
 
 TEST_F(EditorTest, DeletingShowsTheNextFormulaOfTheOldList)

@@ -1,6 +1,7 @@
 // The statements on 公式库: lists by category prefix and relation key, look-ups by
 // trimmed ID, the whole record, saving, pictures and deletion.
 #include <QFile>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "atlastestdb.h"
@@ -165,13 +166,55 @@ TEST_F(FormulaDbTest, SaveWritesEveryColumnButIdAndPicturesAndReadsBack)
     EXPECT_EQ(out.formula2Picture, QByteArray("GIF"));
     EXPECT_EQ(ReadValue(moduleDb, QStringLiteral("SELECT count(*) FROM 公式库")).toInt(), 6);
 
-    // Refused before anything opens: an ID beyond 20 characters, no date.
+    // Refused before anything opens: an ID beyond 20 characters, no date. An
+    // ID of exactly 20 is stored, blanks around it not counted.
     in.id = QStringLiteral("DiZhi0300001234567890");
     EXPECT_EQ(SaveFormula(in, [](bool) { ADD_FAILURE(); return true; }), FormulaSave::IdTooLong);
+    in.id = QStringLiteral("  DiZhi030000123456789 ");
+    EXPECT_EQ(SaveFormula(in, [](bool) { return true; }), FormulaSave::Added);
+    EXPECT_TRUE(FormulaExists(QStringLiteral("DiZhi030000123456789")));
     in.id = QStringLiteral("DiZhi0300002");
     in.changeDate = QDate();
     EXPECT_EQ(SaveFormula(in, [](bool) { return true; }), FormulaSave::Failed);
     EXPECT_FALSE(FormulaExists(in.id));
+}
+
+// A change whose last step fails says why as well as one refused at its first.
+TEST_F(FormulaDbTest, ChangesThatFailAtTheirCommitOrLookUpSayTheFileIsInUse)
+{
+    using qy::test::ExclusiveLock;
+    using qy::test::LockKind;
+    qy::test::ScopedBusyTimeout wait(200);
+    std::unique_ptr<ExclusiveLock> reader;
+    DbFault fault = DbFault::None;
+    // Another program begins to read while the user is asked.
+    EXPECT_EQ(SaveFormula(FullRecord(),
+                          [&](bool) {
+                              reader = std::make_unique<ExclusiveLock>(moduleDb, QStringLiteral("reader"), LockKind::Read);
+                              return reader->held();
+                          },
+                          &fault),
+              FormulaSave::Failed);
+    EXPECT_EQ(int(fault), int(DbFault::InUse));
+    fault = DbFault::None;
+    EXPECT_FALSE(DeleteFormula(QStringLiteral("DiZhi0700001"), &fault));
+    EXPECT_EQ(int(fault), int(DbFault::InUse));
+    fault = DbFault::None;
+    EXPECT_FALSE(ClearFormulaPicture(QStringLiteral("DiZhi0700001"), 1, &fault));
+    EXPECT_EQ(int(fault), int(DbFault::InUse));
+    reader.reset();
+    EXPECT_FALSE(FormulaExists(QStringLiteral("DiZhi0300001")));
+    EXPECT_TRUE(FormulaExists(QStringLiteral("DiZhi0700001")));
+
+    // A holder that keeps readers out too fails the look-up itself.
+    {
+        ExclusiveLock holder(moduleDb, QStringLiteral("holder"), LockKind::Exclusive);
+        ASSERT_TRUE(holder.held());
+        fault = DbFault::None;
+        EXPECT_FALSE(FormulaExists(QStringLiteral("DiZhi0700001"), &fault));
+        EXPECT_EQ(int(fault), int(DbFault::InUse));
+    }
+    EXPECT_TRUE(FormulaExists(QStringLiteral("DiZhi0700001")));
 }
 
 TEST_F(FormulaDbTest, NullsAndUnfittingValuesMarkTheirColumns)

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "coordwin/conversionoptions.h"
@@ -368,4 +370,67 @@ TEST_F(PairModeTest, DISABLED_Look)
                                 QMessageBox::Ok, grid.get());
     QTimer::singleShot(300, box, [box] { box->open(); });
     grid->exec();
+}
+
+// The zone number of a grid Y names the meridian of its range: with zone mode 0
+// the six-degree zones 1..23, the three-degree zones 24..46 and the 1.5-degree
+// zones 47..92; with a zone width, the zones that width has.
+TEST(ZoneNumberMeridian, EachRangeToItsLastZone)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double y;
+        short width;
+        double meridian;
+    } rows[] = {
+        {999999.999, 0, none},       // no zone number
+        {1000000, 0, 3},             // the first six-degree zone
+        {23500000, 0, 135},          // the last six-degree zone
+        {24500000, 0, 72},           // the first three-degree zone
+        {46500000, 0, 138},          // the last three-degree zone
+        {47500000, 0, 72},           // the first 1.5-degree zone
+        {92999999.999, 0, 139.5},    // the last 1.5-degree zone
+        {93000000, 0, none},         // beyond every range
+        {1500000, 6, 3},
+        {60500000, 6, -3},           // 357 is taken 360 lower
+        {61500000, 6, none},
+        {1500000, 3, 3},
+        {60500000, 3, 180},
+        {61500000, 3, -177},
+        {120500000, 3, 0},           // the meridian 360
+        {121500000, 3, none},
+        {1500000, 1, 3},
+        {238500000, 1, -1.5},
+        {239500000, 1, 0},           // the meridian 360
+        {240500000, 1, none},
+    };
+    for (const auto& r : rows) {
+        const double m = ZoneNumberMeridian(r.y, r.width);
+        if (std::isnan(r.meridian))
+            EXPECT_TRUE(std::isnan(m)) << r.y << " width " << r.width << ": " << m;
+        else
+            EXPECT_EQ(m, r.meridian) << r.y << " width " << r.width;
+    }
+}
+
+// The refusal names both meridians in degrees and minutes.
+TEST(MeridianMismatch, NamesBothMeridiansInDegreesAndMinutes)
+{
+    const struct {
+        double area, other;
+        const char *areaText, *otherText;
+    } rows[] = {
+        {114, 117, "114°", "117°"},
+        {115.5, -3, "115°30′", "-3°"},
+        {-1.5, 0.0001, "-1°30′", "0°"},
+        {119.99999, -0.004, "120°", "0°"},
+        {-77.25, 139.5, "-77°15′", "139°30′"},
+    };
+    for (const auto& r : rows) {
+        const QString m = MeridianMismatchMessage(r.area, r.other, QStringLiteral("所选分带方式"));
+        EXPECT_TRUE(m.startsWith(QStringLiteral("工作区的转换参数是在中央子午线 ") + QString::fromUtf8(r.areaText)
+                                 + QStringLiteral(" 上求得的，所选分带方式对应的中央子午线是 ")
+                                 + QString::fromUtf8(r.otherText) + QStringLiteral("，两者不同。")))
+            << qPrintable(m);
+    }
 }

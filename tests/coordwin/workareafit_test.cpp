@@ -56,6 +56,18 @@ TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
                  {20000, 100}};
     for (const auto& p : exact)
         EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, p.d, 0), p.weight) << p.d << " m";
+    // A maximum beyond 3000 km counts as 3000 km; a maximum below the minimum
+    // as ten times the minimum.
+    const struct {
+        double minimum, maximum, d, weight;
+    } limits[] = {{100, 5000000, 1000000, 100},  {100, 5000000, 3000000, 100}, {100, 5000000, 4000000, 75},
+                  {100, 3000000, 6000000, 50},   {100, 50, 1000, 100},          {100, 50, 2000, 50}};
+    for (const auto& l : limits)
+        EXPECT_EQ(DistanceWeight(l.minimum, l.maximum, 0, 0, l.d, 0), l.weight)
+            << l.d << " m with " << l.minimum << " to " << l.maximum;
+    // Sides of 2000, 2000 and 4000 km: the longest scales by 3000/4000.
+    EXPECT_EQ(TriangleWeight(100, 5000000, 0, 0, 2000000, 0, 4000000, 0), 18.75);
+    EXPECT_EQ(TriangleWeight(100, 50, 0, 0, 500, 0, 1000, 0), 25);
     // Δx² overflows although the distance itself would fit in a double.
     EXPECT_EQ(DistanceWeight(100, 20000, 0, 0, 1E+200, 0), -1);
     EXPECT_EQ(TriangleWeight(100, 20000, 0, 0, 1E+200, 0, 0, 1), -1);

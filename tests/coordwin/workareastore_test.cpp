@@ -180,5 +180,19 @@ TEST_F(WorkAreaDbTest, ASaveOrDeleteThatFailsSaysSoAndStoresNothing)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, saveFailed);
     EXPECT_EQ(RowCount(), before);
+    // A reader keeps the save and the delete from committing.
+    {
+        test::ExclusiveLock reader(path, QStringLiteral("test-reader"), test::LockKind::Read);
+        ASSERT_TRUE(reader.held());
+        EXPECT_EQ(SaveWorkArea(QStringLiteral("新区"), Fitted()), WorkAreaSaveResult::Failed);
+        EXPECT_EQ(host->lastMessage(), saveFailed);
+        host->answers = {MessageAnswer::Yes};
+        EXPECT_EQ(DeleteWorkArea(QStringLiteral("在库")), WorkAreaDeleteResult::Failed);
+        EXPECT_EQ(host->lastMessage(), QStringLiteral("工作区记录删除失败：数据库文件无法写入，该区域的记录没有删除！"));
+    }
+    EXPECT_EQ(RowCount(), before);
+    // A name of exactly 30 characters is stored.
+    EXPECT_EQ(SaveWorkArea(QString(30, QLatin1Char('n')), Fitted()), WorkAreaSaveResult::Added);
+    EXPECT_EQ(RowCount(), before + 1);
     EXPECT_EQ(Stored(QStringLiteral("在库"), QStringLiteral("A1")).toDouble(), 7);
 }

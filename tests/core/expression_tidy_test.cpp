@@ -204,6 +204,30 @@ TEST_F(ExpressionTidy, TidyClearsTheLogOfEarlierWork)
     EXPECT_EQ(ResultSignificantDigits, 29);
 }
 
+// A text tidied once is tidied again under the other precision setting: the
+// standard setting reads its numbers as doubles.
+TEST_F(ExpressionTidy, TheSameTextUnderEachPrecisionSetting)
+{
+    const QString text = QStringLiteral("0.12345678901234567890+1");
+    const struct {
+        short precision;
+        const char* tidied;
+        int digits;
+    } rows[] = {
+        {-1, "0.1234567890123456789 + 1", 29},
+        {0, "0.123456789012346 + 1", 15},
+        {-1, "0.1234567890123456789 + 1", 29},
+        {0, "0.123456789012346 + 1", 15},
+    };
+    for (const auto& r : rows) {
+        HighPrecision = r.precision;
+        ResultSignificantDigits = 7;
+        EXPECT_EQ(TidyExpression(text), QString::fromLatin1(r.tidied)) << r.precision;
+        EXPECT_EQ(ResultSignificantDigits, r.digits) << r.precision;
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+}
+
 TEST_F(ExpressionTidy, CollapseOperatorsByTheRuleOfSigns)
 {
     const TidyRow rows[] = {

@@ -94,6 +94,7 @@ TEST_F(FormulaProgram, PackedAngleOutputsCarrySixtySeconds)
         int unit;
         const char* program;
         const char* output;
+        const char* before = nullptr; // a program run first
     };
     const Row rows[] = {
         {60, "→B=BTD(29.99999)", "B = 30"},
@@ -105,10 +106,18 @@ TEST_F(FormulaProgram, PackedAngleOutputsCarrySixtySeconds)
         {60, "→B=BTD(29.99999)+0", "B = 29.596"},     // not an angle as a whole: rounded as a number
         {60, "A=BTD(29.99999);A=A+0;→A=A", "A = 29.596"},
         {60, "→B=BTD(12.5)", "B = 12.3"},
+        // A letter packed by an earlier program is a number in the next one.
+        {60, "→A=A", "A = 29.596", "A=BTD(29.99999)"},
+        {60, "→A=A", "A = 29.596", "A=BTD(29.99999);→A=A"},
+        {60, "B=A;→B=B", "B = 29.596", "A=BTD(29.99999)"},
+        {60, "A=BTD(29.99999);B=A;→B=B", "B = 30", "A=1"},
+        {60, "→B=B", "B = 29.596", "A=BTD(29.99999);B=A"},
     };
     for (const Row& r : rows) {
         AngleUnit = r.unit;
         DecimalPlaces = 4;
+        if (r.before)
+            Run(QString::fromUtf8(r.before));
         EXPECT_EQ(Run(QString::fromUtf8(r.program)), QString::fromUtf8(r.output)) << r.program << " unit " << r.unit;
         EXPECT_EQ(CalcErrorCount, 0) << r.program;
     }

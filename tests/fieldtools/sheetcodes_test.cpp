@@ -99,6 +99,11 @@ TEST(SheetCodes, WorkedExamples)
         // A position a hair's breadth inside the sheet's east edge stays in its
         // last column at 1:1000, whose stored column width falls just short.
         {39.51, 119.9999999999, 10, "J50J01421152", ""},
+        // 1:10,000 rows are 0.041666666666667 high, a little more than 2′30″:
+        // the edge of row 72 lies just above 37°, so 37° and a hair below it
+        // both lie in row 73.
+        {37.0, 116.26, 7, "J50G073037", "J-50-101-(61)"},
+        {37.0 - 1E-12, 116.26, 7, "J50G073037", "J-50-113-(5)"},
     };
     SheetEngine e;
     for (const Row& r : rows) {

@@ -39,6 +39,9 @@ TEST_F(GridRowsTest, TidyFormatsEveryRowOfItsType)
         {"angles", 1, false, {"P", "117°45′14.1234", "39:39:26", "", ""},
          {"P", "117°45′14.12340" + Q, "39°39′26.00000" + Q, "", ""}},
         {"a blank row stays blank", 0, true, {" ", "", " ", "", ""}, {"", "", "", "", ""}},
+        {"a row of only a note gets its ID", 0, true, {" ", "", " ", "", " only a note "},
+         {"D001", "", "", "", "only a note"}},
+        {"a row of only a height gets its ID", 2, false, {"", "", "", "3", ""}, {"D001", "", "", "3.000", ""}},
     };
     for (const Case& c : cases) {
         std::vector<GridRow> rows{c.row};
@@ -127,5 +130,36 @@ TEST_F(GridRowsTest, KeptTextsReadAsTheTidiedRows)
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(nh[i]), std::bit_cast<std::uint64_t>(GridNumH[i])) << i;
             }
         }
+    }
+}
+
+// The texts the tidy keeps serve only a reading in the form they were tidied
+// in: read in another form, every text is written in that form.
+TEST_F(GridRowsTest, KeptTextsServeOnlyTheirOwnForm)
+{
+    struct Case {
+        short tidied, read;
+        GridRow row;
+        const char *x, *y, *h;
+    };
+    const Case cases[] = {
+        {1, 2, {"A", "114°05′35.12344\"", "30°59′59.5\"", "12.5", ""}, "114:05:35.12344", "30:59:59.50000", "12.500"},
+        {2, 1, {"A", "39:59:59.99999", "-117:30:00", "", ""}, "39°59′59.99999\"", "-117°30′00.00000\"", "0.000"},
+        {1, 4, {"A", "30°30′00\"", "117°45′00\"", "", ""}, "30.500000000", "117.750000000", "0.000"},
+        {2, 3, {"A", "30:30:00", "117:45:36", "", ""}, "30.300000000", "117.453600000", "0.000"},
+        {1, 1, {"A", "30°30′00\"", "117°45′00\"", "7", ""}, "30°30′00.00000\"", "117°45′00.00000\"", "7.000"},
+        // Form 5 writes its heights with the X pattern.
+        {0, 5, {"A", "4429727.1236", "20542697.7384", "12.5", ""}, "4429727.124", "20542697.738", "0000012.500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tidied in form " << c.tidied << ", read in form " << c.read);
+        std::vector<GridRow> rows{c.row};
+        TidyGridRows(rows, c.tidied, true);
+        GridRowsToArrays(GridRow{}, rows, c.tidied, true, QString(), 999);
+        GridTextToNumbers(c.read);
+        ASSERT_EQ(GridRowCount, 1);
+        EXPECT_EQ(GridXTexts[1], QString::fromUtf8(c.x));
+        EXPECT_EQ(GridYTexts[1], QString::fromUtf8(c.y));
+        EXPECT_EQ(GridHTexts[1], QString::fromUtf8(c.h));
     }
 }

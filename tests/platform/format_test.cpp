@@ -55,6 +55,17 @@ TEST(Format, PatternsRoundHalfAwayFromZero)
         {1e30, "0.000", "1000000000000000000000000000000.000"},
         {1e-30, "0.00", "0.00"},
         {123456789012345678.0, "0", "123456789012346000"},
+        // Whole doubles of 16 digits are written through their 15 digits too.
+        {1234567890123456.0, "0", "1234567890123460"},
+        {-9007199254740992.0, "0.0", "-9007199254740990.0"},
+        {1000000000000001.0, "0", "1000000000000000"},
+        // A fraction that rounds to nothing under "0.##" leaves the point alone.
+        {Dec("0"), "0.##", "0."},
+        {0.001, "0.##", "0."},
+        {-0.004, "0.##", "0."},
+        {Dec("5.004"), "0.##", "5."},
+        {1.996, "0.##", "2."},
+        {Dec("12.10"), "0.##", "12.1"},
         {CalcValue::int16(7), "00", "07"},
         {CalcValue(-12), "0.0", "-12.0"},
         {"12.345", "0.00", "12.35"},
@@ -94,8 +105,8 @@ TEST(Format, WholeDoublesWriteTheirDigits)
 TEST(Format, FormattedValueIsTheTextsValue)
 {
     const double values[] = {0.0, -0.0, 35.123449999, 59.999996, -59.999996, 0.000004, -0.000004, 1e-300, 12.5,
-                             -1234567.125, 1e20, 3.0e-7, 4.99999999999999e-6};
-    const char16_t* patterns[] = {u"00.00000", u"0.000", u"0", u"#.00", u"#,##0.00", u"00°", u"0000000.000"};
+                             -1234567.125, 1e20, 3.0e-7, 4.99999999999999e-6, 1234567890123456.0, 0.004, 1.996};
+    const char16_t* patterns[] = {u"00.00000", u"0.000", u"0", u"#.00", u"#,##0.00", u"00°", u"0000000.000", u"0.##"};
     for (double v : values)
         for (const char16_t* p : patterns) {
             const double viaText = LeadingNumber(FormatNumber(v, p));

@@ -1,5 +1,8 @@
 // The help window: the HTML help shown by the program itself, its links.
 #include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,6 +12,7 @@
 #include "helptopic.h"
 #include "shell/helpwindow.h"
 #include "shell/settings.h"
+#include "shell/toolsupport.h"
 #include "shelltestdb.h"
 #include "tests/support/fakehost.h"
 
@@ -94,4 +98,33 @@ TEST_F(HelpWindowTest, AMissingDocumentOpensNothing)
     ShowHelpFile(40);
     EXPECT_EQ(HelpDocumentWindow::current(), nullptr);
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// A window's help context is found from any control in it, and a window
+// without one of its own takes that of the window it belongs to.
+TEST(HelpContext, IsFoundOnAControlsParents)
+{
+    QDialog window;
+    SetHelpContext(&window, 40);
+    auto* frame = new QFrame(&window);
+    auto* button = new QPushButton(frame);
+    auto* owned = new QDialog(&window);
+    auto* ownedBox = new QLineEdit(owned);
+    auto* own = new QDialog(&window);
+    SetHelpContext(own, 43);
+    auto* ownBox = new QLineEdit(own);
+    QWidget lone;
+    const struct {
+        const char* what;
+        const QWidget* widget;
+        int context;
+    } rows[] = {
+        {"the window", &window, 40},       {"a frame in it", frame, 40},
+        {"a button in the frame", button, 40}, {"a dialog of its own without one", owned, 40},
+        {"a box in that dialog", ownedBox, 40}, {"a dialog with its own", own, 43},
+        {"a box in that one", ownBox, 43},     {"a widget of no window", &lone, 0},
+        {"no widget", nullptr, 0},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(HelpContextOf(r.widget), r.context) << r.what;
 }

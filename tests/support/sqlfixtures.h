@@ -59,8 +59,9 @@ inline QVariant ReadValue(const QString& path, const QString& sql)
 
 // How another program holds a database file: an exclusive transaction keeps
 // readers out too; a write transaction (begun, with a row changed and not yet
-// committed) keeps other writers out while readers go on.
-enum class LockKind { Exclusive, Write };
+// committed) keeps other writers out while readers go on; a read transaction
+// lets others read and begin writing but keeps a writer from committing.
+enum class LockKind { Exclusive, Write, Read };
 
 // Holds a transaction on a database file, as another program would, until it
 // goes out of scope (then rolls back and closes).
@@ -72,9 +73,15 @@ public:
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
-        m_held = db.open()
-                 && QSqlQuery(db).exec(kind == LockKind::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
-                                                                   : QStringLiteral("BEGIN IMMEDIATE"));
+        if (!db.open())
+            return;
+        QSqlQuery q(db);
+        if (kind == LockKind::Read)
+            m_held = q.exec(QStringLiteral("BEGIN")) && q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                     && q.next();
+        else
+            m_held = q.exec(kind == LockKind::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                        : QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~ExclusiveLock()
     {
