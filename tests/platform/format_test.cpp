@@ -142,3 +142,25 @@ TEST(Format, DoublesWriteTheirFifteenDigits)
         }
     }
 }
+
+// Patterns are kept between calls: more patterns than are kept, in turn and
+// again, each lay the number out by its own text.
+TEST(Format, EveryPatternByItsOwnTextWhenManyAreUsedInTurn)
+{
+    const struct {
+        const char* pattern;
+        const char* expected;
+    } rows[] = {
+        {"0", "1"},          {"00", "01"},         {"000", "001"},     {"0.0", "1.3"},      {"00.0", "01.3"},
+        {"0.00", "1.25"},    {"00.00", "01.25"},   {"0.000", "1.250"}, {"#.#", "1.3"},      {"#.##", "1.25"},
+        {"#.###", "1.25"},   {"0.0#", "1.25"},     {"0.#", "1.3"},     {"#", "1"},          {"##0.0", "1.3"},
+        {"0.0000", "1.2500"}, {"000.00", "001.25"}, {"0 m", "1 m"},    {"0.0 m", "1.3 m"},  {"#0.0", "1.3"},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& r : rows) {
+            EXPECT_EQ(FormatNumber(Dec("1.25"), QString::fromLatin1(r.pattern)), QString::fromLatin1(r.expected))
+                << r.pattern << " in round " << round;
+            EXPECT_EQ(FormatNumber(1.25, QString::fromLatin1(r.pattern)), QString::fromLatin1(r.expected))
+                << r.pattern << " in round " << round;
+        }
+}
