@@ -98,6 +98,13 @@ TEST_F(ExpressionTidy, CanonicalFormWithoutMessages)
         {u"2 × 3", u"23"},  // without normalising, "×" is no character of the alphabet
         {u"5\\2", u"5 \\ 2"},
         {u"1000‰+50%", u"1000‰ + 50%"},
+        // 28 digits are the decimal's own text; 29 are read: at or beyond
+        // 7.92281625142642E+28 they become a double.
+        {u"9999999999999999999999999999+1", u"9999999999999999999999999999 + 1"},
+        {u"12345678901234567890123456789+1", u"12345678901234567890123456789 + 1"},
+        {u"79228162514264337593543950335+1", u"7.92281625142643E+28 + 1"},
+        {u"99999999999999999999999999999+1", u"1E+29 + 1"},
+        {u"0.99999999999999999999999999999", u"1"},
     };
     for (const TidyRow& r : rows) {
         host->messages.clear();
