@@ -231,6 +231,8 @@ TEST(Decimal, FromDoubleGoesThroughFifteenDigits)
         {7.92281625142644e28, kOverflow, false},
         {-1e30, kOverflow, false},
         {123456789012345678.0, "123456789012346000", true},
+        {1234567890123456.0, "1234567890123460", true}, // 16 digits
+        {-9007199254740992.0, "-9007199254740990", true},
         {-0.0, "0", true},
     };
     for (const Case& c : cases) {
