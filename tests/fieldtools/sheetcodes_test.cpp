@@ -100,8 +100,11 @@ TEST(SheetCodes, WorkedExamples)
         // last column at 1:1000, whose stored column width falls just short.
         {39.51, 119.9999999999, 10, "J50J01421152", ""},
         // 1:10,000 rows are 0.041666666666667 high, a little more than 2′30″:
-        // the edge of row 72 lies just above 37°, so 37° and a hair below it
-        // both lie in row 73.
+        // the south edge of row 72 lies 888 such rows north of the equator,
+        // just above 37°. That edge lies in row 72, and a hair below it, 37°
+        // among them, in row 73.
+        {888 * 0.041666666666667, 116.26, 7, "J50G072037", "J-50-101-(61)"},
+        {888 * 0.041666666666667 - 1E-12, 116.26, 7, "J50G073037", "J-50-113-(5)"},
         {37.0, 116.26, 7, "J50G073037", "J-50-101-(61)"},
         {37.0 - 1E-12, 116.26, 7, "J50G073037", "J-50-113-(5)"},
     };
