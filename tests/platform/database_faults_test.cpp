@@ -108,6 +108,21 @@ TEST_F(DatabaseFaultTest, AFileHeldByAnotherProgramIsInUseAfterOneWait)
         EXPECT_FALSE(change.ok());
         EXPECT_EQ(change.fault(), DbFault::InUse);
     }
+    {
+        // A reader lets a change begin and write, and keeps it from committing.
+        ExclusiveLock lock(path, QStringLiteral("test-reader"), qy::test::LockKind::Read);
+        ASSERT_TRUE(lock.held());
+        DbOperation change(connection, DbAccess::Change);
+        DbSelect s;
+        s.table = QStringLiteral("t");
+        s.columns = {QStringLiteral("v")};
+        ASSERT_TRUE(change.select(s) && change.rowCount() > 0);
+        EXPECT_TRUE(change.update(0, {QStringLiteral("v")}, {QStringLiteral("x")}));
+        EXPECT_FALSE(change.commit());
+        EXPECT_EQ(change.fault(), DbFault::InUse);
+        EXPECT_EQ(change.file(), path);
+    }
+    EXPECT_NE(qy::test::ReadValue(path, QStringLiteral("SELECT v FROM t")).toString(), QStringLiteral("x"));
     EXPECT_EQ(DbFaultText(DbFault::InUse, path),
               QStringLiteral("数据文件 [ ") + path + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。"));
 }
