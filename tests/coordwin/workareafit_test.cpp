@@ -60,8 +60,8 @@ TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
     // as ten times the minimum.
     const struct {
         double minimum, maximum, d, weight;
-    } limits[] = {{100, 5000000, 1000000, 100},  {100, 5000000, 3000000, 100}, {100, 5000000, 4000000, 75},
-                  {100, 3000000, 6000000, 50},   {100, 50, 1000, 100},          {100, 50, 2000, 50}};
+    } limits[] = {{100, 5000000, 1000000, 100}, {100, 5000000, 3000000, 100}, {100, 5000000, 4000000, 75},
+                  {100, 3000000, 6000000, 50}, {100, 50, 1000, 100}, {100, 50, 2000, 50}};
     for (const auto& l : limits)
         EXPECT_EQ(DistanceWeight(l.minimum, l.maximum, 0, 0, l.d, 0), l.weight)
             << l.d << " m with " << l.minimum << " to " << l.maximum;

@@ -119,10 +119,14 @@ TEST(HelpContext, IsFoundOnAControlsParents)
         const QWidget* widget;
         int context;
     } rows[] = {
-        {"the window", &window, 40},       {"a frame in it", frame, 40},
-        {"a button in the frame", button, 40}, {"a dialog of its own without one", owned, 40},
-        {"a box in that dialog", ownedBox, 40}, {"a dialog with its own", own, 43},
-        {"a box in that one", ownBox, 43},     {"a widget of no window", &lone, 0},
+        {"the window", &window, 40},
+        {"a frame in it", frame, 40},
+        {"a button in the frame", button, 40},
+        {"a dialog of the window without a context", owned, 40},
+        {"a box in that dialog", ownedBox, 40},
+        {"a dialog with its own context", own, 43},
+        {"a box in that dialog", ownBox, 43},
+        {"a widget of no window", &lone, 0},
         {"no widget", nullptr, 0},
     };
     for (const auto& r : rows)
