@@ -332,7 +332,8 @@ QString RunFormulaProgram(const QString& program)
             LogCalcError(QStringLiteral("公式语句“") + statement
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
         } else if (IsDomainStatement(statement)) {
-            RunDomainStatement(statement);
+            if (!RunDomainStatement(statement))
+                break; // refused: nothing after it can mean anything
         } else if (statement.contains(QStringLiteral("IF"))) {
             RunIfStatement(statement);
         } else if (statement.contains(u',')) {

@@ -126,7 +126,7 @@ QString TidyDomainStatement(const QString& statement)
 
 QString DomainRefusal(const QString& input, const QString& range)
 {
-    return QStringLiteral("输入超出本页的适用范围：%1 —— %2。请修改输入数据后再计算。").arg(input, range);
+    return QStringLiteral("输入的“%1”超出本页范围：%2。请修改输入数据。").arg(input, range);
 }
 
 bool RunDomainStatement(const QString& statement)

@@ -6,9 +6,9 @@
 //
 // The condition is two expressions joined by one of < > ≤ ≥ = ≠ ("<=" and ">="
 // read as ≤ and ≥), or one expression that must be above 0. When it does not hold,
-// the statement logs "输入超出本页的适用范围：" with the input and the range as the
-// page words them, so the run fails and the atlas's result box says which input
-// the page refuses. The input and range are words: kept exactly as written (blanks,
+// the statement logs "输入的“<input>”超出本页范围：<range>。请修改输入数据。" in the
+// page's words and the program stops there, so the atlas's result box says which
+// input the page refuses. The input and range are words: kept exactly as written (blanks,
 // letter case and full-width signs included), never normalised; they may not hold
 // ";" or "；", which end a statement, and their brackets must pair. A statement
 // placed after others may test values the program computed; once an error is

@@ -58,7 +58,7 @@ struct Case {
 
 TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
 {
-    const char* const dip = "0° < δ < 90°，岩层直立时没有铅直与水平地层断距";
+    const char* const dip = "0° < δ < 90°";
     const Case cases[] = {
         // A large negative a stands for −∞: P above 1 or 4.7E-9 off before.
         {"P(−1000 < Z < 1.5)", "ShuXue0400001", "X=-1000; Y=1.5", 9, "P = 0.933192799"},
@@ -73,14 +73,14 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // Vertical beds: HV of 29 digits, V = −2.86E+31 before.
         {"vertical beds", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=90", 8, nullptr, "岩层倾角 δ", dip},
         {"horizontal beds", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=0", 8, nullptr, "岩层倾角 δ",
-         "0° < δ < 90°，岩层水平时地层断距即两点高差"},
+         "0° < δ < 90°"},
         {"vertical ore body", "DiZhi0300001", "X=12500; Y=3.2; Z=2.8; M=1.25; N=90", 8, nullptr, "矿体倾角 α",
-         "0° ≤ α < 90°，直立矿体不能用水平投影面积"},
+         "0° ≤ α < 90°"},
         // Dupuit: KU = 3.659 and negative K before.
         {"drawdown above the thickness", "DiZhi0500002", "X=520; Y=20; Z=0.127; M=150; N=18", 8, nullptr, "降深 s",
-         "s < M，降深须小于含水层厚度"},
+         "0 < s < M"},
         {"radius of influence below the well's", "DiZhi0500002", "X=520; Y=3.2; Z=0.127; M=0.1; N=18", 8, nullptr,
-         "影响半径 R", "R > r，影响半径须大于井半径"},
+         "影响半径 R", "R > r"},
         // A contraction, not an expansion of ζ = 9.
         {"sudden contraction", "ShuiLi0100006", "X=2.4; Y=0.4; Z=0.2; U=0.5", 8,
          "HJ = 0.14683913; ZE = 0.375; HE = 0.11012935"},
@@ -93,34 +93,34 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // Resection: P on the danger circle was hundreds of metres off.
         {"P on the danger circle", "CeLiang0100007",
          "X=3526.418; Y=2134.772; Z=3612.905; M=2988.161; N=2803.337; A=2570.046; B=64.442461; C=236.535368", 8, nullptr,
-         "待定点 P", "P 离危险圆（A、B、C 的外接圆）的距离须大于其半径的 1/5"},
+         "待定点 P", "离危险圆的距离大于其半径的 1/5"},
         {"P 0.15 R outside the danger circle", "CeLiang0100007",
          "X=3526.418; Y=2134.772; Z=3612.905; M=2988.161; N=2803.337; A=2570.046; B=42.040802; C=264.202833", 8, nullptr,
-         "待定点 P", "P 离危险圆（A、B、C 的外接圆）的距离须大于其半径的 1/5"},
+         "待定点 P", "离危险圆的距离大于其半径的 1/5"},
         {"P outside, α over 180°", "CeLiang0100007",
          "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=331.033595; C=34.224924", 8,
          "XP = 4999.99997656; YP = 5000.00003886"},
         {"known points counterclockwise", "CeLiang0100007",
          "X=4000; Y=3000; Z=3200; M=4000; N=4500; A=4200; B=104.021048; C=127.181421", 8, nullptr, "已知点 A、B、C",
-         "按顺时针方向编号，三点不共线"},
+         "顺时针编号，三点不共线"},
         // IRR: −22.18 % of three roots before.
         {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr, "净现金流量 U",
-         "常规现金流量：各年流量不为负"},
+         "各年流量不为负（常规现金流量）"},
         {"flows that never recover the investment", "JingJi0300001", "X=1000; U=300, 300, 300; V=1, 2, 3", 8, nullptr,
-         "净现金流量 U", "各年流量之和不小于投资 I0，否则收不回投资"},
+         "净现金流量 U", "流量之和不小于 I0"},
         // Least squares: all y equal is the line y = 7.
         {"all y equal", "ShuXue0100004", "U=1, 2, 3, 4; V=7, 7, 7, 7", 8, "A = 7; B = 0; R = 0; S = 0"},
         {"all x equal", "ShuXue0100004", "U=2, 2, 2; V=1, 2, 3", 8, nullptr, "x 值 U", "x 不能全部相等"},
         // Polygon: S = 0 before.
         {"self-crossing outline", "JiHe0100003", "U=0, 10, 10, 0; V=0, 10, 0, 10", 8, nullptr, "顶点坐标 x、y",
-         "按边界顺序排列、边界不自相交叉、面积不为零"},
+         "按边界顺序排列，不自交，面积不为零"},
         {"four identical corners", "JiHe0100003", "U=5, 5, 5, 5; V=7, 7, 7, 7", 8, nullptr, "顶点坐标 x、y",
-         "按边界顺序排列、边界不自相交叉、面积不为零"},
+         "按边界顺序排列，不自交，面积不为零"},
         {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, "顶点坐标 x、y",
          "个数须相等"},
         // Sluice gate: weir flow above e/H = 0.65, said nothing before.
         {"gate opening above 0.65 H", "ShuiLi0200008", "X=2; Y=1.4; Z=2; M=0", 8, nullptr, "闸门开度 e",
-         "e/H ≤ 0.65，大于时为堰流，不用本式"},
+         "e/H ≤ 0.65（大于时为堰流）"},
         {"gate opening at 0.65 H", "ShuiLi0200008", "X=2; Y=1.3; Z=2; M=0", 8,
          "EH = 0.65; MU = 0.4856; H0 = 2; Q = 7.90755752"},
         // RQD counts pieces longer than 10 cm.
@@ -132,9 +132,9 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "Q = 0.13982342; QL = 139.82341596; QT = 0.13968964"},
         // Other pages that refused with the division message.
         {"price below the variable cost", "JingJi0300004", "X=1200000; Y=45; Z=45; M=5; N=60000", 8, nullptr, "单价 p",
-         "p > v + t，否则没有盈亏平衡点"},
+         "p > v + t"},
         {"base overturned", "LiXue0300008", "X=800; Y=1300; Z=2.4; M=2", 8, nullptr, "力矩 M 与竖向力 N",
-         "偏心距 e = M/N < b/2，否则基础倾覆"},
+         "偏心距 e = M/N < b/2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
@@ -152,10 +152,18 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
     }
 }
 
+TEST(ShippedPageInputs, TheEditorKeepsTheWordsOfADomainStatement)
+{
+    // Typed with an input method: full-width brackets and semicolon, numerals in
+    // the words that the program's normalising would turn into digits.
+    EXPECT_EQ(StoredProgram(QStringLiteral("须（c<=90）（倾角 δ）（0 ≤ δ < 90°，一般小于六十度）；a=一")),
+              QStringLiteral("须(C ≤ 90)(倾角 δ)(0 ≤ δ < 90°，一般小于六十度);  A = 1;  "));
+}
+
 TEST(ShippedPageInputs, TheRefusalNamesTheInputAndTheRange)
 {
     // What the user reads: the input and the page's range, and that the input is
     // to be changed, not the formula.
     EXPECT_EQ(DomainRefusal(QStringLiteral("降深 s"), QStringLiteral("s < M")),
-              QStringLiteral("输入超出本页的适用范围：降深 s —— s < M。请修改输入数据后再计算。"));
+              QStringLiteral("输入的“降深 s”超出本页范围：s < M。请修改输入数据。"));
 }

@@ -312,7 +312,7 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
 {
     // Input words as written (blanks, small letters, full-width signs); the condition
     // with any comparison, or one value that must be above 0.
-    const QString refusal = u"输入超出本页的适用范围：倾角 δ —— 0 ≤ δ < 90°（直立岩层）。请修改输入数据后再计算。"_s;
+    const QString refusal = u"输入的“倾角 δ”超出本页范围：0 ≤ δ < 90°（直立岩层）。请修改输入数据。"_s;
     struct Case { QString c; QString program; bool refused; };
     const Case cases[] = {
         {u"89.9"_s, u"须(C<90)(倾角 δ)(0 ≤ δ < 90°（直立岩层）);→H=C"_s, false},
@@ -340,6 +340,13 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
         EXPECT_EQ(CalcErrorCount, c.refused ? 1 : 0) << tidied.toStdString();
     }
     EXPECT_EQ(TidyFormulaProgram(u"a=1;须( c<=90 )(δ)(δ ≤ 90°);→b = a"_s), u"A = 1;  须(C ≤ 90)(δ)(δ ≤ 90°);  →B = A;  "_s);
+
+    // A refusal ends the run: nothing after it is stored or logged.
+    Var('C') = CalcValue(u"95"_s);
+    Var('F') = CalcValue(u"7"_s);
+    EXPECT_EQ(Run(u"→A=1;须(C<90)(δ)(δ < 90°);F=2;B=1/0;→B=2"_s), u"A = 1"_s);
+    EXPECT_EQ(CalcErrorCount, 1);
+    EXPECT_EQ(Text(u'F'), u"7"_s);
 
     // An earlier error stands as the first; a malformed statement says its form.
     Var('C') = CalcValue(u"95"_s);
