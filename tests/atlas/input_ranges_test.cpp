@@ -2,47 +2,19 @@
 // button computes it, and the text the result box then shows: a number that a
 // second route gives (data/atlas/check_values.py), or the page's refusal naming
 // the input in the page's own words.
-#include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
 #include "core/engine.h"
 #include "core/formuladomain.h"
+#include "tests/atlas/shippedsource.h"
 
 using namespace qy;
+using qy::test::ShippedSource;
+using qy::test::TypedRows;
 
 namespace {
-
-const QString kDataDir = QStringLiteral(QY_TEST_DATA_DIR);
-
-FormulaRecord ShippedRecord(const QString& id)
-{
-    const QString module = id.left(id.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
-    const QString file = QStringLiteral("QyGs%1.txt").arg(module);
-    QFile f(kDataDir + QStringLiteral("/atlas/") + file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(file);
-    QStringList errors;
-    for (const FormulaSource& s : ParseFormulaText(QString::fromUtf8(f.readAll()), file, errors))
-        if (s.id == id)
-            return RecordFromSource(s, errors);
-    ADD_FAILURE() << "no formula " << qPrintable(id);
-    return {};
-}
-
-// "X=1; U=1, 2" → the parameter rows the user fills.
-std::array<QString, kRowCount> Rows(const QString& given)
-{
-    std::array<QString, kRowCount> rows{};
-    for (const QString& part : given.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
-        const QString letter = part.section(QLatin1Char('='), 0, 0).trimmed();
-        for (int row = 1; row <= kRowCount; ++row)
-            if (letter == QString(RowVariable(row)))
-                rows[size_t(row - 1)] = part.section(QLatin1Char('='), 1).trimmed();
-    }
-    return rows;
-}
 
 struct Case {
     const char* what;
@@ -138,8 +110,9 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
-        const FormulaRecord record = ShippedRecord(QString::fromLatin1(c.id));
-        auto rows = Rows(QString::fromUtf8(c.given));
+        QStringList errors;
+        const FormulaRecord record = RecordFromSource(ShippedSource(QString::fromLatin1(c.id)), errors);
+        auto rows = TypedRows(QString::fromUtf8(c.given));
         const FormulaOutcome out =
             RunPreparedFormula(record.program, PrepareFormulaVariables(rows, {c.decimals, record.angle, record.precision}));
         if (c.shown) {
