@@ -18,8 +18,9 @@
 //                       seconds and minutes that round to 60
 //
 // The interpreter never clears the error log; its callers reset it before a run and
-// judge the run by CalcErrorCount afterwards. No statement stops the program, but
-// once an error is logged every later evaluation fails, so nothing more is stored.
+// judge the run by CalcErrorCount afterwards. Only a domain statement that refuses
+// stops the program; after any other error the run goes on, but every later
+// evaluation fails, so nothing more is stored.
 //
 // Texts that the program tidier puts in place of a statement it cannot rebuild
 // (they carry "请修改" or are the integral's format samples) are never run: such a
