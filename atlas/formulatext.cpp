@@ -1,6 +1,9 @@
 #include "atlas/formulatext.h"
 
+#include <QRegularExpression>
+
 #include "core/expression.h"
+#include "core/formuladomain.h"
 #include "core/formulatidy.h"
 #include "platform/text.h"
 
@@ -172,7 +175,13 @@ QList<FormulaSource> ParseFormulaText(const QString& text, const QString& fileNa
 
 QString StoredProgram(const QString& program)
 {
-    return TidyFormulaProgram(NormaliseExpressionText(program));
+    // Statement by statement, so that the words of a domain statement stay as
+    // written ("；" ends a statement as ";" does).
+    QStringList statements = program.split(QRegularExpression(QStringLiteral("[;\\x{FF1B}\\x{FE54}]")));
+    for (QString& statement : statements)
+        if (!IsDomainStatement(statement))
+            statement = NormaliseExpressionText(statement);
+    return TidyFormulaProgram(statements.join(u';'));
 }
 
 FormulaRecord RecordFromSource(const FormulaSource& source, QStringList& errors)

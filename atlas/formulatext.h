@@ -49,7 +49,8 @@ struct FormulaSource {
 // far as they could be read.
 QList<FormulaSource> ParseFormulaText(const QString& text, const QString& fileName, QStringList& errors);
 
-// The program as the atlas editor stores it: normalised, then tidied.
+// The program as the atlas editor stores it: normalised, then tidied; the words
+// of a domain statement ("须(C < 90)(倾角 δ)(0 ≤ δ < 90°)") kept as written.
 QString StoredProgram(const QString& program);
 
 // The columns given as plain values (not RTF, not pictures) filled into a record;

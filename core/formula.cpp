@@ -7,6 +7,7 @@
 #include "core/brackets.h"
 #include "core/engine.h"
 #include "core/expression.h"
+#include "core/formuladomain.h"
 #include "core/integral.h"
 #include "core/looptime.h"
 #include "core/numbers.h"
@@ -311,24 +312,28 @@ bool RunIntegralAssignment(const QString& statement)
 
 QString RunFormulaProgram(const QString& program)
 {
-    QString text = program;
-    text.remove(QChar(u' '));
-    if (text.isEmpty())
+    // Split first: a domain statement keeps its words as written; every other
+    // statement loses its blanks and is upper-cased.
+    QStringList statements = program.split(u';');
+    for (QString& statement : statements)
+        if (!IsDomainStatement(statement))
+            statement = statement.remove(QChar(u' ')).toUpper();
+    if (statements.last().isEmpty())
+        statements.removeLast(); // the piece after the final ";"
+    if (statements.isEmpty())
         return QStringLiteral("0");
-    text = text.toUpper();
-    if (!text.endsWith(u';'))
-        text += u';';
     FormulaOutput.clear();
     PackedLetters.clear();
 
-    QStringList statements = text.split(u';');
-    statements.removeLast(); // the piece after the final ";"
     for (const QString& statement : statements) {
         QString output;
         bool outputs = false;
         if (IsUncorrectedStatement(statement)) {
             LogCalcError(QStringLiteral("公式语句“") + statement
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
+        } else if (IsDomainStatement(statement)) {
+            if (!RunDomainStatement(statement))
+                break; // refused: nothing after it can mean anything
         } else if (statement.contains(QStringLiteral("IF"))) {
             RunIfStatement(statement);
         } else if (statement.contains(u',')) {

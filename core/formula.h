@@ -1,10 +1,13 @@
 #pragma once
 // The formula-script language of the atlas and the integral window: statements
-// separated by ";", each of one kind decided by the first mark it holds, in this
-// order: "IF" conditional, "," array, "Σ" cumulative sum, "∫" integral, "→" output,
-// "=" assignment, else a bare expression whose value is output. Blanks are ignored
-// and letters are upper-cased before a program runs.
+// separated by ";". A statement that begins with "须" states the inputs the page
+// takes (core/formuladomain.h) and keeps its words as written; any other is of one
+// kind decided by the first mark it holds, in this order: "IF" conditional, ","
+// array, "Σ" cumulative sum, "∫" integral, "→" output, "=" assignment, else a bare
+// expression whose value is output. Blanks are ignored and letters are upper-cased
+// before such a statement runs.
 //
+//   须(C<90)(δ)(0 ≤ δ < 90°)  refuses the run in the page's words unless C < 90
 //   IF(c)(s1)(s2)(s3)   runs s1, s2 or s3 for c above, equal to or below 0
 //   U=(1,3,5)           fills the array U (V, W; any other target means W)
 //   S=Σ(m)(n)(f)        the sum of f for i = m..n, U, V, W standing for element i
@@ -15,8 +18,9 @@
 //                       seconds and minutes that round to 60
 //
 // The interpreter never clears the error log; its callers reset it before a run and
-// judge the run by CalcErrorCount afterwards. No statement stops the program, but
-// once an error is logged every later evaluation fails, so nothing more is stored.
+// judge the run by CalcErrorCount afterwards. Only a domain statement that refuses
+// stops the program; after any other error the run goes on, but every later
+// evaluation fails, so nothing more is stored.
 //
 // Texts that the program tidier puts in place of a statement it cannot rebuild
 // (they carry "请修改" or are the integral's format samples) are never run: such a

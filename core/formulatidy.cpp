@@ -5,6 +5,7 @@
 #include "core/brackets.h"
 #include "core/expression.h"
 #include "core/formula.h"
+#include "core/formuladomain.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -179,26 +180,28 @@ QString TidyIfStatement(const QString& statement)
 
 QString TidyFormulaProgram(const QString& program)
 {
-    QString text = WithoutBlanks(program);
-    if (text.isEmpty())
+    // Split first, as the interpreter does: a domain statement keeps its words.
+    QStringList statements = program.split(u';');
+    for (QString& statement : statements) {
+        if (IsDomainStatement(statement))
+            continue;
+        QString kept;
+        for (QChar c : statement)
+            if (c != u' ' && InFormulaAlphabet(c))
+                kept += c;
+        statement = kept.toUpper();
+    }
+    if (statements.last().isEmpty())
+        statements.removeLast(); // the piece after the final ";"
+    if (statements.isEmpty())
         return QStringLiteral("0");
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar c : text)
-        if (InFormulaAlphabet(c))
-            kept += c;
-    if (kept.isEmpty())
-        return QStringLiteral("0");
-    text = kept.toUpper();
-    if (!text.endsWith(u';'))
-        text += u';';
 
-    QStringList statements = text.split(u';');
-    statements.removeLast(); // the piece after the final ";"
     QString result;
     for (const QString& statement : statements) {
         QString tidied;
-        if (statement.contains(QStringLiteral("IF")))
+        if (IsDomainStatement(statement))
+            tidied = TidyDomainStatement(statement);
+        else if (statement.contains(QStringLiteral("IF")))
             tidied = TidyIfStatement(statement);
         else if (statement.contains(u','))
             tidied = TidyArrayStatement(statement);

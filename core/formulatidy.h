@@ -6,6 +6,7 @@
 //
 //   If(c)(s1)(s2)(s3)    U = (1,3,5,)    S = Σ(1)(3)(U * V)
 //   F = ∫(0)(2)(X)(100)  →S = A * B      F = 2 * A          A + 1
+//   须(C < 90)(δ)(0 ≤ δ < 90°)             (its words as written)
 //
 // Every statement, the last included, is followed by ";" and two blanks.
 // TidyExpression clears the error log each time, so afterwards the log holds what

@@ -30,25 +30,26 @@ void ConnectingTraverse(QPainter& p)
     Formula(p, 480, 215, QStringLiteral("f_D = √(f_x^2 + f_y^2),  K = ΣD / f_D"), 24);
 }
 
-// Resection: P sees the three known points A, B and C.
+// Resection: P sees the three known points A, B and C, numbered clockwise; α and
+// β are differences of the directions observed at P.
 void Resection(QPainter& p)
 {
-    const QPointF a(60, 215), b(400, 200), c(220, 30), pt(235, 140);
+    const QPointF a(60, 215), b(220, 30), c(400, 200), pt(235, 140);
     p.setPen(QPen(kLine, 1.5, Qt::DashLine));
     p.drawPolygon(QPolygonF{a, b, c});
     p.setPen(QPen(kMark, 2));
     for (const QPointF& q : {a, b, c})
         p.drawLine(pt, q);
     Point(p, a, QStringLiteral("A"), {-22, 8}, kLine);
-    Point(p, b, QStringLiteral("B"), {10, 8}, kLine);
-    Point(p, c, QStringLiteral("C"), {10, -4}, kLine);
+    Point(p, b, QStringLiteral("B"), {10, -4}, kLine);
+    Point(p, c, QStringLiteral("C"), {10, 8}, kLine);
     Point(p, pt, QStringLiteral("P"), {10, -8});
     Formula(p, 262, 120, QStringLiteral("α"), 20);
-    Formula(p, 200, 120, QStringLiteral("β"), 20);
-    Formula(p, 228, 190, QStringLiteral("γ"), 20);
-    Text(p, 30, 30, QStringLiteral("α = ∠BPC"), 16, false, kLine);
-    Text(p, 30, 52, QStringLiteral("β = ∠CPA"), 16, false, kLine);
-    Text(p, 30, 74, QStringLiteral("γ = ∠APB"), 16, false, kLine);
+    Formula(p, 228, 190, QStringLiteral("β"), 20);
+    Formula(p, 200, 120, QStringLiteral("γ"), 20);
+    Text(p, 30, 30, QStringLiteral("A、B、C 顺时针编号"), 16, false, kLine);
+    Formula(p, 30, 56, QStringLiteral("α = L_C − L_B"), 18);
+    Formula(p, 30, 82, QStringLiteral("β = L_A − L_C"), 18);
 
     double x = Formula(p, 470, 80, QStringLiteral("x_P = "), 24);
     Fraction(p, x, 80, QStringLiteral("P_A x_A + P_B x_B + P_C x_C"), QStringLiteral("P_A + P_B + P_C"), 24);
@@ -224,7 +225,7 @@ void PumpingWell(QPainter& p)
     Formula(p, 840, 180, QStringLiteral("h = H − s"), 22);
 }
 
-// A pipe with local resistances and a sudden expansion.
+// A pipe with local resistances and a sudden expansion (or contraction).
 void LocalLosses(QPainter& p)
 {
     p.setPen(QPen(kLine, 2));
@@ -243,11 +244,12 @@ void LocalLosses(QPainter& p)
         p.drawArc(QRectF(x - 10, 100, 20, 40), -80 * 16, 160 * 16);
     Dimension(p, QPointF(180, 100), QPointF(180, 140), QStringLiteral("d_1"), {-26, 8});
     Dimension(p, QPointF(400, 70), QPointF(400, 170), QStringLiteral("d_2"), {-26, 8});
-    Text(p, 225, 210, QStringLiteral("突然扩大"), 16, false, kLine);
+    Text(p, 200, 210, QStringLiteral("突然扩大（或缩小）"), 16, false, kLine);
 
     double x = Formula(p, 470, 80, QStringLiteral("h_j = Σζ·"), 26);
     Fraction(p, x, 80, QStringLiteral("v^2"), QStringLiteral("2g"), 26);
-    Formula(p, 470, 185, QStringLiteral("ζ = [1 − (d_1 / d_2)^2]^2 （对应 v_1）"), 24);
+    Formula(p, 470, 160, QStringLiteral("d_1 < d_2：ζ = [1 − (d_1 / d_2)^2]^2 （对应 v_1）"), 21);
+    Formula(p, 470, 210, QStringLiteral("d_1 > d_2：ζ = 0.5[1 − (d_2 / d_1)^2] （对应 v_2）"), 21);
 }
 
 // A V-notch weir seen from downstream.
@@ -275,7 +277,8 @@ void VNotchWeir(QPainter& p)
     Formula(p, apex.x() - 6, apex.y() - 48, QStringLiteral("θ"), 22);
 
     Formula(p, 470, 90, QStringLiteral("Q = (8/15)C_d tan(θ/2)√(2g) H^{5/2}"), 25);
-    Formula(p, 470, 170, QStringLiteral("θ = 90°：Q = 1.343H^{2.47}（汤姆逊）"), 25);
+    Formula(p, 470, 160, QStringLiteral("θ = 90°：Q = 1.4H^{2.5}（H = 0.05～0.25 m）"), 22);
+    Formula(p, 470, 210, QStringLiteral("θ = 90°：Q = 1.343H^{2.47}（H = 0.25～0.55 m）"), 22);
 }
 
 // A broad-crested weir in section.

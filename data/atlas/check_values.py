@@ -557,8 +557,10 @@ for x1, y1, x2, y2, x in [(20, 0.342, 21, 0.358, 20.4), (105.3, 412.58, 98.7, 43
     show("ShuXue0100002", [("X", x1), ("Y", y1), ("Z", x2), ("M", y2), ("N", x)], [("Y", p0 + k * x), ("K", k)])
 # Least-squares line from the normal equations on centred data; r from the
 # centred sums, s from the residuals
+# (all y equal: the horizontal line; r is undefined and the page shows 0)
 for xs, ys in [([1, 2, 3, 4, 5], [2.1, 3.9, 6.2, 7.8, 10.1]),
-               ([0, 10, 20, 30, 40, 50], [100.012, 100.009, 100.0035, 100.001, 99.9962, 99.9925])]:
+               ([0, 10, 20, 30, 40, 50], [100.012, 100.009, 100.0035, 100.001, 99.9962, 99.9925]),
+               ([1, 2, 3, 4], [7, 7, 7, 7])]:
     n = len(xs)
     mx, my = sum(xs) / n, sum(ys) / n
     sxx = sum((x - mx) ** 2 for x in xs)
@@ -567,9 +569,11 @@ for xs, ys in [([1, 2, 3, 4, 5], [2.1, 3.9, 6.2, 7.8, 10.1]),
     b = sxy / sxx
     a = my - b * mx
     s = sqrt(sum((y - a - b * x) ** 2 for x, y in zip(xs, ys)) / (n - 2))
-    show("ShuXue0100004", [("U", lst(xs)), ("V", lst(ys))], [("A", a), ("B", b), ("R", sxy / sqrt(sxx * syy)), ("S", s)])
+    show("ShuXue0100004", [("U", lst(xs)), ("V", lst(ys))], [("A", a), ("B", b), ("R", sxy / sqrt(sxx * syy) if syy else 0), ("S", s)])
 # Standard normal probability between two limits, from the error function
-for a, b, places in [(-1, 1, 8), (0, 1.96, 8), (-1.645, 1.645, 9), (-3, 0.5, 9)]:
+# (a large negative a stands for −∞)
+for a, b, places in [(-1, 1, 8), (0, 1.96, 8), (-1.645, 1.645, 9), (-3, 0.5, 9), (-1000, 1.5, 9), (-100, 1.5, 9),
+                     (-10000, 1.5, 9), (1.5, 1000, 9), (-50, 50, 9), (9, 12, 9)]:
     p = (math.erf(b / sqrt(2)) - math.erf(a / sqrt(2))) / 2
     print(f"ShuXue0400001: 检验 = X={a}; Y={b}" + (f"; 小数={places}" if places != 8 else "") + f" => P = {fixed(p, places)}")
 
@@ -600,25 +604,29 @@ for r, deg in [(10, 57.29577951308232), (2.5, 120), (8, 37.5)]:
 
 # Engineering economy
 # Depreciation schedules year by year: double declining balance switching to
-# straight line over the last two years; the charge of year k and the book
-# value at its end, with straight line and the sum of the years' digits
+# straight line over the last two years (over the whole life when it is one or
+# two years); the charge of year k and the book value at its end, with straight
+# line and the sum of the years' digits
 def schedules(C, S, n):
     ddb, bv = [], C
+    tail = min(n, 2)
     for year in range(1, n + 1):
-        if year <= n - 2:
+        if year <= n - tail:
             d = bv * 2 / n
-        elif year == n - 1:
-            d = last_two = (bv - S) / 2
+        elif year == n - tail + 1:
+            d = last = (bv - S) / tail
         else:
-            d = last_two
+            d = last
         ddb.append(d)
         bv -= d
     syd = [(C - S) * (n - j + 1) / (n * (n + 1) / 2) for j in range(1, n + 1)]
     return ddb, syd
-for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 3), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 8)]:
+for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 3), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 8),
+                   (100000, 5000, 1, 1), (100000, 5000, 2, 1), (100000, 5000, 2, 2), (100000, 5000, 3, 1)]:
     ddb, syd = schedules(C, S, n)
     show("JingJi0200001", [("X", C), ("Y", S), ("Z", n), ("M", k)], [("SL", (C - S) / n), ("DDB", ddb[k - 1]), ("SYD", syd[k - 1])])
-for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 5), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 7)]:
+for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 5), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 7),
+                   (100000, 5000, 1, 0), (100000, 5000, 1, 1), (100000, 5000, 2, 1)]:
     ddb, syd = schedules(C, S, n)
     show("JingJi0200003", [("X", C), ("Y", S), ("Z", n), ("M", k)],
          [("BSL", C - k * (C - S) / n), ("BDDB", C - sum(ddb[:k])), ("BSYD", C - sum(syd[:k]))])
@@ -784,7 +792,8 @@ def pk(text):
 # bearing carried through the left angles, and the misclosures
 for a0, a1, sb, n, sd, sdx, sdy, xe, ye, xs, ys in [
         ("45", "116.443", "971.4452", 5, 1254.36, -320.458, 980.234, 679.512, 2980.201, 1000, 2000),
-        ("315.2036", "42.221", "1347.0112", 7, 1876.3, 412.337, -215.871, 4412.337, 2784.175, 4000, 3000)]:
+        ("315.2036", "42.221", "1347.0112", 7, 1876.3, 412.337, -215.871, 4412.337, 2784.175, 4000, 3000),
+        ("45", "116.443", "971.4452", 5, 254.36, -320.488, 980.201, 679.512, 2980.201, 1000, 2000)]:
     carried = pk(a0)
     for _ in range(n):      # the same sum, angle by angle: bearing + β − 180
         carried += pk(sb) / n - 180
@@ -793,7 +802,7 @@ for a0, a1, sb, n, sd, sdx, sdy, xe, ye, xs, ys in [
     show("CeLiang0100006", [("X", a0), ("Y", a1), ("Z", sb), ("M", n), ("N", sd), ("A", sdx), ("B", sdy),
                             ("C", xe), ("D", ye), ("G", xs), ("H", ys)],
          [("FB", fb), ("FBR", 40 * sqrt(n)), ("FBR2", 60 * sqrt(n)), ("FX", fx), ("FY", fy),
-          ("FD", math.hypot(fx, fy)), ("K", sd / math.hypot(fx, fy))])
+          ("FD", math.hypot(fx, fy)), ("K", sd / math.hypot(fx, fy) if fx or fy else 0)])  # no misclosure: K shown as 0
 
 # Resection: the angles at P observed from a chosen point, rounded to 0.01″;
 # P found again from them by Newton's method on the two angle equations
@@ -804,8 +813,8 @@ def angle_at(p, a, b):
     t2 = math.atan2(b[1] - p[1], b[0] - p[0])
     return math.degrees(t2 - t1) % 360
 
-def resect(A, B, C, al, be):
-    p = [(A[0] + B[0] + C[0]) / 3, (A[1] + B[1] + C[1]) / 3]
+def resect(A, B, C, al, be, start):
+    p = list(start)
     for _ in range(50):
         r = [angle_at(p, B, C) - al, angle_at(p, C, A) - be]
         h = 1e-4
@@ -819,10 +828,14 @@ def resect(A, B, C, al, be):
         p[1] -= (J[0][0] * r[1] - J[0][1] * r[0]) / det
     return p
 
+# (A, B, C clockwise; P inside the triangle, then outside with α over 180° and
+# with γ over 180°)
 for A, B, C, P in [((4000, 3000), (4500, 4200), (3200, 4000), (4000, 3800)),
-                   ((2000, 1000), (2800, 1600), (1500, 2200), (2100, 1700))]:
+                   ((2000, 1000), (2800, 1600), (1500, 2200), (2100, 1700)),
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (5000, 5000)),
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (6000, 3500))]:
     al, be = (packed(angle_at(P, B, C), 6), packed(angle_at(P, C, A), 6))
-    xp, yp = resect(A, B, C, pk(str(al)), pk(str(be)))
+    xp, yp = resect(A, B, C, pk(str(al)), pk(str(be)), (P[0] + 30, P[1] - 20))  # Newton from 36 m off
     show("CeLiang0100007", [("X", A[0]), ("Y", A[1]), ("Z", B[0]), ("M", B[1]), ("N", C[0]), ("A", C[1]),
                             ("B", f(al, 6)), ("C", f(be, 6))], [("XP", xp), ("YP", yp)])
 
@@ -876,10 +889,10 @@ for p1, p2, d, a in [((0, 0, 100), (50, 30, 60), 90, 35), ((1200.5, 860.2, 315.4
     show("DiZhi0200003", [("X", p1[0]), ("Y", p1[1]), ("Z", p1[2]), ("M", p2[0]), ("N", p2[1]), ("A", p2[2]), ("B", d), ("C", a)],
          [("H", hv * cos(rad(a))), ("HV", hv), ("HS", hv / tan(rad(a)))])
 
-# Core recovery and RQD: pieces of 10 cm and more
-for L, l, pieces in [(3.0, 2.76, [12, 8, 25, 30.5, 9.5, 41, 10, 6, 22]), (1.5, 1.5, [150])]:
+# Core recovery and RQD: pieces longer than 10 cm (GB 50021)
+for L, l, pieces in [(3.0, 2.76, [12, 8, 25, 30.5, 9.5, 41, 10, 6, 22]), (1.5, 1.5, [150]), (1.0, 0.9, [10, 10, 10.5, 40, 9.9])]:
     show("DiZhi0500001", [("X", L), ("Y", l), ("U", ", ".join(map(str, pieces)))],
-         [("TCR", l / L * 100), ("RQD", sum(p for p in pieces if p >= 10) / 100 / L * 100)])
+         [("TCR", l / L * 100), ("RQD", sum(p for p in pieces if p > 10) / 100 / L * 100)])
 
 # Dupuit: the confined and the unconfined well, from the integrated flow
 # Q = 2πKMr ds/dr and Q = πK r d(h²)/dr between r and R
@@ -889,11 +902,13 @@ for Q, s, r, R, M in [(520, 3.2, 0.127, 150, 18), (86.4, 1.05, 0.0545, 60, 9.5)]
          [("KC", Q * lnRr / (2 * pi * M * s)), ("KU", Q * lnRr / (pi * (2 * M * s - s * s)))])
 
 g = 9.80665
-# Local head losses: the sum of the coefficients, and a sudden expansion from
-# the areas
-for v, zetas, d1, d2 in [(2.4, [0.5, 0.9, 0.3, 1.0], 0.2, 0.4), (1.2, [0.5], 0, 0)]:
+# Local head losses: the sum of the coefficients, and a sudden expansion or
+# contraction from the areas (both on the small pipe's velocity)
+for v, zetas, d1, d2 in [(2.4, [0.5, 0.9, 0.3, 1.0], 0.2, 0.4), (1.2, [0.5], 0, 0), (2.4, [0.5], 0.4, 0.2),
+                         (1.5, [0.5], 0.3, 0.3)]:
     vh = v * v / 2 / g
-    ze = (1 - (pi * d1 * d1 / 4) / (pi * d2 * d2 / 4)) ** 2 if d2 else 0
+    a1, a2 = pi * d1 * d1 / 4, pi * d2 * d2 / 4
+    ze = 0 if not d2 else (1 - a1 / a2) ** 2 if d1 < d2 else 0.5 * (1 - a2 / a1)
     show("ShuiLi0100006", [("X", v), ("Y", d1), ("Z", d2), ("U", ", ".join(map(str, zetas)))],
          [("HJ", sum(zetas) * vh), ("ZE", ze), ("HE", ze * vh)])
 
@@ -907,16 +922,17 @@ def vnotch(theta, H, cd, n=2000):
     h = top / n
     s = f(0) + f(top) + sum((4 if k % 2 else 2) * f(k * h) for k in range(1, n))
     return cd * s * h / 3
-for th, H, cd in [(90, 0.2, 0.59), (60, 0.15, 0.6)]:
+for th, H, cd in [(90, 0.2, 0.59), (60, 0.15, 0.6), (90, 0.4, 0.585)]:
     q = vnotch(th, H, cd)
-    show("ShuiLi0200006", [("X", th), ("Y", H), ("Z", cd)], [("Q", q), ("QL", q * 1000), ("QT", 1.343 * H ** 2.47)])
+    qt = 1.4 * H ** 2.5 if H <= 0.25 else 1.343 * H ** 2.47   # Thomson's notch to 0.25 m, then the 2.47 law
+    show("ShuiLi0200006", [("X", th), ("Y", H), ("Z", cd)], [("Q", q), ("QL", q * 1000), ("QT", qt)])
 
 # Broad-crested weir and sluice gate
 for b, H, m, v0, ss, eps in [(4, 1.2, 0.36, 0.8, 1, 0.96), (2.5, 0.65, 0.32, 0, 0.9, 1)]:
     H0 = H + v0 ** 2 / (2 * g)
     show("ShuiLi0200007", [("X", b), ("Y", H), ("Z", m), ("M", v0), ("N", ss), ("A", eps)],
          [("H0", H0), ("Q", ss * eps * m * b * math.sqrt(2 * g * H0 ** 3))])
-for b, e, H, v0 in [(3, 0.6, 2.5, 0.5), (1.2, 0.3, 1.1, 0)]:
+for b, e, H, v0 in [(3, 0.6, 2.5, 0.5), (1.2, 0.3, 1.1, 0), (2, 1.3, 2, 0)]:   # e/H = 0.65 is the limit
     H0 = H + v0 ** 2 / (2 * g)
     mu = 0.6 - 0.176 * e / H
     show("ShuiLi0200008", [("X", b), ("Y", e), ("Z", H), ("M", v0)],

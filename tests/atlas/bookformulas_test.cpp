@@ -1,47 +1,18 @@
 // Faults once found in the shipped formulas of the mathematics, areas and
 // volumes, mechanics, physics and economy books, each computed as the atlas's
 // compute button computes it and compared with the text the result box shows.
-#include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
 #include "core/engine.h"
+#include "tests/atlas/shippedsource.h"
 
 using namespace qy;
+using qy::test::ShippedSource;
+using qy::test::TypedRows;
 
 namespace {
-
-const QString kDataDir = QStringLiteral(QY_TEST_DATA_DIR);
-
-// The shipped source of one formula, found in its module's text.
-FormulaSource ShippedSource(const QString& id)
-{
-    const QString module = id.left(id.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
-    const QString file = QStringLiteral("QyGs%1.txt").arg(module);
-    QFile f(kDataDir + QStringLiteral("/atlas/") + file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(file);
-    QStringList errors;
-    for (const FormulaSource& s : ParseFormulaText(QString::fromUtf8(f.readAll()), file, errors))
-        if (s.id == id)
-            return s;
-    ADD_FAILURE() << "no formula " << qPrintable(id);
-    return {};
-}
-
-// "X=1; U=1, 2" → the parameter rows the user fills.
-std::array<QString, kRowCount> Rows(const QString& given)
-{
-    std::array<QString, kRowCount> rows{};
-    for (const QString& part : given.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
-        const QString letter = part.section(QLatin1Char('='), 0, 0).trimmed();
-        for (int row = 1; row <= kRowCount; ++row)
-            if (letter == QString(RowVariable(row)))
-                rows[size_t(row - 1)] = part.section(QLatin1Char('='), 1).trimmed();
-    }
-    return rows;
-}
 
 struct Case {
     const char* what;
@@ -86,7 +57,7 @@ TEST(BookFormulas, FaultsFoundByAnIndependentCheckStayMended)
         const FormulaSource source = ShippedSource(QString::fromLatin1(c.id));
         QStringList errors;
         const FormulaRecord record = RecordFromSource(source, errors);
-        auto rows = Rows(QString::fromUtf8(c.given));
+        auto rows = TypedRows(QString::fromUtf8(c.given));
         const QString out = ComputeFormulaProgram(record.program, rows, {c.decimals, record.angle, record.precision});
         if (c.shown) {
             EXPECT_EQ(CalcErrorCount, 0) << c.what << ": " << qPrintable(CalcErrorLog);

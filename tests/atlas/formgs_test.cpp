@@ -451,3 +451,27 @@ TEST_F(AtlasWindowTest, EveryShippedModuleComputesItsFirstFormula)
         EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(id) << " " << qPrintable(host->lastMessage());
     }
 }
+
+// Vertical beds typed into the stratigraphic-throw page: the result box names
+// the input the page refuses, in the page's words, and so does the message.
+TEST_F(AtlasWindowTest, AShippedPageRefusesAnInputInItsOwnWords)
+{
+    Select(QStringLiteral("E220P100"));
+    BuildShipped(ModuleDbFile);
+    ModuleFormulaId = QStringLiteral("DiZhi0200003");
+    Open();
+    ASSERT_EQ(w->Lab编号->text(), QStringLiteral("DiZhi0200003"));
+    const char* const typed[] = {"0", "0", "100", "50", "30", "60", "90", "90"};
+    for (int row = 1; row <= 8; ++row)
+        QTest::keyClicks(w->TxtBL[size_t(row)], QString::fromLatin1(typed[row - 1]));
+    w->dcBut计算->click();
+    const QString refusal = QStringLiteral("输入的“岩层倾角 δ”超出本页范围：0° < δ < 90°。请修改输入数据。");
+    EXPECT_EQ(w->TxtSc->text(), refusal);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n") + refusal + QStringLiteral("\r\n"));
+    // 89.5° computes.
+    w->TxtBL[8]->setText(QStringLiteral("89.5"));
+    w->dcBut计算->click();
+    EXPECT_TRUE(w->TxtSc->text().startsWith(QStringLiteral("H = "))) << qPrintable(w->TxtSc->text());
+    EXPECT_EQ(host->messages.size(), 1);
+}

@@ -317,6 +317,58 @@ TEST_F(FormulaProgram, Conditionals)
     }
 }
 
+TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
+{
+    // Input words as written (blanks, small letters, full-width signs); the condition
+    // with any comparison, or one value that must be above 0.
+    const QString refusal = u"输入的“倾角 δ”超出本页范围：0 ≤ δ < 90°（直立岩层）。请修改输入数据。"_s;
+    struct Case { QString c; QString program; bool refused; };
+    const Case cases[] = {
+        {u"89.9"_s, u"须(C<90)(倾角 δ)(0 ≤ δ < 90°（直立岩层）);→H=C"_s, false},
+        {u"90"_s, u"须(C<90)(倾角 δ)(0 ≤ δ < 90°（直立岩层）);→H=C"_s, true},
+        {u"90"_s, u"须(c <= 90)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, false},
+        {u"90"_s, u"须（C ≥ 90.5）（倾角 δ）（0 ≤ δ < 90°（直立岩层））"_s, true},
+        {u"2"_s, u"须(C*2=4)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, false},
+        {u"2"_s, u"须(C≠2)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, true},
+        {u"0"_s, u"须(C)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, true},
+        {u"3"_s, u"G=C-5;须(G>0)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, true}, // a computed value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString() + " C=" + c.c.toStdString());
+        Var('C') = CalcValue(c.c);
+        const QString out = Run(c.program);
+        EXPECT_EQ(CalcErrorCount, c.refused ? 1 : 0) << CalcErrorLog.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(CalcFirstError, refusal);
+            EXPECT_FALSE(out.contains(u"H = "_s)) << out.toStdString();
+        }
+        // The stored form runs alike and keeps the words.
+        const QString tidied = TidyFormulaProgram(c.program);
+        EXPECT_TRUE(tidied.contains(u"(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s)) << tidied.toStdString();
+        Run(tidied);
+        EXPECT_EQ(CalcErrorCount, c.refused ? 1 : 0) << tidied.toStdString();
+    }
+    EXPECT_EQ(TidyFormulaProgram(u"a=1;须( c<=90 )(δ)(δ ≤ 90°);→b = a"_s), u"A = 1;  须(C ≤ 90)(δ)(δ ≤ 90°);  →B = A;  "_s);
+
+    // A refusal ends the run: nothing after it is stored or logged.
+    Var('C') = CalcValue(u"95"_s);
+    Var('F') = CalcValue(u"7"_s);
+    EXPECT_EQ(Run(u"→A=1;须(C<90)(δ)(δ < 90°);F=2;B=1/0;→B=2"_s), u"A = 1"_s);
+    EXPECT_EQ(CalcErrorCount, 1);
+    EXPECT_EQ(Text(u'F'), u"7"_s);
+
+    // An earlier error stands as the first; a malformed statement says its form.
+    Var('C') = CalcValue(u"95"_s);
+    Run(u"A=1/0;须(C<90)(δ)(δ < 90°)"_s);
+    EXPECT_EQ(CalcErrorCount, 1);
+    for (const QString& bad : {u"须(C<90)(δ)"_s, u"须(C<90)(δ)(δ < 90°"_s, u"须(C<90)(δ)(δ < 90°)X"_s}) {
+        SCOPED_TRACE(bad.toStdString());
+        Run(bad);
+        EXPECT_TRUE(CalcFirstError.startsWith(u"范围语句的格式应为"_s)) << CalcFirstError.toStdString();
+        EXPECT_TRUE(TidyFormulaProgram(bad).startsWith(u"请修改须"_s));
+    }
+}
+
 TEST_F(FormulaProgram, Integrals)
 {
     Run(u"F=∫(0)(1)(X)"_s);
