@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 
+#include "atlas/evaluation.h" // PageRows
 #include "atlas/layout.h"
 
 class QComboBox;
@@ -107,6 +108,9 @@ private:
     void showMissingRecord(const QString& id);
     void setRelatedButton(bool enabled, const QString& caption, const QString& tooltip);
     void normaliseParameterBoxes();
+    std::array<QString, kRowCount> parameterTexts() const;
+    // The rows as the page shows them: shown or hidden, and their captions.
+    PageRows pageRows() const;
     QStringList bindFormulaVariables();
     void cleanParameterInput(int row);
 
