@@ -217,10 +217,9 @@ void FormGS::buildResultFrame()
     LabSc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     PlaceTwips(LabSc, 2580, 645, 11775, 360);
 
-    TxtSc = new QLineEdit(f);
+    TxtSc = new ResultBox(f);
     TxtSc->setObjectName(QStringLiteral("TxtSc"));
     TxtSc->setFont(ResultFont());
-    TxtSc->setReadOnly(true);
     SetForeColour(TxtSc, kDarkBlue);
     PlaceTwips(TxtSc, 2530, 260, 11655, 580);
 

@@ -9,6 +9,7 @@
 
 #include "atlas/evaluation.h" // PageRows
 #include "atlas/layout.h"
+#include "atlas/ui/resultbox.h"
 
 class QComboBox;
 class QLabel;
@@ -73,7 +74,7 @@ public:
     QLineEdit* Txt关联 = nullptr;
 
     DcButton* dcBut计算 = nullptr;
-    QLineEdit* TxtSc = nullptr;
+    ResultBox* TxtSc = nullptr;
     QLabel* LabSc = nullptr;
 
     DcButton* dcBut工具 = nullptr;
