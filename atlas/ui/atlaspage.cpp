@@ -173,7 +173,7 @@ void AtlasPage::LayoutParameterRows(int index, int formula1Height)
                 const int top = r.top;
                 PlaceTwips(RtxtBL[i], r.name.x(), top, r.name.width(), r.name.height());
                 PlaceTwips(RtxtDW[i], r.unit.x(), top, r.unit.width(), r.unit.height());
-                const int letterWidth = i <= 20 ? 1500 : 300;
+                const int letterWidth = i <= 20 ? r.unit.x() - r.input.x() : 300; // up to the unit
                 PlaceTwips(LabBL[i], r.input.x(), top + 100, letterWidth, 300);
             }
             RtxtBL[i]->setVisible(r.visible);
