@@ -424,6 +424,7 @@ bool FormGS::fillRecord(const FormulaRecord& r)
     if (!selectEntry(Combo参数, FcParameters, r, r.parameters))
         return false;
     Page->LayoutParameterRows(r.parameters, Formula1Height);
+    Page->FitRowLabels();
     UpdateNavigationButtons();
     TxtSc->clear();
     ReadyFlag = -1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -70,11 +71,12 @@ TEST_F(AtlasLayoutFit, FormulaTextsUseThePicturesFace)
     EXPECT_EQ(QFontInfo(at.charFormat().font()).family(), QStringLiteral("DejaVu Serif"));
 }
 
-// Every shipped formula's check result shows whole in the result box, without
-// scrolling sideways: in the box's face when it fits, else on lines of a
-// smaller face that each fit the box and together its height. A traverse's
-// seven outputs with 26 decimals still fit.
-TEST_F(AtlasLayoutFit, EveryResultShowsWholeInTheResultBox)
+// Every shipped page shows its labels and results whole. Each shown row's
+// name and unit fit their boxes, and a name ends before its "=". Every check
+// result shows in the result box without scrolling sideways: in the box's face
+// when it fits, else on lines of a smaller face that each fit the box and
+// together its height. A traverse's seven outputs with 26 decimals still fit.
+TEST_F(AtlasLayoutFit, EveryPageShowsItsLabelsAndResultsWhole)
 {
     DbOperation op(MenuDbConnection, DbAccess::ReadOnly);
     ASSERT_TRUE(op.select({QStringLiteral("表总表"), {QStringLiteral("类别ID"), QStringLiteral("Acs库名")}}));
@@ -102,6 +104,19 @@ TEST_F(AtlasLayoutFit, EveryResultShowsWholeInTheResultBox)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         for (const FormulaSource& source : ParseFormulaText(QString::fromUtf8(f.readAll()), f.fileName(), errors)) {
             ASSERT_TRUE(w.ShowFormula(source.id)) << qPrintable(source.id);
+            for (int i = 1; i <= kRowCount; ++i) {
+                const RichTextBox* name = w.RtxtBL[size_t(i)];
+                const RichTextBox* unit = w.RtxtDW[size_t(i)];
+                if (!name->isVisibleTo(&w))
+                    continue;
+                const QString where = source.id + QStringLiteral(" row %1").arg(i);
+                EXPECT_LE(name->document()->idealWidth(), name->width()) << qPrintable(where);
+                EXPECT_LE(unit->document()->idealWidth(), unit->width()) << qPrintable(where);
+                const QLabel* equals = w.Page->LabBL[size_t(i)];
+                const int equalsLeft = equals->geometry().right() - equals->fontMetrics().horizontalAdvance(QLatin1Char('='));
+                EXPECT_LT(name->x() + name->document()->idealWidth(), equalsLeft) << qPrintable(where);
+            }
+            EXPECT_LE(w.RtxtDW[0]->document()->idealWidth(), w.RtxtDW[0]->width()) << qPrintable(source.id);
             for (const FormulaCheck& check : source.checks) {
                 for (int r = 1; r <= kRowCount; ++r)
                     w.TxtBL[size_t(r)]->setText(check.rows[size_t(r - 1)]);
