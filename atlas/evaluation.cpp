@@ -1,5 +1,6 @@
 #include "atlas/evaluation.h"
 
+#include "core/brackets.h"
 #include "core/resultlayout.h"
 #include "core/engine.h"
 #include "core/formula.h"
@@ -9,6 +10,114 @@
 #include "platform/doubles.h"
 
 namespace qy {
+
+namespace {
+
+// "参数 Q（X）": a row as the page names it, and its letter.
+QString RowTitle(int row, const PageRow& shown)
+{
+    return QStringLiteral("  参数 %1（%2）").arg(shown.caption.trimmed(), QString(RowVariable(row)));
+}
+
+// False when the text is not wholly a number; a number beyond the range of
+// calculation numbers is one (the binding names it).
+bool ReadsAsNumber(const QString& text)
+{
+    try {
+        DecimalReading(CalcValue(text));
+    } catch (const NumberError& e) {
+        return e.kind != NumberError::InvalidText;
+    }
+    return true;
+}
+
+// The items of a list box: pieces between commas, trimmed; one final comma ends
+// the list. Empty for an empty box.
+QStringList ListItems(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QStringList items = t.split(QLatin1Char(','));
+    if (items.size() > 1 && items.last().trimmed().isEmpty())
+        items.removeLast();
+    for (QString& item : items)
+        item = item.trimmed();
+    return items;
+}
+
+// True when `text` names the letter as an element, not as part of a name.
+bool NamesElement(const QString& text, QChar letter)
+{
+    for (qsizetype i = text.indexOf(letter); i >= 0; i = text.indexOf(letter, i + 1)) {
+        const bool before = i > 0 && text.at(i - 1).isLetter();
+        const bool after = i + 1 < text.size() && text.at(i + 1).isLetter();
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, const PageRows& page, bool listsPaired)
+{
+    QStringList refusals;
+    for (int row = 1; row <= 20; ++row) {
+        const PageRow& shown = page[size_t(row - 1)];
+        if (!shown.shown)
+            continue;
+        const QString t = rows[size_t(row - 1)].trimmed();
+        if (t.isEmpty())
+            refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
+        else if (!ReadsAsNumber(t))
+            refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”不是数值！").arg(t);
+    }
+    std::array<qsizetype, 2> counts{-1, -1}; // items of a shown, wholly readable list
+    for (int row = 21; row <= 22; ++row) {
+        const PageRow& shown = page[size_t(row - 1)];
+        if (!shown.shown)
+            continue;
+        const QStringList items = ListItems(rows[size_t(row - 1)]);
+        if (items.isEmpty()) {
+            refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
+            continue;
+        }
+        bool whole = true;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items[i].isEmpty())
+                refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数是空的！").arg(i + 1);
+            else if (!ReadsAsNumber(items[i]))
+                refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数“%2”不是数值！").arg(i + 1).arg(items[i]);
+            else
+                continue;
+            whole = false;
+        }
+        if (whole)
+            counts[size_t(row - 21)] = items.size();
+    }
+    if (listsPaired && counts[0] >= 0 && counts[1] >= 0 && counts[0] != counts[1])
+        refusals << RowTitle(21, page[20]) + QStringLiteral("有 %1 个数，").arg(counts[0])
+                        + RowTitle(22, page[21]).trimmed() + QStringLiteral("有 %1 个数，两组数应一样多！").arg(counts[1]);
+    return refusals;
+}
+
+bool ProgramPairsLists(const QString& program)
+{
+    QString s = program;
+    s.remove(QLatin1Char(' '));
+    s = s.toUpper();
+    if (s.contains(QStringLiteral("UN-VN")) || s.contains(QStringLiteral("VN-UN")))
+        return true;
+    for (qsizetype sigma = s.indexOf(u'Σ'); sigma >= 0; sigma = s.indexOf(u'Σ', sigma + 1)) {
+        if (!FindBracketGroups(s, int(sigma) + 1))
+            continue;
+        const QString term = BracketGroupText(s, 3);
+        if (NamesElement(term, u'U') && NamesElement(term, u'V'))
+            return true;
+    }
+    return false;
+}
 
 void NormaliseParameterRows(std::array<QString, kRowCount>& rows)
 {
@@ -87,13 +196,16 @@ namespace qy {
 CleanedInput CleanParameterInput(int row, const QString& text, int caret)
 {
     CleanedInput out;
+    bool dropped = false;
     if (row <= 20) {
-        out.text = CleanScientificInput(text, QStringLiteral("-0.123456789"));
+        out.text = CleanScientificInput(text, QStringLiteral("-0.123456789"), &dropped);
         out.caret = int(out.text.size());
     } else {
-        out.text = CleanNumberListInput(text, QStringLiteral("-0.123456789,"));
+        out.text = CleanNumberListInput(text, QStringLiteral("-0.123456789,"), &dropped);
         out.caret = out.text.size() == caret + 1 ? caret + 1 : caret;
     }
+    if (dropped)
+        return {text, caret};
     return out;
 }
 

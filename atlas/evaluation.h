@@ -20,6 +20,28 @@ struct FormulaChoices {
     int precision = 1;
 };
 
+// What the page shows of a parameter row: whether it shows, and its caption
+// (the plain text of its name box).
+struct PageRow {
+    bool shown = false;
+    QString caption;
+};
+using PageRows = std::array<PageRow, kRowCount>;
+
+// The refusals of a run, checked before anything is bound or rewritten, each
+// naming the row by its caption and letter ("参数 Q（X）"): a row the page shows
+// that is empty, a row 1..20 whose text is not wholly a number (the strict
+// reading of calculation numbers: "-", ".", "1.2." and "abc" are none), an item
+// of row 21 or 22 that is empty or no number (a final "," ends a list), and,
+// when `listsPaired`, lists U and V of unequal length. Rows the page hides are
+// not checked. Empty when the run may go on.
+QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, const PageRows& page, bool listsPaired);
+
+// True when a program takes the lists U and V as pairs: a sum term Σ(m)(n)(f)
+// whose f reads both elements U and V, or a comparison of their counts
+// ("UN-VN" or "VN-UN"), blanks aside.
+bool ProgramPairsLists(const QString& program);
+
 // Rows 1..20 become the text of their leading number ("0" for an empty box),
 // rows 21 and 22 their number lists joined by ", " ("" for an empty box).
 void NormaliseParameterRows(std::array<QString, kRowCount>& rows);
@@ -68,7 +90,9 @@ struct CleanedInput {
 // "-0.123456789"), the caret at the end; rows 21 and 22 a number list
 // (CleanNumberListInput with "-0.123456789,"), the caret back at `caret`, or one
 // further when the cleaned text is exactly one longer than that (the blank the
-// cleaner puts after a comma typed at the end).
+// cleaner puts after a comma typed at the end). A text of which the cleaner
+// would leave out a character (a letter, a second point) stays exactly as
+// typed, the caret where it was: the run then names it (RefuseParameterRows).
 CleanedInput CleanParameterInput(int row, const QString& text, int caret);
 
 } // namespace qy

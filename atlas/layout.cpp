@@ -8,7 +8,10 @@ namespace {
 // Sizes of the parts of a row (twips).
 constexpr int kNameWidth = 720, kBoxHeight = 405;
 constexpr int kEqualsWidth = 180, kEqualsHeight = 300;
-constexpr int kInputHeight = 450, kInputWidth = 1545;
+// Input and unit of rows 1..20 stand 90 twips further left than the design's
+// 1545-wide input and unit at 2490 put them, so that a unit as wide as its box
+// ("m³/d") keeps a gap to the next row's name.
+constexpr int kInputHeight = 450, kInputWidth = 1455;
 constexpr int kUnitWidth = 630;
 // Tops of the first to fifth shown group, and Frame3's height per shown group.
 constexpr int kFirstGroupTop = 180, kGroupStep = 470, kFrame3Base = 270, kNoRowsHeight = 15;
@@ -27,7 +30,7 @@ ParameterRow PlaceRow(int row, int top, bool visible, bool row22Visible)
         equalsLeft = k == 0 ? 750 : 3760 + 3000 * (k - 1);
         inputLeft = 960 + 3000 * k;
         inputWidth = kInputWidth;
-        unitLeft = 2490 + 3000 * k;
+        unitLeft = 2400 + 3000 * k;
     } else if (row == 21) {
         nameLeft = 120;
         equalsLeft = 750;

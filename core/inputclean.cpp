@@ -77,14 +77,18 @@ bool CommonCleaning(QString& s, Cleaner kind)
 
 // Step 7 for the number, scientific and degree cleaners: keeps the allowed
 // characters that the routine's rules let pass. Counters count every allowed
-// occurrence, also those the rules drop.
-QString Filter(const QString& s, const QString& allowed, Cleaner kind)
+// occurrence, also those the rules drop. `dropped` (when given) is set when a
+// character is left out.
+QString Filter(const QString& s, const QString& allowed, Cleaner kind, bool* dropped = nullptr)
 {
     QString result;
     int points = 0, minuses = 0, exponents = 0, degrees = 0, minutes = 0, seconds = 0;
     for (QChar c : s) {
-        if (!allowed.contains(c))
+        if (!allowed.contains(c)) {
+            if (dropped)
+                *dropped = true;
             continue;
+        }
         bool keep = true;
         if (c == u'.') {
             keep = ++points == 1;
@@ -105,6 +109,8 @@ QString Filter(const QString& s, const QString& allowed, Cleaner kind)
         }
         if (keep)
             result += c;
+        else if (dropped)
+            *dropped = true;
     }
     return result;
 }
@@ -129,13 +135,15 @@ QString CleanNumberInput(const QString& text, const QString& allowed)
     }
 }
 
-QString CleanScientificInput(const QString& text, const QString& allowed)
+QString CleanScientificInput(const QString& text, const QString& allowed, bool* dropped)
 {
+    if (dropped)
+        *dropped = false;
     try {
         QString s = text;
         if (!CommonCleaning(s, Cleaner::Scientific))
             return {};
-        const QString r = Filter(s, allowed, Cleaner::Scientific);
+        const QString r = Filter(s, allowed, Cleaner::Scientific, dropped);
         if (r.isEmpty() || InProgress(r))
             return r;
         const double value = LeadingNumber(r);
@@ -156,8 +164,10 @@ QString CleanDmsInput(const QString& text)
     return Filter(s, QStringLiteral("-0.123456789°′″"), Cleaner::Dms);
 }
 
-QString CleanNumberListInput(const QString& text, const QString& allowed)
+QString CleanNumberListInput(const QString& text, const QString& allowed, bool* dropped)
 {
+    if (dropped)
+        *dropped = false;
     QString s = text;
     if (!CommonCleaning(s, Cleaner::List))
         return {};
@@ -172,15 +182,15 @@ QString CleanNumberListInput(const QString& text, const QString& allowed)
             result += c;
             continue;
         }
-        if (!allowed.contains(c))
-            continue;
-        bool keep = true;
-        if (c == u'.')
+        bool keep = allowed.contains(c);
+        if (keep && c == u'.')
             keep = ++points == 1;
-        else if (c == u'-')
+        else if (keep && c == u'-')
             keep = ++minuses == 1 && (i == 0 || s.at(i - 1) == u',');
         if (keep)
             result += c;
+        else if (dropped)
+            *dropped = true;
     }
     result.replace(QStringLiteral(","), QStringLiteral(", "));
     while (result.startsWith(u' '))

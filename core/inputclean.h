@@ -13,12 +13,15 @@ namespace qy {
 // A number over the allowed characters (such as "-0.123456789").
 QString CleanNumberInput(const QString& text, const QString& allowed);
 // As CleanNumberInput, admitting an exponent when `allowed` holds "E"; rewritten
-// through the double type.
-QString CleanScientificInput(const QString& text, const QString& allowed);
+// through the double type. `dropped` (when given) tells whether a character of
+// the text was left out (not allowed, or a second point or misplaced minus), as
+// against blanks removed and characters mapped to their plain forms.
+QString CleanScientificInput(const QString& text, const QString& allowed, bool* dropped = nullptr);
 // A degree-minute-second text over "-0.123456789°′″".
 QString CleanDmsInput(const QString& text);
 // A comma-separated list; items joined by ", ". The comma is always allowed.
-QString CleanNumberListInput(const QString& text, const QString& allowed);
+// `dropped` as for CleanScientificInput.
+QString CleanNumberListInput(const QString& text, const QString& allowed, bool* dropped = nullptr);
 // The fixed-decimals mask of the coordinate boxes: at most `integerBudget`
 // characters before the point, as many decimals as `pattern` has, formatted with it.
 QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget);

@@ -580,7 +580,9 @@ void RankinePassive(QPainter& p)
 
 void CoulombActive(QPainter& p)
 {
-    const double alpha = 12 * M_PI / 180, beta = 14 * M_PI / 180, h = 175;
+    // Wall and fill surface stay below the picture's top edge (the surface rises
+    // 240 * tan β from the wall's top).
+    const double alpha = 12 * M_PI / 180, beta = 14 * M_PI / 180, h = 150;
     const QPointF heel(200, 220), topBack = heel + QPointF(-h * std::tan(alpha), -h);
     // The wall (its back leaning over the fill), the sloping fill and a trial
     // failure plane from the heel.
@@ -589,7 +591,7 @@ void CoulombActive(QPainter& p)
     p.setPen(QPen(kLine, 2));
     p.drawPolygon(wall);
     p.setBrush(Qt::NoBrush);
-    const QPointF surfaceEnd = topBack + QPointF(260, -260 * std::tan(beta));
+    const QPointF surfaceEnd = topBack + QPointF(240, -240 * std::tan(beta));
     QPainterPath fill;
     fill.moveTo(heel);
     fill.lineTo(topBack);

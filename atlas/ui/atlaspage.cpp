@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "atlas/navigation.h"
 #include "atlas/ui/picture.h"
@@ -50,6 +53,44 @@ RichTextBox* MakeBox(QWidget* parent, const QString& name, const QString& toolti
     box->setToolTip(tooltip);
     SetUpBox(box, large);
     return box;
+}
+
+// Makes every face of a box's text smaller in proportion until the text is no
+// wider than `room` pixels (margins included), down to the smallest face.
+void FitText(RichTextBox* box, qreal room, qreal smallest)
+{
+    QTextDocument* doc = box->document();
+    for (int pass = 0; pass < 4 && doc->idealWidth() > room; ++pass) {
+        const qreal factor = room / doc->idealWidth();
+        struct Run {
+            int from, to;
+            qreal points;
+        };
+        QList<Run> runs;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                qreal points = f.charFormat().fontPointSize();
+                if (points <= 0)
+                    points = doc->defaultFont().pointSizeF();
+                runs.append({f.position(), f.position() + f.length(), points});
+            }
+        bool changed = false;
+        for (const Run& r : runs) {
+            const qreal points = qMax(smallest, r.points * factor);
+            if (points >= r.points)
+                continue;
+            QTextCursor c(doc);
+            c.setPosition(r.from);
+            c.setPosition(r.to, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setFontPointSize(points);
+            c.mergeCharFormat(format);
+            changed = true;
+        }
+        if (!changed)
+            return; // every face at the smallest already
+    }
 }
 
 void PlaceRect(QWidget* w, const QRect& twips)
@@ -173,7 +214,7 @@ void AtlasPage::LayoutParameterRows(int index, int formula1Height)
                 const int top = r.top;
                 PlaceTwips(RtxtBL[i], r.name.x(), top, r.name.width(), r.name.height());
                 PlaceTwips(RtxtDW[i], r.unit.x(), top, r.unit.width(), r.unit.height());
-                const int letterWidth = i <= 20 ? 1500 : 300;
+                const int letterWidth = i <= 20 ? r.unit.x() - r.input.x() : 300; // up to the unit
                 PlaceTwips(LabBL[i], r.input.x(), top + 100, letterWidth, 300);
             }
             RtxtBL[i]->setVisible(r.visible);
@@ -227,6 +268,19 @@ void AtlasPage::LayoutAtlasFrames(int formula1Height)
         return;
     RichText2->resize(width, TwipsToPixels(*f.formula2Height));
     Image2->resize(width, TwipsToPixels(*f.formula2Height));
+}
+
+void AtlasPage::FitRowLabels()
+{
+    FitText(RtxtDW[0], RtxtDW[0]->width(), kSmallestLabelPoints);
+    for (int i = 1; i <= kRowCount; ++i) {
+        FitText(RtxtDW[size_t(i)], RtxtDW[size_t(i)]->width(), kSmallestLabelPoints);
+        // The "=" stands at the right of its label; the name keeps 2 px before it.
+        const QLabel* equals = LabBL[size_t(i)];
+        const int equalsLeft = equals->geometry().right() - equals->fontMetrics().horizontalAdvance(equals->text());
+        const int room = qMin(RtxtBL[size_t(i)]->width(), equalsLeft - 2 - RtxtBL[size_t(i)]->x());
+        FitText(RtxtBL[size_t(i)], room, kSmallestLabelPoints);
+    }
 }
 
 bool AtlasPage::ApplyDisplayFormat(int format)

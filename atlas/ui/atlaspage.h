@@ -78,6 +78,13 @@ public:
     // Both formula texts emptied and both pictures removed.
     void ClearFormulas();
 
+    // The book shows each shown row's name and unit, and the result's unit,
+    // whole: a text wider than its room (a unit its box, a name the room before
+    // its "=") shows in a face made smaller in proportion, down to
+    // kSmallestLabelPoints. Only what the book shows changes, never a stored text.
+    static constexpr qreal kSmallestLabelPoints = 7;
+    void FitRowLabels();
+
     // The plain texts of the 22 name boxes.
     std::array<QString, kRowCount> ParameterNames() const;
 

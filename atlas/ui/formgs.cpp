@@ -217,10 +217,9 @@ void FormGS::buildResultFrame()
     LabSc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     PlaceTwips(LabSc, 2580, 645, 11775, 360);
 
-    TxtSc = new QLineEdit(f);
+    TxtSc = new ResultBox(f);
     TxtSc->setObjectName(QStringLiteral("TxtSc"));
     TxtSc->setFont(ResultFont());
-    TxtSc->setReadOnly(true);
     SetForeColour(TxtSc, kDarkBlue);
     PlaceTwips(TxtSc, 2530, 260, 11655, 580);
 
@@ -425,6 +424,7 @@ bool FormGS::fillRecord(const FormulaRecord& r)
     if (!selectEntry(Combo参数, FcParameters, r, r.parameters))
         return false;
     Page->LayoutParameterRows(r.parameters, Formula1Height);
+    Page->FitRowLabels();
     UpdateNavigationButtons();
     TxtSc->clear();
     ReadyFlag = -1;
@@ -552,9 +552,14 @@ void FormGS::ComputeFormula()
     if (Lab编号->text() <= QStringLiteral("  "))
         return; // no formula shown
     BusyPointer busy;
-    normaliseParameterBoxes();
+    // A row that does not read as a number stops the run before any box is
+    // rewritten or any variable set: the refusals show as the run's errors.
+    const QStringList refusals = RefuseParameterRows(parameterTexts(), pageRows(), ProgramPairsLists(Txt算式->text()));
     FormulaOutcome outcome;
-    {
+    if (!refusals.isEmpty()) {
+        outcome = RunPreparedFormula(Txt算式->text(), refusals);
+    } else {
+        normaliseParameterBoxes();
         // From here until the result is in, the result box says the formula is
         // being computed whenever the window can paint: behind a message or
         // question the run opens (a long loop asks whether to go on).
@@ -567,11 +572,26 @@ void FormGS::ComputeFormula()
         ShowMessage(outcome.errorMessage);
 }
 
-void FormGS::normaliseParameterBoxes()
+std::array<QString, kRowCount> FormGS::parameterTexts() const
 {
     std::array<QString, kRowCount> rows;
     for (int i = 1; i <= kRowCount; ++i)
         rows[size_t(i - 1)] = TxtBL[size_t(i)]->text();
+    return rows;
+}
+
+PageRows FormGS::pageRows() const
+{
+    const std::array<QString, kRowCount> captions = Page->ParameterNames();
+    PageRows rows;
+    for (int i = 1; i <= kRowCount; ++i)
+        rows[size_t(i - 1)] = {TxtBL[size_t(i)]->isVisibleTo(this), captions[size_t(i - 1)]};
+    return rows;
+}
+
+void FormGS::normaliseParameterBoxes()
+{
+    std::array<QString, kRowCount> rows = parameterTexts();
     NormaliseParameterRows(rows);
     // A box that already holds its normalised text is left alone: writing it
     // again would only lay the text out again and move the caret.
@@ -583,14 +603,11 @@ void FormGS::normaliseParameterBoxes()
 QStringList FormGS::bindFormulaVariables()
 {
     // The boxes as their change events left them.
-    std::array<QString, kRowCount> rows;
-    for (int i = 1; i <= kRowCount; ++i)
-        rows[size_t(i - 1)] = TxtBL[size_t(i)]->text();
     FormulaChoices choices;
     choices.decimals = LeadingEntryNumber(Combo小数->currentText());
     choices.angle = LeadingEntryNumber(Combo角度->currentText());
     choices.precision = LeadingEntryNumber(Combo精度->currentText());
-    return BindFormulaVariables(rows, choices);
+    return BindFormulaVariables(parameterTexts(), choices);
 }
 
 void FormGS::cleanParameterInput(int row)

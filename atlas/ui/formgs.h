@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <array>
 
+#include "atlas/evaluation.h" // PageRows
 #include "atlas/layout.h"
+#include "atlas/ui/resultbox.h"
 
 class QComboBox;
 class QLabel;
@@ -72,7 +74,7 @@ public:
     QLineEdit* Txt关联 = nullptr;
 
     DcButton* dcBut计算 = nullptr;
-    QLineEdit* TxtSc = nullptr;
+    ResultBox* TxtSc = nullptr;
     QLabel* LabSc = nullptr;
 
     DcButton* dcBut工具 = nullptr;
@@ -107,6 +109,9 @@ private:
     void showMissingRecord(const QString& id);
     void setRelatedButton(bool enabled, const QString& caption, const QString& tooltip);
     void normaliseParameterBoxes();
+    std::array<QString, kRowCount> parameterTexts() const;
+    // The rows as the page shows them: shown or hidden, and their captions.
+    PageRows pageRows() const;
     QStringList bindFormulaVariables();
     void cleanParameterInput(int row);
 

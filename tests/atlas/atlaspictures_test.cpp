@@ -277,3 +277,14 @@ TEST_F(AtlasFolder, AUsersFormulaSurvivesEveryRestart)
         EXPECT_EQ(book.ListCount, 3);
     }
 }
+
+// The retaining wall's picture keeps its sloping fill and the angle β inside
+// the picture: nothing is drawn in its top rows.
+TEST(DrawnPictures, TheRetainingWallKeepsItsFillSurfaceInside)
+{
+    const QImage image(QStringLiteral(QY_ATLAS_PICTURES "/lixue_coulomb.jpg"));
+    ASSERT_FALSE(image.isNull());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_GT(qGray(image.pixel(x, y)), 230) << x << "," << y;
+}

@@ -147,16 +147,72 @@ TEST(AtlasInputs, TypingIsCleanedAndTheCaretFollows)
         int caretAfter;
     };
     const Row rows[] = {
-        {1, QStringLiteral("１２a.5"), 2, QStringLiteral("12.5"), 4},
+        {1, QStringLiteral("１２.5"), 2, QStringLiteral("12.5"), 4},
         {20, QStringLiteral("--3"), 3, QStringLiteral("-3"), 2},
+        // A character the cleaner would leave out keeps the text as typed.
+        {1, QStringLiteral("１２a.5"), 3, QStringLiteral("１２a.5"), 3},
+        {1, QStringLiteral("abc"), 3, QStringLiteral("abc"), 3},
+        {2, QStringLiteral("1.2."), 4, QStringLiteral("1.2."), 4},
+        {3, QStringLiteral("1E3"), 3, QStringLiteral("1E3"), 3},
         // "2" typed after "1,": the blank after the comma moves the caret one on.
         {21, QStringLiteral("1,2"), 3, QStringLiteral("1, 2"), 4},
         {22, QStringLiteral("1,，2"), 2, QStringLiteral("1, 2"), 2},
-        {21, QStringLiteral("1, 2x, 3"), 5, QStringLiteral("1, 2, 3"), 5},
+        {21, QStringLiteral("1, 2x, 3"), 5, QStringLiteral("1, 2x, 3"), 5},
+        {22, QStringLiteral("1, 2.5.1"), 8, QStringLiteral("1, 2.5.1"), 8},
     };
     for (const Row& r : rows) {
         const CleanedInput c = CleanParameterInput(r.row, r.typed, r.caret);
         EXPECT_EQ(c.text, r.text) << qPrintable(r.typed);
         EXPECT_EQ(c.caret, r.caretAfter) << qPrintable(r.typed);
     }
+}
+
+// Before a run, every row the page shows must read as a number; the refusal
+// names the row by its caption and letter. Hidden rows are not looked at.
+TEST(AtlasInputs, RowsThePageShowsAreRefusedUnlessTheyReadAsNumbers)
+{
+    PageRows page;
+    page[0] = {true, QStringLiteral("Q")};
+    page[1] = {true, QStringLiteral("s ")};
+    page[20] = {true, QStringLiteral("h")};
+    page[21] = {true, QStringLiteral("n")};
+    struct Row {
+        std::array<QString, kRowCount> rows;
+        bool paired;
+        QStringList refusals;
+    };
+    const Row cases[] = {
+        {Rows({{1, QStringLiteral("520")}, {2, QStringLiteral(" -3.2E1 ")}, {3, QStringLiteral("abc")},
+               {21, QStringLiteral("1, 2,")}, {22, QStringLiteral("3,4")}}),
+         true, {}},
+        {Rows({{1, QStringLiteral("abc")}, {2, QString()}, {21, QStringLiteral("1")}, {22, QStringLiteral("2")}}), false,
+         {QStringLiteral("  参数 Q（X）的输入“abc”不是数值！"), QStringLiteral("  参数 s（Y）没有输入数值！")}},
+        {Rows({{1, QStringLiteral("-")}, {2, QStringLiteral("1.2.")}, {21, QStringLiteral("1")}, {22, QStringLiteral("2")}}),
+         false,
+         {QStringLiteral("  参数 Q（X）的输入“-”不是数值！"), QStringLiteral("  参数 s（Y）的输入“1.2.”不是数值！")}},
+        {Rows({{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {21, QStringLiteral(", 2, 3x")}, {22, QStringLiteral(" ")}}),
+         true,
+         {QStringLiteral("  参数 h（U）的第 1 个数是空的！"), QStringLiteral("  参数 h（U）的第 3 个数“3x”不是数值！"),
+          QStringLiteral("  参数 n（V）没有输入数值！")}},
+        {Rows({{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {21, QStringLiteral("1, 2, 3")}, {22, QStringLiteral("1, 2")}}),
+         true, {QStringLiteral("  参数 h（U）有 3 个数，参数 n（V）有 2 个数，两组数应一样多！")}},
+        {Rows({{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {21, QStringLiteral("1, 2, 3")}, {22, QStringLiteral("1, 2")}}),
+         false, {}},
+    };
+    for (const Row& c : cases)
+        EXPECT_EQ(RefuseParameterRows(c.rows, page, c.paired), c.refusals) << qPrintable(c.rows[0]);
+}
+
+TEST(AtlasInputs, ProgramsThatPairTheListsSaySoThemselves)
+{
+    const std::pair<const char*, bool> programs[] = {
+        {"W = Σ(1)(UN)(U * V);  →MP = W;", true},
+        {"E=Σ(1)(UN)((U-V)^2); M=SQR(E/(2*UN))", true},
+        {"IF(UN - VN)(E = 1 / 0)(E = 0)(E = 1 / 0);  →N = UN;", true},
+        {"E=Σ(1)(UN)(U); F=Σ(1)(VN)(V); →S=E+F", false}, // two sums of their own
+        {"E=UH; F=VH; →W=E-F", false},
+        {"E=Σ(1)(UN)(SQR(U)*VH)", false}, // VH is the sum of V, no element
+    };
+    for (const auto& [program, paired] : programs)
+        EXPECT_EQ(ProgramPairsLists(QString::fromUtf8(program)), paired) << program;
 }

@@ -337,12 +337,13 @@ TEST_F(AtlasWindowTest, ComputesFromTheRowsAndShowsErrors)
     EXPECT_EQ(w->TxtBL[1]->text(), QString());
     w->TxtBL[1]->setText(QStringLiteral("2"));
     w->TxtBL[2]->setText(QStringLiteral("3"));
+    w->TxtBL[21]->setText(QStringLiteral("7"));
     Choose(w->Combo精度, 0);
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("S = 5; P = 6"));
     EXPECT_EQ(AngleUnit, 60);
     EXPECT_EQ(HighPrecision, 0);
-    EXPECT_EQ(ArrayUCount, 1); // row 21 left empty
+    EXPECT_EQ(ArrayUCount, 1);
 }
 
 // The result box says the formula is being computed whenever the window can
@@ -376,6 +377,7 @@ TEST_F(AtlasWindowTest, TheResultBoxSaysComputingBehindAMessageOfTheRun)
     const QString computing = QStringLiteral("......正在计算......");
 
     w->TxtBL[1]->setText(QStringLiteral("60"));
+    w->TxtBL[2]->setText(QStringLiteral("0"));
     w->dcBut计算->click();
     EXPECT_TRUE(probe.seen.isEmpty());
     EXPECT_TRUE(w->TxtSc->text().contains(QStringLiteral(" 2."))) << qPrintable(w->TxtSc->text());
@@ -406,13 +408,78 @@ TEST_F(AtlasWindowTest, ArrayRowsCleanWhatIsTyped)
     QTest::keyClicks(u, QStringLiteral("2"));
     EXPECT_EQ(u->text(), QStringLiteral("1, 2"));
     EXPECT_EQ(u->cursorPosition(), 4);
-    QTest::keyClicks(u, QStringLiteral("a,3"));
+    QTest::keyClicks(u, QStringLiteral("a,3")); // a letter: the text stays as typed
+    EXPECT_EQ(u->text(), QStringLiteral("1, 2a,3"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 u（U）的第 2 个数“2a”不是数值！"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 u（U）的第 2 个数“2a”不是数值！\r\n"
+                                                     "  参数 v（V）没有输入数值！\r\n"));
+    EXPECT_EQ(u->text(), QStringLiteral("1, 2a,3"));
+    u->setCursorPosition(5);
+    QTest::keyClick(u, Qt::Key_Backspace); // the letter goes: the list is cleaned again
     EXPECT_EQ(u->text(), QStringLiteral("1, 2, 3"));
-    QTest::keyClicks(w->TxtBL[1], QStringLiteral("x1y2"));
-    EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("12"));
+    QTest::keyClicks(w->TxtBL[22], QStringLiteral("4"));
     w->dcBut计算->click();
     EXPECT_EQ(ArrayUText, QStringLiteral("1, 2, 3,"));
     EXPECT_EQ(w->TxtSc->text(), Blanks(29) + QStringLiteral("6.") + QString(8, QLatin1Char('_')));
+}
+
+// A row that does not read as a number, or is empty, is named by its caption
+// and letter before the run: nothing is computed and every box keeps what was
+// typed. Lists that a formula pairs must be as long as each other.
+TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
+{
+    Select(QStringLiteral("E220P100"));
+    BuildShipped(ModuleDbFile);
+    ModuleFormulaId = QStringLiteral("DiZhi0500002"); // pumping test: Q s r R M
+    Open();
+    ASSERT_EQ(w->Lab编号->text(), QStringLiteral("DiZhi0500002"));
+    const std::pair<int, const char*> typed[] = {{1, "abc"}, {2, "3.2"}, {3, "0.127"}, {4, "150"}};
+    for (const auto& [row, text] : typed)
+        QTest::keyClicks(w->TxtBL[size_t(row)], QString::fromUtf8(text));
+    EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("abc"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“abc”不是数值！"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 Q（X）的输入“abc”不是数值！\r\n"
+                                                     "  参数 M（N）没有输入数值！\r\n"));
+    for (const auto& [row, text] : typed)
+        EXPECT_EQ(w->TxtBL[size_t(row)]->text(), QString::fromUtf8(text));
+    EXPECT_EQ(w->TxtBL[5]->text(), QString());
+
+    // A number half typed is no number either.
+    w->TxtBL[1]->clear();
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("-"));
+    QTest::keyClicks(w->TxtBL[5], QStringLiteral("18"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“-”不是数值！"));
+
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("520"));
+    EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("-520"));
+    QTest::keyClick(w->TxtBL[1], Qt::Key_Home);
+    QTest::keyClick(w->TxtBL[1], Qt::Key_Delete);
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493; KU = 11.15596638"));
+    EXPECT_EQ(host->messages.size(), 2);
+
+    // Grid levelling: 12 heights against 11 counts.
+    Select(QStringLiteral("B120P100"));
+    BuildShipped(ModuleDbFile);
+    ModuleFormulaId = QStringLiteral("JiHe0200005");
+    Open();
+    ASSERT_EQ(w->Lab编号->text(), QStringLiteral("JiHe0200005"));
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("10"));
+    QTest::keyClicks(w->TxtBL[21], QStringLiteral("1.2,0.9,0.6,0.4,0.8,0.5,0.3,0.1,0.5,0.2,-0.1,0.3"));
+    QTest::keyClicks(w->TxtBL[22], QStringLiteral("1,2,2,1,2,4,3,1,1,2,1"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 h（U）有 12 个数，参数 n（V）有 11 个数，两组数应一样多！"));
+    ASSERT_EQ(host->messages.size(), 3);
+    EXPECT_FALSE(host->messages[2].text.contains(QStringLiteral("除数为0")));
+    w->TxtBL[21]->selectAll();
+    QTest::keyClicks(w->TxtBL[21], QStringLiteral("1.2,0.9,0.6,0.4,0.8,0.5,0.3,0.1,0.5,0.2,-0.1"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("V = 250; N = 5; H = 0.5"));
 }
 
 // Every module of the menu opens on its start, and its first formula gives its

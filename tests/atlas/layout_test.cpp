@@ -77,8 +77,13 @@ TEST(AtlasLayout, RowsStackByShownGroupsAndTheirNames)
     const ParameterRow& r8 = all.rows[7]; // k = 2 in group 2
     EXPECT_EQ(r8.name, QRect(6120, 670, 720, 405));
     EXPECT_EQ(r8.equals.topLeft(), QPoint(6760, 720));
-    EXPECT_EQ(r8.input, QRect(6960, 650, 1545, 450));
-    EXPECT_EQ(r8.unit.topLeft(), QPoint(8490, 670));
+    EXPECT_EQ(r8.input, QRect(6960, 650, 1455, 450));
+    EXPECT_EQ(r8.unit.topLeft(), QPoint(8400, 670));
+    // A unit ends 90 twips before the next row's name, so that "m³/d" and "s"
+    // do not read as one.
+    for (int row = 1; row <= 20; ++row)
+        if (row % 5 != 0)
+            EXPECT_EQ(all.rows[row].name.left() - (all.rows[row - 1].unit.right() + 1), 90) << row;
     EXPECT_EQ(all.rows[0].equals.left(), 750);
     EXPECT_EQ(all.rows[20].input, QRect(960, 2060, 5895, 450));
     EXPECT_EQ(all.rows[20].unit.left(), 6840);

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "atlas/formulatext.h"
 #include "atlas/ui/atlaspage.h"
 #include "atlas/ui/formgs.h"
 #include "atlas/ui/formsr.h"
+#include "platform/ui/dcbutton.h"
 #include "platform/ui/richtextbox.h"
+#include "shell/menudb.h"
 #include "tests/atlas/atlaswindow_fixture.h"
 #include "tests/support/textfit.h"
 
@@ -65,6 +69,70 @@ TEST_F(AtlasLayoutFit, FormulaTextsUseThePicturesFace)
     ASSERT_FALSE(w.Page->RichText1->toPlainText().trimmed().isEmpty());
     EXPECT_EQ(at.charFormat().font().families().value(0), QStringLiteral("Times New Roman"));
     EXPECT_EQ(QFontInfo(at.charFormat().font()).family(), QStringLiteral("DejaVu Serif"));
+}
+
+// Every shipped page shows its labels and results whole. Each shown row's
+// name and unit fit their boxes, and a name ends before its "=". Every check
+// result shows in the result box without scrolling sideways: in the box's face
+// when it fits, else on lines of a smaller face that each fit the box and
+// together its height. A traverse's seven outputs with 26 decimals still fit.
+TEST_F(AtlasLayoutFit, EveryPageShowsItsLabelsAndResultsWhole)
+{
+    DbOperation op(MenuDbConnection, DbAccess::ReadOnly);
+    ASSERT_TRUE(op.select({QStringLiteral("表总表"), {QStringLiteral("类别ID"), QStringLiteral("Acs库名")}}));
+    int shown = 0;
+    const auto expectWhole = [&](FormGS& w, const QString& id) {
+        const ResultBox* box = w.TxtSc;
+        const QString text = box->text();
+        const ResultBox::Shown s = box->shown();
+        const QFontMetricsF m(s.font);
+        EXPECT_TRUE(s.whole) << qPrintable(id) << " " << qPrintable(text);
+        EXPECT_EQ(s.lines.join(QLatin1Char(' ')), text) << qPrintable(id);
+        for (const QString& line : s.lines)
+            EXPECT_LE(m.horizontalAdvance(line), box->textArea().width()) << qPrintable(id) << " " << qPrintable(line);
+        EXPECT_LE(s.lines.size() * m.lineSpacing(), box->textArea().height()) << qPrintable(id);
+        ++shown;
+    };
+    for (int row = 0; row < op.rowCount(); ++row) {
+        const QString key = op.value(row, 0).toString(), dbFile = op.value(row, 1).toString();
+        BuildShipped(dbFile);
+        Select(key);
+        FormGS w;
+        w.show();
+        QStringList errors;
+        QFile f(test::AtlasDataDir() + QLatin1Char('/') + QFileInfo(dbFile).completeBaseName() + QStringLiteral(".txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const FormulaSource& source : ParseFormulaText(QString::fromUtf8(f.readAll()), f.fileName(), errors)) {
+            ASSERT_TRUE(w.ShowFormula(source.id)) << qPrintable(source.id);
+            for (int i = 1; i <= kRowCount; ++i) {
+                const RichTextBox* name = w.RtxtBL[size_t(i)];
+                const RichTextBox* unit = w.RtxtDW[size_t(i)];
+                if (!name->isVisibleTo(&w))
+                    continue;
+                const QString where = source.id + QStringLiteral(" row %1").arg(i);
+                EXPECT_LE(name->document()->idealWidth(), name->width()) << qPrintable(where);
+                EXPECT_LE(unit->document()->idealWidth(), unit->width()) << qPrintable(where);
+                const QLabel* equals = w.Page->LabBL[size_t(i)];
+                const int equalsLeft = equals->geometry().right() - equals->fontMetrics().horizontalAdvance(QLatin1Char('='));
+                EXPECT_LT(name->x() + name->document()->idealWidth(), equalsLeft) << qPrintable(where);
+            }
+            EXPECT_LE(w.RtxtDW[0]->document()->idealWidth(), w.RtxtDW[0]->width()) << qPrintable(source.id);
+            for (const FormulaCheck& check : source.checks) {
+                for (int r = 1; r <= kRowCount; ++r)
+                    w.TxtBL[size_t(r)]->setText(check.rows[size_t(r - 1)]);
+                test::Choose(w.Combo小数, check.decimals);
+                w.dcBut计算->click();
+                expectWhole(w, source.id);
+            }
+            if (source.id == QStringLiteral("CeLiang0100006")) {
+                test::Choose(w.Combo小数, 26);
+                w.dcBut计算->click();
+                EXPECT_GT(w.TxtSc->text().size(), 170);
+                expectWhole(w, source.id);
+            }
+        }
+    }
+    EXPECT_GT(shown, 200);
 }
 
 } // namespace
