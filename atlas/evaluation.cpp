@@ -107,8 +107,10 @@ bool ProgramPairsLists(const QString& program)
     QString s = program;
     s.remove(QLatin1Char(' '));
     s = s.toUpper();
-    if (s.contains(QStringLiteral("UN-VN")) || s.contains(QStringLiteral("VN-UN")))
-        return true;
+    // A guard that compares the counts: IF(UN-VN)… or a domain statement 须(UN=VN)…
+    for (const char* guard : {"UN-VN", "VN-UN", "(UN=VN)", "(VN=UN)"})
+        if (s.contains(QLatin1String(guard)))
+            return true;
     for (qsizetype sigma = s.indexOf(u'Σ'); sigma >= 0; sigma = s.indexOf(u'Σ', sigma + 1)) {
         if (!FindBracketGroups(s, int(sigma) + 1))
             continue;

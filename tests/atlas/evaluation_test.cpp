@@ -209,6 +209,8 @@ TEST(AtlasInputs, ProgramsThatPairTheListsSaySoThemselves)
         {"W = Σ(1)(UN)(U * V);  →MP = W;", true},
         {"E=Σ(1)(UN)((U-V)^2); M=SQR(E/(2*UN))", true},
         {"IF(UN - VN)(E = 1 / 0)(E = 0)(E = 1 / 0);  →N = UN;", true},
+        {"须(UN=VN)(顶点坐标 U 与 V)(个数须相等); N=UN; →N=N", true},
+        {"须(UN≥3)(x 值 U)(至少 3 对); →N=UN", false},
         {"E=Σ(1)(UN)(U); F=Σ(1)(VN)(V); →S=E+F", false}, // two sums of their own
         {"E=UH; F=VH; →W=E-F", false},
         {"E=Σ(1)(UN)(SQR(U)*VH)", false}, // VH is the sum of V, no element

@@ -125,6 +125,9 @@ TEST_F(AtlasLayoutFit, EveryPageShowsItsLabelsAndResultsWhole)
                 expectWhole(w, source.id);
             }
             if (source.id == QStringLiteral("CeLiang0100006")) {
+                // The first check's traverse has a misclosure in both axes: the longest result.
+                for (int r = 1; r <= kRowCount; ++r)
+                    w.TxtBL[size_t(r)]->setText(source.checks.front().rows[size_t(r - 1)]);
                 test::Choose(w.Combo小数, 26);
                 w.dcBut计算->click();
                 EXPECT_GT(w.TxtSc->text().size(), 170);
