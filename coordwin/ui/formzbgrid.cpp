@@ -583,14 +583,15 @@ ListConversion FormZbGrid::ConversionSettings(ConvertDirection direction) const
 void FormZbGrid::Convert(ConvertDirection direction)
 {
     const ListConversion c = ConversionSettings(direction);
-    if (const QString refusal = ConversionRefusal(c, *pairStep_); !refusal.isEmpty()) {
+    FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
+    if (const QString refusal = ConversionRefusal(c, *pairStep_, c.leftToRight() ? left : right);
+        !refusal.isEmpty()) {
         ShowMessage(refusal);
         return;
     }
     int notRead = 0;
     {
         BusyPointer busy;
-        FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
         RunConversionFrame(left, right, c, *pairStep_, &notRead);
     }
     if (notRead > 0) {

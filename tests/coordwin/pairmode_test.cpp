@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <cmath>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
@@ -215,6 +216,68 @@ TEST_F(PairModeTest, AnAreaIsAppliedOnlyOnTheMeridianItWasFittedOn)
     EXPECT_EQ(Points(grid->FlexGrid2).size(), 1);
 }
 
+// Grid coordinates whose Y carries the zone number of another meridian than
+// the area's are refused, in every option that reads them and every zone mode,
+// from either grid; nothing is converted. The meridians must be the same: an
+// area on 115° refuses 114° and 115°30′.
+TEST_F(PairModeTest, AZoneNumberOfAnotherMeridianIsRefused)
+{
+    struct Case {
+        double meridian; // of the area, decimal degrees
+        int option;
+        int zoneItem;
+        bool toRight;
+        const char* y;
+        double named; // the meridian the refusal names; NaN: converted
+    };
+    const double converts = std::nan("");
+    const int six = SixDegreeZoneItem;
+    const Case cases[] = {
+        {117, GridToGrid, 0, true, "40500000.000", 120},
+        {117, GridToGrid, six, true, "40500000.000", 120},
+        {117, GridToLatLong, six, true, "40500000.000", ZoneNumberMeridian(40500000, 6)},
+        {117, GridToLatLong, 0, true, "40500000.000", 120},
+        {117, GridToGrid, 0, false, "40500000.000", 120},
+        {117, LatLongToGrid, 0, false, "38500000.000", 114},
+        {117, GridToGrid, 0, true, "39500000.000", converts},
+        {117, GridToLatLong, six, true, "20500000.000", converts},
+        {117, GridToLatLong, 0, true, "00500000.000", converts},
+        {115, GridToGrid, 0, true, "38500000.000", 114},
+        {115, GridToGrid, 0, true, "76500000.000", 115.5},
+        {115.5, GridToGrid, 0, true, "76500000.000", converts},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.meridian << " option " << k.option << " zone item " << k.zoneItem
+                                        << (k.toRight ? " ===> " : " <=== ") << k.y);
+        test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+        AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+               QStringLiteral("0, 1, 10, -5, %1, 4400000, 500000").arg(k.meridian == 115.5 ? QStringLiteral("115.30") : QString::number(k.meridian)));
+        OpenGrid();
+        Fill(grid->FlexGrid1, {});
+        ChoosePair(0);
+        SetOption(grid->OptionA[size_t(k.option)], true);
+        SetListIndex(grid->ComboFenDai, k.zoneItem);
+        FlexGrid* source = k.toRight ? grid->FlexGrid1 : grid->FlexGrid2;
+        FlexGrid* target = k.toRight ? grid->FlexGrid2 : grid->FlexGrid1;
+        const Rows points = {{"Q", "00500000.000", "4400000.000", "", ""}, {"P", k.y, "4400000.000", "", ""}};
+        Fill(source, points);
+        Fill(target, {});
+        host->messages.clear();
+        (k.toRight ? grid->dcButJiSuan1 : grid->dcButJiSuan2)->click();
+        if (std::isnan(k.named)) {
+            EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+            EXPECT_EQ(Points(target).size(), 2);
+            continue;
+        }
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(),
+                  MeridianMismatchMessage(k.meridian, k.named,
+                                          QStringLiteral("第 2 行（P）Y值中的带号 %1 ").arg(QLatin1String(k.y).left(2))));
+        EXPECT_EQ(Points(source), points);
+        EXPECT_TRUE(Points(target).isEmpty()) << "nothing converted";
+    }
+}
+
 // A change of data type leaves texts of the other kind in a grid: the window
 // says so once, and a conversion keeps those rows exactly as they were, notes
 // them in the result and counts them in one message; the rest converts.
@@ -292,10 +355,20 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("江城三点"));
     EXPECT_EQ(grid->TextB2->text(), QStringLiteral("3"));
 
-    // Grid coordinates both sides: the control points themselves go across.
+    // Grid coordinates both sides: the control points themselves go across. A
+    // zone number in Y must be that of the area's meridian (114°, three-degree
+    // zone 38): 39 names 117°, and the list is refused whole.
     SetOption(grid->OptionA[GridToGrid], true);
+    const Rows otherZone = {{"K1", "528761.305", "3381204.512", "31.204", ""},
+                            {"K3", "39537845.021", "3378433.906", "26.515", ""}};
+    Fill(grid->FlexGrid1, otherZone);
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(host->lastMessage(), MeridianMismatchMessage(114, 117, QStringLiteral("第 2 行（K3）Y值中的带号 39 ")));
+    EXPECT_EQ(Points(grid->FlexGrid1), otherZone);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty());
     Fill(grid->FlexGrid1, {{"K1", "528761.305", "3381204.512", "31.204", ""},
-                           {"K3", "39537845.021", "3378433.906", "26.515", ""},
+                           {"K3", "38537845.021", "3378433.906", "26.515", ""},
                            {"P", "531000.000", "3382000.000", "", ""}});
     grid->dcButJiSuan1->click();
     const Rows right = Points(grid->FlexGrid2);
@@ -303,7 +376,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     EXPECT_NEAR(NumbersOf(right[0]).x, 3381204.429, 0.0015);
     EXPECT_NEAR(NumbersOf(right[0]).y, 528762.427, 0.0015);
     EXPECT_EQ(right[0][3], QStringLiteral("31.357"));
-    EXPECT_NEAR(NumbersOf(right[1]).y, 39537846.145, 0.0015) << "the zone number comes back";
+    EXPECT_NEAR(NumbersOf(right[1]).y, 38537846.145, 0.0015) << "the zone number comes back";
     EXPECT_TRUE(right[0][4].startsWith(QStringLiteral("R="))) << qPrintable(right[0][4]);
 
     Fill(grid->FlexGrid1, {});
@@ -311,7 +384,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     const Rows back = Points(grid->FlexGrid1);
     ASSERT_EQ(back.size(), 3);
     EXPECT_EQ(back[0].mid(1, 3), (QStringList{"00528761.305", "3381204.512", "31.204"}));
-    EXPECT_EQ(back[1].mid(1, 3), (QStringList{"39537845.021", "3378433.906", "26.515"}));
+    EXPECT_EQ(back[1].mid(1, 3), (QStringList{"38537845.021", "3378433.906", "26.515"}));
     EXPECT_EQ(back[2].mid(1, 2), (QStringList{"00531000.000", "3382000.000"}));
 
     // Latitude and longitude on the left, grid coordinates of 国家2000 on the right.
@@ -329,7 +402,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     EXPECT_TRUE(returned[0][1].startsWith(QStringLiteral("114°20′00.0000"))) << qPrintable(returned[0][1]);
     EXPECT_TRUE(returned[0][2].startsWith(QStringLiteral("30°33′00.0000"))) << qPrintable(returned[0][2]);
     EXPECT_EQ(returned[0][3], QStringLiteral("12.000"));
-    EXPECT_EQ(host->messages.size(), 2) << "the save's message and the type change's: " << qPrintable(host->lastMessage());
+    EXPECT_EQ(host->messages.size(), 2) << "the refusal's and the type change's: " << qPrintable(host->lastMessage());
     EXPECT_EQ(saved.WorkAreaName, QStringLiteral("江城三点"));
 }
 
