@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <cmath>
 #include <QMessageBox>
 #include <QTimer>
@@ -325,6 +327,67 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     SetOption(grid->OptionA[LatLongToGrid], true);
     EXPECT_EQ(host->messages.size(), 1) << "the plane point is of the other kind now";
     EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(1, true, 1));
+}
+
+// The left grid keeps its latitude/longitude rows when a pair takes it to plane
+// coordinates. Opening the cell editor on every cell of such a row and leaving
+// it with the mouse, Return or the arrows changes nothing (no undo step
+// either); a copy takes the row as it stands, a conversion keeps and notes it,
+// and a pasted row is left alone the same way. A change the user makes is
+// written and can be taken back.
+TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 117, 4391819.316, 564702.598"));
+    OpenGrid();
+    grid->dcButJiSuan1->click(); // 执行转换 ===> on the sample points
+    ChoosePair(0);
+    ASSERT_EQ(host->lastMessage(), OtherKindRowsMessage(2, true, 0));
+    FlexGrid* g = grid->FlexGrid1;
+    const Rows kept = Points(g);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0], (QStringList{"D01", "117°45′14.12340\"", "39°39′26.00000\"", "23.441", ""}));
+    auto* back = g->findChild<QPushButton*>(QStringLiteral("CommBack"));
+
+    test::OpenAndLeaveEveryCell(g, 1, 4);
+    EXPECT_EQ(Points(g), kept);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(back->text(), QStringLiteral("回退0"));
+
+    test::ClickCell(g, 1, 1);
+    g->findChild<QPushButton*>(QStringLiteral("CommCopy"))->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("D01\t117°45′14.12340\"\t")))
+        << qPrintable(QGuiApplication::clipboard()->text());
+
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(Points(g), kept);
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(right[i], (QStringList{kept[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
+    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+
+    // A pasted row of latitude/longitude, opened and left the same way.
+    QGuiApplication::clipboard()->setText(QStringLiteral("D05\t117°48′18.3456″\t39°39′26.7863″\t19.838"));
+    g->selectRange(5, 0, 5, 4);
+    g->findChild<QPushButton*>(QStringLiteral("CommPaste"))->click();
+    const Rows pasted = Points(g);
+    ASSERT_EQ(pasted.size(), 3);
+    EXPECT_EQ(pasted[2], (QStringList{"D05", "117°48′18.3456\"", "39°39′26.7863\"", "19.838", ""}));
+    test::OpenAndLeaveEveryCell(g, 5, 7);
+    EXPECT_EQ(Points(g), pasted);
+
+    // What the user changes is written, tidied when it reads, and taken back by 回退.
+    test::ClickCell(g, 1, 1, true);
+    g->cellEditor()->selectAll();
+    QTest::keyClicks(g->cellEditor(), QStringLiteral("564702.598"));
+    test::ClickCell(g, 3, 1);
+    EXPECT_EQ(g->cellText(1, 1), QStringLiteral("00564702.598"));
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(Points(g), pasted);
 }
 
 // The whole road: fit an area from three points, save it, pick it in the grid
