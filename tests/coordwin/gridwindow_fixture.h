@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "coordwin/gridwindowstate.h"
 #include "coordwin/ui/formzbgrid.h"
 #include "grid/flexgrid.h"
 #include "platform/gbk.h"
@@ -124,9 +125,17 @@ class GridWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
 
+    // The window as at the run's first opening.
     void Open()
     {
         w.reset(); // one window at a time, as the program shows it
+        ForgetGridWindowState();
+        Reopen();
+    }
+    // The window again, as the last one was left.
+    void Reopen()
+    {
+        w.reset();
         w = std::make_unique<FormZbGrid>();
         w->show();
     }

@@ -11,6 +11,7 @@
 
 #include "coordwin/conversionoptions.h"
 #include "coordwin/gridrows.h"
+#include "coordwin/gridwindowstate.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/ui/formzb3.h"
 #include "coordwin/ui/formzbgrid.h"
@@ -19,6 +20,7 @@
 #include "platform/doubles.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
+#include "shell/windows.h"
 #include "tests/coordwin/gridwindow_fixture.h"
 #include "tests/support/workareadb.h"
 
@@ -42,7 +44,16 @@ protected:
         SetDatumPairStepMaker({});
         WorkAreaDbTest::TearDown();
     }
+    // The window as at the run's first opening.
     void OpenGrid()
+    {
+        grid.reset();
+        ForgetGridWindowState();
+        grid = std::make_unique<FormZbGrid>();
+        grid->show();
+    }
+    // The window again, as the last one was left.
+    void ReopenGrid()
     {
         grid.reset();
         grid = std::make_unique<FormZbGrid>();
@@ -303,7 +314,8 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     ChoosePair(0);
     EXPECT_EQ(grid->FlexGrid1->ZovZbXing(), 0);
     ASSERT_EQ(host->messages.size(), 1) << "once, at the change";
-    EXPECT_EQ(host->messages[0].text, OtherKindRowsMessage(3, true, 0));
+    EXPECT_EQ(host->messages[0].text, ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
+                                          + OtherKindRowsMessage(3, true, 0));
     EXPECT_EQ(Points(grid->FlexGrid1), typed);
 
     // A plane point typed below them converts; the three stay as typed.
@@ -343,7 +355,8 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     OpenGrid();
     grid->dcButJiSuan1->click(); // 执行转换 ===> on the sample points
     ChoosePair(0);
-    ASSERT_EQ(host->lastMessage(), OtherKindRowsMessage(2, true, 0));
+    ASSERT_EQ(host->lastMessage(), ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
+                                       + OtherKindRowsMessage(2, true, 0));
     FlexGrid* g = grid->FlexGrid1;
     const Rows kept = Points(g);
     ASSERT_EQ(kept.size(), 2);
@@ -388,6 +401,43 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     ASSERT_TRUE(back->isEnabled());
     back->click();
     EXPECT_EQ(Points(g), pasted);
+}
+
+// The parameter button opens the work-area window over the grid window, which
+// closes after it; opened again, it shows the pair, the area, the option and
+// both grids as the user left them.
+TEST_F(PairModeTest, ComesBackWithThePairAndItsAreaAfterTheWorkAreaWindow)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, ID, 点数, A1, B1, 子午线"), QStringLiteral("0, '2026-02-01', 1, 10, -5, 117"));
+    AddRow(QStringLiteral("乙区"), QStringLiteral("类型, ID, 点数, A1, B1, 子午线"), QStringLiteral("0, '2026-01-01', 1, 20, -7, 117"));
+    OpenGrid();
+    Fill(grid->FlexGrid1, {});
+    ChoosePair(0);
+    SetListIndex(grid->ComboQuYuB, 1);
+    ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("乙区"));
+    SetOption(grid->OptionA[GridToGrid], true);
+    test::TypeRow(grid->FlexGrid1, 1, {QStringLiteral("P1"), QStringLiteral("500000"), QStringLiteral("4400000")});
+    grid->dcButJiSuan1->click();
+    const Rows left = Points(grid->FlexGrid1), right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 1);
+    EXPECT_EQ(right[0].mid(1, 2), (QStringList{"00499993.000", "4400020.000"})) << "乙区";
+
+    RegisterWindow(WindowId::WorkAreaParams, [](QWidget*) {});
+    grid->Command参数设置->click();
+    RegisterWindow(WindowId::WorkAreaParams, {});
+    ASSERT_FALSE(grid->isVisible());
+    host->messages.clear();
+    ReopenGrid();
+    EXPECT_EQ(grid->ComboDaLei->currentIndex(), 1);
+    EXPECT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("乙区"));
+    EXPECT_EQ(grid->TextB1->text(), QStringLiteral("2026-01-01"));
+    EXPECT_EQ(grid->ChosenOption(), int(GridToGrid));
+    EXPECT_EQ(Points(grid->FlexGrid1), left);
+    EXPECT_EQ(Points(grid->FlexGrid2), right);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(Points(grid->FlexGrid2), right) << "converted with the same area";
 }
 
 // The whole road: fit an area from three points, save it, pick it in the grid
