@@ -521,10 +521,13 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, refused) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
-// kept: then converted; refused: an area on 114° under six-degree zones. The window stays open until closed.
+// kept: then converted; editor: then the cell editor opened and left on every
+// cell of a kept row and converted again; refused: an area on 114° under
+// six-degree zones; zone: a Y numbered for 120° under an area on 117°. The
+// window stays open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -533,7 +536,21 @@ TEST_F(PairModeTest, DISABLED_Look)
            QStringLiteral("0, '2026-12-01', 1, 80, 10, -5, %1, 4391819.316, 564702.598")
                .arg(look == QStringLiteral("refused") ? 114 : 117));
     OpenGrid();
-    if (look == QStringLiteral("refused")) {
+    if (look == QStringLiteral("zone")) {
+        Fill(grid->FlexGrid1, {});
+        ChoosePair(0);
+        Fill(grid->FlexGrid1, {{"Q", "00564702.598", "4391819.316", "", ""}, {"P", "40500000.000", "4400000.000", "", ""}});
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("editor")) {
+        grid->dcButJiSuan1->click();
+        ChoosePair(0);
+        grid->dcButJiSuan1->click();
+        test::OpenAndLeaveEveryCell(grid->FlexGrid1, 1, 4);
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+        test::ClickCell(grid->FlexGrid1, 1, 1, true);
+    } else if (look == QStringLiteral("refused")) {
         ChoosePair(0);
         SetOption(grid->OptionA[LatLongToGrid], true);
         SetListIndex(grid->ComboFenDai, SixDegreeZoneItem);
