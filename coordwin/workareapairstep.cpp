@@ -78,7 +78,9 @@ QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const
 QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeridian, short zoneWidth)
 {
     for (const ZonedPoint& p : points) {
-        const double named = ZoneNumberMeridian(p.y, zoneWidth);
+        double named = ZoneNumberMeridian(p.y, zoneWidth);
+        if (named > 180) // six-degree zone 40 is 237°, said as -123°
+            named -= 360;
         if (std::isfinite(named) && std::abs(named - areaMeridian) > MeridianTolerance)
             return MeridianMismatchMessage(areaMeridian, named,
                                            QStringLiteral("第 %1 行（%2）Y值中的带号 %3 ")

@@ -248,7 +248,7 @@ TEST_F(PairModeTest, AZoneNumberOfAnotherMeridianIsRefused)
     const Case cases[] = {
         {117, GridToGrid, 0, true, "40500000.000", 120},
         {117, GridToGrid, six, true, "40500000.000", 120},
-        {117, GridToLatLong, six, true, "40500000.000", ZoneNumberMeridian(40500000, 6)},
+        {117, GridToLatLong, six, true, "40500000.000", -123},
         {117, GridToLatLong, 0, true, "40500000.000", 120},
         {117, GridToGrid, 0, false, "40500000.000", 120},
         {117, LatLongToGrid, 0, false, "38500000.000", 114},
