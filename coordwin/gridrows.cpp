@@ -1,44 +1,7 @@
 #include "coordwin/gridrows.h"
 
-#include <cmath>
-
-#include "grid/text/gridtext.h"
-#include "platform/doubles.h"
-#include "platform/numbererror.h"
-
 namespace qy {
 namespace {
-
-bool PlainNumber(const QString& text, double& value)
-{
-    try {
-        value = StrictTextToDouble(text);
-        return std::isfinite(value);
-    } catch (const NumberError&) {
-        return false;
-    }
-}
-
-bool AngleMarks(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c == u'°' || c == u'′' || c == u'"' || c == u':')
-            return true;
-    }
-    return false;
-}
-
-bool AngleCharacters(const QString& text)
-{
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128)
-            digit = true;
-        else if (!(c == u'.' || c == u'-' || c == u'+' || c == u'°' || c == u'′' || c == u'"' || c == u':'))
-            return false;
-    }
-    return digit;
-}
 
 QString GridName(bool leftGrid)
 {
@@ -47,26 +10,11 @@ QString GridName(bool leftGrid)
 
 } // namespace
 
-bool CoordinateReadsAs(const QString& text, short form)
-{
-    const QString t = NormaliseGridChars(text);
-    if (t.isEmpty())
-        return true;
-    double v = 0;
-    if (form < 1 || form > 4)
-        return PlainNumber(t, v);
-    if (AngleMarks(t))
-        return AngleCharacters(t);
-    return PlainNumber(t, v) && std::abs(v) <= 360;
-}
-
 RowReading ReadGridRow(const GridRowTexts& row, short form)
 {
     if (!CoordinateReadsAs(row[1], form) || !CoordinateReadsAs(row[2], form))
         return RowReading::CoordinateOfOtherKind;
-    const QString h = NormaliseGridChars(row[3]);
-    double v = 0;
-    if (!h.isEmpty() && !PlainNumber(h, v))
+    if (!HeightReads(row[3]))
         return RowReading::HeightNotNumber;
     return RowReading::Reads;
 }

@@ -10,16 +10,12 @@
 // exactly), writes a note on their row of the result instead of coordinates,
 // and says how many there were.
 //
-//   form 0 (平面公里网)  a coordinate reads when it is a plain number
-//   forms 1..4 (经纬度)  a coordinate reads when it is an angle text (digits,
-//                        signs, ".", the marks ° ′ ″ and ":") or a plain number
-//                        within ±360 (a packed or decimal degree number)
-//   heights              read when they are a plain number
-//
-// Texts are read after NormaliseGridChars (blanks removed, full-width and
-// typographic characters made ASCII); an empty cell always reads.
+// How a coordinate and a height read is CoordinateReadsAs and HeightReads
+// (grid/text/gridrows.h), which the grid's cell editor follows as well.
 #include <QString>
 #include <array>
+
+#include "grid/text/gridrows.h"
 
 namespace qy {
 
@@ -32,7 +28,6 @@ enum class RowReading {
 // One grid row as shown: ID, the two coordinates, H, the fifth column.
 using GridRowTexts = std::array<QString, 5>;
 
-bool CoordinateReadsAs(const QString& text, short form);
 RowReading ReadGridRow(const GridRowTexts& row, short form);
 
 // The note a result row carries instead of coordinates.

@@ -10,12 +10,38 @@
 #include "coordwin/pairstep.h"
 #include "core/engine.h"
 #include "grid/text/gridtext.h"
+#include "platform/doubles.h"
 
 namespace qy {
 
-QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep)
+std::vector<ZonedPoint> GridCoordinatePoints(const ConversionGrid& grid)
 {
-    return conversion.withinOneSystem() ? QString() : pairStep.Refusal(conversion);
+    std::vector<ZonedPoint> points;
+    const short form = grid.Form();
+    if (form >= 1 && form <= 4)
+        return points;
+    const int yCol = grid.XFirst() ? 2 : 1;
+    const int last = std::min(grid.PointRows(), GridMaxRows);
+    for (int r = 1; r <= last; ++r) {
+        GridRowTexts cells;
+        for (int c = 0; c < 5; ++c)
+            cells[size_t(c)] = grid.Cell(r, c);
+        const QString y = NormaliseGridChars(cells[size_t(yCol)]);
+        if (y.isEmpty() || ReadGridRow(cells, form) != RowReading::Reads)
+            continue;
+        points.push_back({r, TrimBlanks(cells[0]), StrictTextToDouble(y)});
+    }
+    return points;
+}
+
+QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep,
+                          const ConversionGrid& source)
+{
+    if (conversion.withinOneSystem())
+        return {};
+    if (QString why = pairStep.Refusal(conversion); !why.isEmpty())
+        return why;
+    return pairStep.PointRefusal(conversion, GridCoordinatePoints(source));
 }
 
 namespace {
@@ -84,10 +110,10 @@ void UnreadRows::WriteNotes() const
 bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
                         DatumPairStep& pairStep, int* rowsNotRead)
 {
-    if (!ConversionRefusal(conversion, pairStep).isEmpty())
-        return false;
     const bool toRight = conversion.leftToRight();
     ConversionGrid& source = toRight ? left : right;
+    if (!ConversionRefusal(conversion, pairStep, source).isEmpty())
+        return false;
     ConversionGrid& target = toRight ? right : left;
 
     left.HideCellEditor();

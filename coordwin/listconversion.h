@@ -52,6 +52,14 @@ struct ListConversion {
     bool leftToRight() const { return direction == ConvertDirection::LeftToRight; }
 };
 
+// A point of a list of grid coordinates as a zone-number check sees it: its
+// row in the list (1..), its ID and its Y (coordwin/workareapairstep.h).
+struct ZonedPoint {
+    int row = 0;
+    QString id;
+    double y = 0;
+};
+
 // What the frame asks of a coordinate data grid.
 class ConversionGrid {
 public:
@@ -65,6 +73,7 @@ public:
     virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
     virtual int PointRows() const = 0;                   // rows below the header
     virtual QString Cell(int row, int col) const = 0;    // row 1.., column 0..4 as shown
+    virtual bool XFirst() const { return false; }        // X in column 1, Y in column 2
     virtual void SetCell(int row, int col, const QString& text) = 0;
 };
 
@@ -95,9 +104,15 @@ private:
     std::vector<Held> held_;
 };
 
+// The rows of a grid of plane coordinates (form 0) that read as such, with a
+// Y, as points for a zone-number check; none for a grid of another form.
+std::vector<ZonedPoint> GridCoordinatePoints(const ConversionGrid& grid);
+
 // Why the conversion cannot run, or an empty text when it can: a pair
-// conversion asks the pair step. Nothing has been changed when it refuses.
-QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep);
+// conversion asks the pair step, about the settings and then about the
+// source grid's points. Nothing has been changed when it refuses.
+QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep,
+                          const ConversionGrid& source);
 
 // Steps 2 to 12 above. False, with nothing changed, when ConversionRefusal
 // gives a reason (the window shows it). `rowsNotRead`, when given, takes the

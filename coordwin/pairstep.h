@@ -20,7 +20,8 @@
 //                           selects item 0, whose click calls LoadAreaParameters
 //   a work area is chosen   LoadAreaParameters(its text, system A's type, shown);
 //                           the window then shows `shown` in its area boxes
-//   a convert button        ConversionRefusal (Refusal) before anything is
+//   a convert button        ConversionRefusal (Refusal, then PointRefusal on a
+//                           source of grid coordinates) before anything is
 //                           touched, then, inside the frame at step 9,
 //                           RunPairPasses over the shared numeric arrays
 #include <QString>
@@ -62,6 +63,10 @@ public:
 
     // Why this pair conversion cannot run; empty when it can.
     virtual QString Refusal(const ListConversion& conversion) const = 0;
+
+    // Why it cannot run on these points of grid coordinates of the source grid
+    // (rows that read as plane coordinates, with a Y); empty when it can.
+    virtual QString PointRefusal(const ListConversion&, const std::vector<ZonedPoint>&) const { return {}; }
 
     // Step 9 of the convert frame for a pair: every pass of the chosen option
     // and direction over the shared numeric arrays (GridRowCount, GridNumX,

@@ -75,6 +75,22 @@ QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const
         + QStringLiteral("\r\n\r\n") + QStringLiteral("在别的子午线上套用这套参数会得出错误的坐标，本次没有转换任何数据！");
 }
 
+QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeridian, short zoneWidth)
+{
+    for (const ZonedPoint& p : points) {
+        double named = ZoneNumberMeridian(p.y, zoneWidth);
+        if (named > 180) // six-degree zone 40 is 237°, said as -123°
+            named -= 360;
+        if (std::isfinite(named) && std::abs(named - areaMeridian) > MeridianTolerance)
+            return MeridianMismatchMessage(areaMeridian, named,
+                                           QStringLiteral("第 %1 行（%2）Y值中的带号 %3 ")
+                                               .arg(p.row)
+                                               .arg(p.id)
+                                               .arg(std::trunc(p.y / 1000000), 0, 'f', 0));
+    }
+    return {};
+}
+
 std::optional<QStringList> WorkAreaPairStep::LoadAreaList(int pair)
 {
     std::optional<QStringList> names = ListWorkAreaNames(pair);
@@ -114,7 +130,7 @@ QString WorkAreaPairStep::Refusal(const ListConversion& conversion) const
     if (conversion.option != GridToGrid) {
         const short w = conversion.zoneWidth;
         const double projected = ZoneModeMeridian(area_.meridian(), w);
-        if (std::abs(projected - area_.meridian()) > 1e-9) {
+        if (std::abs(projected - area_.meridian()) > MeridianTolerance) {
             const int item = w == 6 ? SixDegreeZoneItem : w == 3 ? ThreeDegreeZoneItem : HalfZoneItem;
             return MeridianMismatchMessage(area_.meridian(), projected,
                                            QStringLiteral("所选分带方式“") + ZoneWidthItems().at(item)
@@ -122,6 +138,15 @@ QString WorkAreaPairStep::Refusal(const ListConversion& conversion) const
         }
     }
     return {};
+}
+
+QString WorkAreaPairStep::PointRefusal(const ListConversion& conversion, const std::vector<ZonedPoint>& sourcePoints) const
+{
+    // A conversion that projects reads the zone number under the chosen zone
+    // mode; grid to grid projects nothing, and a number names its meridian as
+    // 智能分带号 reads it.
+    const short w = conversion.option == GridToGrid ? 0 : conversion.zoneWidth;
+    return ZoneNumberRefusal(sourcePoints, area_.meridian(), w);
 }
 
 void WorkAreaPairStep::RunPairPasses(const ListConversion& conversion)

@@ -14,7 +14,8 @@
 // conversion that projects (every option but grid to grid) under a zone mode
 // whose meridian for the area is another than the area's own (an area on 114°,
 // a three-degree meridian, under six-degree zones, which project on 117°)
-// refuses with a message naming both meridians.
+// refuses with a message naming both meridians; so does a list of grid
+// coordinates whose Y carries the zone number of another meridian.
 #include "coordwin/pairstep.h"
 #include "coordwin/workareamodel.h"
 
@@ -42,6 +43,15 @@ double ZoneNumberMeridian(double y, short zoneWidth);
 // projected on, or numbered for, `otherMeridian` (both decimal degrees); what
 // names the other meridian ("所选分带方式", "坐标Y值中的带号").
 QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const QString& what);
+// How far apart two meridians (decimal degrees) may be and still be the same:
+// the meridians of zones lie at least 1.5° apart, so any real difference refuses.
+constexpr double MeridianTolerance = 1e-9;
+// The refusal when a point's Y carries a zone number whose meridian, read
+// under zone mode `zoneWidth` (ZoneNumberMeridian), is not the area's meridian
+// (decimal degrees); the first such point decides and is named with its row,
+// ID and zone number. Empty when no point carries another meridian's number.
+// The grid window and the text-box windows refuse with it alike.
+QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeridian, short zoneWidth);
 // A meridian as degrees and minutes: "114°", "115°30′".
 QString MeridianText(double degrees);
 
@@ -50,6 +60,7 @@ public:
     std::optional<QStringList> LoadAreaList(int pair) override;
     bool LoadAreaParameters(const QString& name, short systemAType, WorkAreaShown& shown) override;
     QString Refusal(const ListConversion& conversion) const override;
+    QString PointRefusal(const ListConversion& conversion, const std::vector<ZonedPoint>& sourcePoints) const override;
     void RunPairPasses(const ListConversion& conversion) override;
 
     const WorkAreaTransform& areaInForce() const { return area_; }

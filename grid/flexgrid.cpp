@@ -413,8 +413,11 @@ void FlexGrid::typeChanged()
         const int last = std::min(rows() - 1, kTypeConversionRows);
         for (int r = 1; r <= last; ++r) {
             auto& row = m_model->points[size_t(r - 1)];
-            for (int c = 1; c <= 2; ++c)
-                row[size_t(c)] = ConvertAngleText(row[size_t(c)], short(p), short(now));
+            for (int c = 1; c <= 2; ++c) {
+                // A text that is no angle (a kept plane coordinate) stays as it is.
+                if (CoordinateReadsAs(row[size_t(c)], short(p)))
+                    row[size_t(c)] = ConvertAngleText(row[size_t(c)], short(p), short(now));
+            }
         }
         m_model->refresh();
         editorTakesCurrent();

@@ -150,6 +150,9 @@ public:
     // The text view's text with CR LF line ends.
     QString textViewText() const;
     void setTextViewText(const QString& text);
+    // Switches to the text view, as its button does, and shows this text there
+    // (a host bringing back what the user left in it).
+    void showTextView(const QString& text);
 
 Q_SIGNALS:
     void ZovEventXing();

@@ -7,8 +7,7 @@
 #include "grid/flexgridcelleditor.h"
 #include "grid/flexgridmodel.h"
 #include "grid/flexgridparts.h"
-#include "grid/text/gridtext.h"
-#include "platform/format.h"
+#include "grid/text/gridrows.h"
 
 namespace qy {
 
@@ -74,23 +73,14 @@ void FlexGrid::commitEditor()
     const int row = m_editRow, col = m_editCol;
     if (row < 1 || row >= rows() || col < 0 || col >= cols())
         return;
-    const QString t = NormaliseGridChars(m_text1->text());
-    QString out;
-    if (!t.isEmpty()) {
-        const int type = typeIndex();
-        switch (col) {
-        case 0: out = t.left(4); break;
-        case 1:
-        case 2:
-            if (type >= 1 && type <= 4)
-                out = ConvertAngleText(t, short(type), short(type));
-            else
-                out = FormatNumber(SafeVal(t), (col == 1) == xFirst() ? GridXFormat : GridYFormat);
-            break;
-        case 3: out = FormatNumber(SafeVal(t), GridHFormat); break;
-        default: out = t; break;
-        }
-    }
+    // An editor that merely opened and closed on a cell changes nothing.
+    const QString before = cellText(row, col);
+    if (m_text1->text() == before)
+        return;
+    const QString out = CellEditorText(m_text1->text(), col, typeIndex(), xFirst());
+    if (out == before)
+        return;
+    PushGridUndo(); // every change the editor makes can be taken back with 回退
     m_model->setCell(row, col, out);
 }
 

@@ -18,6 +18,13 @@ namespace qy {
 
 // --- view switch, files, clipboard -------------------------------------------------------
 
+void FlexGrid::showTextView(const QString& text)
+{
+    if (!m_textView)
+        switchView();
+    setTextViewText(text);
+}
+
 void FlexGrid::switchView()
 {
     if (!m_textView) {

@@ -1,6 +1,6 @@
 #include "textwin/pairconvert.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "coordwin/workareamodel.h"
 #include "coordwin/workareapairstep.h"
@@ -44,22 +44,16 @@ QString TransformText(const QString& text, const TextBoxOptions& o, const WorkAr
 }
 
 // The refusal when a grid row's Y carries a zone number whose meridian is not
-// the area's; the first such row decides.
+// the area's (ZoneNumberRefusal, as the grid window refuses).
 QString ZoneNumberRefusal(const QString& text, const TextBoxOptions& o, double areaMeridian)
 {
     TextPoints p;
     ReadPointText(text, o.separator, false, o.leftOrder, p);
-    for (int i = 1; i <= p.count; ++i) {
-        const double y = p.y[size_t(i)];
-        const double named = ZoneNumberMeridian(y, 0);
-        if (std::isfinite(named) && std::abs(named - areaMeridian) > 1e-9)
-            return MeridianMismatchMessage(areaMeridian, named,
-                                           QStringLiteral("第 %1 行（%2）Y值中的带号 %3 ")
-                                               .arg(i)
-                                               .arg(p.ids[size_t(i)])
-                                               .arg(std::trunc(y / 1000000), 0, 'f', 0));
-    }
-    return {};
+    std::vector<ZonedPoint> points;
+    points.reserve(size_t(std::max(p.count, 0)));
+    for (int i = 1; i <= p.count; ++i)
+        points.push_back({i, p.ids[size_t(i)], p.y[size_t(i)]});
+    return qy::ZoneNumberRefusal(points, areaMeridian, 0);
 }
 
 } // namespace

@@ -54,6 +54,11 @@ QString FlexGridConversionSide::Cell(int row, int col) const
     return grid_->cellText(row, col);
 }
 
+bool FlexGridConversionSide::XFirst() const
+{
+    return grid_->ZovShunXu() == 1;
+}
+
 void FlexGridConversionSide::SetCell(int row, int col, const QString& text)
 {
     grid_->setCellText(row, col, text);

@@ -27,6 +27,7 @@ public:
     void TakeTextView() override;
     int PointRows() const override;
     QString Cell(int row, int col) const override;
+    bool XFirst() const override;
     void SetCell(int row, int col, const QString& text) override;
 
 private:

@@ -71,6 +71,7 @@ FormZbGrid::FormZbGrid(QWidget* parent) : QDialog(parent), pairStep_(MakeDatumPa
 
 FormZbGrid::~FormZbGrid()
 {
+    KeepGridWindowState(State());
     if (g_current == this)
         g_current = nullptr;
 }
@@ -309,7 +310,76 @@ void FormZbGrid::load()
     FlexGrid1->setZovZbXing(1);
     FlexGrid1->setZovGridRowS(11);
     FlexGrid2->setZovGridRowS(11);
-    FlexGrid1->ZovGridFromText(SampleText);
+    // The sample points at the first opening of a run; afterwards the window
+    // comes back as the user left it.
+    if (const std::optional<GridWindowState>& kept = LastGridWindowState())
+        Restore(*kept);
+    else
+        FlexGrid1->ZovGridFromText(SampleText);
+}
+
+GridWindowState FormZbGrid::State() const
+{
+    GridWindowState s;
+    s.modeItem = ComboDaLei->currentIndex();
+    s.typeItem = Combo4->currentIndex();
+    s.leftMeridianItem = ComboLeft->currentIndex();
+    s.rightMeridianItem = ComboRight->currentIndex();
+    s.zoneItem = ComboFenDai->currentIndex();
+    s.option = std::max(ChosenOption(), 0);
+    s.areaName = ComboQuYuB->currentText();
+    FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
+    for (size_t g = 0; g < 2; ++g) {
+        FlexGrid* grid = grids[g];
+        GridSideState& side = s.grids[g];
+        side.textView = grid->isTextView();
+        if (side.textView)
+            side.text = grid->textViewText();
+        side.form = grid->ZovZbXing();
+        side.xFirst = grid->ZovShunXu() == 1;
+        side.systemName = grid->ZovZbDaLei();
+        side.resultsMode = resultsMode_[g];
+        for (int r = 1; r < grid->rows(); ++r) {
+            GridRow row;
+            for (int c = 0; c < FlexGrid::cols(); ++c)
+                row[size_t(c)] = grid->cellText(r, c);
+            side.points.push_back(row);
+        }
+    }
+    return s;
+}
+
+void FormZbGrid::Restore(const GridWindowState& s)
+{
+    const FormChangeScope scope(this);
+    restoring_ = true;
+    FlexGrid1->ZovGridClear();
+    SetListIndex(Combo4, s.typeItem);
+    SetListIndex(ComboLeft, s.leftMeridianItem);
+    SetListIndex(ComboRight, s.rightMeridianItem);
+    SetListIndex(ComboDaLei, s.modeItem);
+    if (const int area = ComboQuYuB->findText(s.areaName); area > 0)
+        SetListIndex(ComboQuYuB, area);
+    if (ComboFenDai->isEnabled())
+        SetListIndex(ComboFenDai, s.zoneItem);
+    SelectOption(s.option);
+    FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
+    for (size_t g = 0; g < 2; ++g) {
+        FlexGrid* grid = grids[g];
+        const GridSideState& side = s.grids[g];
+        if (grid->ZovZbXing() != side.form)
+            grid->setZovZbXing(side.form);
+        grid->setZovShunXu(side.xFirst ? 1 : 0);
+        grid->setZovZbDaLei(side.systemName);
+        grid->setZovGridRowS(short(std::max<size_t>(side.points.size() + 1, 3)));
+        for (size_t r = 0; r < side.points.size(); ++r)
+            for (int c = 0; c < FlexGrid::cols(); ++c)
+                grid->setCellText(int(r) + 1, c, side.points[r][size_t(c)]);
+        if (side.textView)
+            grid->showTextView(side.text);
+        resultsMode_[g] = side.resultsMode;
+    }
+    modeItem_ = ComboDaLei->currentIndex();
 }
 
 // --- handlers ----------------------------------------------------------------
@@ -321,6 +391,15 @@ void FormZbGrid::ComboDaLei_Click()
     if (item >= LastModeItem) {
         SetListIndex(ComboDaLei, 0);
         return;
+    }
+    // Results converted under another mode are said to be so at the change.
+    if (item != modeItem_) {
+        FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
+        for (size_t g = 0; g < 2; ++g) {
+            if (resultsMode_[g] >= 0 && resultsMode_[g] != item && !GridIsEmpty(grids[g]))
+                pendingNotes_ << ResultsOfAnotherModeMessage(g == 0, resultsMode_[g], item);
+        }
+        modeItem_ = item;
     }
     const int pair = PairOfModeItem(item);
     const bool pairMode = item > 0;
@@ -540,6 +619,7 @@ void FormZbGrid::CheckSystemName(FlexGrid* grid)
     // The grid's content was replaced (undo, a file, its text view): its rows
     // are looked at anew, whether or not its data type changed.
     formKind_[grid == FlexGrid1 ? 0 : 1] = -1;
+    resultsMode_[grid == FlexGrid1 ? 0 : 1] = -1; // no longer a conversion's results
     const bool left = grid == FlexGrid1;
     const QString n = grid->ZovZbDaLei();
     if (n == CoordinateTypeName(left ? LeftTypeIndex : RightTypeIndex))
@@ -583,20 +663,31 @@ ListConversion FormZbGrid::ConversionSettings(ConvertDirection direction) const
 void FormZbGrid::Convert(ConvertDirection direction)
 {
     const ListConversion c = ConversionSettings(direction);
-    if (const QString refusal = ConversionRefusal(c, *pairStep_); !refusal.isEmpty()) {
+    FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
+    if (const QString refusal = ConversionRefusal(c, *pairStep_, c.leftToRight() ? left : right);
+        !refusal.isEmpty()) {
         ShowMessage(refusal);
         return;
     }
     int notRead = 0;
     {
         BusyPointer busy;
-        FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
-        RunConversionFrame(left, right, c, *pairStep_, &notRead);
+        if (RunConversionFrame(left, right, c, *pairStep_, &notRead))
+            resultsMode_[c.leftToRight() ? 1 : 0] = ComboDaLei->currentIndex();
     }
     if (notRead > 0) {
         const bool fromLeft = c.leftToRight();
         ShowMessage(UnreadRowsMessage(notRead, fromLeft, (fromLeft ? FlexGrid1 : FlexGrid2)->ZovZbXing()));
     }
+}
+
+bool FormZbGrid::GridIsEmpty(const FlexGrid* grid)
+{
+    for (int r = 1; r < grid->rows(); ++r)
+        for (int c = 0; c < FlexGrid::cols(); ++c)
+            if (!grid->cellText(r, c).trimmed().isEmpty())
+                return false;
+    return true;
 }
 
 int FormZbGrid::RowsOfOtherKind(const FlexGrid* grid)
@@ -630,7 +721,8 @@ void FormZbGrid::SayOtherKindRows()
     // between plane coordinates and latitude/longitude, or whose content was
     // replaced, and which now holds coordinates of the other kind, is named in
     // one message.
-    QStringList parts;
+    QStringList parts = pendingNotes_;
+    pendingNotes_.clear();
     FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
     for (int g = 0; g < 2; ++g) {
         const bool angle = grids[g]->ZovZbXing() >= 1;
@@ -640,6 +732,10 @@ void FormZbGrid::SayOtherKindRows()
             continue;
         if (const int n = RowsOfOtherKind(grids[g]); n > 0)
             parts << OtherKindRowsMessage(n, g == 0, grids[g]->ZovZbXing());
+    }
+    if (restoring_) { // the window comes back as the user left it: told before
+        restoring_ = false;
+        return;
     }
     if (!parts.isEmpty())
         ShowMessage(parts.join(QStringLiteral("\r\n\r\n")), QStringLiteral("请关注数据类型"));

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "coordwin/gridwindowstate.h"
 #include "coordwin/listconversion.h"
 
 class QComboBox;
@@ -143,6 +144,7 @@ private:
 
     // Rows of a grid whose coordinates are not of its data type's kind.
     static int RowsOfOtherKind(const FlexGrid* grid);
+    static bool GridIsEmpty(const FlexGrid* grid);
     // Handlers that can change a grid's data type open a scope; when the
     // outermost one closes, SayOtherKindRows looks at the grids once.
     class FormChangeScope {
@@ -156,7 +158,14 @@ private:
         FormZbGrid* w_;
     };
     void SayOtherKindRows();
+    // The window as the user leaves it, and back (coordwin/gridwindowstate.h).
+    GridWindowState State() const;
+    void Restore(const GridWindowState& state);
     int formChangeDepth_ = 0;
+    bool restoring_ = false;        // no message while the kept state comes back
+    QStringList pendingNotes_;      // said with the other-kind rows when the scope closes
+    int modeItem_ = 0;              // the conversion mode in force
+    std::array<int, 2> resultsMode_{-1, -1}; // the mode a grid's results were converted under; -1 none
     std::array<int, 2> formKind_{-1, -1}; // 0 plane, 1 latitude/longitude, -1 not looked at yet
 
     std::unique_ptr<DatumPairStep> pairStep_;

@@ -2,8 +2,11 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/doubles.h"
 #include "platform/format.h"
+#include "platform/numbererror.h"
 
 namespace qy {
 
@@ -14,7 +17,80 @@ namespace {
 
 bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
+bool PlainNumber(const QString& text, double& value)
+{
+    try {
+        value = StrictTextToDouble(text);
+        return std::isfinite(value);
+    } catch (const NumberError&) {
+        return false;
+    }
+}
+
+bool AngleMarks(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u'°' || c == u'′' || c == u'"' || c == u':')
+            return true;
+    }
+    return false;
+}
+
+bool AngleCharacters(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128)
+            digit = true;
+        else if (!(c == u'.' || c == u'-' || c == u'+' || c == u'°' || c == u'′' || c == u'"' || c == u':'))
+            return false;
+    }
+    return digit;
+}
+
 } // namespace
+
+bool CoordinateReadsAs(const QString& text, short form)
+{
+    const QString t = NormaliseGridChars(text);
+    if (t.isEmpty())
+        return true;
+    double v = 0;
+    if (form < 1 || form > 4)
+        return PlainNumber(t, v);
+    if (AngleMarks(t))
+        return AngleCharacters(t);
+    return PlainNumber(t, v) && std::abs(v) <= 360;
+}
+
+bool HeightReads(const QString& text)
+{
+    const QString h = NormaliseGridChars(text);
+    double v = 0;
+    return h.isEmpty() || PlainNumber(h, v);
+}
+
+QString CellEditorText(const QString& typed, int col, int type, bool xFirst)
+{
+    const QString t = NormaliseGridChars(typed);
+    if (t.isEmpty())
+        return {};
+    switch (col) {
+    case 0:
+        return t.left(4);
+    case 1:
+    case 2:
+        if (!CoordinateReadsAs(t, short(type)))
+            return typed;
+        if (type >= 1 && type <= 4)
+            return ConvertAngleText(t, short(type), short(type));
+        return FormatNumber(SafeVal(t), (col == 1) == xFirst ? GridXFormat : GridYFormat);
+    case 3:
+        return HeightReads(t) ? FormatNumber(SafeVal(t), GridHFormat) : typed;
+    default:
+        return t;
+    }
+}
 
 GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst)
 {

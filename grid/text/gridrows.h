@@ -26,6 +26,29 @@ GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst);
 // "Y", "X(name)", "Y(name)", "H(M)", "LX=" and a type), and one is not empty.
 bool IsGridHeaderLine(const QStringList& fields);
 
+// Whether a cell's text reads as its column's kind, so that a tidy or the
+// cell editor may rewrite it in the column's pattern (a text that does not read
+// is kept exactly as it stands):
+//   form 0 (平面公里网)  a coordinate reads when it is a plain number
+//   forms 1..4 (经纬度)  a coordinate reads when it is an angle text (digits,
+//                        signs, ".", the marks ° ′ ″ and ":") or a plain number
+//                        within ±360 (a packed or decimal degree number)
+//   heights              read when they are a plain number
+// Texts are read after NormaliseGridChars (blanks removed, full-width and
+// typographic characters made ASCII); an empty cell always reads.
+bool CoordinateReadsAs(const QString& text, short form);
+bool HeightReads(const QString& text);
+
+// What the grid's cell editor writes into a cell of column `col` (0..4) of a
+// grid of data type `type` when the user changed its text to `typed`: after
+// NormaliseGridChars, empty when nothing is left; the ID cut to 4 characters;
+// a coordinate of type 1..4 as an angle text of that type, of any other type
+// as a number in the grid X or Y pattern of its column (X in column 1 when
+// `xFirst`); the height in the grid H pattern; the fifth column as it is. A
+// coordinate or height that does not read (CoordinateReadsAs, HeightReads)
+// is kept exactly as typed.
+QString CellEditorText(const QString& typed, int col, int type, bool xFirst);
+
 // The tidy of the point rows 1 .. min(points, limit): coordinates of type 0
 // (or a type outside 1..4) as numbers with the grid X or Y pattern of their
 // column, of types 1..4 as angle texts of that type; H with the grid H pattern;

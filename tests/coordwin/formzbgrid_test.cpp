@@ -5,6 +5,8 @@
 
 #include "coordwin/coordtables.h"
 #include "coordwin/gridrows.h"
+#include "coordwin/gridwindowstate.h"
+#include "coordwin/conversionoptions.h"
 #include "geodesy/workarea.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
@@ -398,4 +400,57 @@ TEST_F(GridWindowTest, CellEditorHidesWhenTheFocusLeavesTheGrid)
     w->dcButJiSuan1->setFocus();
     EXPECT_TRUE(editor->isHidden());
     EXPECT_EQ(w->FlexGrid2->cellText(1, 1), QStringLiteral("00564702.598")) << "the typed text was kept";
+}
+
+// Within one run the window comes back from another window as the user left
+// it: both grids' texts (in the text view too), the type, the meridians, the
+// zone mode and the option, without a word. Results of the earlier mode are
+// said to be so when the mode changes, before and after the return.
+TEST_F(GridWindowTest, ComesBackAsTheUserLeftItAfterAnotherWindow)
+{
+    test::TypeRow(w->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("114°10′"), QStringLiteral("39°36′53″"),
+                                    QStringLiteral("2.5")});
+    SetListIndex(w->Combo4, 1);
+    SetListIndex(w->ComboLeft, IndexOfItem(QStringLiteral("114度")));
+    SetListIndex(w->ComboFenDai, ThreeDegreeZoneItem);
+    w->dcButJiSuan1->click();
+    w->FlexGrid2->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click(); // the results as text
+    const Rows left = Points(w->FlexGrid1), right = Points(w->FlexGrid2);
+    ASSERT_EQ(left.size(), 3);
+    ASSERT_EQ(right.size(), 3);
+    EXPECT_EQ(right[2][0], QStringLiteral("D03"));
+    const QString rightText = w->FlexGrid2->textViewText();
+    ASSERT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+
+    RegisterWindow(WindowId::FreeMeridian, [](QWidget*) {});
+    w->dcButton4->click(); // 坐标自由变换 takes the window's place
+    ASSERT_FALSE(w->isVisible());
+    EXPECT_EQ(TakeReplacement(), WindowId::FreeMeridian);
+    RegisterWindow(WindowId::FreeMeridian, {});
+
+    Reopen();
+    EXPECT_EQ(Points(w->FlexGrid1), left);
+    EXPECT_EQ(Points(w->FlexGrid2), right);
+    EXPECT_EQ(w->Combo4->currentText(), QStringLiteral("西安80"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("114度"));
+    EXPECT_EQ(w->LeftMeridian, 114.0);
+    EXPECT_EQ(w->ComboFenDai->currentIndex(), int(ThreeDegreeZoneItem));
+    EXPECT_EQ(w->ZoneWidthMode, 3);
+    EXPECT_EQ(w->ChosenOption(), 0);
+    EXPECT_EQ(w->FlexGrid1->ZovZbXing(), 1);
+    EXPECT_EQ(w->FlexGrid2->ZovZbDaLei(), QStringLiteral("西安80"));
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_TRUE(w->FlexGrid2->isTextView());
+    EXPECT_EQ(w->FlexGrid2->textViewText(), rightText);
+
+    // A datum pair now: the right grid holds results within one system.
+    SetListIndex(w->ComboDaLei, 1);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_TRUE(host->lastMessage().startsWith(ResultsOfAnotherModeMessage(false, 0, 1))) << qPrintable(host->lastMessage());
+
+    // The first opening of a run shows the sample points.
+    Open();
+    EXPECT_EQ(Points(w->FlexGrid1).size(), 2);
+    EXPECT_EQ(Points(w->FlexGrid1)[0][0], QStringLiteral("D01"));
+    EXPECT_TRUE(Points(w->FlexGrid2).isEmpty());
 }

@@ -288,3 +288,20 @@ TEST_F(FreeMeridianWindowTest, RowsOfTheOtherKindAreKeptAndNoted)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
 }
+
+// The cell editor opened and left on every cell of such a kept row, with the
+// mouse, Return and the arrows, leaves it as it is.
+TEST_F(FreeMeridianWindowTest, TheCellEditorLeavesAKeptRowAsItIs)
+{
+    w->OptionA[1]->click(); // 公里网 --> 经纬度: the left grid turns to plane coordinates
+    ASSERT_EQ(w->FlexGrid1->ZovZbXing(), 0);
+    const Rows kept = Points(w->FlexGrid1);
+    ASSERT_EQ(kept.size(), 2);
+    test::OpenAndLeaveEveryCell(w->FlexGrid1, 1, 4);
+    EXPECT_EQ(Points(w->FlexGrid1), kept);
+    host->messages.clear();
+    w->dcButJWD->click();
+    EXPECT_EQ(Points(w->FlexGrid1), kept);
+    EXPECT_EQ(Points(w->FlexGrid2).value(0), (QStringList{"D01", "", "", "", "?不是平面公里网,未转换"}));
+    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+}

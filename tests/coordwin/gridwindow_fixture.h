@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "coordwin/gridwindowstate.h"
 #include "coordwin/ui/formzbgrid.h"
 #include "grid/flexgrid.h"
 #include "platform/gbk.h"
@@ -70,6 +72,37 @@ inline void TypeRow(FlexGrid* g, int row, const QStringList& cells)
     }
 }
 
+// The user clicks, or double-clicks, a cell of a grid with the mouse.
+inline void ClickCell(FlexGrid* g, int row, int col, bool twice = false)
+{
+    QTableView* view = g->gridView();
+    const QPoint at = view->visualRect(view->model()->index(row - 1, col)).center();
+    if (twice)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The user opens the cell editor on every cell of a row and leaves it without
+// typing: double-click and a click on another row, Return from cell to cell,
+// and Down then Up from each cell (the row below must exist).
+inline void OpenAndLeaveEveryCell(FlexGrid* g, int row, int otherRow)
+{
+    for (int c = 0; c < FlexGrid::cols(); ++c) {
+        ClickCell(g, row, c, true);
+        ClickCell(g, otherRow, c);
+    }
+    ClickCell(g, row, 0);
+    for (int c = 0; c < FlexGrid::cols(); ++c)
+        QTest::keyClick(g->cellEditor(), Qt::Key_Return);
+    for (int c = 0; c < FlexGrid::cols(); ++c) {
+        ClickCell(g, row, c);
+        QTest::keyClick(g->cellEditor(), Qt::Key_Down);
+        QTest::keyClick(g->cellEditor(), Qt::Key_Up);
+        QTest::keyClick(g->cellEditor(), Qt::Key_Down);
+    }
+}
+
 // The user picks a form in a grid's form list.
 inline void ChooseForm(FlexGrid* g, int form)
 {
@@ -92,9 +125,17 @@ class GridWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
 
+    // The window as at the run's first opening.
     void Open()
     {
         w.reset(); // one window at a time, as the program shows it
+        ForgetGridWindowState();
+        Reopen();
+    }
+    // The window again, as the last one was left.
+    void Reopen()
+    {
+        w.reset();
         w = std::make_unique<FormZbGrid>();
         w->show();
     }

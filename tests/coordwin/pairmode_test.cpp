@@ -1,4 +1,7 @@
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <cmath>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 
 #include "coordwin/conversionoptions.h"
 #include "coordwin/gridrows.h"
+#include "coordwin/gridwindowstate.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/ui/formzb3.h"
 #include "coordwin/ui/formzbgrid.h"
@@ -18,6 +22,7 @@
 #include "platform/doubles.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
+#include "shell/windows.h"
 #include "tests/coordwin/gridwindow_fixture.h"
 #include "tests/support/workareadb.h"
 
@@ -41,7 +46,16 @@ protected:
         SetDatumPairStepMaker({});
         WorkAreaDbTest::TearDown();
     }
+    // The window as at the run's first opening.
     void OpenGrid()
+    {
+        grid.reset();
+        ForgetGridWindowState();
+        grid = std::make_unique<FormZbGrid>();
+        grid->show();
+    }
+    // The window again, as the last one was left.
+    void ReopenGrid()
     {
         grid.reset();
         grid = std::make_unique<FormZbGrid>();
@@ -217,6 +231,68 @@ TEST_F(PairModeTest, AnAreaIsAppliedOnlyOnTheMeridianItWasFittedOn)
     EXPECT_EQ(Points(grid->FlexGrid2).size(), 1);
 }
 
+// Grid coordinates whose Y carries the zone number of another meridian than
+// the area's are refused, in every option that reads them and every zone mode,
+// from either grid; nothing is converted. The meridians must be the same: an
+// area on 115° refuses 114° and 115°30′.
+TEST_F(PairModeTest, AZoneNumberOfAnotherMeridianIsRefused)
+{
+    struct Case {
+        double meridian; // of the area, decimal degrees
+        int option;
+        int zoneItem;
+        bool toRight;
+        const char* y;
+        double named; // the meridian the refusal names; NaN: converted
+    };
+    const double converts = std::nan("");
+    const int six = SixDegreeZoneItem;
+    const Case cases[] = {
+        {117, GridToGrid, 0, true, "40500000.000", 120},
+        {117, GridToGrid, six, true, "40500000.000", 120},
+        {117, GridToLatLong, six, true, "40500000.000", -123},
+        {117, GridToLatLong, 0, true, "40500000.000", 120},
+        {117, GridToGrid, 0, false, "40500000.000", 120},
+        {117, LatLongToGrid, 0, false, "38500000.000", 114},
+        {117, GridToGrid, 0, true, "39500000.000", converts},
+        {117, GridToLatLong, six, true, "20500000.000", converts},
+        {117, GridToLatLong, 0, true, "00500000.000", converts},
+        {115, GridToGrid, 0, true, "38500000.000", 114},
+        {115, GridToGrid, 0, true, "76500000.000", 115.5},
+        {115.5, GridToGrid, 0, true, "76500000.000", converts},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.meridian << " option " << k.option << " zone item " << k.zoneItem
+                                        << (k.toRight ? " ===> " : " <=== ") << k.y);
+        test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+        AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+               QStringLiteral("0, 1, 10, -5, %1, 4400000, 500000").arg(k.meridian == 115.5 ? QStringLiteral("115.30") : QString::number(k.meridian)));
+        OpenGrid();
+        Fill(grid->FlexGrid1, {});
+        ChoosePair(0);
+        SetOption(grid->OptionA[size_t(k.option)], true);
+        SetListIndex(grid->ComboFenDai, k.zoneItem);
+        FlexGrid* source = k.toRight ? grid->FlexGrid1 : grid->FlexGrid2;
+        FlexGrid* target = k.toRight ? grid->FlexGrid2 : grid->FlexGrid1;
+        const Rows points = {{"Q", "00500000.000", "4400000.000", "", ""}, {"P", k.y, "4400000.000", "", ""}};
+        Fill(source, points);
+        Fill(target, {});
+        host->messages.clear();
+        (k.toRight ? grid->dcButJiSuan1 : grid->dcButJiSuan2)->click();
+        if (std::isnan(k.named)) {
+            EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+            EXPECT_EQ(Points(target).size(), 2);
+            continue;
+        }
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(),
+                  MeridianMismatchMessage(k.meridian, k.named,
+                                          QStringLiteral("第 2 行（P）Y值中的带号 %1 ").arg(QLatin1String(k.y).left(2))));
+        EXPECT_EQ(Points(source), points);
+        EXPECT_TRUE(Points(target).isEmpty()) << "nothing converted";
+    }
+}
+
 // A change of data type leaves texts of the other kind in a grid: the window
 // says so once, and a conversion keeps those rows exactly as they were, notes
 // them in the result and counts them in one message; the rest converts.
@@ -240,7 +316,8 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     ChoosePair(0);
     EXPECT_EQ(grid->FlexGrid1->ZovZbXing(), 0);
     ASSERT_EQ(host->messages.size(), 1) << "once, at the change";
-    EXPECT_EQ(host->messages[0].text, OtherKindRowsMessage(3, true, 0));
+    EXPECT_EQ(host->messages[0].text, ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
+                                          + OtherKindRowsMessage(3, true, 0));
     EXPECT_EQ(Points(grid->FlexGrid1), typed);
 
     // A plane point typed below them converts; the three stay as typed.
@@ -264,6 +341,105 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     SetOption(grid->OptionA[LatLongToGrid], true);
     EXPECT_EQ(host->messages.size(), 1) << "the plane point is of the other kind now";
     EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(1, true, 1));
+}
+
+// The left grid keeps its latitude/longitude rows when a pair takes it to plane
+// coordinates. Opening the cell editor on every cell of such a row and leaving
+// it with the mouse, Return or the arrows changes nothing (no undo step
+// either); a copy takes the row as it stands, a conversion keeps and notes it,
+// and a pasted row is left alone the same way. A change the user makes is
+// written and can be taken back.
+TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 117, 4391819.316, 564702.598"));
+    OpenGrid();
+    grid->dcButJiSuan1->click(); // 执行转换 ===> on the sample points
+    ChoosePair(0);
+    ASSERT_EQ(host->lastMessage(), ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
+                                       + OtherKindRowsMessage(2, true, 0));
+    FlexGrid* g = grid->FlexGrid1;
+    const Rows kept = Points(g);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0], (QStringList{"D01", "117°45′14.12340\"", "39°39′26.00000\"", "23.441", ""}));
+    auto* back = g->findChild<QPushButton*>(QStringLiteral("CommBack"));
+
+    test::OpenAndLeaveEveryCell(g, 1, 4);
+    EXPECT_EQ(Points(g), kept);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(back->text(), QStringLiteral("回退0"));
+
+    test::ClickCell(g, 1, 1);
+    g->findChild<QPushButton*>(QStringLiteral("CommCopy"))->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("D01\t117°45′14.12340\"\t")))
+        << qPrintable(QGuiApplication::clipboard()->text());
+
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(Points(g), kept);
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(right[i], (QStringList{kept[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
+    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+
+    // A pasted row of latitude/longitude, opened and left the same way.
+    QGuiApplication::clipboard()->setText(QStringLiteral("D05\t117°48′18.3456″\t39°39′26.7863″\t19.838"));
+    g->selectRange(5, 0, 5, 4);
+    g->findChild<QPushButton*>(QStringLiteral("CommPaste"))->click();
+    const Rows pasted = Points(g);
+    ASSERT_EQ(pasted.size(), 3);
+    EXPECT_EQ(pasted[2], (QStringList{"D05", "117°48′18.3456\"", "39°39′26.7863\"", "19.838", ""}));
+    test::OpenAndLeaveEveryCell(g, 5, 7);
+    EXPECT_EQ(Points(g), pasted);
+
+    // What the user changes is written, tidied when it reads, and taken back by 回退.
+    test::ClickCell(g, 1, 1, true);
+    g->cellEditor()->selectAll();
+    QTest::keyClicks(g->cellEditor(), QStringLiteral("564702.598"));
+    test::ClickCell(g, 3, 1);
+    EXPECT_EQ(g->cellText(1, 1), QStringLiteral("00564702.598"));
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(Points(g), pasted);
+}
+
+// The parameter button opens the work-area window over the grid window, which
+// closes after it; opened again, it shows the pair, the area, the option and
+// both grids as the user left them.
+TEST_F(PairModeTest, ComesBackWithThePairAndItsAreaAfterTheWorkAreaWindow)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, ID, 点数, A1, B1, 子午线"), QStringLiteral("0, '2026-02-01', 1, 10, -5, 117"));
+    AddRow(QStringLiteral("乙区"), QStringLiteral("类型, ID, 点数, A1, B1, 子午线"), QStringLiteral("0, '2026-01-01', 1, 20, -7, 117"));
+    OpenGrid();
+    Fill(grid->FlexGrid1, {});
+    ChoosePair(0);
+    SetListIndex(grid->ComboQuYuB, 1);
+    ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("乙区"));
+    SetOption(grid->OptionA[GridToGrid], true);
+    test::TypeRow(grid->FlexGrid1, 1, {QStringLiteral("P1"), QStringLiteral("500000"), QStringLiteral("4400000")});
+    grid->dcButJiSuan1->click();
+    const Rows left = Points(grid->FlexGrid1), right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 1);
+    EXPECT_EQ(right[0].mid(1, 2), (QStringList{"00499993.000", "4400020.000"})) << "乙区";
+
+    RegisterWindow(WindowId::WorkAreaParams, [](QWidget*) {});
+    grid->Command参数设置->click();
+    RegisterWindow(WindowId::WorkAreaParams, {});
+    ASSERT_FALSE(grid->isVisible());
+    host->messages.clear();
+    ReopenGrid();
+    EXPECT_EQ(grid->ComboDaLei->currentIndex(), 1);
+    EXPECT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("乙区"));
+    EXPECT_EQ(grid->TextB1->text(), QStringLiteral("2026-01-01"));
+    EXPECT_EQ(grid->ChosenOption(), int(GridToGrid));
+    EXPECT_EQ(Points(grid->FlexGrid1), left);
+    EXPECT_EQ(Points(grid->FlexGrid2), right);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(Points(grid->FlexGrid2), right) << "converted with the same area";
 }
 
 // The whole road: fit an area from three points, save it, pick it in the grid
@@ -294,10 +470,20 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("江城三点"));
     EXPECT_EQ(grid->TextB2->text(), QStringLiteral("3"));
 
-    // Grid coordinates both sides: the control points themselves go across.
+    // Grid coordinates both sides: the control points themselves go across. A
+    // zone number in Y must be that of the area's meridian (114°, three-degree
+    // zone 38): 39 names 117°, and the list is refused whole.
     SetOption(grid->OptionA[GridToGrid], true);
+    const Rows otherZone = {{"K1", "528761.305", "3381204.512", "31.204", ""},
+                            {"K3", "39537845.021", "3378433.906", "26.515", ""}};
+    Fill(grid->FlexGrid1, otherZone);
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_EQ(host->lastMessage(), MeridianMismatchMessage(114, 117, QStringLiteral("第 2 行（K3）Y值中的带号 39 ")));
+    EXPECT_EQ(Points(grid->FlexGrid1), otherZone);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty());
     Fill(grid->FlexGrid1, {{"K1", "528761.305", "3381204.512", "31.204", ""},
-                           {"K3", "39537845.021", "3378433.906", "26.515", ""},
+                           {"K3", "38537845.021", "3378433.906", "26.515", ""},
                            {"P", "531000.000", "3382000.000", "", ""}});
     grid->dcButJiSuan1->click();
     const Rows right = Points(grid->FlexGrid2);
@@ -305,7 +491,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     EXPECT_NEAR(NumbersOf(right[0]).x, 3381204.429, 0.0015);
     EXPECT_NEAR(NumbersOf(right[0]).y, 528762.427, 0.0015);
     EXPECT_EQ(right[0][3], QStringLiteral("31.357"));
-    EXPECT_NEAR(NumbersOf(right[1]).y, 39537846.145, 0.0015) << "the zone number comes back";
+    EXPECT_NEAR(NumbersOf(right[1]).y, 38537846.145, 0.0015) << "the zone number comes back";
     EXPECT_TRUE(right[0][4].startsWith(QStringLiteral("R="))) << qPrintable(right[0][4]);
 
     Fill(grid->FlexGrid1, {});
@@ -313,7 +499,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     const Rows back = Points(grid->FlexGrid1);
     ASSERT_EQ(back.size(), 3);
     EXPECT_EQ(back[0].mid(1, 3), (QStringList{"00528761.305", "3381204.512", "31.204"}));
-    EXPECT_EQ(back[1].mid(1, 3), (QStringList{"39537845.021", "3378433.906", "26.515"}));
+    EXPECT_EQ(back[1].mid(1, 3), (QStringList{"38537845.021", "3378433.906", "26.515"}));
     EXPECT_EQ(back[2].mid(1, 2), (QStringList{"00531000.000", "3382000.000"}));
 
     // Latitude and longitude on the left, grid coordinates of 国家2000 on the right.
@@ -331,16 +517,19 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
     EXPECT_TRUE(returned[0][1].startsWith(QStringLiteral("114°20′00.0000"))) << qPrintable(returned[0][1]);
     EXPECT_TRUE(returned[0][2].startsWith(QStringLiteral("30°33′00.0000"))) << qPrintable(returned[0][2]);
     EXPECT_EQ(returned[0][3], QStringLiteral("12.000"));
-    EXPECT_EQ(host->messages.size(), 2) << "the save's message and the type change's: " << qPrintable(host->lastMessage());
+    EXPECT_EQ(host->messages.size(), 2) << "the refusal's and the type change's: " << qPrintable(host->lastMessage());
     EXPECT_EQ(saved.WorkAreaName, QStringLiteral("江城三点"));
 }
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, refused) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
-// kept: then converted; refused: an area on 114° under six-degree zones. The window stays open until closed.
+// kept: then converted; editor: then the cell editor opened and left on every
+// cell of a kept row and converted again; refused: an area on 114° under
+// six-degree zones; zone: a Y numbered for 120° under an area on 117°. The
+// window stays open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -349,7 +538,21 @@ TEST_F(PairModeTest, DISABLED_Look)
            QStringLiteral("0, '2026-12-01', 1, 80, 10, -5, %1, 4391819.316, 564702.598")
                .arg(look == QStringLiteral("refused") ? 114 : 117));
     OpenGrid();
-    if (look == QStringLiteral("refused")) {
+    if (look == QStringLiteral("zone")) {
+        Fill(grid->FlexGrid1, {});
+        ChoosePair(0);
+        Fill(grid->FlexGrid1, {{"Q", "00564702.598", "4391819.316", "", ""}, {"P", "40500000.000", "4400000.000", "", ""}});
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("editor")) {
+        grid->dcButJiSuan1->click();
+        ChoosePair(0);
+        grid->dcButJiSuan1->click();
+        test::OpenAndLeaveEveryCell(grid->FlexGrid1, 1, 4);
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+        test::ClickCell(grid->FlexGrid1, 1, 1, true);
+    } else if (look == QStringLiteral("refused")) {
         ChoosePair(0);
         SetOption(grid->OptionA[LatLongToGrid], true);
         SetListIndex(grid->ComboFenDai, SixDegreeZoneItem);

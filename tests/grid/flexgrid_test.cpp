@@ -131,7 +131,72 @@ TEST_F(FlexGridTest, TypingIntoCellsTidiesEachColumn)
     type(2, 3, QStringLiteral("   "));
     EXPECT_EQ(grid->cellText(2, 3), QString());
     type(2, 3, QStringLiteral("abc"));
-    EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("0.000"));
+    EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("abc")) << "no number is made of a text that is none";
+}
+
+// The editor writes only a text the user changed; what it writes reads as the
+// column's kind or stays exactly as typed; and each change can be taken back.
+TEST_F(FlexGridTest, CellEditorRewritesOnlyWhatWasChangedAndReads)
+{
+    struct Case {
+        short type;
+        int col;
+        QString typed, stored;
+    };
+    const Case cases[] = {
+        {0, 1, "117°45′14.1234" + Q, "117°45′14.1234" + Q}, // an angle under 平面公里网
+        {0, 2, "39:39:26", "39:39:26"},
+        {0, 1, "4.4E6x", "4.4E6x"},
+        {0, 1, "５６４７０２.５９８", "00564702.598"},
+        {0, 2, "1E6", "1000000.000"},
+        {0, 3, "2 3.441", "23.441"},
+        {0, 3, "23,441", "23,441"},
+        {1, 1, "4391819.316", "4391819.316"}, // a plane coordinate under 经纬度
+        {1, 2, "117°45′14.1234" + Q, "117°45′14.12340" + Q},
+        {3, 1, "39.3926", "39.392600000"},
+        {3, 2, "abc", "abc"},
+    };
+    for (const Case& c : cases) {
+        grid->setZovZbXing(c.type);
+        grid->setCellText(1, c.col, QString());
+        type(1, c.col, c.typed);
+        EXPECT_EQ(grid->cellText(1, c.col), c.stored) << c.type << " " << c.col << " " << qPrintable(c.typed);
+    }
+
+    // Opened and left on every cell of a row that does not read, by Return, the
+    // arrows and a click elsewhere: nothing changes and nothing is stored to undo.
+    window.reset();
+    window = std::make_unique<GridTestWindow>();
+    window->show();
+    grid = window->grid();
+    const std::vector<QString> kept = {"D01", "117°45′14.12340" + Q, "39°39′26.00000" + Q, "23.441", "注"};
+    for (int c = 0; c < 5; ++c)
+        grid->setCellText(1, c, kept[size_t(c)]);
+    grid->setCurrentCell(1, 0);
+    for (int c = 0; c < 5; ++c)
+        QTest::keyClick(editor(), Qt::Key_Return);
+    for (int c = 0; c < 5; ++c) {
+        grid->setCurrentCell(1, c);
+        QTest::keyClick(editor(), Qt::Key_Down);
+        QTest::keyClick(editor(), Qt::Key_Up);
+        grid->setCurrentCell(3, c);
+    }
+    EXPECT_EQ(rowTexts(1), kept);
+    EXPECT_FALSE(button("CommBack")->isEnabled());
+
+    // A change is stored first: 回退 brings the row back as it was.
+    type(1, 3, QStringLiteral("7"));
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("7.000"));
+    EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
+    ASSERT_TRUE(button("CommBack")->isEnabled());
+    click("CommBack");
+    EXPECT_EQ(rowTexts(1), kept);
+
+    // A change of angle type leaves a plane coordinate under 经纬度 as it is.
+    grid->setZovZbXing(1);
+    grid->setCellText(2, 1, QStringLiteral("4391819.316"));
+    grid->setZovZbXing(3);
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("4391819.316"));
 }
 
 TEST_F(FlexGridTest, EnterAtTheLastCellAppendsARowAndDownDoesNot)

@@ -189,6 +189,28 @@ TEST_F(TextRoutines, PairRunsRefuseZoneNumbersOfAnotherMeridian)
     EXPECT_EQ(ConvertPairText({0, true, false, false}, o, on114, 0, 114, fine), QString());
     EXPECT_EQ(Line(fine.output, 1).left(34), QStringLiteral("P1 , 00528756.305 , 3381214.512 , "));
 
+    // The meridians must be the same: an area on 115° refuses a zone number of
+    // 114° (three-degree zone 38) and of 115°30′ (1.5-degree zone 76); an area
+    // on 115°30′ takes zone 76.
+    struct Boundary {
+        double meridian;
+        const char* y;
+        double named; // NaN: converted
+    };
+    const double converts = std::nan("");
+    const Boundary boundaries[] = {{115, "38528761.305", 114}, {115, "76528761.305", 115.5},
+                                   {115.5, "76528761.305", converts}, {115, "528761.305", converts}};
+    for (const Boundary& b : boundaries) {
+        const WorkAreaTransform area = Area(1, 10, -5, 1.5, 0, 0, 0, 0, b.meridian);
+        TextBoxes run{QStringLiteral("P1, 3381204.512, %1\r\n").arg(QLatin1String(b.y)), QString()};
+        const QString refusal = ConvertPairText({0, true, false, false}, o, area, 0, 115, run);
+        const QString zone = QLatin1String(b.y).left(2);
+        EXPECT_EQ(refusal, std::isnan(b.named) ? QString()
+                                                : MeridianMismatchMessage(b.meridian, b.named,
+                                                                          QStringLiteral("第 1 行（P1）Y值中的带号 %1 ").arg(zone)))
+            << b.meridian << " " << b.y;
+    }
+
     // No area, or one of another pair: refused by the run itself, boxes untouched.
     TextBoxes untouched{input, QString()};
     EXPECT_EQ(ConvertPairText({0, true, false, false}, o, WorkAreaTransform(), -1, 114, untouched),
