@@ -40,14 +40,22 @@ bool SelectByName(DbOperation& op, const QString& name)
     return op.select(s);
 }
 
-void SaveFailed()
+// The failure's own words, then why the file could not be written, naming it.
+QString WhyNotWritten(const DbOperation& op)
 {
-    ShowMessage(QStringLiteral("工作区数据保存失败：数据库文件无法写入，当前数据没有保存！"), QStringLiteral("保存失败："));
+    const DbFault fault = op.fault() == DbFault::None ? DbFault::Failed : op.fault();
+    return QStringLiteral("\r\n") + DbFaultText(fault, DbFileFromConnection(CoordDbConnection));
 }
 
-void DeleteFailed()
+void SaveFailed(const DbOperation& op)
 {
-    ShowMessage(QStringLiteral("工作区记录删除失败：数据库文件无法写入，该区域的记录没有删除！"),
+    ShowMessage(QStringLiteral("工作区数据保存失败：数据库文件无法写入，当前数据没有保存！") + WhyNotWritten(op),
+                QStringLiteral("保存失败："));
+}
+
+void DeleteFailed(const DbOperation& op)
+{
+    ShowMessage(QStringLiteral("工作区记录删除失败：数据库文件无法写入，该区域的记录没有删除！") + WhyNotWritten(op),
                 QStringLiteral("删除失败："));
 }
 
@@ -76,7 +84,7 @@ WorkAreaSaveResult SaveWorkArea(const QString& name, const WorkAreaRecord& recor
 {
     DbOperation op(CoordDbConnection, DbAccess::Change);
     if (!SelectByName(op, name)) {
-        SaveFailed();
+        SaveFailed(op);
         return WorkAreaSaveResult::Failed;
     }
     const bool exists = op.rowCount() > 0;
@@ -111,7 +119,7 @@ WorkAreaSaveResult SaveWorkArea(const QString& name, const WorkAreaRecord& recor
         written = op.insert(columns, values);
     }
     if (!written || !op.commit()) {
-        SaveFailed();
+        SaveFailed(op);
         return WorkAreaSaveResult::Failed;
     }
     ShowMessage(QStringLiteral("已经顺利完成数据保存工作！"), QStringLiteral("保存完毕："));
@@ -122,7 +130,7 @@ WorkAreaDeleteResult DeleteWorkArea(const QString& name)
 {
     DbOperation op(CoordDbConnection, DbAccess::Change);
     if (!SelectByName(op, name)) {
-        DeleteFailed();
+        DeleteFailed(op);
         return WorkAreaDeleteResult::Failed;
     }
     if (op.rowCount() < 1)
@@ -137,7 +145,7 @@ WorkAreaDeleteResult DeleteWorkArea(const QString& name)
         != MessageAnswer::Yes)
         return WorkAreaDeleteResult::Declined;
     if (!op.remove(0) || !op.commit()) {
-        DeleteFailed();
+        DeleteFailed(op);
         return WorkAreaDeleteResult::Failed;
     }
     return WorkAreaDeleteResult::Deleted;

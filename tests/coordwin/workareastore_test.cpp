@@ -164,31 +164,34 @@ TEST_F(WorkAreaDbTest, ASaveOrDeleteThatFailsSaysSoAndStoresNothing)
 {
     AddRow(QStringLiteral("在库"), QStringLiteral("A1"), QStringLiteral("7"));
     const int before = RowCount();
-    const QString saveFailed = QStringLiteral("工作区数据保存失败：数据库文件无法写入，当前数据没有保存！");
+    // Each failure says why, naming the file: held by another program, or a value the table refused.
+    const QString saveFailed = QStringLiteral("工作区数据保存失败：数据库文件无法写入，当前数据没有保存！\r\n");
+    const QString deleteFailed = QStringLiteral("工作区记录删除失败：数据库文件无法写入，该区域的记录没有删除！\r\n");
+    const QString inUse = DbFaultText(DbFault::InUse, path);
     {
         test::ExclusiveLock lock(path);
         ASSERT_TRUE(lock.held());
         EXPECT_EQ(SaveWorkArea(QStringLiteral("新区"), Fitted()), WorkAreaSaveResult::Failed);
-        EXPECT_EQ(host->lastMessage(), saveFailed);
+        EXPECT_EQ(host->lastMessage(), saveFailed + inUse);
         EXPECT_EQ(host->messages.last().title, QStringLiteral("保存失败："));
         EXPECT_EQ(DeleteWorkArea(QStringLiteral("在库")), WorkAreaDeleteResult::Failed);
-        EXPECT_EQ(host->lastMessage(), QStringLiteral("工作区记录删除失败：数据库文件无法写入，该区域的记录没有删除！"));
+        EXPECT_EQ(host->lastMessage(), deleteFailed + inUse);
     }
     // A value the table refuses (a name longer than 30 characters).
     host->messages.clear();
     EXPECT_EQ(SaveWorkArea(QString(31, QLatin1Char('n')), Fitted()), WorkAreaSaveResult::Failed);
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, saveFailed);
+    EXPECT_EQ(host->messages[0].text, saveFailed + DbFaultText(DbFault::Failed, path));
     EXPECT_EQ(RowCount(), before);
     // A reader keeps the save and the delete from committing.
     {
         test::ExclusiveLock reader(path, QStringLiteral("test-reader"), test::LockKind::Read);
         ASSERT_TRUE(reader.held());
         EXPECT_EQ(SaveWorkArea(QStringLiteral("新区"), Fitted()), WorkAreaSaveResult::Failed);
-        EXPECT_EQ(host->lastMessage(), saveFailed);
+        EXPECT_EQ(host->lastMessage(), saveFailed + inUse);
         host->answers = {MessageAnswer::Yes};
         EXPECT_EQ(DeleteWorkArea(QStringLiteral("在库")), WorkAreaDeleteResult::Failed);
-        EXPECT_EQ(host->lastMessage(), QStringLiteral("工作区记录删除失败：数据库文件无法写入，该区域的记录没有删除！"));
+        EXPECT_EQ(host->lastMessage(), deleteFailed + inUse);
     }
     EXPECT_EQ(RowCount(), before);
     // A name of exactly 30 characters is stored.
