@@ -9,6 +9,7 @@
 #include "core/expression.h"
 #include "core/integral.h"
 #include "core/looptime.h"
+#include "core/resultlayout.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
@@ -17,6 +18,7 @@
 namespace qy {
 
 QString FormulaOutput;
+bool FormulaOutputPacked = false;
 
 namespace {
 
@@ -86,26 +88,15 @@ namespace {
 // Letters whose last assignment stored a packed angle (see PackedAngleExpression).
 QString PackedLetters;
 
-// True when an expression is a packed degree angle as a whole: one call of BTD or
-// HTD, or, with AngleUnit 60, of an inverse trigonometric function, its bracket
-// closing at the end; or one letter whose last assignment was such a call. Its
-// output is rounded as an angle: seconds and minutes that round to 60 carry.
+// True when an expression is a packed degree angle as a whole (a call that
+// PackedAngleCall takes), or one letter whose last assignment was such a call.
+// Its output is rounded as an angle: seconds and minutes that round to 60 carry.
 bool PackedAngleExpression(const QString& expression)
 {
-    const QString e = TrimBlanks(expression).toUpper();
+    const QString e = TrimBlanks(expression);
     if (e.size() == 1)
-        return PackedLetters.contains(e[0]);
-    static const char* const kAlways[] = {"BTD(", "HTD("};
-    static const char* const kUnit60[] = {"ASIN(", "ACOS(", "ATAN(", "ACOT(", "ASEC(", "ACSC("};
-    int open = 0;
-    for (const char* name : kAlways)
-        if (e.startsWith(QLatin1String(name)))
-            open = int(QLatin1String(name).size());
-    if (open == 0 && AngleUnit == 60)
-        for (const char* name : kUnit60)
-            if (e.startsWith(QLatin1String(name)))
-                open = int(QLatin1String(name).size());
-    return open > 0 && MatchingBracket(e, open) == int(e.size());
+        return PackedLetters.contains(e[0].toUpper());
+    return PackedAngleCall(e);
 }
 
 } // namespace
@@ -121,9 +112,8 @@ QString RunOutputStatement(const QString& statement)
     const CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
-    CalcValue rounded = RoundToDecimals(value, DecimalPlaces);
-    if (PackedAngleExpression(expression))
-        rounded = CarryRoundedDms(rounded);
+    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, DecimalPlaces)
+                                                                : RoundToDecimals(value, DecimalPlaces);
     QString text = ValueText(rounded).trimmed();
     if (text.startsWith(u'.'))
         text.prepend(u'0');
@@ -319,6 +309,7 @@ QString RunFormulaProgram(const QString& program)
     if (!text.endsWith(u';'))
         text += u';';
     FormulaOutput.clear();
+    FormulaOutputPacked = false;
     PackedLetters.clear();
 
     QStringList statements = text.split(u';');
@@ -346,8 +337,11 @@ QString RunFormulaProgram(const QString& program)
             output = EvaluateExpression(statement);
             outputs = true;
         }
-        if (outputs)
-            FormulaOutput = FormulaOutput.isEmpty() ? output : FormulaOutput + QStringLiteral("; ") + output;
+        if (outputs) {
+            const bool only = FormulaOutput.isEmpty();
+            FormulaOutputPacked = only && !statement.contains(u'→') && PackedAngleExpression(statement);
+            FormulaOutput = only ? output : FormulaOutput + QStringLiteral("; ") + output;
+        }
     }
     return FormulaOutput;
 }

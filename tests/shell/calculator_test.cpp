@@ -188,6 +188,36 @@ TEST_F(CalculatorTest, TypedExpressionsEvaluateThroughTheCore)
     EXPECT_EQ(text2->text(), Blanks(28) + QStringLiteral("14.") + Fill(8));
 }
 
+TEST_F(CalculatorTest, PackedAngleResultsCarrySixtySeconds)
+{
+    struct Row {
+        int places;
+        QString typed, shown;
+    };
+    const Row rows[] = {
+        {8, QStringLiteral("BTD(44.99999999)"), Blanks(28) + QStringLiteral("45.") + Fill(8)},
+        {8, QStringLiteral("btd(-44.99999999)"), Blanks(27) + QStringLiteral("-45.") + Fill(8)},
+        {4, QStringLiteral("BTD(29.999999)"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {4, QStringLiteral("HTD(0.52359877)"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {4, QStringLiteral("BTD(359.99999999)"), Blanks(27) + QStringLiteral("360.") + Fill(4)},
+        {4, QStringLiteral("BTD(0.99999999)"), Blanks(29) + QStringLiteral("1.") + Fill(4)},
+        // Not a packed angle as a whole: the number is rounded as it is.
+        {4, QStringLiteral("BTD(29.999999)+0"), Blanks(28) + QStringLiteral("29.596") + Fill(1)},
+        {4, QStringLiteral("29.59599999"), Blanks(28) + QStringLiteral("29.596") + Fill(1)},
+        {8, QStringLiteral("BTD(29.5)"), Blanks(28) + QStringLiteral("29.3") + Fill(7)},
+    };
+    auto* combo = calc->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    for (const Row& r : rows) {
+        combo->setCurrentText(QStringLiteral("%1 位小数").arg(r.places));
+        ASSERT_EQ(DecimalPlaces, r.places);
+        text1->clear();
+        Type(r.typed);
+        QTest::keyClick(text1, Qt::Key_Return);
+        EXPECT_EQ(text2->text(), r.shown) << qPrintable(r.typed);
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+}
+
 TEST_F(CalculatorTest, KeypadBuildsAnExpression)
 {
     text1->setFocus();
