@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "coordwin/workareafit.h"
+#include "core/angles.h"
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/formula.h"
@@ -105,6 +107,9 @@ TEST_F(PackedAnglePaths, EveryPathShowsTheWholeAngle)
         EXPECT_TRUE(boxes.input.endsWith(QStringLiteral("\r\nP , %1 , %1\r\n").arg(Q(a.dmsShown)))) << boxes.input.toStdString();
         EXPECT_EQ(DegreesDmsText(degrees), Q(a.dmsShown));
         EXPECT_EQ(PackedDmsText(Q(a.packedText).toDouble()), Q(a.dmsShown));
+
+        // The centre of a work area in the three-point window.
+        EXPECT_EQ(PackedCentreText(DecTidyDms(DecDegreesToDms(CalcValue(degrees)))), InPattern(a.packed, u"0.0000"));
 
         // The grid's texts: packed (form 3) and with signs (form 1).
         const QString gridPacked = InPattern(a.packed, u"00.00") + QStringLiteral("0000000");
