@@ -64,6 +64,32 @@ TEST(CalculatorLayout, ResultsAlignOnColumn31AndFillTheDecimals)
     ResultSignificantDigits = 29;
 }
 
+TEST(CalculatorLayout, PackedAnglesCarryInBothPrecisions)
+{
+    struct Row {
+        short highPrecision;
+        int places;
+        QString result, expected;
+    };
+    const Row rows[] = {
+        {-1, 4, QStringLiteral("29.5959999964"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {0, 4, QStringLiteral("29.5959999964"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {0, 8, QStringLiteral("-359.595999999964"), Blanks(26) + QStringLiteral("-360.") + Fill(8)},
+        {0, 20, QStringLiteral("44.5959999999999999999999964"), Blanks(28) + QStringLiteral("45.") + Fill(20)},
+        {-1, 28, QStringLiteral("44.5959999999999999999999964"),
+         Blanks(28) + QStringLiteral("44.5959999999999999999999964") + Fill(3)},
+    };
+    for (const Row& r : rows) {
+        DecimalPlaces = r.places;
+        HighPrecision = r.highPrecision;
+        ResultSignificantDigits = 29;
+        bool approximate = false;
+        EXPECT_EQ(LayoutResultText(r.result, approximate, true), r.expected) << qPrintable(r.result);
+    }
+    HighPrecision = -1;
+    DecimalPlaces = 8;
+}
+
 TEST(CalculatorKeypad, InsertsAtTheSavedCaretReplacingTheSelection)
 {
     struct Row {
