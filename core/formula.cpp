@@ -9,8 +9,8 @@
 #include "core/expression.h"
 #include "core/integral.h"
 #include "core/looptime.h"
-#include "core/resultlayout.h"
 #include "core/numbers.h"
+#include "core/resultlayout.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
 #include "platform/text.h"
@@ -316,7 +316,7 @@ QString RunFormulaProgram(const QString& program)
     statements.removeLast(); // the piece after the final ";"
     for (const QString& statement : statements) {
         QString output;
-        bool outputs = false;
+        bool outputs = false, packed = false;
         if (IsUncorrectedStatement(statement)) {
             LogCalcError(QStringLiteral("公式语句“") + statement
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
@@ -336,11 +336,11 @@ QString RunFormulaProgram(const QString& program)
         } else {
             output = EvaluateExpression(statement);
             outputs = true;
+            packed = PackedAngleExpression(statement);
         }
         if (outputs) {
-            const bool only = FormulaOutput.isEmpty();
-            FormulaOutputPacked = only && !statement.contains(u'→') && PackedAngleExpression(statement);
-            FormulaOutput = only ? output : FormulaOutput + QStringLiteral("; ") + output;
+            FormulaOutputPacked = packed && FormulaOutput.isEmpty();
+            FormulaOutput = FormulaOutput.isEmpty() ? output : FormulaOutput + QStringLiteral("; ") + output;
         }
     }
     return FormulaOutput;
