@@ -180,7 +180,7 @@ FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& bin
     } else if (r.contains(QLatin1Char(';')) || r.contains(QLatin1Char('='))) {
         out.resultText = r;
     } else {
-        out.resultText = LayoutAtlasResultText(r);
+        out.resultText = LayoutAtlasResultText(r, FormulaOutputPacked);
     }
     return out;
 }

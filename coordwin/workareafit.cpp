@@ -341,6 +341,11 @@ PackedCentre WorkAreaCentre(const QString& sideACode, double meridian, double me
     return c;
 }
 
+QString PackedCentreText(const CalcValue& packed)
+{
+    return FormatPackedAngle(packed, u"0.0000######");
+}
+
 WorkAreaFit FitWorkArea(int count, const ControlPoints& points)
 {
     switch (count) {

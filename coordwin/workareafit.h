@@ -111,6 +111,9 @@ struct PackedCentre {
     CalcValue longitude{0.0};
 };
 PackedCentre WorkAreaCentre(const QString& sideACode, double meridian, double meanX, double meanY);
+// A centre coordinate as its box shows it: 4 to 10 decimals ("0.0000######"),
+// seconds and minutes that round to 60 carried (30.2959999999999 is 30.3000).
+QString PackedCentreText(const CalcValue& packed);
 
 // The fit's arguments of the confidence: 100 m and 20 km.
 inline constexpr double ConfidenceMinimum = 100;

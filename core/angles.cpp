@@ -8,6 +8,7 @@
 
 #include "core/engine.h"
 #include "core/numbers.h"
+#include "core/rounding.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -447,6 +448,10 @@ CalcValue DecTidyDms(const CalcValue& packed)
     }
 }
 
+namespace {
+
+// A packed angle after rounding: when the rounding left 60 seconds or 60
+// minutes, the value carried, of the same kind; any other value as it is.
 CalcValue CarryRoundedDms(const CalcValue& rounded)
 {
     try {
@@ -466,6 +471,26 @@ CalcValue CarryRoundedDms(const CalcValue& rounded)
     } catch (const NumberError&) {
         return rounded;
     }
+}
+
+} // namespace
+
+CalcValue RoundPackedAngle(const CalcValue& packed, int places, DecimalsRounding round)
+{
+    return CarryRoundedDms(round(packed, places));
+}
+
+CalcValue RoundPackedAngle(const CalcValue& packed, int places)
+{
+    return RoundPackedAngle(packed, places, &RoundToDecimals);
+}
+
+QString FormatPackedAngle(const CalcValue& packed, QStringView pattern)
+{
+    const qsizetype point = pattern.indexOf(u'.');
+    const int places = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const DecimalsRounding asPattern = [](const CalcValue& v, int n) { return CalcValue(v.toDecimal().roundedAway(n)); };
+    return FormatNumber(RoundPackedAngle(packed, places, asPattern), pattern);
 }
 
 CalcValue DecDmsToRadians(const CalcValue& packed)

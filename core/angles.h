@@ -18,10 +18,21 @@ CalcValue DecDmsToRadians(const CalcValue& packed);
 CalcValue DecDegreesToRadians(const CalcValue& degrees);
 CalcValue DecAngleToRadians(const CalcValue& angle);
 CalcValue DecTidyDms(const CalcValue& packed);
-// A packed angle after rounding to a number of decimals: when the rounding left
-// 60 seconds or 60 minutes (29.596 from 29.59599999), the value carried (30),
-// of the same kind (double or decimal); any other value as it is. Logs nothing.
-CalcValue CarryRoundedDms(const CalcValue& rounded);
+// How a number is rounded to a number of decimals for output.
+using DecimalsRounding = CalcValue (*)(const CalcValue& value, int places);
+// A packed angle rounded for output to `places` decimals, by RoundToDecimals or
+// by `round`; when the rounding leaves 60 seconds or 60 minutes (29.596 from
+// 29.5959999 at 4 places), they carry into the minutes and degrees (30). The
+// result is of the kind the rounding gives (double or decimal). Every path that
+// writes a packed angle as a rounded number goes through here. Logs only what
+// the rounding logs.
+CalcValue RoundPackedAngle(const CalcValue& packed, int places);
+CalcValue RoundPackedAngle(const CalcValue& packed, int places, DecimalsRounding round);
+// A packed angle written with a number pattern ("00.00000000"): rounded as the
+// pattern rounds (half away from zero; a double seen through its 15-digit
+// text) to the pattern's decimals, with the carry of RoundPackedAngle, so
+// 39.3659999999 is written 39.37000000. Throws NumberError where FormatNumber does.
+QString FormatPackedAngle(const CalcValue& packed, QStringView pattern);
 // The number of right angles, 0 to 3 after whole turns, when an angle in the unit
 // AngleUnit (packed degrees, degrees or gradians) is exactly a whole number of
 // right angles; -1 for any other angle, for radians and for an unreadable angle.

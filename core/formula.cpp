@@ -11,6 +11,7 @@
 #include "core/integral.h"
 #include "core/looptime.h"
 #include "core/numbers.h"
+#include "core/resultlayout.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
 #include "platform/text.h"
@@ -18,6 +19,7 @@
 namespace qy {
 
 QString FormulaOutput;
+bool FormulaOutputPacked = false;
 
 namespace {
 
@@ -87,26 +89,15 @@ namespace {
 // Letters whose last assignment stored a packed angle (see PackedAngleExpression).
 QString PackedLetters;
 
-// True when an expression is a packed degree angle as a whole: one call of BTD or
-// HTD, or, with AngleUnit 60, of an inverse trigonometric function, its bracket
-// closing at the end; or one letter whose last assignment was such a call. Its
-// output is rounded as an angle: seconds and minutes that round to 60 carry.
+// True when an expression is a packed degree angle as a whole (a call that
+// PackedAngleCall takes), or one letter whose last assignment was such a call.
+// Its output is rounded as an angle: seconds and minutes that round to 60 carry.
 bool PackedAngleExpression(const QString& expression)
 {
-    const QString e = TrimBlanks(expression).toUpper();
+    const QString e = TrimBlanks(expression);
     if (e.size() == 1)
-        return PackedLetters.contains(e[0]);
-    static const char* const kAlways[] = {"BTD(", "HTD("};
-    static const char* const kUnit60[] = {"ASIN(", "ACOS(", "ATAN(", "ACOT(", "ASEC(", "ACSC("};
-    int open = 0;
-    for (const char* name : kAlways)
-        if (e.startsWith(QLatin1String(name)))
-            open = int(QLatin1String(name).size());
-    if (open == 0 && AngleUnit == 60)
-        for (const char* name : kUnit60)
-            if (e.startsWith(QLatin1String(name)))
-                open = int(QLatin1String(name).size());
-    return open > 0 && MatchingBracket(e, open) == int(e.size());
+        return PackedLetters.contains(e[0].toUpper());
+    return PackedAngleCall(e);
 }
 
 } // namespace
@@ -122,9 +113,8 @@ QString RunOutputStatement(const QString& statement)
     const CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
-    CalcValue rounded = RoundToDecimals(value, DecimalPlaces);
-    if (PackedAngleExpression(expression))
-        rounded = CarryRoundedDms(rounded);
+    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, DecimalPlaces)
+                                                                : RoundToDecimals(value, DecimalPlaces);
     QString text = ValueText(rounded).trimmed();
     if (text.startsWith(u'.'))
         text.prepend(u'0');
@@ -323,11 +313,12 @@ QString RunFormulaProgram(const QString& program)
     if (statements.isEmpty())
         return QStringLiteral("0");
     FormulaOutput.clear();
+    FormulaOutputPacked = false;
     PackedLetters.clear();
 
     for (const QString& statement : statements) {
         QString output;
-        bool outputs = false;
+        bool outputs = false, packed = false;
         if (IsUncorrectedStatement(statement)) {
             LogCalcError(QStringLiteral("公式语句“") + statement
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
@@ -350,9 +341,12 @@ QString RunFormulaProgram(const QString& program)
         } else {
             output = EvaluateExpression(statement);
             outputs = true;
+            packed = PackedAngleExpression(statement);
         }
-        if (outputs)
+        if (outputs) {
+            FormulaOutputPacked = packed && FormulaOutput.isEmpty();
             FormulaOutput = FormulaOutput.isEmpty() ? output : FormulaOutput + QStringLiteral("; ") + output;
+        }
     }
     return FormulaOutput;
 }

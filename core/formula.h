@@ -32,6 +32,10 @@ namespace qy {
 
 // The outputs of the running (or last) program joined by "; ".
 extern QString FormulaOutput;
+// True when FormulaOutput is one unrounded packed angle: the value of a bare
+// expression that is a packed angle as a whole (see the output statement), the
+// program's only output. Whoever rounds it for display carries 60 seconds.
+extern bool FormulaOutputPacked;
 
 // FormulaOutput after running every statement; "0" for an empty program (then
 // FormulaOutput is left as it was).

@@ -1,5 +1,7 @@
 #include "core/resultlayout.h"
 
+#include "core/angles.h"
+#include "core/brackets.h"
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
@@ -8,7 +10,7 @@
 
 namespace qy {
 
-QString LayoutResultText(const QString& result, bool& approximate)
+QString LayoutResultText(const QString& result, bool& approximate, bool packedAngle)
 {
     approximate = false;
     QString r = result;
@@ -16,7 +18,9 @@ QString LayoutResultText(const QString& result, bool& approximate)
         approximate = true;
         r = TruncateSignificant(CalcValue(r), static_cast<short>(ResultSignificantDigits));
     }
-    r = TrimBlanks(RoundToDecimals(CalcValue(r), DecimalPlaces).toText());
+    const CalcValue rounded =
+        packedAngle ? RoundPackedAngle(CalcValue(r), DecimalPlaces) : RoundToDecimals(CalcValue(r), DecimalPlaces);
+    r = TrimBlanks(rounded.toText());
     if (r.startsWith(QLatin1Char('.')))
         r.prepend(QLatin1Char('0'));
     else if (r.startsWith(QStringLiteral("-.")))
@@ -36,14 +40,30 @@ QString LayoutResultText(const QString& result, bool& approximate)
     return r;
 }
 
-QString LayoutAtlasResultText(const QString& result)
+QString LayoutAtlasResultText(const QString& result, bool packedAngle)
 {
     bool approximate = false;
-    QString r = LayoutResultText(result, approximate);
+    QString r = LayoutResultText(result, approximate, packedAngle);
     static const QString fourBlanks(4, QLatin1Char(' '));
     if (approximate && r.startsWith(fourBlanks))
         r = QStringLiteral("约数") + r.mid(4);
     return r;
+}
+
+bool PackedAngleCall(const QString& expression)
+{
+    const QString e = TrimBlanks(expression).toUpper();
+    static const char* const kAlways[] = {"BTD(", "HTD("};
+    static const char* const kUnit60[] = {"ASIN(", "ACOS(", "ATAN(", "ACOT(", "ASEC(", "ACSC("};
+    int open = 0;
+    for (const char* name : kAlways)
+        if (e.startsWith(QLatin1String(name)))
+            open = int(QLatin1String(name).size());
+    if (open == 0 && AngleUnit == 60)
+        for (const char* name : kUnit60)
+            if (e.startsWith(QLatin1String(name)))
+                open = int(QLatin1String(name).size());
+    return open > 0 && MatchingBracket(e, open) == int(e.size());
 }
 
 } // namespace qy

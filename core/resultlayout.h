@@ -11,11 +11,19 @@ namespace qy {
 // DecimalPlaces, right-aligned so that its decimal point (or the end of an
 // integer) falls in column 31, and padded to DecimalPlaces decimals with "_"
 // (blanks when approximate); a result in exponent form gets no point or fill.
-QString LayoutResultText(const QString& result, bool& approximate);
+// A packed angle (`packedAngle`) is rounded with RoundPackedAngle: seconds and
+// minutes that round to 60 carry (BTD(44.99999999) shows 45, not 44.596).
+QString LayoutResultText(const QString& result, bool& approximate, bool packedAngle = false);
 
 // The atlas's result: the layout above, and an approximate result whose first
 // four columns are blank shows "约数" there (two characters of two columns
 // each, so the point stays in column 31).
-QString LayoutAtlasResultText(const QString& result);
+QString LayoutAtlasResultText(const QString& result, bool packedAngle = false);
+
+// True when an expression is a packed degree angle as a whole: one call of BTD
+// or HTD, or, with AngleUnit 60, of an inverse trigonometric function (ASIN,
+// ACOS, ATAN, ACOT, ASEC, ACSC), its bracket closing at the end of the
+// expression (blanks around it and letter case do not count).
+bool PackedAngleCall(const QString& expression);
 
 } // namespace qy

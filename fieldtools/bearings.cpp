@@ -68,7 +68,7 @@ CalcValue HalfEven(const CalcValue& v, int places)
 
 struct Rules {
     int anglePlaces;
-    CalcValue (*round)(const CalcValue&, int);
+    DecimalsRounding round;
     bool anglesAsDoubles; // the rounded angles are taken back as doubles
 };
 
@@ -123,7 +123,7 @@ BearingRow MeasureFromBase(const QString& id, const CalcValue& dX, const CalcVal
         beta = sy > 0 ? a : CalcValue(std::int32_t(360)) - a;
     else
         beta = sy > 0 ? CalcValue(std::int32_t(180)) - a : CalcValue(std::int32_t(180)) + a;
-    row.bearing = CarryRoundedDms(rules.round(DecDegreesToDms(beta), rules.anglePlaces));
+    row.bearing = RoundPackedAngle(DecDegreesToDms(beta), rules.anglePlaces, rules.round);
 
     const CalcValue hdValue(hd);
     row.slope = rules.round(CalcValue(std::fabs(std::sqrt((hdValue * hdValue + dH * dH).toDouble()))), 3);
@@ -140,7 +140,7 @@ BearingRow MeasureFromBase(const QString& id, const CalcValue& dX, const CalcVal
             g = CalcValue(sh > 0 ? HalfPi() : -HalfPi());
         v = Degrees(g, rules);
     }
-    row.vertical = CarryRoundedDms(rules.round(DecDegreesToDms(v), rules.anglePlaces));
+    row.vertical = RoundPackedAngle(DecDegreesToDms(v), rules.anglePlaces, rules.round);
     return row;
 }
 

@@ -48,7 +48,7 @@ CalcValue ByPi(const CalcValue& radians)
     return RoundToDecimals(Whole(180) * radians / pi, 6);
 }
 
-CalcValue Packed(const CalcValue& degrees) { return CarryRoundedDms(RoundToDecimals(DecDegreesToDms(degrees), 6)); }
+CalcValue Packed(const CalcValue& degrees) { return RoundPackedAngle(DecDegreesToDms(degrees), 6); }
 
 CalcValue Distance(const Point& a, const Point& b)
 {

@@ -149,7 +149,9 @@ QString SheetDmsText(double degrees, bool roundPacked)
     CalcValue packed = DecDegreesToDms(CalcValue(degrees));
     if (roundPacked) {
         try {
-            packed = packed.toDecimal().roundedEven(6);
+            packed = RoundPackedAngle(packed, 6, [](const CalcValue& v, int places) {
+                return CalcValue(v.toDecimal().roundedEven(places));
+            });
         } catch (const NumberError&) {
             return {};
         }

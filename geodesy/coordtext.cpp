@@ -46,6 +46,17 @@ QString Formatted(double value, QStringView pattern)
     }
 }
 
+// A packed angle read from a degree-minute-second field, written as Formatted
+// writes a number, with seconds and minutes that round to 60 carried.
+QString FormattedPacked(double packed, QStringView pattern)
+{
+    try {
+        return FormatPackedAngle(CalcValue(packed), pattern);
+    } catch (const NumberError&) {
+        return QString();
+    }
+}
+
 } // namespace
 
 int CountDmsSymbols(const QString& text)
@@ -173,9 +184,11 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                                  : QStringLiteral("%1D").arg(accepted + 1, 3, 10, QLatin1Char('0'));
         QString coord[2] = {field(first), field(first + 1)};
         bool withSigns = false;
+        bool packed[2] = {false, false};
         int firstSigned = -1;
         for (int k = 0; k < 2; ++k) {
             if (CountDmsSymbols(coord[k]) >= 1) {
+                packed[k] = true;
                 coord[k] = DecDmsTextToNumber(CalcValue(coord[k])).toText();
                 withSigns = true;
                 if (firstSigned < 0)
@@ -220,7 +233,9 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         for (int k = 0; k < 2; ++k) {
             shownText[k] = latitudeLongitude
                 ? DecDmsNumberToText(CalcValue(shown[k]))
-                : Formatted(shown[k], withSigns ? u"#00.000000000" : u"#####0000.000");
+                : !withSigns ? Formatted(shown[k], u"#####0000.000")
+                : packed[k]  ? FormattedPacked(shown[k], u"#00.000000000")
+                             : Formatted(shown[k], u"#00.000000000");
         }
         const double h = heightText.isEmpty() ? 0 : ValueOf(heightText);
         heights[i] = h;

@@ -554,8 +554,9 @@ void Form1::calculate()
     text1_->setPlainText(TidyExpression(text1_->toPlainText()));
     if (CalcErrorCount <= 0) {
         ResetCalcState();
-        workingResult_ = EvaluateExpression(TrimBlanks(text1_->toPlainText()));
-        workingResult_ = LayoutResultText(workingResult_, approximateResult_);
+        const QString expression = TrimBlanks(text1_->toPlainText());
+        workingResult_ = EvaluateExpression(expression);
+        workingResult_ = LayoutResultText(workingResult_, approximateResult_, PackedAngleCall(expression));
         if (approximateResult_)
             text3_->setPlainText(QStringLiteral("在运算中，某函数运算结果的有效数字较少，经混合运算后，可能从第")
                                  + QString::number(ResultSignificantDigits + 1)

@@ -65,7 +65,7 @@ Converted ConvertRow(FreeTextConversion c, const TextBoxOptions& o, double x, do
     const QString packedPattern = QStringLiteral("00.00000000");
     switch (c) {
     case FreeTextConversion::DmsToPacked:
-        return {PatternText(x, packedPattern), PatternText(y, packedPattern), {}};
+        return {PackedPatternText(x, packedPattern), PackedPatternText(y, packedPattern), {}};
     case FreeTextConversion::DmsToDecimal:
         return {PatternText(PackedToDegrees(x), packedPattern), PatternText(PackedToDegrees(y), packedPattern), {}};
     case FreeTextConversion::DecimalToDms:

@@ -50,6 +50,15 @@ QString PatternText(double value, const QString& pattern)
     }
 }
 
+QString PackedPatternText(double packed, const QString& pattern)
+{
+    try {
+        return FormatPackedAngle(CalcValue(packed), pattern);
+    } catch (const NumberError&) {
+        return DoubleToText(packed);
+    }
+}
+
 double DegreesToPacked(double degrees)
 {
     try {

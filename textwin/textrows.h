@@ -34,6 +34,9 @@ QString ResultRow(const RowLayout& layout, const QString& id, const QString& xTe
 // "0000000.000"-style texts of grid coordinates; an unformattable value gives
 // its plain text.
 QString PatternText(double value, const QString& pattern);
+// The same for a packed degree number: seconds and minutes that round to 60
+// carry (39.3659999999 with "00.00000000" is 39.37000000).
+QString PackedPatternText(double packed, const QString& pattern);
 // The degree-minute-second text of decimal degrees (through the packed degree
 // number), and of a packed degree number.
 QString DegreesDmsText(double degrees);

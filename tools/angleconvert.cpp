@@ -6,7 +6,6 @@
 #include "core/engine.h"
 #include "core/inputclean.h"
 #include "core/numbers.h"
-#include "core/rounding.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -130,7 +129,7 @@ private:
         write(AngleMinutesBox, [&] { return ValueText(minutes_); });
         write(AngleSecondsBox, [&] { return ValueText(seconds_); });
         write(AnglePackedBox, [&] { return ValueText(packed); });
-        write(AngleSymbolBox, [&] { return DecDmsNumberToText(RoundToDecimals(packed, AnglePackedDecimals)); });
+        write(AngleSymbolBox, [&] { return DecDmsNumberToText(RoundPackedAngle(packed, AnglePackedDecimals)); });
         write(AngleDecimalBox, [&] { return ValueText(degrees); });
         write(AngleRadianBox, [&] { return ValueText(DecDegreesToRadians(degrees)); });
         write(AngleDegreesBox, [&] { return wholeDegrees; });

@@ -13,7 +13,6 @@
 #include "core/textnorm.h"
 #include "geodesy/ellipsoid.h"
 #include "platform/doubles.h"
-#include "platform/format.h"
 #include "platform/host.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/clicklabel.h"
@@ -435,8 +434,8 @@ void FormZB3::FillWorkAreaCentre()
         }
     }
     const PackedCentre centre = WorkAreaCentre(SideATypeCode, meridian, x / count, y / count);
-    TextZxX->setText(FormatNumber(centre.latitude, u"0.0000######"));
-    TextZxY->setText(FormatNumber(centre.longitude, u"0.0000######"));
+    TextZxX->setText(PackedCentreText(centre.latitude));
+    TextZxY->setText(PackedCentreText(centre.longitude));
 }
 
 } // namespace qy

@@ -28,11 +28,6 @@ QString Fixed3(double v)
     return FormatNumber(v, u"0.000");
 }
 
-QString Degrees(double packed)
-{
-    return FormatNumber(packed, u"0.0000######");
-}
-
 QString Confidence(double v)
 {
     return QStringLiteral("信度：") + Fixed3(v);
@@ -90,8 +85,8 @@ bool FormZB3::ShowWorkArea(const QString& name)
             break;
         }
     }
-    TextZxY->setText(Degrees(p[WpCentreY]));
-    TextZxX->setText(Degrees(p[WpCentreX]));
+    TextZxY->setText(PackedCentreText(CalcValue(p[WpCentreY])));
+    TextZxX->setText(PackedCentreText(CalcValue(p[WpCentreX])));
     TextZZ->setText(Fixed3(p[WpZZ]));
     ShowParameterTexts(count);
     ApplyFixedLevel(w.WorkAreaFixed);

@@ -69,6 +69,25 @@ TEST(AtlasResult, OutputsShowAsTheyAreAndErrorsShowTheFirstMessage)
     EXPECT_EQ(bad.errorMessage, QStringLiteral("出错了，全部错误信息：\r\n") + CalcErrorLog);
 }
 
+TEST(AtlasResult, APackedAngleAsTheOnlyOutputCarriesSixtySeconds)
+{
+    // 29.99999 degrees is 29°59′59.964″: to 4 decimals 30°, never 29.5960.
+    auto rows = Rows({{1, QStringLiteral("29.99999")}});
+    PrepareFormulaVariables(rows, {4, 1, 1});
+    const std::pair<const char*, QString> programs[] = {
+        {"BTD(X);", Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {"btd(-X)", Blanks(27) + QStringLiteral("-30.") + Fill(4)},
+        {"A=BTD(X);A;", Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {"→=BTD(X);", Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {"BTD(X)+0;", Blanks(28) + QStringLiteral("29.596") + Fill(1)},
+        {"A=BTD(X);A=A*1;A;", Blanks(28) + QStringLiteral("29.596") + Fill(1)},
+    };
+    for (const auto& [program, shown] : programs)
+        EXPECT_EQ(RunPreparedFormula(QString::fromUtf8(program)).resultText, shown) << program;
+    DecimalPlaces = 8;
+    ResetCalcState();
+}
+
 TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
 {
     auto rows = Rows({{1, QStringLiteral(" 1,234.5 ")}, {6, QStringLiteral("０.６")}, {20, QStringLiteral(" 2,000.5 ")},

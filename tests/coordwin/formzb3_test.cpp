@@ -141,7 +141,7 @@ TEST_F(WorkAreaWindowTest, FitsThreePointsSavesAndShowsTheRow)
     // The centre: the mean side-A point on 西安80, meridian 114°, in packed degrees.
     const PackedCentre centre = WorkAreaCentre(QStringLiteral("XA"), 114, (3381204.512 + 3386550.178 + 3378433.906) / 3,
                                                (528761.305 + 534012.660 + 537845.021) / 3);
-    EXPECT_EQ(w->TextZxX->text(), FormatNumber(centre.latitude, u"0.0000######"));
+    EXPECT_EQ(w->TextZxX->text(), PackedCentreText(centre.latitude));
     EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("中心X")).toDouble(), LeadingNumber(w->TextZxX->text()));
     EXPECT_TRUE(w->TextZxX->text().startsWith(QStringLiteral("30.3"))) << qPrintable(w->TextZxX->text());
     EXPECT_TRUE(w->TextZxY->text().startsWith(QStringLiteral("114.20"))) << qPrintable(w->TextZxY->text());

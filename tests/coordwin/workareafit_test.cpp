@@ -90,6 +90,20 @@ TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
         EXPECT_EQ(TriangleWeight(100, 20000, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3), t.weight) << t.what;
 }
 
+TEST(WorkAreaCentre, CentreTextsCarrySecondsThatRoundToSixty)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"30.2959999999999964", "30.3000"},
+        {"114.5959999999996", "115.0000"},
+        {"-0.0059999999999", "-0.0100"},
+        {"30.3321", "30.3321"},
+        {"30.33215432101234", "30.332154321"},
+    };
+    for (const auto& [packed, shown] : rows)
+        EXPECT_EQ(PackedCentreText(CalcValue(Decimal::fromText(QString::fromUtf8(packed)))), QString::fromUtf8(shown))
+            << packed;
+}
+
 TEST(WorkAreaFitting, OnePointShiftsWithConfidence80)
 {
     ControlPoints p;

@@ -178,6 +178,11 @@ TEST(AngleConversions, PackedDecimalDegreesAndRadians)
         {DecDegreesToDms, "ToDms", QStringLiteral("68.03333333333333333333333333"), "D:68.02"},
         {DecDegreesToDms, "ToDms", QStringLiteral("-29.99999999999999999999999999"), "D:-30"},
         {DecDegreesToDms, "ToDms", CalcValue(44.999999999999996), "D:45"},
+        // The threshold: 24 nines below 45 round to 60 seconds at the digits a packed
+        // 44 carries; 23 nines leave seconds the packed number can still hold.
+        {DecDegreesToDms, "ToDms", QStringLiteral("44.999999999999999999999999"), "D:45"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("-44.999999999999999999999999"), "D:-45"},
+        {DecDegreesToDms, "ToDms", QStringLiteral("44.99999999999999999999999"), "D:44.5959999999999999999999964"},
         {DecDegreesToDms, "ToDms", CalcValue(29.999999999999996), "D:30"},
         {DecDegreesToDms, "ToDms", QStringLiteral("10.99986111111111111111111111"), "D:10.59595"},
         {DecDegreesToDms, "ToDms", QStringLiteral("10.9999999"), "D:10.595999964"},
@@ -258,26 +263,46 @@ TEST(AngleConversions, PackedRoundTripKeepsTheAngle)
     }
 }
 
-TEST(AngleConversions, RoundedPackedAnglesCarrySixty)
+// Output rounding of packed angles: seconds and minutes that round to 60 carry,
+// on both sides of zero and at a whole minute, degree and turn.
+TEST(AngleConversions, RoundPackedAngleCarriesSixty)
 {
+    const DecimalsRounding halfEven = [](const CalcValue& v, int places) {
+        return CalcValue(v.toDecimal().roundedEven(places));
+    };
     struct Row {
-        CalcValue rounded;
+        CalcValue packed;
+        int places;
+        short highPrecision;
+        DecimalsRounding round; // RoundToDecimals when null
         const char* result;
     };
     const Row rows[] = {
-        {QStringLiteral("29.596"), "D:30"},
-        {QStringLiteral("-29.596"), "D:-30"},
-        {QStringLiteral("44.5960000"), "D:45"},
-        {QStringLiteral("10.6"), "D:11"},
-        {QStringLiteral("359.5960"), "D:360"},
-        {CalcValue(29.596), "F:30"},
-        {QStringLiteral("29.595999"), "T:29.595999"},
-        {QStringLiteral("29.5"), "T:29.5"},
-        {QStringLiteral("30"), "T:30"},
+        {QStringLiteral("29.59599999"), 4, -1, nullptr, "D:30"},
+        {QStringLiteral("-29.59599999"), 4, -1, nullptr, "D:-30"},
+        {QStringLiteral("44.595999996"), 8, -1, nullptr, "D:45"},
+        {QStringLiteral("10.2959999"), 4, -1, nullptr, "D:10.3"},
+        {QStringLiteral("-10.2959999"), 4, -1, nullptr, "D:-10.3"},
+        {QStringLiteral("10.5959999"), 2, -1, nullptr, "D:11"},
+        {QStringLiteral("359.5959999"), 4, -1, nullptr, "D:360"},
+        {QStringLiteral("-359.5959999"), 4, -1, nullptr, "D:-360"},
+        {CalcValue(29.59599999), 4, 0, nullptr, "F:30"},
+        {QStringLiteral("29.5959994"), 6, -1, nullptr, "D:29.595999"},
+        {QStringLiteral("29.5"), 4, -1, nullptr, "D:29.5"},
+        {QStringLiteral("30"), 4, -1, nullptr, "D:30"},
+        {QStringLiteral("29.59585"), 4, -1, nullptr, "D:29.5959"},
+        {QStringLiteral("29.59585"), 4, -1, halfEven, "D:29.5958"},
+        {QStringLiteral("29.5959995"), 6, -1, halfEven, "D:30"},
     };
     for (const Row& r : rows) {
         AngleSetting s;
-        EXPECT_EQ(Show(CarryRoundedDms(r.rounded)), QString::fromUtf8(r.result)) << r.rounded.toText().toStdString();
+        HighPrecision = r.highPrecision;
+        const CalcValue v = r.round ? RoundPackedAngle(r.packed, r.places, r.round) : RoundPackedAngle(r.packed, r.places);
+        EXPECT_EQ(Show(v), QString::fromUtf8(r.result)) << r.packed.toText().toStdString() << " " << r.places;
         EXPECT_EQ(CalcErrorCount, 0);
     }
+    AngleSetting s;
+    EXPECT_EQ(FormatPackedAngle(CalcValue(39.3659999999), u"00.00000000"), QStringLiteral("39.37000000"));
+    EXPECT_EQ(FormatPackedAngle(CalcValue(-117.5959999996), u"00.00000000"), QStringLiteral("-118.00000000"));
+    EXPECT_EQ(FormatPackedAngle(QStringLiteral("39.365999994"), u"#00.000000000"), QStringLiteral("39.365999994"));
 }

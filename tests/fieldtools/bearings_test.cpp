@@ -66,6 +66,36 @@ TEST(BearingMeasures, GridRowsFromTheBasePoint)
     }
 }
 
+// Bearings and vertical angles a hair below a whole minute, degree or turn:
+// the packed seconds round to 60 and carry (29.999999 degrees is 29°59′59.9964″,
+// shown 30, never 29.596).
+TEST(BearingMeasures, AnglesWhoseSecondsRoundToSixtyCarry)
+{
+    test::ScopedHighPrecision hp;
+    struct Case {
+        BearingArithmetic how;
+        double dX, dY, dH;
+        const char* bearing;
+        const char* vertical;
+    };
+    const Case cases[] = {
+        {BearingArithmetic::CalcNumbers, 1000, 577.3502459185693, 0, " 30", " 0"},          // 29.999999°
+        {BearingArithmetic::GridDoubles, 1000, 577.3502668625201, 0, " 30", " 0"},          // 29.9999999°
+        {BearingArithmetic::CalcNumbers, 1000, -1.7453292519943296e-05, 0, " 360", " 0"},   // 359.999999°
+        {BearingArithmetic::GridDoubles, 1000, -1.7453292519943296e-06, 0, " 360", " 0"},   // 359.9999999°
+        {BearingArithmetic::CalcNumbers, -1000, -999.9999650934157, 0, " 225", " 0"},       // 224.999999°
+        {BearingArithmetic::CalcNumbers, 1000, 0, 577.3502459185693, " 0", " 30"},
+        {BearingArithmetic::CalcNumbers, 1000, 0, -577.3502459185693, " 0", "-30"},
+        {BearingArithmetic::GridDoubles, 1000, 0, 577.3502668625201, " 0", " 30"},
+        {BearingArithmetic::GridDoubles, 1000, 0, -577.3502668625201, " 0", "-30"},
+    };
+    for (const Case& c : cases) {
+        const BearingRow r = MeasureFromBase(QStringLiteral("P"), CalcValue(c.dX), CalcValue(c.dY), CalcValue(c.dH), c.how);
+        EXPECT_EQ(SignColumnText(r.bearing), QString::fromUtf8(c.bearing)) << c.dX << " " << c.dY << " " << c.dH;
+        EXPECT_EQ(SignColumnText(r.vertical), QString::fromUtf8(c.vertical)) << c.dX << " " << c.dY << " " << c.dH;
+    }
+}
+
 TEST(BearingMeasures, SampleBlockFromItsFirstCorner)
 {
     test::ScopedHighPrecision hp;

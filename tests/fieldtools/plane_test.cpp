@@ -70,6 +70,22 @@ TEST(PlaneFromThreePoints, CoefficientsAttitudeSidesAndShape)
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
+// Strike, dip direction and dip a hair below a whole degree (149.999999,
+// 59.999999 and 29.999999 degrees): the packed seconds round to 60 and carry.
+TEST(PlaneFromThreePoints, AttitudeWhoseSecondsRoundToSixtyCarries)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    ASSERT_TRUE(PlaneFromThreePoints(0, 0, 0, 100000, 0, -57735.02925, 0, 100000, -100000));
+    EXPECT_EQ(T(PlaneStrike), "150");
+    EXPECT_EQ(T(PlaneDipDirection), "60");
+    ASSERT_TRUE(PlaneFromThreePoints(0, 0, 0, 100000, 0, -40824.8274, 0, 100000, -40824.8274));
+    EXPECT_EQ(T(PlaneStrike), "135");
+    EXPECT_EQ(T(PlaneDipDirection), "45");
+    EXPECT_EQ(T(PlaneDip), "30");
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
 TEST(PlaneFromThreePoints, RefusesDegenerateTriangles)
 {
     test::ScopedFakeHost host;

@@ -105,6 +105,18 @@ TEST_F(CoordinateText, PlanarFieldsWithDegreeSignsKeepNineDecimals)
     EXPECT_EQ(DmsRowCount, 2);
 }
 
+TEST_F(CoordinateText, PlanarPackedAnglesCarrySecondsThatRoundToSixty)
+{
+    // Only the field written with signs is a packed angle; the plain number
+    // beside it is written as it is, 0.5959999999 included.
+    Parse p(QStringLiteral("A1, 39°59′59.9999999″, 0.5959999999\r\nA2, -0°0′59.9999999″, 359°59′59.9999999″"));
+    ASSERT_EQ(p.rows, 2);
+    EXPECT_EQ(p.listing, QStringLiteral("┈┈ 留意：部分数据 Y 小于180 ！！！\r\n"
+                                        "  A1 , 40.000000000 , 00.596000000\r\n"
+                                        "  A2 , -00.010000000 , 360.000000000\r\n"))
+        << p.listing.toStdString();
+}
+
 TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
 {
     Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"));

@@ -64,6 +64,32 @@ TEST(CalculatorLayout, ResultsAlignOnColumn31AndFillTheDecimals)
     ResultSignificantDigits = 29;
 }
 
+TEST(CalculatorLayout, PackedAnglesCarryInBothPrecisions)
+{
+    struct Row {
+        short highPrecision;
+        int places;
+        QString result, expected;
+    };
+    const Row rows[] = {
+        {-1, 4, QStringLiteral("29.5959999964"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {0, 4, QStringLiteral("29.5959999964"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {0, 8, QStringLiteral("-359.595999999964"), Blanks(26) + QStringLiteral("-360.") + Fill(8)},
+        {0, 20, QStringLiteral("44.5959999999999999999999964"), Blanks(28) + QStringLiteral("45.") + Fill(20)},
+        {-1, 28, QStringLiteral("44.5959999999999999999999964"),
+         Blanks(28) + QStringLiteral("44.5959999999999999999999964") + Fill(3)},
+    };
+    for (const Row& r : rows) {
+        DecimalPlaces = r.places;
+        HighPrecision = r.highPrecision;
+        ResultSignificantDigits = 29;
+        bool approximate = false;
+        EXPECT_EQ(LayoutResultText(r.result, approximate, true), r.expected) << qPrintable(r.result);
+    }
+    HighPrecision = -1;
+    DecimalPlaces = 8;
+}
+
 TEST(CalculatorKeypad, InsertsAtTheSavedCaretReplacingTheSelection)
 {
     struct Row {
@@ -186,6 +212,36 @@ TEST_F(CalculatorTest, TypedExpressionsEvaluateThroughTheCore)
     EXPECT_EQ(text1->toPlainText(), TidyExpression(NormaliseExpressionText(QStringLiteral("２×（３＋４）"))));
     EXPECT_EQ(text1->toPlainText(), QStringLiteral("2 * (3 + 4)"));
     EXPECT_EQ(text2->text(), Blanks(28) + QStringLiteral("14.") + Fill(8));
+}
+
+TEST_F(CalculatorTest, PackedAngleResultsCarrySixtySeconds)
+{
+    struct Row {
+        int places;
+        QString typed, shown;
+    };
+    const Row rows[] = {
+        {8, QStringLiteral("BTD(44.99999999)"), Blanks(28) + QStringLiteral("45.") + Fill(8)},
+        {8, QStringLiteral("btd(-44.99999999)"), Blanks(27) + QStringLiteral("-45.") + Fill(8)},
+        {4, QStringLiteral("BTD(29.999999)"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {4, QStringLiteral("HTD(0.52359877)"), Blanks(28) + QStringLiteral("30.") + Fill(4)},
+        {4, QStringLiteral("BTD(359.99999999)"), Blanks(27) + QStringLiteral("360.") + Fill(4)},
+        {4, QStringLiteral("BTD(0.99999999)"), Blanks(29) + QStringLiteral("1.") + Fill(4)},
+        // Not a packed angle as a whole: the number is rounded as it is.
+        {4, QStringLiteral("BTD(29.999999)+0"), Blanks(28) + QStringLiteral("29.596") + Fill(1)},
+        {4, QStringLiteral("29.59599999"), Blanks(28) + QStringLiteral("29.596") + Fill(1)},
+        {8, QStringLiteral("BTD(29.5)"), Blanks(28) + QStringLiteral("29.3") + Fill(7)},
+    };
+    auto* combo = calc->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    for (const Row& r : rows) {
+        combo->setCurrentText(QStringLiteral("%1 位小数").arg(r.places));
+        ASSERT_EQ(DecimalPlaces, r.places);
+        text1->clear();
+        Type(r.typed);
+        QTest::keyClick(text1, Qt::Key_Return);
+        EXPECT_EQ(text2->text(), r.shown) << qPrintable(r.typed);
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
 }
 
 TEST_F(CalculatorTest, KeypadBuildsAnExpression)

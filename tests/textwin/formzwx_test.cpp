@@ -58,6 +58,24 @@ TEST_F(FreeTextWindowTest, AngleNotationsBackAndForth)
     EXPECT_TRUE(Right().contains(QStringLiteral("\r\n39.65722222 , 117.75500000 , 23.441\r\n")));
 }
 
+TEST_F(FreeTextWindowTest, PackedAnglesCarrySecondsThatRoundToSixty)
+{
+    Paste(w->Text1, QStringLiteral("P1,39°36′59.99999″,117°59′59.999996″\r\n"
+                                   "P2,-39°59′59.999999″,-359°59′59.999999″\r\n"
+                                   "P3,0°00′59.999999″,10°20′30.000004″\r\n"));
+    w->dcButAA->click();
+    EXPECT_EQ(Right(), QStringLiteral("┈┈ 北京54 经纬度60型  ┈┈ （YXH）\r\n"
+                                      "P1 , 39.37000000 , 118.00000000\r\n"
+                                      "P2 , -40.00000000 , -360.00000000\r\n"
+                                      "P3 , 00.01000000 , 10.20300000\r\n"));
+    // The same angles back as texts, and through decimal degrees.
+    w->dcButDD->click();
+    EXPECT_EQ(Left(), QStringLiteral("┈┈ 北京54 经纬度 ┈┈ YXH ┈┈\r\n"
+                                     "P1 , 39°37′00.00000″ , 118°00′00.00000″\r\n"
+                                     "P2 , -40°00′00.00000″ , -360°00′00.00000″\r\n"
+                                     "P3 , 0°01′00.00000″ , 10°20′30.00000″\r\n"));
+}
+
 TEST_F(FreeTextWindowTest, ProjectionsTakeTheNorthOffsetAndStackUp)
 {
     ChooseText(w->Combo4, QStringLiteral("WGS84_S"));
