@@ -2,21 +2,17 @@
 
 #include <cmath>
 
+#include "core/textnorm.h"
 #include "grid/text/gridtext.h"
-#include "platform/doubles.h"
-#include "platform/numbererror.h"
 
 namespace qy {
 namespace {
 
 bool PlainNumber(const QString& text, double& value)
 {
-    try {
-        value = StrictTextToDouble(text);
-        return std::isfinite(value);
-    } catch (const NumberError&) {
-        return false;
-    }
+    const std::optional<double> v = OneNumber(text);
+    value = v.value_or(0);
+    return v.has_value();
 }
 
 bool AngleMarks(const QString& text)

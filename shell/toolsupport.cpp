@@ -36,12 +36,17 @@ BusyPointer::~BusyPointer()
 namespace {
 
 // `box` is a text box or an editable list, `edit` its edit field.
+// With `keepTypos`, a text that the mask would not merely shape (MaskTakesText)
+// stays as typed.
 template <class Box>
-void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
+void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then,
+                bool keepTypos = false)
 {
-    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then)] {
+    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), keepTypos] {
         const QString text = edit->text();
-        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
+        const QString masked = keepTypos && !MaskTakesText(text, pattern)
+            ? text
+            : MaskNumberInput(text, pattern, integerCharacters);
         if (masked != text) {
             const int caret = edit->cursorPosition();
             SetBoxText(box, masked); // runs this handler again on the masked text
@@ -60,6 +65,11 @@ void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCha
                           std::function<void()> then)
 {
     AttachMask(box, box, pattern, integerCharacters, std::move(then));
+}
+
+void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters, std::function<void()> then)
+{
+    AttachMask(box, box, pattern, integerCharacters, std::move(then), true);
 }
 
 void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,

@@ -36,6 +36,12 @@ public:
 // masked text.
 void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
                           std::function<void()> then = {});
+// As AttachCoordinateMask, for a box whose computation reads its text as one
+// number and refuses it by name otherwise: a text that the mask would not merely
+// shape (a blank inside, a letter, a second point: MaskTakesText) stays exactly
+// as typed instead of being cut down to another number.
+void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters,
+                         std::function<void()> then = {});
 // The same for the edit field of an editable list (a meridian typed into the
 // meridian list): typing is masked; choosing a list entry is no change of the
 // text and is left to the list's click handler.
