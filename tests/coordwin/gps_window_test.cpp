@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -231,4 +233,20 @@ TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
     ASSERT_NE(HelpDocumentWindow::current(), nullptr);
     EXPECT_TRUE(HelpDocumentWindow::current()->isVisible());
     HelpDocumentWindow::current()->close();
+}
+
+// A look at the window after a computation with empty boxes, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
+//       --gtest_filter=GpsWindowTest.DISABLED_Look
+TEST_F(GpsWindowTest, DISABLED_Look)
+{
+    Type(w->TextA1, QStringLiteral("39"));
+    Type(w->TextA4, QStringLiteral("117"));
+    Type(w->TextB2, QStringLiteral("5647O2"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }

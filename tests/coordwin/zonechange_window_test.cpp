@@ -238,3 +238,15 @@ TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
     w->hide();
     EXPECT_FALSE(WindowShown(WindowId::ZoneChange));
 }
+
+// A look at the window after a refused box, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
+//       --gtest_filter=ZoneChangeWindowTest.DISABLED_Look
+TEST_F(ZoneChangeWindowTest, DISABLED_Look)
+{
+    w->TextY1->setFocus();
+    QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->TextY1, QStringLiteral("656 256.123"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    w->exec();
+}

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -29,6 +31,12 @@ using namespace qy;
 
 namespace {
 
+const QString kBlockWithLetterO = QStringLiteral("D01\t00564644.780\t4391780.085\t23.441\r\n"
+                                                "D02\t00569036.220\t4391842.427\t19.838\r\n"
+                                                "D03\t00569084.252\t4387099.482\t23.851\r\n"
+                                                "D04\t00564700.256\t4387088.140\t35.956\r\n"
+                                                "D05\t5620OO\t4389000\t20\r\n");
+
 class BearingAreaWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,6 +46,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
 
+    // The user clicks the grid's first cell and presses its paste button.
+    void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTableView* view = w->FlexGrid1->gridView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+        QTest::mouseClick(w->FlexGrid1->findChild<QPushButton*>(QStringLiteral("CommPaste")), Qt::LeftButton);
+    }
     void enterGrid() { w->FlexGrid1->gridView()->setFocus(); }
     void leaveGrid() { w->ComboID->setFocus(); }
     void run() { QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton); }
@@ -149,15 +165,9 @@ TEST_F(BearingAreaWindowTest, ACellThatIsNoNumberStopsTheRunByRowAndColumn)
 
     // The user pastes five corners copied from a spreadsheet (TABs between the
     // columns), D05's Y typed there with two letters O.
-    const QString block = QStringLiteral("D01\t00564644.780\t4391780.085\t23.441\r\n"
-                                         "D02\t00569036.220\t4391842.427\t19.838\r\n"
-                                         "D03\t00569084.252\t4387099.482\t23.851\r\n"
-                                         "D04\t00564700.256\t4387088.140\t35.956\r\n"
-                                         "D05\t5620OO\t4389000\t20\r\n");
-    QApplication::clipboard()->setText(block);
+    const QString block = kBlockWithLetterO;
+    paste(block);
     QTableView* view = g->gridView();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
-    QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("CommPaste")), Qt::LeftButton);
     QStringList cells;
     for (int r = 1; r <= 5; ++r)
         for (int c = 0; c < 4; ++c)
@@ -261,4 +271,19 @@ TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
     for (const char* text : {"D01", "D04", "极值：↑北X（ 4387088.14 至 4391842.427 ）　　　面积：2070.07250613785 公顷",
                              "　　　→东Y（ 564644.78 至 569084.252 ）　　　面积：31051.0875920677 亩地"})
         EXPECT_TRUE(summary.text.contains(test::FoldedForPdf(QString::fromUtf8(text)))) << text << "\n" << summary.text.toStdString();
+}
+
+// A look at the window after a refused cell, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
+//       --gtest_filter=BearingAreaWindowTest.DISABLED_Look
+// The window stays open with the message until closed.
+TEST_F(BearingAreaWindowTest, DISABLED_Look)
+{
+    paste(kBlockWithLetterO);
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }

@@ -1,6 +1,8 @@
 // The distance and bearing window driven through its controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -145,4 +147,18 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
     SetPrinterMissing(false);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), NoPrinterMessage);
+}
+
+// A look at the window after a refused row, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
+//       --gtest_filter=DistanceWindowTest.DISABLED_Look
+TEST_F(DistanceWindowTest, DISABLED_Look)
+{
+    w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
+    calculate();
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("ZovQy"), host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }
