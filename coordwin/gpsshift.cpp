@@ -122,7 +122,7 @@ QString GpsUnreadBoxes(const GpsBoxTexts& texts)
         const bool degrees = box == GpsLatDegrees || box == GpsLonDegrees;
         if (t.trimmed().isEmpty())
             empty << QString::fromUtf16(names[box]);
-        else if ((!OneNumber(t) || !MaskTakesText(t, QString::fromLatin1(kRules[size_t(box)].pattern)))
+        else if ((!OneNumber(t) || !MaskTakesText(t.trimmed(), QString::fromLatin1(kRules[size_t(box)].pattern)))
                  && !(degrees && t.trimmed() == QLatin1String("-")))
             unread << QString::fromUtf16(names[box]) + QStringLiteral("“") + t + QStringLiteral("”");
     }

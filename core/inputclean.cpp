@@ -260,7 +260,7 @@ bool MaskTakesText(const QString& text, const QString& pattern)
     const QString format = pattern.trimmed();
     const bool hasPoint = format.contains(u'.');
     const bool signedPattern = format.startsWith(u'-');
-    QString s = text.trimmed();
+    QString s = text;
     if (s.contains(u' ') || s.contains(QChar(0x3000)))
         return false;
     if (!CommonCleaning(s, Cleaner::Mask))

@@ -26,9 +26,11 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
 // typo as another number: after the mask's mappings (variant signs and points,
 // full-width digits, "--" and "..") it is digits with at most one point (when
 // the pattern has one) and at most one minus, in front (when the pattern begins
-// with "-"), blanks around allowed; the empty text too. A blank inside, a letter,
-// any other sign, a second point or a minus the pattern does not take make it
-// false: "656 256.123" would be masked to 656256.123 or, typed, to 656.256.
+// with "-"); the empty text too. A blank, a letter, any other sign, a second
+// point or a minus the pattern does not take make it false: "656 256.123" would
+// be masked to 656256.123 or, typed, to 656.256. A blank at either end counts
+// too: "656 " is where such a typo begins, and masking it would put the caret
+// behind the point.
 bool MaskTakesText(const QString& text, const QString& pattern);
 // The text as a decimal; decimal 0 when it is no number.
 CalcValue ToDecimalOrZero(const QString& text);

@@ -11,6 +11,7 @@
 #include <QValidator>
 #include <QShortcut>
 #include <cmath>
+#include <memory>
 
 #include "core/inputclean.h"
 #include "core/numbers.h"
@@ -36,17 +37,12 @@ BusyPointer::~BusyPointer()
 namespace {
 
 // `box` is a text box or an editable list, `edit` its edit field.
-// With `keepTypos`, a text that the mask would not merely shape (MaskTakesText)
-// stays as typed.
 template <class Box>
-void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then,
-                bool keepTypos = false)
+void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
 {
-    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), keepTypos] {
+    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then)] {
         const QString text = edit->text();
-        const QString masked = keepTypos && !MaskTakesText(text, pattern)
-            ? text
-            : MaskNumberInput(text, pattern, integerCharacters);
+        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
         if (masked != text) {
             const int caret = edit->cursorPosition();
             SetBoxText(box, masked); // runs this handler again on the masked text
@@ -59,6 +55,18 @@ void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCh
     });
 }
 
+// True for what a mask puts behind the caret when it shapes a number being
+// typed: the point and zeros (".000"), or zeros ("00").
+bool MaskPadding(QStringView tail)
+{
+    if (tail.startsWith(u'.'))
+        tail = tail.mid(1);
+    for (QChar c : tail)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
 } // namespace
 
 void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
@@ -69,7 +77,42 @@ void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCha
 
 void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters, std::function<void()> then)
 {
-    AttachMask(box, box, pattern, integerCharacters, std::move(then), true);
+    // The point and zeros the mask last put behind the caret, while they stand
+    // there untouched: typed characters go before them.
+    auto padding = std::make_shared<QString>();
+    OnTextChange(box, [box, pattern, integerCharacters, then = std::move(then), padding] {
+        const QString text = box->text();
+        const int caret = box->cursorPosition();
+        const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
+            && caret <= text.size() - padding->size();
+        if (!MaskTakesText(text, pattern)) {
+            if (paddingStands) {
+                // What the user typed stays as typed; the mask's zeros behind it go.
+                const QString typed = text.chopped(padding->size());
+                padding->clear();
+                SetBoxText(box, typed); // runs this handler again: kept
+                box->setCursorPosition(caret);
+                return;
+            }
+            padding->clear();
+            if (then)
+                then();
+            return;
+        }
+        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
+        if (masked != text) {
+            SetBoxText(box, masked); // runs this handler again on the masked text
+            box->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
+                                                                      : qMin(caret, int(masked.size())));
+            const QString tail = masked.mid(box->cursorPosition());
+            *padding = MaskPadding(tail) ? tail : QString();
+            return;
+        }
+        if (!paddingStands)
+            padding->clear();
+        if (then)
+            then();
+    });
 }
 
 void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,

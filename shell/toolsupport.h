@@ -39,7 +39,9 @@ void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCha
 // As AttachCoordinateMask, for a box whose computation reads its text as one
 // number and refuses it by name otherwise: a text that the mask would not merely
 // shape (a blank inside, a letter, a second point: MaskTakesText) stays exactly
-// as typed instead of being cut down to another number.
+// as typed instead of being cut down to another number. The point and zeros the
+// mask itself put behind the caret while the number was typed ("65" shown as
+// "65.000") are no part of it and go: "656 256.123" typed stays "656 256.123".
 void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters,
                          std::function<void()> then = {});
 // The same for the edit field of an editable list (a meridian typed into the

@@ -201,17 +201,17 @@ TEST_F(GpsWindowTest, EmptyBoxesAndTyposAreNamedAndKept)
     QLineEdit* y = w->TextB2;
     y->setFocus();
     QTest::keyClicks(y, QStringLiteral("5647O2"));
-    EXPECT_EQ(y->text(), QStringLiteral("5647O2.000"));
+    EXPECT_EQ(y->text(), QStringLiteral("5647O2"));
     host->messages.clear();
     QTest::mouseClick(w->dcButton4, Qt::LeftButton);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text,
-              QStringLiteral("这些输入框中不是一个数：\r\n已知公里网坐标 经向--东Y：“5647O2.000”\r\n\r\n请输入或修改后再计算。"));
+              QStringLiteral("这些输入框中不是一个数：\r\n已知公里网坐标 经向--东Y：“5647O2”\r\n\r\n请输入或修改后再计算。"));
     shown.clear();
     for (int box = 0; box < GpsBoxCount; ++box)
         shown << w->InputBox(box)->text();
     EXPECT_EQ(shown, (QStringList{"39", "39", "26.000", "117", "45", "15.000", "50.000", "4391819.315",
-                                  "5647O2.000", "50.000"}));
+                                  "5647O2", "50.000"}));
     EXPECT_EQ(Results(), (QStringList{"", "", ""}));
 
     // Mended, the shifts are computed.

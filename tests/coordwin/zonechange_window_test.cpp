@@ -204,18 +204,29 @@ TEST_F(ZoneChangeWindowTest, ABoxThatIsNotOneNumberIsRefusedByNameAndKept)
         EXPECT_TRUE(host->messages.isEmpty());
     }
 
-    // Typed key by key over the box's text: the blank stays where it was typed
-    // (behind the three decimals the box showed), nothing is read as 656.256.
+    // Typed key by key over the box's text (the box shows "65.000" after two
+    // keys): the blank stays where it was typed and the rest follows it, as typed.
     Open();
     w->TextY1->setFocus();
     QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w->TextY1, QStringLiteral("656 256.123"));
-    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123.000"));
+    QTest::keyClicks(w->TextY1, QStringLiteral("65"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("65.000"));
+    QTest::keyClicks(w->TextY1, QStringLiteral("6 256.123"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123"));
     QTest::mouseClick(w->dcButton4, Qt::LeftButton);
-    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123.000"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("4016522.345"));
     EXPECT_EQ(w->TextY2->text(), QStringLiteral("Error"));
-    EXPECT_EQ(w->LabelXinXi->text(), QStringLiteral("错误?原始公里网(Y)“656 256.123.000”不是一个数，请修改!"));
+    EXPECT_EQ(w->LabelXinXi->text(), QStringLiteral("错误?原始公里网(Y)“656 256.123”不是一个数，请修改!"));
+
+    // A letter typed into a number the user wrote out in full keeps every zero of it.
+    QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->TextY1, QStringLiteral("656256.000"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656256.000"));
+    QTest::keyClick(w->TextY1, Qt::Key_Home);
+    QTest::keyClick(w->TextY1, Qt::Key_Right);
+    QTest::keyClicks(w->TextY1, QStringLiteral("x"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("6x56256.000"));
 
     // Mended, the same point converts.
     QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);

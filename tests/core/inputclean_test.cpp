@@ -144,7 +144,8 @@ TEST(InputCleaners, MaskTakesOnlyTextsItMerelyShapes)
     struct Case { QString input, pattern; bool takes; };
     const Case cases[] = {
         {u"656256.123"_s, u"0.000"_s, true},
-        {u" 656256.123 "_s, u"0.000"_s, true},
+        {u" 656256.123 "_s, u"0.000"_s, false},
+        {u"656 "_s, u"0.000"_s, false},
         {u"６５６２５６。１"_s, u"0.000"_s, true},
         {u"65..000"_s, u"0.000"_s, true},     // a point typed over the mask's own
         {u"1234567890"_s, u"0.000"_s, true},  // the integer budget is the box's typing limit
