@@ -1,7 +1,10 @@
 #include "coordwin/gpsshift.h"
 
+#include <QStringList>
+
 #include "core/angles.h"
 #include "core/inputclean.h"
+#include "core/textnorm.h"
 #include "geodesy/cartesian.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
@@ -82,6 +85,8 @@ const GpsBoxRule& GpsBoxRuleOf(int box)
 QString GpsBoxText(int box, const QString& text)
 {
     const GpsBoxRule& rule = GpsBoxRuleOf(box);
+    if (!MaskTakesText(text, QString::fromLatin1(rule.pattern)))
+        return text;
     const QString masked = MaskNumberInput(text, QString::fromLatin1(rule.pattern), rule.integerDigits);
     if (*rule.upper == 0)
         return masked;
@@ -101,6 +106,34 @@ GpsSystem GpsSystemOf(int item)
     case 2: return {QStringLiteral("2K"), QStringLiteral("DA：0.0"), QStringLiteral("DF：0.00000000")};
     default: return {QStringLiteral("WGS"), QStringLiteral("DA：0.0"), QStringLiteral("DF：0.00000000")};
     }
+}
+
+QString GpsUnreadBoxes(const GpsBoxTexts& texts)
+{
+    static const char16_t* const names[GpsBoxCount] = {
+        u"纬度--北B：(度)", u"纬度--北B：(分)", u"纬度--北B：(秒)",
+        u"经度--东L：(度)", u"经度--东L：(分)", u"经度--东L：(秒)",
+        u"实测经纬度坐标 高程-- H：",
+        u"已知公里网坐标 纬向--北X：", u"已知公里网坐标 经向--东Y：", u"已知公里网坐标 高程-- H：",
+    };
+    QStringList empty, unread;
+    for (int box = 0; box < GpsBoxCount; ++box) {
+        const QString& t = texts[size_t(box)];
+        const bool degrees = box == GpsLatDegrees || box == GpsLonDegrees;
+        if (t.trimmed().isEmpty())
+            empty << QString::fromUtf16(names[box]);
+        else if ((!OneNumber(t) || !MaskTakesText(t.trimmed(), QString::fromLatin1(kRules[size_t(box)].pattern)))
+                 && !(degrees && t.trimmed() == QLatin1String("-")))
+            unread << QString::fromUtf16(names[box]) + QStringLiteral("“") + t + QStringLiteral("”");
+    }
+    QStringList parts;
+    if (!empty.isEmpty())
+        parts << QStringLiteral("这些输入框中没有输入数值：\r\n") + empty.join(QStringLiteral("\r\n"));
+    if (!unread.isEmpty())
+        parts << QStringLiteral("这些输入框中不是一个数：\r\n") + unread.join(QStringLiteral("\r\n"));
+    if (parts.isEmpty())
+        return {};
+    return parts.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n请输入或修改后再计算。");
 }
 
 GpsInputs ReadGpsInputs(const GpsBoxTexts& texts)

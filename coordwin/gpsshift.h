@@ -29,7 +29,8 @@ struct GpsBoxRule {
 };
 const GpsBoxRule& GpsBoxRuleOf(int box);
 
-// A text as the box keeps it: masked, then set to the limit it passes.
+// A text as the box keeps it: masked, then set to the limit it passes; a text
+// that the mask would not merely shape (MaskTakesText) stays as typed.
 QString GpsBoxText(int box, const QString& text);
 
 // The local coordinate systems of the window's system list (北京54, 西安80,
@@ -43,6 +44,13 @@ struct GpsSystem {
 GpsSystem GpsSystemOf(int item);
 
 using GpsBoxTexts = std::array<QString, GpsBoxCount>;
+
+// Before a computation: the message that names every box holding no number
+// (empty, not one number, or one its mask does not take, such as a minus in a
+// minutes box: OneNumber, MaskTakesText; a lone "-" in a degree box is "-0"),
+// by its frame and label, "纬度--北B：(分)" and the like; empty when every
+// box reads. The boxes are then left as they are.
+QString GpsUnreadBoxes(const GpsBoxTexts& texts);
 
 // The boxes read for a computation: each rewritten as the computation reads it
 // (degree boxes as plain numbers, a lone "-" as "-0" so that -0°30′ stays

@@ -9,13 +9,13 @@
 namespace qy {
 namespace {
 
-double LeadingNumberOfBox(const QString& text)
+// The refusal of an input box that does not read as one number; `name` is "X" or "Y".
+QString UnreadBoxMessage(const QString& name, const QString& text)
 {
-    try {
-        return LeadingNumber(NormaliseNumberText(text));
-    } catch (const NumberError&) {
-        return 0;
-    }
+    const QString box = QStringLiteral("错误?原始公里网(") + name + QLatin1Char(')');
+    if (text.trimmed().isEmpty())
+        return box + QStringLiteral("没有输入数值!");
+    return box + QStringLiteral("“") + text + QStringLiteral("”不是一个数，请修改!");
 }
 
 // A note counts as blank when it is empty or a single space.
@@ -40,8 +40,17 @@ ZoneChangeResult ChangeZoneSinglePoint(const ZoneChangeInput& input)
     SetEllipsoid(input.typeCode);
 
     ZoneChangeResult r;
-    const double x1 = LeadingNumberOfBox(input.xText);
-    const double y1 = LeadingNumberOfBox(input.yText);
+    // A box that does not read as one number keeps its text as typed.
+    r.xText = input.xText;
+    r.yText = input.yText;
+    const std::optional<double> x = OneNumber(input.xText);
+    if (!x)
+        return Refused(r, UnreadBoxMessage(QStringLiteral("X"), input.xText), Focus::X);
+    const std::optional<double> y = OneNumber(input.yText);
+    if (!y)
+        return Refused(r, UnreadBoxMessage(QStringLiteral("Y"), input.yText), Focus::Y);
+    const double x1 = *x;
+    const double y1 = *y;
     r.xText = DoubleToText(x1);
     r.yText = DoubleToText(y1);
 

@@ -25,8 +25,10 @@ struct ZoneChangeResult {
     Focus focus = Focus::None; // the input box that is refused
 };
 
-// In this order: SetEllipsoid(typeCode); X and Y are the leading numbers of the
-// normalised box texts; X outside MinNorthing..MaxNorthing is refused
+// In this order: SetEllipsoid(typeCode); X and Y are the numbers the box texts
+// hold (OneNumber); a box that holds none is refused, named and kept as typed
+// ("错误?原始公里网(Y)“656 256.123”不是一个数，请修改!", or "…没有输入数值!" for an
+// empty box); X outside MinNorthing..MaxNorthing is refused
 // ("错误?原始公里网(X)值太小!" / "错误?原始公里网(X)值超大!"), X on either limit is
 // the pole (X kept, Y 500000, no projection); Y must lie strictly between 0
 // and 1000000 ("错误?公里网(Y)应取值 0 至 1000000 之内!"); a projection that fails

@@ -265,6 +265,32 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
     }
 }
 
+bool MaskTakesText(const QString& text, const QString& pattern)
+{
+    const QString format = pattern.trimmed();
+    const bool hasPoint = format.contains(u'.');
+    const bool signedPattern = format.startsWith(u'-');
+    QString s = text;
+    if (s.contains(u' ') || s.contains(QChar(0x3000)))
+        return false;
+    if (!CommonCleaning(s, Cleaner::Mask))
+        return true;
+    int points = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == u'.') {
+            if (!hasPoint || ++points > 1)
+                return false;
+        } else if (c == u'-') {
+            if (!signedPattern || i > 0)
+                return false;
+        } else if (!(c >= u'0' && c <= u'9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 CalcValue ToDecimalOrZero(const QString& text)
 {
     try {

@@ -25,6 +25,16 @@ QString CleanNumberListInput(const QString& text, const QString& allowed, bool* 
 // The fixed-decimals mask of the coordinate boxes: at most `integerBudget`
 // characters before the point, as many decimals as `pattern` has, formatted with it.
 QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget);
+// True when MaskNumberInput with `pattern` would only shape the text, not read a
+// typo as another number: after the mask's mappings (variant signs and points,
+// full-width digits, "--" and "..") it is digits with at most one point (when
+// the pattern has one) and at most one minus, in front (when the pattern begins
+// with "-"); the empty text too. A blank, a letter, any other sign, a second
+// point or a minus the pattern does not take make it false: "656 256.123" would
+// be masked to 656256.123 or, typed, to 656.256. A blank at either end counts
+// too: "656 " is where such a typo begins, and masking it would put the caret
+// behind the point.
+bool MaskTakesText(const QString& text, const QString& pattern);
 // The text as a decimal; decimal 0 when it is no number.
 CalcValue ToDecimalOrZero(const QString& text);
 // Each item of a comma-separated list rewritten as a decimal, joined by ", ".

@@ -1,6 +1,7 @@
 #include "core/textnorm.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 #include "platform/doubles.h"
 #include "platform/gbk.h"
@@ -101,6 +102,35 @@ QString NormaliseNumberText(const QString& text)
     if (!NormaliseNumberCommon(s, true))
         return QStringLiteral("0");
     return s;
+}
+
+std::optional<QString> OneNumberText(const QString& text)
+{
+    QString s(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        // Blanks and separators stay, so that one inside the number is refused.
+        const bool kept = c == u' ' || c == 0xFE50 || c == 0xFF0C || c == u',';
+        s[i] = c == 0x3000 ? QChar(u' ') : QChar(kept ? c : NumberCharacter(c, true));
+    }
+    s = s.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    try {
+        if (!std::isfinite(StrictTextToDouble(s)))
+            return std::nullopt;
+    } catch (const NumberError&) {
+        return std::nullopt;
+    }
+    return s;
+}
+
+std::optional<double> OneNumber(const QString& text)
+{
+    const std::optional<QString> t = OneNumberText(text);
+    if (!t)
+        return std::nullopt;
+    return StrictTextToDouble(*t);
 }
 
 QString NormaliseFullWidthText(const QString& text)

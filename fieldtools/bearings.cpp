@@ -7,6 +7,7 @@
 #include "core/engine.h"
 #include "core/numbertext.h"
 #include "core/rounding.h"
+#include "core/textnorm.h"
 #include "platform/doubles.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -181,8 +182,16 @@ QString BuildBearingTable(const FieldPoints& corners, std::array<QString, 3>& ba
     ResetCalcState();
     try {
         std::array<double, 3> base{};
-        for (size_t i = 0; i < 3; ++i)
-            base[i] = LeadingNumber(baseTexts[i]);
+        for (size_t i = 0; i < 3; ++i) {
+            const std::optional<double> v = OneNumber(baseTexts[i]);
+            if (!v) {
+                static const char* const names[] = {"X", "Y", "H"};
+                ShowMessage(QStringLiteral("基准点 ") + QLatin1String(names[i]) + QStringLiteral(" “") + baseTexts[i]
+                            + QStringLiteral("”不是一个数，请修改后再计算。"));
+                return QStringLiteral(" ");
+            }
+            base[i] = *v;
+        }
         for (size_t i = 0; i < 3; ++i)
             baseTexts[i] = DefaultNumberText(CalcValue(base[i]));
         std::vector<BearingRow> rows;

@@ -39,10 +39,12 @@ BearingRow MeasureFromBase(const QString& id, const CalcValue& dX, const CalcVal
 QString BearingTableText(const std::vector<BearingRow>& rows);
 
 // The bearings and area window's table of its corners from the base point in
-// `baseTexts` (X, Y, H as typed): each is read as its leading number and
-// replaced by that number's default text. The table has a heading line. No
-// corners: the empty text and the base texts untouched. When the arithmetic
-// fails, a message says so and the table is one blank.
+// `baseTexts` (X, Y, H as typed): each is read as the one number it holds
+// (OneNumber) and replaced by that number's default text; a base text that
+// holds none is named in a message, and the table is one blank with the base
+// texts untouched. The table has a heading line. No corners: the empty text
+// and the base texts untouched. When the arithmetic fails, a message says so
+// and the table is one blank.
 QString BuildBearingTable(const FieldPoints& corners, std::array<QString, 3>& baseTexts);
 
 } // namespace qy

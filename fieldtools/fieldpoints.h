@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "grid/text/gridrows.h"
+
 namespace qy {
 
 struct FieldPoints {
@@ -20,6 +22,15 @@ struct FieldPoints {
         h.push_back(ph);
     }
 };
+
+// Before a grid's rows are tidied and read as numbers: the first cell of the
+// two coordinate columns and H (columns 1..3) whose text does not read as one
+// number (OneNumber after NormaliseGridChars; an empty cell reads), named by its
+// row, the row's ID and its column's head in `header`:
+// "第 5 行（D05）的 Y 值“5620OO”不是一个数，请修改后再计算。" Empty when every cell
+// reads. The tidy would otherwise rewrite such a cell as another number
+// ("5620OO" as 00005620.000).
+QString UnreadPointCell(const GridRow& header, const std::vector<GridRow>& rows);
 
 // The points of the shared numeric point arrays (GridNumIds, GridNumX, ... over
 // 1..GridRowCount), as GridTextToNumbers left them.

@@ -20,6 +20,19 @@ PointListTable BuildPointListTable(const QString& originText)
             if (n == 0 || column.size() <= n)
                 throw std::out_of_range("no list");
         auto entry = [](size_t column, size_t row) -> const CalcValue& { return ColumnValues[column - 1][row]; };
+        // X, Y and H take part in the arithmetic: a text among them is named, never read as 0.
+        for (size_t i = 1; i <= n; ++i) {
+            for (size_t column = 2; column <= 4; ++column) {
+                if (!entry(column, i).isText())
+                    continue;
+                static const char* const names[] = {"X", "Y", "H"};
+                ShowMessage(QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 %1 行的 %2 值“%3”不是一个数。")
+                                .arg(i)
+                                .arg(QLatin1String(names[column - 2]), entry(column, i).text()));
+                table.text = QStringLiteral(" ");
+                return table;
+            }
+        }
 
         CalcValue ox, oy, oh;
         for (size_t i = 1; i <= n; ++i) {

@@ -13,7 +13,8 @@ struct PointListTable {
 
 // The origin is the first row whose ID is `originText`; when none is, the
 // origin is (0, 0, 0) with the ID "0". When the list is empty or an entry
-// cannot take part in the arithmetic, a message says so.
+// cannot take part in the arithmetic, a message says so; an X, Y or H that is
+// no number (a text entry) is named by its row.
 PointListTable BuildPointListTable(const QString& originText);
 
 } // namespace qy

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
+#include "core/textnorm.h"
 #include "tools/columnarrays.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -47,6 +48,15 @@ bool Blank(QStringView field)
         if (c != u' ')
             return false;
     return true;
+}
+
+// A number field: its number, or its text, trimmed, when it holds no number
+// (the calculation refuses such an entry by name instead of reading it as 0).
+CalcValue PointListNumber(const QString& field)
+{
+    if (!OneNumberText(field))
+        return CalcValue(TrimBlanks(field));
+    return ToCalcNumber(CalcValue(field));
 }
 
 } // namespace
@@ -108,7 +118,7 @@ QString TidyPointList(const QString& text, int hasIds)
                 if (column == 1)
                     store(1, row, CalcValue(TrimBlanks(value.toString())));
                 else if (column > 1)
-                    store(column, row, ToCalcNumber(CalcValue(value.toString())));
+                    store(column, row, PointListNumber(value.toString()));
             }
             if (c == u',') {
                 ++field;

@@ -17,7 +17,9 @@ extern int PointListRowCount;
 // digits, ",", ".", "-", "+", blank, TAB, LF and CR is removed, with one message
 // box for each. Rows end at CR (an LF after it is skipped). With `hasIds`
 // non-zero the first field of a row is its ID (column 1, trimmed text) and
-// the next four fields go to columns 2..5 as calculation numbers; with 0 the
+// the next four fields go to columns 2..5 as calculation numbers (a field that
+// does not read as one number, such as "abc" or "12abc", as its trimmed text,
+// shown in the list as typed and refused by the calculation); with 0 the
 // fields go to columns 2..5 and column 1 takes the row number wherever a field
 // ends at a comma. Blank fields store nothing. Fills ColumnValues,
 // ColumnCounts and PointListRowCount and returns the rows aligned: the ID and

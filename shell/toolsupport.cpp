@@ -11,6 +11,7 @@
 #include <QValidator>
 #include <QShortcut>
 #include <cmath>
+#include <memory>
 
 #include "core/inputclean.h"
 #include "core/numbers.h"
@@ -54,12 +55,64 @@ void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCh
     });
 }
 
+// True for what a mask puts behind the caret when it shapes a number being
+// typed: the point and zeros (".000"), or zeros ("00").
+bool MaskPadding(QStringView tail)
+{
+    if (tail.startsWith(u'.'))
+        tail = tail.mid(1);
+    for (QChar c : tail)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
 } // namespace
 
 void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
                           std::function<void()> then)
 {
     AttachMask(box, box, pattern, integerCharacters, std::move(then));
+}
+
+void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters, std::function<void()> then)
+{
+    // The point and zeros the mask last put behind the caret, while they stand
+    // there untouched: typed characters go before them.
+    auto padding = std::make_shared<QString>();
+    OnTextChange(box, [box, pattern, integerCharacters, then = std::move(then), padding] {
+        const QString text = box->text();
+        const int caret = box->cursorPosition();
+        const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
+            && caret <= text.size() - padding->size();
+        if (!MaskTakesText(text, pattern)) {
+            if (paddingStands) {
+                // What the user typed stays as typed; the mask's zeros behind it go.
+                const QString typed = text.chopped(padding->size());
+                padding->clear();
+                SetBoxText(box, typed); // runs this handler again: kept
+                box->setCursorPosition(caret);
+                return;
+            }
+            padding->clear();
+            if (then)
+                then();
+            return;
+        }
+        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
+        if (masked != text) {
+            SetBoxText(box, masked); // runs this handler again on the masked text
+            box->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
+                                                                      : qMin(caret, int(masked.size())));
+            const QString tail = masked.mid(box->cursorPosition());
+            *padding = MaskPadding(tail) ? tail : QString();
+            return;
+        }
+        if (!paddingStands)
+            padding->clear();
+        if (then)
+            then();
+    });
 }
 
 void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,

@@ -36,6 +36,14 @@ public:
 // masked text.
 void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
                           std::function<void()> then = {});
+// As AttachCoordinateMask, for a box whose computation reads its text as one
+// number and refuses it by name otherwise: a text that the mask would not merely
+// shape (a blank inside, a letter, a second point: MaskTakesText) stays exactly
+// as typed instead of being cut down to another number. The point and zeros the
+// mask itself put behind the caret while the number was typed ("65" shown as
+// "65.000") are no part of it and go: "656 256.123" typed stays "656 256.123".
+void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters,
+                         std::function<void()> then = {});
 // The same for the edit field of an editable list (a meridian typed into the
 // meridian list): typing is masked; choosing a list entry is no change of the
 // text and is left to the list's click handler.

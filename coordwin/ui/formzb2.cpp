@@ -120,8 +120,8 @@ void FormZB2::wireHandlers()
         TargetMeridian = ShowChosenMeridian(Combo2, LabCom2, true);
         ClearResults();
     });
-    AttachCoordinateMask(TextX1, QStringLiteral("-0.000"), 8, [this] { ClearResults(); });
-    AttachCoordinateMask(TextY1, QStringLiteral("0.000"), 6, [this] { ClearResults(); });
+    AttachNumberBoxMask(TextX1, QStringLiteral("-0.000"), 8, [this] { ClearResults(); });
+    AttachNumberBoxMask(TextY1, QStringLiteral("0.000"), 6, [this] { ClearResults(); });
     connect(dcButton4, &QPushButton::clicked, this, [this] { ChangeZoneSinglePoint(); });
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 const QString kSystemTip = QStringLiteral("依据你选择的坐标类型，决定参数差别。");
 const QString kUnit = QStringLiteral("单位:(米) ");
+const QString kMessageTitle = QStringLiteral("手持GPS参数设置");
 
 } // namespace
 
@@ -190,7 +191,7 @@ void FormZB4::wireHandlers()
         QLineEdit* e = inputs_[size_t(box)];
         const GpsBoxRule& rule = GpsBoxRuleOf(box);
         SetTypingLimit(e, rule.longest);
-        AttachCoordinateMask(e, QString::fromLatin1(rule.pattern), rule.integerDigits, [this, e, box] {
+        AttachNumberBoxMask(e, QString::fromLatin1(rule.pattern), rule.integerDigits, [this, e, box] {
             const QString kept = GpsBoxText(box, e->text());
             if (kept != e->text()) {
                 SetBoxText(e, kept); // a limit: the box's handler runs again on it
@@ -234,6 +235,12 @@ void FormZB4::ComputeGpsShift()
     GpsBoxTexts texts;
     for (int box = 0; box < GpsBoxCount; ++box)
         texts[size_t(box)] = inputs_[size_t(box)]->text();
+    const QString unread = GpsUnreadBoxes(texts);
+    if (!unread.isEmpty()) {
+        ClearResults();
+        ShowMessage(unread, kMessageTitle);
+        return;
+    }
     const GpsInputs in = ReadGpsInputs(texts);
     for (int box = 0; box < GpsBoxCount; ++box)
         SetBoxText(inputs_[size_t(box)], in.texts[size_t(box)]);
@@ -247,7 +254,7 @@ void FormZB4::ComputeGpsShift()
     const GpsShift shift = qy::ComputeGpsShift(TypeCode, CentralMeridian, in);
     if (!shift.refusal.isEmpty()) {
         ClearResults();
-        ShowMessage(shift.refusal);
+        ShowMessage(shift.refusal, kMessageTitle);
         return;
     }
     TextC1->setText(shift.dx);

@@ -127,9 +127,12 @@ BearingAreaWindow::BearingAreaWindow(QWidget* parent) : QDialog(parent)
     FlexGrid1->setFocus();
 }
 
-void BearingAreaWindow::readCornerPoints()
+QString BearingAreaWindow::readCornerPoints()
 {
-    m_corners = ReadGridPoints(FlexGrid1);
+    // A cell that does not read is kept as typed: nothing is tidied or read.
+    const QString unread = UnreadGridCell(FlexGrid1);
+    m_corners = unread.isEmpty() ? ReadGridPoints(FlexGrid1) : FieldPoints();
+    return unread;
 }
 
 void BearingAreaWindow::gridEntered()
@@ -181,7 +184,12 @@ void BearingAreaWindow::idCheckClicked()
 void BearingAreaWindow::run()
 {
     BusyPointer busy;
-    readCornerPoints();
+    const QString unread = readCornerPoints();
+    if (!unread.isEmpty()) {
+        gridEntered(); // no results of an earlier run stay beside the changed cells
+        ShowMessage(unread, QStringLiteral("方位与面积"));
+        return;
+    }
     const BlockFigures figures = BlockFigureTexts(m_corners);
     Label2->setText(figures.count);
     Label4->setText(figures.hectares);

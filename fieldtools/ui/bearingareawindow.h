@@ -55,7 +55,9 @@ public:
     const FieldPoints& corners() const { return m_corners; }
 
 private:
-    void readCornerPoints();
+    // The message naming a cell that does not read as a number, with no
+    // corners read; empty when the corners were read.
+    QString readCornerPoints();
     void gridEntered();
     void gridLeft();
     void baseChosen();

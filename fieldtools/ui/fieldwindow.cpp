@@ -50,6 +50,18 @@ void SetUpPointGrid(FlexGrid* grid)
     });
 }
 
+QString UnreadGridCell(const FlexGrid* grid)
+{
+    GridRow header;
+    std::vector<GridRow> rows(size_t(std::max(grid->rows() - 1, 0)));
+    for (int c = 0; c < 5; ++c) {
+        header[size_t(c)] = grid->cellText(0, c);
+        for (size_t r = 0; r < rows.size(); ++r)
+            rows[r][size_t(c)] = grid->cellText(int(r) + 1, c);
+    }
+    return UnreadPointCell(header, rows);
+}
+
 FieldPoints ReadGridPoints(FlexGrid* grid)
 {
     grid->setZovZbXing(0);

@@ -46,5 +46,8 @@ void SetUpPointGrid(FlexGrid* grid);
 // shared point arrays and read as numbers (rows with X and Y, at most 999,
 // blank IDs made "D" and the row number).
 FieldPoints ReadGridPoints(FlexGrid* grid);
+// UnreadPointCell of the grid's cells as shown: the message naming the first
+// coordinate or height cell that does not read as one number; empty when all do.
+QString UnreadGridCell(const FlexGrid* grid);
 
 } // namespace qy

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -153,22 +155,74 @@ TEST_F(GpsWindowTest, ComputesTheShiftsFromTheBoxesAsRead)
 
 TEST_F(GpsWindowTest, SouthernLatitudeBelowOneDegreeKeepsItsSign)
 {
-    Enter({"-", "30", "", "117", "", "", "", "", "", ""});
+    Enter({"-", "30", "0", "117", "0", "0", "0", "0", "500000", "0"});
     w->dcButton4->click();
     EXPECT_EQ(w->TextA1->text(), QStringLiteral("-0"));
     EXPECT_EQ(w->MeasuredLat, -0.3);
     EXPECT_EQ(w->TextA3->text(), QStringLiteral("0.000"));
+    EXPECT_TRUE(host->messages.isEmpty());
 }
 
 TEST_F(GpsWindowTest, AKnownPointTheProjectionCannotTakeIsReportedNotComputed)
 {
-    // The known Y left empty reads 0, which the inverse projection refuses.
-    Enter({"39", "39", "26", "117", "45", "15", "50", "4391819.315", "", "50"});
+    // A known Y of 0, which the inverse projection refuses.
+    Enter({"39", "39", "26", "117", "45", "15", "50", "4391819.315", "0", "50"});
     w->dcButton4->click();
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("?Y<=0异常了"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("手持GPS参数设置"));
     EXPECT_EQ(Results(), (QStringList{"", "", ""}));
     EXPECT_EQ(w->TextB2->text(), QStringLiteral("0.000"));
+}
+
+// Empty boxes once read as 0 and gave "?Y<=0异常了" under a title of "…"; a
+// typo was cut down to another number. Each is now named, and every box keeps
+// what the user typed.
+TEST_F(GpsWindowTest, EmptyBoxesAndTyposAreNamedAndKept)
+{
+    // The window as it opens, with only the degrees typed.
+    Type(w->TextA1, QStringLiteral("39"));
+    Type(w->TextA4, QStringLiteral("117"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("手持GPS参数设置"));
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("这些输入框中没有输入数值：\r\n纬度--北B：(分)\r\n纬度--北B：(秒)\r\n经度--东L：(分)\r\n"
+                             "经度--东L：(秒)\r\n实测经纬度坐标 高程-- H：\r\n已知公里网坐标 纬向--北X：\r\n"
+                             "已知公里网坐标 经向--东Y：\r\n已知公里网坐标 高程-- H：\r\n\r\n请输入或修改后再计算。"));
+    QStringList shown;
+    for (int box = 0; box < GpsBoxCount; ++box)
+        shown << w->InputBox(box)->text();
+    EXPECT_EQ(shown, (QStringList{"39", "", "", "117", "", "", "", "", "", ""})) << "no box rewritten";
+    EXPECT_EQ(Results(), (QStringList{"", "", ""}));
+
+    // Every box filled; a letter O typed for a zero stays where it was typed.
+    Enter({"39", "39", "26", "117", "45", "15", "50", "4391819.315", "", "50"});
+    QLineEdit* y = w->TextB2;
+    y->setFocus();
+    QTest::keyClicks(y, QStringLiteral("5647O2"));
+    EXPECT_EQ(y->text(), QStringLiteral("5647O2"));
+    host->messages.clear();
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("这些输入框中不是一个数：\r\n已知公里网坐标 经向--东Y：“5647O2”\r\n\r\n请输入或修改后再计算。"));
+    shown.clear();
+    for (int box = 0; box < GpsBoxCount; ++box)
+        shown << w->InputBox(box)->text();
+    EXPECT_EQ(shown, (QStringList{"39", "39", "26.000", "117", "45", "15.000", "50.000", "4391819.315",
+                                  "5647O2", "50.000"}));
+    EXPECT_EQ(Results(), (QStringList{"", "", ""}));
+
+    // Mended, the shifts are computed.
+    QTest::keyClick(y, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(y, QStringLiteral("564702.598"));
+    EXPECT_EQ(y->text(), QStringLiteral("564702.598"));
+    host->messages.clear();
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    EXPECT_TRUE(host->messages.isEmpty());
+    for (const QString& d : Results())
+        EXPECT_FALSE(d.isEmpty());
 }
 
 TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
@@ -179,4 +233,20 @@ TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
     ASSERT_NE(HelpDocumentWindow::current(), nullptr);
     EXPECT_TRUE(HelpDocumentWindow::current()->isVisible());
     HelpDocumentWindow::current()->close();
+}
+
+// A look at the window after a computation with empty boxes, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
+//       --gtest_filter=GpsWindowTest.DISABLED_Look
+TEST_F(GpsWindowTest, DISABLED_Look)
+{
+    Type(w->TextA1, QStringLiteral("39"));
+    Type(w->TextA4, QStringLiteral("117"));
+    Type(w->TextB2, QStringLiteral("5647O2"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }

@@ -72,8 +72,19 @@ TEST(ZoneChange, ChecksInTheirOrderWithTheirTexts)
 TEST(ZoneChange, InputsAreReadThroughTheNumberNormaliser)
 {
     const ZoneChangeResult r = ChangeZoneSinglePoint(
-        Input(QStringLiteral("４０１６５２２。３４５"), QStringLiteral(" 656,256.123 "), 114, 117));
+        Input(QStringLiteral("４０１６５２２。３４５"), QStringLiteral(" 656256.123 "), 114, 117));
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.xText, QStringLiteral("4016522.345"));
     EXPECT_EQ(r.yText, QStringLiteral("656256.123"));
+
+    // A separator inside is no thousands mark to drop (656,256 may as well be
+    // 656.256): the box is named and keeps its text, the other one too.
+    const ZoneChangeResult s = ChangeZoneSinglePoint(
+        Input(QStringLiteral("４０１６５２２。３４５"), QStringLiteral(" 656,256.123 "), 114, 117));
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.message, QStringLiteral("错误?原始公里网(Y)“ 656,256.123 ”不是一个数，请修改!"));
+    EXPECT_EQ(s.focus, ZoneChangeResult::Focus::Y);
+    EXPECT_EQ(s.x2Text + s.y2Text, QStringLiteral("ErrorError"));
+    EXPECT_EQ(s.xText, QStringLiteral("４０１６５２２。３４５"));
+    EXPECT_EQ(s.yText, QStringLiteral(" 656,256.123 "));
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,11 +155,87 @@ TEST_F(ZoneChangeWindowTest, InputBoxesMaskTheirText)
     SetBoxText(w->TextY1, QStringLiteral("1000000"));
     EXPECT_EQ(w->TextY1->text(), QStringLiteral("100000.000")) << "six integer digits: no zone number";
     SetBoxText(w->TextY1, QStringLiteral("-12"));
-    EXPECT_EQ(w->TextY1->text(), QStringLiteral("12.000"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("-12")) << "the box takes no minus: kept, not read as 12";
     SetBoxText(w->TextX1, QStringLiteral("-４０１６５２２。３４５６"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("-4016522.345"));
     SetBoxText(w->TextX1, QStringLiteral("123456789"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("12345678.000"));
+}
+
+// A box that does not read as one number is refused by name and keeps its text:
+// it is never cut down to another number ("656 256.123" typed once became
+// 656.256, and then "?子午线偏差大").
+TEST_F(ZoneChangeWindowTest, ABoxThatIsNotOneNumberIsRefusedByNameAndKept)
+{
+    struct Case {
+        QLineEdit* FormZB2::*box;
+        const char* text;    // pasted over the box's text
+        const char* message; // in the message line
+    };
+    const Case cases[] = {
+        {&FormZB2::TextY1, "656 256.123", "错误?原始公里网(Y)“656 256.123”不是一个数，请修改!"},
+        {&FormZB2::TextX1, "40165２2,345", "错误?原始公里网(X)“40165２2,345”不是一个数，请修改!"},
+        {&FormZB2::TextX1, "4016522.3a5", "错误?原始公里网(X)“4016522.3a5”不是一个数，请修改!"},
+        {&FormZB2::TextY1, "", "错误?原始公里网(Y)没有输入数值!"},
+    };
+    for (const Case& c : cases) {
+        Open();
+        QLineEdit* box = (*w).*c.box;
+        QLineEdit* other = box == w->TextX1 ? w->TextY1 : w->TextX1;
+        const QString otherText = other->text();
+        const QString text = QString::fromUtf8(c.text);
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), text) << "pasted, kept as typed";
+        QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+        EXPECT_EQ(box->text(), text) << c.text;
+        EXPECT_EQ(other->text(), otherText);
+        EXPECT_EQ(w->TextX2->text(), QStringLiteral("Error"));
+        EXPECT_EQ(w->TextY2->text(), QStringLiteral("Error"));
+        EXPECT_TRUE(w->Labok->isHidden());
+        EXPECT_FALSE(w->LabelXinXi->isHidden());
+        EXPECT_EQ(w->LabelXinXi->text(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(box->hasFocus()) << "the focus goes back to the refused box";
+        EXPECT_TRUE(host->messages.isEmpty());
+    }
+
+    // Typed key by key over the box's text (the box shows "65.000" after two
+    // keys): the blank stays where it was typed and the rest follows it, as typed.
+    Open();
+    w->TextY1->setFocus();
+    QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->TextY1, QStringLiteral("65"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("65.000"));
+    QTest::keyClicks(w->TextY1, QStringLiteral("6 256.123"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("4016522.345"));
+    EXPECT_EQ(w->TextY2->text(), QStringLiteral("Error"));
+    EXPECT_EQ(w->LabelXinXi->text(), QStringLiteral("错误?原始公里网(Y)“656 256.123”不是一个数，请修改!"));
+
+    // A letter typed into a number the user wrote out in full keeps every zero of it.
+    QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->TextY1, QStringLiteral("656256.000"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656256.000"));
+    QTest::keyClick(w->TextY1, Qt::Key_Home);
+    QTest::keyClick(w->TextY1, Qt::Key_Right);
+    QTest::keyClicks(w->TextY1, QStringLiteral("x"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("6x56256.000"));
+
+    // Mended, the same point converts.
+    QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->TextY1, QStringLiteral("656256.123"));
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("656256.123"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    EXPECT_EQ(w->TextX2->text(), QStringLiteral("4015857.440"));
+    EXPECT_EQ(w->TextY2->text(), QStringLiteral("00386668.016"));
+    EXPECT_FALSE(w->Labok->isHidden());
 }
 
 TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
@@ -171,4 +248,16 @@ TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
     EXPECT_FALSE(WindowShown(WindowId::HandheldGps));
     w->hide();
     EXPECT_FALSE(WindowShown(WindowId::ZoneChange));
+}
+
+// A look at the window after a refused box, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
+//       --gtest_filter=ZoneChangeWindowTest.DISABLED_Look
+TEST_F(ZoneChangeWindowTest, DISABLED_Look)
+{
+    w->TextY1->setFocus();
+    QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->TextY1, QStringLiteral("656 256.123"));
+    QTest::mouseClick(w->dcButton4, Qt::LeftButton);
+    w->exec();
 }

@@ -138,6 +138,33 @@ TEST(InputCleaners, MaskNumberInput)
             << c.input.toStdString() << " " << c.pattern.toStdString();
 }
 
+// The coordinate boxes keep a text the mask would cut down to another number.
+TEST(InputCleaners, MaskTakesOnlyTextsItMerelyShapes)
+{
+    struct Case { QString input, pattern; bool takes; };
+    const Case cases[] = {
+        {u"656256.123"_s, u"0.000"_s, true},
+        {u" 656256.123 "_s, u"0.000"_s, false},
+        {u"656 "_s, u"0.000"_s, false},
+        {u"６５６２５６。１"_s, u"0.000"_s, true},
+        {u"65..000"_s, u"0.000"_s, true},     // a point typed over the mask's own
+        {u"1234567890"_s, u"0.000"_s, true},  // the integer budget is the box's typing limit
+        {u"-"_s, u"-0.000"_s, true},
+        {u""_s, u"0.000"_s, true},
+        {u"656 256.123"_s, u"0.000"_s, false},
+        {u"656 .000"_s, u"0.000"_s, false},
+        {u"656　256"_s, u"0.000"_s, false},
+        {u"5620OO"_s, u"-0.000"_s, false},
+        {u"1.2.3"_s, u"-0.000"_s, false},
+        {u"5-3"_s, u"-0.000"_s, false},
+        {u"-12"_s, u"0.000"_s, false},        // the box takes no minus: not 12
+        {u"12.5"_s, u"0"_s, false},           // nor a point: not 125
+        {u"1,000"_s, u"0.000"_s, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaskTakesText(c.input, c.pattern), c.takes) << c.input.toStdString() << " " << c.pattern.toStdString();
+}
+
 TEST(InputCleaners, NormaliseNumberList)
 {
     const Line cases[] = {

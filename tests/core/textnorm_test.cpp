@@ -51,6 +51,34 @@ TEST(TextNormalisers, NormaliseNumberText)
         EXPECT_EQ(NormaliseNumberText(c.input), c.expected) << c.input.toStdString();
 }
 
+// A box or a cell holds one number or none; "" stands for none.
+TEST(TextNormalisers, OneNumberText)
+{
+    const Line cases[] = {
+        {u"656256.123"_s, u"656256.123"_s},
+        {u" -４０１６５２２。３４５ "_s, u"-4016522.345"_s},
+        {u"　1e3	"_s, u"1E3"_s},
+        {u"+5"_s, u"+5"_s},
+        {u"0."_s, u"0."_s},
+        {u"656 256.123"_s, u""_s},
+        {u"１２，３４５"_s, u""_s},
+        {u"5620OO"_s, u""_s},
+        {u"12abc"_s, u""_s},
+        {u"1.2.3"_s, u""_s},
+        {u"5%"_s, u""_s},
+        {u"-"_s, u""_s},
+        {u"&H10"_s, u""_s},
+        {u"1E999"_s, u""_s},
+        {u""_s, u""_s},
+        {u"　 "_s, u""_s},
+    };
+    for (const Line& c : cases) {
+        EXPECT_EQ(OneNumberText(c.input).value_or(QString()), c.expected) << c.input.toStdString();
+        EXPECT_EQ(OneNumber(c.input).has_value(), !c.expected.isEmpty()) << c.input.toStdString();
+    }
+    EXPECT_EQ(OneNumber(u"－１２。５"_s), -12.5);
+}
+
 TEST(TextNormalisers, NormaliseFullWidthText)
 {
     const Line cases[] = {

@@ -1,9 +1,14 @@
 // The bearings and area window driven through its controls.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -13,6 +18,7 @@
 #include "fieldtools/ui/bearingareawindow.h"
 #include "fieldtools/ui/blockpicture.h"
 #include "grid/flexgrid.h"
+#include "grid/text/gridtext.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dcbutton.h"
@@ -25,6 +31,12 @@ using namespace qy;
 
 namespace {
 
+const QString kBlockWithLetterO = QStringLiteral("D01\t00564644.780\t4391780.085\t23.441\r\n"
+                                                "D02\t00569036.220\t4391842.427\t19.838\r\n"
+                                                "D03\t00569084.252\t4387099.482\t23.851\r\n"
+                                                "D04\t00564700.256\t4387088.140\t35.956\r\n"
+                                                "D05\t5620OO\t4389000\t20\r\n");
+
 class BearingAreaWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,6 +46,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
 
+    // The user clicks the grid's first cell and presses its paste button.
+    void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTableView* view = w->FlexGrid1->gridView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+        QTest::mouseClick(w->FlexGrid1->findChild<QPushButton*>(QStringLiteral("CommPaste")), Qt::LeftButton);
+    }
     void enterGrid() { w->FlexGrid1->gridView()->setFocus(); }
     void leaveGrid() { w->ComboID->setFocus(); }
     void run() { QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton); }
@@ -113,13 +133,77 @@ TEST_F(BearingAreaWindowTest, CornerAsBasePoint)
     EXPECT_TRUE(w->TextX->isEnabled());
     EXPECT_EQ(w->TextX->text() + w->TextY->text() + w->TextZ->text(), QStringLiteral("000"));
 
-    // A typed base point is read as its leading number and written back.
-    w->TextX->setText(QStringLiteral("4387099.482米"));
-    w->TextY->setText(QStringLiteral("569084.2520"));
-    w->TextZ->setText(QStringLiteral("高"));
+    // A typed base point is read as the number it holds and written back.
+    w->TextX->setText(QStringLiteral("4387099.482"));
+    w->TextY->setText(QStringLiteral("５６９０８４．２５２０"));
+    w->TextZ->setText(QStringLiteral(" 23.851 "));
     run();
     EXPECT_EQ(w->TextX->text() + u'|' + w->TextY->text() + u'|' + w->TextZ->text(),
-              QStringLiteral("4387099.482|569084.252|0"));
+              QStringLiteral("4387099.482|569084.252|23.851"));
+    EXPECT_EQ(table().section(u'\n', 3, 3), QStringLiteral("D03 ,        0 ,           0 ,        0 ,        0"));
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    // One that holds no number is named, never read as its leading number or 0.
+    w->TextX->setText(QStringLiteral("4387099.482米"));
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("基准点 X “4387099.482米”不是一个数，请修改后再计算。"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+    EXPECT_EQ(w->TextX->text() + u'|' + w->TextY->text() + u'|' + w->TextZ->text(),
+              QStringLiteral("4387099.482米|569084.252|23.851"));
+}
+
+// A letter O typed for a zero ("5620OO") was tidied to 00005620.000: the area
+// came out 133,222 hectares and the drawing a flat line. The cell is named and
+// kept; nothing is computed until it is mended.
+TEST_F(BearingAreaWindowTest, ACellThatIsNoNumberStopsTheRunByRowAndColumn)
+{
+    FlexGrid* g = w->FlexGrid1;
+    ASSERT_EQ(NormaliseGridChars(g->cellText(0, 1)).left(1), QStringLiteral("Y")) << g->cellText(0, 1).toStdString();
+    run();
+    ASSERT_EQ(w->Label2->text(), QStringLiteral("4"));
+
+    // The user pastes five corners copied from a spreadsheet (TABs between the
+    // columns), D05's Y typed there with two letters O.
+    const QString block = kBlockWithLetterO;
+    paste(block);
+    QTableView* view = g->gridView();
+    QStringList cells;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < 4; ++c)
+            cells << g->cellText(r, c);
+    ASSERT_EQ(cells.join(u'\t'), QString(block).replace(QStringLiteral("\r\n"), QStringLiteral("\t")).chopped(1));
+
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("第 5 行（D05）的 Y 值“5620OO”不是一个数，请修改后再计算。"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("方位与面积"));
+    QStringList after;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < 4; ++c)
+            after << g->cellText(r, c);
+    EXPECT_EQ(after, cells) << "every cell as the user left it";
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("---"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("---"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+    EXPECT_FALSE(w->PictSC->drawing().has_value());
+    EXPECT_FALSE(w->dcBut打印->isEnabled());
+
+    // Mended in its cell (click, type, Return), the five corners are computed.
+    host->messages.clear();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(4, 1)).center());
+    ASSERT_EQ(g->currentRow(), 5);
+    ASSERT_EQ(g->currentCol(), 1);
+    g->cellEditor()->selectAll();
+    QTest::keyClicks(g->cellEditor(), QStringLiteral("562000"));
+    QTest::keyClick(g->cellEditor(), Qt::Key_Return);
+    run();
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("5"));
+    EXPECT_EQ(table().count(u'\n'), 6);
+    ASSERT_TRUE(w->PictSC->drawing().has_value());
+    EXPECT_EQ(w->PictSC->drawing()->layout.points.size(), 5u);
 }
 
 TEST_F(BearingAreaWindowTest, EmptyGridAndPlaneGridOnly)
@@ -187,4 +271,19 @@ TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
     for (const char* text : {"D01", "D04", "极值：↑北X（ 4387088.14 至 4391842.427 ）　　　面积：2070.07250613785 公顷",
                              "　　　→东Y（ 564644.78 至 569084.252 ）　　　面积：31051.0875920677 亩地"})
         EXPECT_TRUE(summary.text.contains(test::FoldedForPdf(QString::fromUtf8(text)))) << text << "\n" << summary.text.toStdString();
+}
+
+// A look at the window after a refused cell, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
+//       --gtest_filter=BearingAreaWindowTest.DISABLED_Look
+// The window stays open with the message until closed.
+TEST_F(BearingAreaWindowTest, DISABLED_Look)
+{
+    paste(kBlockWithLetterO);
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }

@@ -116,13 +116,23 @@ TEST(BearingTable, HeadingAlignedColumnsAndRewrittenBase)
     test::ScopedFakeHost host;
     test::ScopedHighPrecision hp;
     const FieldPoints c = Corners({{"P1", -30, -40, 5}, {"North", 100, 0, 0}});
-    std::array<QString, 3> base{QStringLiteral(" 0.0"), QStringLiteral("abc"), QStringLiteral("0 m")};
+    std::array<QString, 3> base{QStringLiteral(" 0.0"), QStringLiteral("０"), QStringLiteral("-0")};
     EXPECT_EQ(BuildBearingTable(c, base),
               QStringLiteral("序号   平距(米)    水平角(度)    斜距(米)    仰俯角(度) \r\n"
                              "   P1 ,  50 , 233.0748369 , 50.249 , 5.4238135\r\n"
                              "North , 100 ,           0 ,    100 ,         0\r\n"));
     EXPECT_EQ(base, (std::array<QString, 3>{"0", "0", "0"}));
     EXPECT_TRUE(host->messages.isEmpty());
+
+    // A base text that holds no number is named, never read as 0 or as its leading number.
+    for (const char* typed : {"abc", "0 m", "", "1 000"}) {
+        base = {QStringLiteral("0"), QString::fromUtf8(typed), QStringLiteral("0")};
+        EXPECT_EQ(BuildBearingTable(c, base), QStringLiteral(" ")) << typed;
+        EXPECT_EQ(host->lastMessage(),
+                  QStringLiteral("基准点 Y “") + QString::fromUtf8(typed) + QStringLiteral("”不是一个数，请修改后再计算。"));
+        EXPECT_EQ(base[1], QString::fromUtf8(typed)) << "kept as typed";
+    }
+    host->messages.clear();
 
     // The base point moves the whole table.
     base = {QStringLiteral("-30"), QStringLiteral("-40"), QStringLiteral("5")};
@@ -137,6 +147,8 @@ TEST(BearingTable, EmptyBlockAndArithmeticFailure)
     std::array<QString, 3> base{QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2")};
     EXPECT_EQ(BuildBearingTable(FieldPoints{}, base), QString());
     EXPECT_EQ(base[0], QStringLiteral("x")) << "no corners: the base boxes stay as typed";
+    EXPECT_TRUE(host->messages.isEmpty());
+    base[0] = QStringLiteral("0");
 
     // Squares beyond the double's range.
     const FieldPoints huge = Corners({{"A", 1E200, 1E200, 0}});

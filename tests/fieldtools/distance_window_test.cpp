@@ -1,6 +1,8 @@
 // The distance and bearing window driven through its controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -91,6 +93,33 @@ TEST_F(DistanceWindowTest, ForeignCharactersAreRemovedOneMessageEach)
     EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1).remove(u' '), QStringLiteral("B,100,90,100,0"));
 }
 
+// Letters in a number field were computed as 0 ("A,100,abc,5" gave a table).
+// The calculation is refused with the row named; the list keeps the letters.
+TEST_F(DistanceWindowTest, ANumberFieldThatIsNoNumberIsRefusedByRow)
+{
+    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text1, QStringLiteral("B,0,0,0"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClicks(w->Text1, QStringLiteral("A,100,abc,5"));
+    w->Text2->setPlainText(QStringLiteral("earlier table"));
+    calculate();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行的 Y 值“abc”不是一个数。"));
+    EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral(" "));
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("B ,0   ,0   ,0 ,\nA ,100 ,abc ,5 ,\n")) << "the letters kept";
+
+    // A number with letters after it is no number either; mended, the table is computed.
+    host->messages.clear();
+    w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,100x,5\n"));
+    calculate();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行的 Y 值“100x”不是一个数。"));
+    host->messages.clear();
+    w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,100,5\n"));
+    calculate();
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1).remove(u' '), QStringLiteral("A,141.421,45,141.51,2.012952"));
+}
+
 TEST_F(DistanceWindowTest, NoListShowsTheErrorAndOriginGoesBackToZero)
 {
     PointListRowCount = 0; // no earlier split
@@ -118,4 +147,18 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
     SetPrinterMissing(false);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), NoPrinterMessage);
+}
+
+// A look at the window after a refused row, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
+//       --gtest_filter=DistanceWindowTest.DISABLED_Look
+TEST_F(DistanceWindowTest, DISABLED_Look)
+{
+    w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
+    calculate();
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("ZovQy"), host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }
