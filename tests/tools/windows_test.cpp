@@ -497,7 +497,8 @@ namespace {
 //       --gtest_filter=ToolWindowLook.DISABLED_Show   (one command line)
 // with Form201, FormDC2, Form202 or Form203; the window stays open until closed.
 // Form201-column shows the statistics of one pasted column (its refusal),
-// Form201-tab those of a spreadsheet's copy of two columns,
+// Form201-tab those of a spreadsheet's copy of two columns, Form201-under
+// those of six numbers pasted under the example rows (the message),
 // Form203-255 the base calculator after 十进制 and the keys 2, 5, 5.
 TEST(ToolWindowLook, DISABLED_Show)
 {
@@ -526,6 +527,14 @@ TEST(ToolWindowLook, DISABLED_Show)
         QTimer::singleShot(300, s, [s] {
             SetListText(s->Combo1, QStringLiteral("0"));
             s->Text1->setPlainText(QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n"));
+            QTest::mouseClick(s->Command1, Qt::LeftButton);
+        });
+    } else if (name == QStringLiteral("Form201-under")) {
+        // Six numbers pasted under the example rows: the message over the window.
+        auto* s = new StatisticsWindow;
+        w.reset(s);
+        QTimer::singleShot(300, s, [s] {
+            s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
             QTest::mouseClick(s->Command1, Qt::LeftButton);
         });
     } else if (name == QStringLiteral("Form203-255")) {
