@@ -512,29 +512,19 @@ TEST(ToolWindowLook, DISABLED_Show)
         w = std::make_unique<AngleConverterWindow>();
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
-    } else if (name == QStringLiteral("Form201-column")) {
-        // One pasted column with "前 1 列为序号": the refusal over the window.
+    } else if (name.startsWith(QStringLiteral("Form201-"))) {
+        // The variants named above; "tab" with "前 0 列为序号".
+        const QString variant = name.mid(8);
         auto* s = new StatisticsWindow;
         w.reset(s);
-        QTimer::singleShot(300, s, [s] {
-            s->Text1->setPlainText(QStringLiteral("12.51\n13.20\n11.8\n"));
-            QTest::mouseClick(s->Command1, Qt::LeftButton);
-        });
-    } else if (name == QStringLiteral("Form201-tab")) {
-        // A spreadsheet's copy of two columns with "前 0 列为序号".
-        auto* s = new StatisticsWindow;
-        w.reset(s);
-        QTimer::singleShot(300, s, [s] {
-            SetListText(s->Combo1, QStringLiteral("0"));
-            s->Text1->setPlainText(QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n"));
-            QTest::mouseClick(s->Command1, Qt::LeftButton);
-        });
-    } else if (name == QStringLiteral("Form201-under")) {
-        // Six numbers pasted under the example rows: the message over the window.
-        auto* s = new StatisticsWindow;
-        w.reset(s);
-        QTimer::singleShot(300, s, [s] {
-            s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
+        QTimer::singleShot(300, s, [s, variant] {
+            if (variant == QStringLiteral("tab"))
+                SetListText(s->Combo1, QStringLiteral("0"));
+            if (variant == QStringLiteral("under"))
+                s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
+            else
+                s->Text1->setPlainText(variant == QStringLiteral("tab") ? QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n")
+                                                                        : QStringLiteral("12.51\n13.20\n11.8\n"));
             QTest::mouseClick(s->Command1, Qt::LeftButton);
         });
     } else if (name == QStringLiteral("Form203-255")) {
