@@ -464,7 +464,10 @@ QString EvaluateExpression(const QString& text)
     if (CalcErrorCount > 0)
         return kOne;
     try {
-        return ExpressionBody(text);
+        // A fault logged on the way makes the result the failure value, also
+        // where a text without brackets went on with what a reader gave.
+        const QString value = ExpressionBody(text);
+        return CalcErrorCount > 0 ? kOne : value;
     } catch (...) {
         LogCalcError(QStringLiteral("  计算独立表达式过程中：") + TrimBlanks(text)
                      + QStringLiteral("出现超出计算范围错误！返回1值。"));

@@ -41,7 +41,7 @@ QString TidySignsStrict(const QString& text);
 QString EvaluateExpression(const QString& text);
 // A text without brackets. After a fault of a number reader it goes on with what
 // the reader gave and returns what its last step read (the fault is logged);
-// EvaluateExpression turns that into "1".
+// EvaluateExpression returns "1" after any logged fault, that one included.
 QString EvaluateFlatExpression(const QString& text);
 // One character: a digit, a letter variable or a constant.
 QString EvaluateSingleChar(const QString& text);

@@ -110,6 +110,17 @@ void addExponentDigit(long& e, char16_t c)
     if (e < 1000000) e = e * 10 + (c - '0');
 }
 
+// The positions [begin, end) of `text` inside the blanks and tabs around it.
+void InsideBlanks(QStringView text, qsizetype& begin, qsizetype& end)
+{
+    const char16_t* s = text.utf16();
+    auto blank = [](char16_t c) { return c == ' ' || c == '\t'; };
+    begin = 0;
+    end = text.size();
+    while (begin < end && blank(s[begin])) ++begin;
+    while (end > begin && blank(s[end - 1])) --end;
+}
+
 } // namespace
 
 int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative)
@@ -254,14 +265,38 @@ double LeadingNumber(QStringView text)
     return v;
 }
 
+bool IsNumberText(QStringView text)
+{
+    const char16_t* s = text.utf16();
+    qsizetype i = 0, len = 0;
+    InsideBlanks(text, i, len);
+    if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
+    bool anyDigit = false, point = false;
+    for (; i < len; ++i) {
+        if (isDigit(s[i]))
+            anyDigit = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!anyDigit) return false;
+    if (i == len) return true;
+    if (s[i] != 'E' && s[i] != 'e') return false;
+    ++i;
+    if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == len) return false;
+    for (; i < len; ++i) {
+        if (!isDigit(s[i])) return false;
+    }
+    return true;
+}
+
 double StrictTextToDouble(QStringView text)
 {
     const char16_t* s = text.utf16();
-    qsizetype len = text.size();
-    qsizetype i = 0;
-    auto blank = [](char16_t c) { return c == ' ' || c == '\t'; };
-    while (i < len && blank(s[i])) ++i;
-    while (len > i && blank(s[len - 1])) --len;
+    qsizetype i = 0, len = 0;
+    InsideBlanks(text, i, len);
     Scanned n;
     if (i < len && (s[i] == '+' || s[i] == '-')) {
         n.negative = s[i] == '-';

@@ -430,9 +430,11 @@ void Form2::launchModule(const QString& key, bool fixedFormula)
     bool failed = false;
     DbFault countFault = DbFault::None;
     SelectModule(key, &failed, &countFault);
-    if (failed)
+    if (failed) { // the menu database named the module's file: without it, nothing opens
         ShowMessage(MenuDbFailureMessage());
-    else if (countFault == DbFault::InUse) // the user waited for it: say why
+        return;
+    }
+    if (countFault == DbFault::InUse) // the user waited for it: say why
         ShowMessage(DbFaultText(countFault, DbFileFromConnection(MenuDbConnection))
                     + QStringLiteral("\r\n这次使用没有计数。"));
     // The module database must be a file of the program's own folder.

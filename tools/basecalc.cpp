@@ -107,10 +107,11 @@ bool BaseCalculator::activeIsStartingZero()
         && (text == QStringLiteral("0") || text == QStringLiteral("-0"));
 }
 
-void BaseCalculator::notePlacedZeros()
+void BaseCalculator::notePlacedZeros(const QString& before1, const QString& before2)
 {
-    placedZero1_ = operand1_ == QStringLiteral("0");
-    placedZero2_ = operand2_ == QStringLiteral("0");
+    const QString zero = QStringLiteral("0");
+    placedZero1_ = operand1_ == zero && (before1 != zero || placedZero1_);
+    placedZero2_ = operand2_ == zero && (before2 != zero || placedZero2_);
 }
 
 void BaseCalculator::forgetPlacedZero()
@@ -250,9 +251,10 @@ void BaseCalculator::chooseBase(int base)
         + QString::number(currentBase_) + QStringLiteral("进制。");
     if (previousBase_ == currentBase_)
         return;
+    const QString before1 = operand1_, before2 = operand2_;
     operand1_ = convertOperand(operand1_, previousBase_, currentBase_);
     operand2_ = convertOperand(operand2_, previousBase_, currentBase_);
-    notePlacedZeros();
+    notePlacedZeros(before1, before2);
     result_.clear();
 }
 

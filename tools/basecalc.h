@@ -8,9 +8,12 @@
 // The keypad always edits the active operand: the box that last received the
 // focus. Each operand box remembers the caret and selection it had when it last
 // lost the focus; a key types at that caret, replacing that selection, except
-// that an operand holding only the "0" the window put there (a change of base
-// or a compute) takes the first digit in place of the 0. Base conversions and the operations go through the core's base
-// routines (which show their own message boxes for what they cannot read).
+// that an operand holding only the "0" the window put there (what an empty or
+// unreadable box becomes on a change of base or a compute) takes the first
+// digit in place of the 0; a "0" the user typed stays a digit, also after a
+// change of base or a compute. Base conversions and the operations go through
+// the core's base routines (which show their own message boxes for what they
+// cannot read).
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -76,9 +79,11 @@ private:
     // selection (a caret beyond the text is first brought back to its end).
     void splitActive(QString& left, QString& right);
     bool activeIsStartingZero();
-    // Which operands hold a "0" that the window put there (a change of base or
-    // a compute), not one the user typed.
-    void notePlacedZeros();
+    // Which operands hold a "0" that the window put there, after a change of
+    // base or a compute: one that is "0" now and was not before (`before1`,
+    // `before2`: an empty box, or a text read as 0), or one that held such a
+    // "0" already. A "0" the user typed stays a digit through both.
+    void notePlacedZeros(const QString& before1, const QString& before2);
     void forgetPlacedZero();
     bool caretBeforeSign();
     bool refusedAsTooLong();

@@ -125,6 +125,7 @@ void BaseCalculator::compute()
 {
     ResetCalcState();
     result_.clear();
+    const QString before1 = operand1_, before2 = operand2_;
     for (QString* operand : {&operand1_, &operand2_}) {
         if (QString::compare(*operand, QStringLiteral(" ")) <= 0)
             *operand = QStringLiteral("0");
@@ -132,11 +133,11 @@ void BaseCalculator::compute()
     try {
         computeSteps();
     } catch (...) {
-        notePlacedZeros();
+        notePlacedZeros(before1, before2);
         result_ = QStringLiteral("数据有误或超出计算范围，请修改后再计算。");
         return;
     }
-    notePlacedZeros();
+    notePlacedZeros(before1, before2);
     if (CalcErrorCount > 0)
         result_ = QStringLiteral("数据有误或超出计算范围，请修改后再计算！");
     lengthNoteShown_ = result_.size() > 36;

@@ -14,6 +14,7 @@ void ResetColumnArrays(int lastIndex)
         // Emptied and grown: every entry starts empty, built in place.
         column.clear();
         column.resize(size);
+        GiveBackSpareRoom(column);
     }
     ColumnCounts.fill(0);
 }

@@ -19,7 +19,19 @@ extern std::array<CalcArray, ColumnArrayCount> ColumnValues;
 extern std::array<int, ColumnArrayCount> ColumnCounts;
 
 // What each writer does first: re-creates all five arrays with indices
-// 0..lastIndex, every entry empty, and sets all five counts to 0.
+// 0..lastIndex, every entry empty, and sets all five counts to 0. Storage kept
+// from a far longer table is given back (GiveBackSpareRoom).
 void ResetColumnArrays(int lastIndex);
+
+// The arrays that the table and the statistics keep from run to run, so that
+// runs of one long table do not allocate afresh, give back their storage when
+// it is far larger than what the run in hand uses: a long table's rows are not
+// held for the rest of the session after a short one.
+template <typename Vector>
+void GiveBackSpareRoom(Vector& v)
+{
+    if (v.capacity() > 4 * v.size() + 1024)
+        v.shrink_to_fit();
+}
 
 } // namespace qy

@@ -1,11 +1,16 @@
 #include "tools/statisticsrun.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
 #include "core/arithmetic.h"
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
 #include "core/statistics.h"
 #include "core/textnorm.h"
+#include "platform/doubles.h"
 #include "tools/columnarrays.h"
 #include "tools/texttable.h"
 
@@ -113,12 +118,15 @@ const CalcArray& ReadColumn(int n, Read read)
 {
     CalcArray& values = ColumnBuffer();
     values.clear();
-    if (n < 1)
+    if (n < 1) {
+        GiveBackSpareRoom(values);
         return values;
+    }
     values.reserve(static_cast<std::size_t>(n) + 1);
     values.emplace_back(); // entry 0 is not used
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
         values.push_back(read(i));
+    GiveBackSpareRoom(values);
     return values;
 }
 
@@ -174,6 +182,80 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals)
     return StatisticsOf(n, decimals, ReadColumn(n, [&texts](std::size_t i) { return ToCalcNumber(texts[i]); })).texts;
 }
 
+QString LeftOutCellsMessage()
+{
+    if (TiQvLeftOutCount == 0)
+        return QString();
+    const TiQvLeftOutCell& first = TiQvFirstLeftOut;
+    return QStringLiteral("有 %1 个数据没有参加统计（不是数字，或超出数值范围）。\r\n"
+                          "第一个在第 %2 行第 %3 项（第 %4 列数字）：“%5”%6。")
+        .arg(TiQvLeftOutCount)
+        .arg(first.row)
+        .arg(first.field)
+        .arg(first.column)
+        .arg(first.text, first.outOfRange ? QStringLiteral("超出数值范围") : QStringLiteral("不是数字"));
+}
+
+OtherShapeRows RowsOfAnotherShape(const QString& format)
+{
+    OtherShapeRows rows;
+    const int formatFields = static_cast<int>(format.size());
+    // The leading text columns: the slots of the format's text digits.
+    std::vector<int> textSlots;
+    for (const QChar c : format) {
+        const int slot = c.unicode() - u'0';
+        if (slot == 1 || slot == 8 || slot == 9)
+            textSlots.push_back(slot);
+    }
+    auto holdsValue = [](const TiQvRow& row) {
+        for (const QString& value : row.values) {
+            if (IsPresentValue(value))
+                return true;
+        }
+        return false;
+    };
+    bool firstSeen = false;
+    int firstFields = 0;
+    std::vector<int> textInFirst; // the text slots where the first row has no number
+    for (int r = 1; r <= TiQvRowCount; ++r) {
+        const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        if (!holdsValue(row))
+            continue;
+        const int fields = std::min(row.fieldCount, formatFields);
+        if (!firstSeen) {
+            firstSeen = true;
+            firstFields = fields;
+            for (const int slot : textSlots) {
+                if (IsPresentValue(row[slot]) && !IsNumberText(row[slot]))
+                    textInFirst.push_back(slot);
+            }
+            continue;
+        }
+        bool other = fields < firstFields;
+        for (std::size_t i = 0; i < textInFirst.size() && !other; ++i)
+            other = IsNumberText(row[textInFirst[i]]);
+        if (other && rows.count++ == 0)
+            rows.first = r;
+    }
+    return rows;
+}
+
+QString OtherShapeMessage(const OtherShapeRows& rows, int leadingTextColumns)
+{
+    if (rows.count == 0)
+        return QString();
+    if (leadingTextColumns == 0)
+        return QStringLiteral("有 %1 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 %2 行。")
+            .arg(rows.count)
+            .arg(rows.first);
+    return QStringLiteral("有 %1 行与第一行的形式不同（数据项比第一行少，或前 %2 列序号中是数字），"
+                          "已按“前 %2 列为序号”读取：序号列中的数字不参加统计。第一处在第 %3 行。\r\n"
+                          "如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 %2 列为序号”。")
+        .arg(rows.count)
+        .arg(leadingTextColumns)
+        .arg(rows.first);
+}
+
 QString NoNumberColumnMessage(int leadingTextColumns)
 {
     return QStringLiteral("前 %1 列为序号，除去这些序号列，数据中已没有可统计的数字列。\r\n"
@@ -189,7 +271,8 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     // The last run's column entries share their texts with the rows that the
     // split is about to write over: given up first, those texts' storage takes
     // the new ones in place. The build re-creates the arrays in any case.
-    ResetColumnArrays(0);
+    for (CalcArray& column : ColumnValues)
+        column.clear();
     SplitTextTable(Normalised(text), separator, format);
     run.separator = TiQvSeparator;
     // The column values are the texts of these numbers: reading a text back is
@@ -201,6 +284,14 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     if (NoNumberColumn()) {
         run.refusal = NoNumberColumnMessage(leadingTextColumns);
         run.text = text;
+    } else {
+        QStringList notes;
+        for (const QString& note : {LeftOutCellsMessage(),
+                                    OtherShapeMessage(RowsOfAnotherShape(format), leadingTextColumns)}) {
+            if (!note.isEmpty())
+                notes << note;
+        }
+        run.notice = notes.join(QStringLiteral("\r\n\r\n"));
     }
     for (std::size_t k = 0; k < ColumnArrayCount; ++k) {
         CalcArray& column = numbers[k];

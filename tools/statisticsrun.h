@@ -42,6 +42,10 @@ struct StatisticsRun {
     // Not empty when the leading text columns left no column of numbers: the
     // message to show; `text` is then the data text exactly as given.
     QString refusal;
+    // Not empty when the run left cells out (no number, or beyond the range)
+    // or read rows of another shape than the first one: the message to show
+    // after the results.
+    QString notice;
 };
 
 // The table format for 0 to 3 leading text columns: "23456", "123456",
@@ -57,10 +61,27 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals);
 // The message when `leadingTextColumns` text columns leave no column of numbers.
 QString NoNumberColumnMessage(int leadingTextColumns);
 
+// The message on the cells that the last table build left out of their
+// columns (TiQvLeftOutCount, TiQvFirstLeftOut); empty when it left none out.
+QString LeftOutCellsMessage();
+
+// The rows of the last split that hold a value and are read otherwise than
+// the first such row: fewer fields than it (within the format), or a number
+// in a leading text column where the first row has a text that is no number.
+// Their count, and the first of them (0 when none).
+struct OtherShapeRows {
+    int count = 0;
+    int first = 0;
+};
+OtherShapeRows RowsOfAnotherShape(const QString& format);
+// The message on such rows; empty when there are none.
+QString OtherShapeMessage(const OtherShapeRows& rows, int leadingTextColumns);
+
 // The whole run of the statistics button over a data text (lines ending CR LF).
 // The calculation error state is cleared at the start and after the split, so
 // nothing that reading the text logged remains. A text whose rows hold values
-// but none of them in a number column is refused (`refusal`) and not rewritten.
+// but none of them in a number column is refused (`refusal`) and not rewritten;
+// cells left out and rows of another shape are said in `notice`.
 StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const QString& separator,
                             int decimals);
 

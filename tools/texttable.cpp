@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
+#include "platform/doubles.h"
 #include "platform/text.h"
 #include "tools/columnarrays.h"
 
@@ -14,6 +15,8 @@ std::vector<TiQvRow> TiQvRows;
 int TiQvRowCount = 0;
 QString TiQvSeparator;
 std::array<int, TiQvSlotCount + 1> SlotWidths{};
+int TiQvLeftOutCount = 0;
+TiQvLeftOutCell TiQvFirstLeftOut;
 
 namespace {
 
@@ -27,6 +30,13 @@ int SlotOf(const QString& format, qsizetype position)
         return 0;
     const QChar c = format.at(position);
     return c >= u'1' && c <= u'9' ? c.unicode() - u'0' : 0;
+}
+
+// The 1-based place in a row of the field that fills `slot`: the format's
+// last digit naming it (a later field overwrites an earlier one).
+int FieldOfSlot(const QString& format, int slot)
+{
+    return static_cast<int>(format.lastIndexOf(QChar(u'0' + slot))) + 1;
 }
 
 bool IsTextSlot(int slot)
@@ -160,19 +170,20 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         return TiQvRows[index];
     };
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
-    auto endRow = [&row, &filled, &rowAt] {
+    qsizetype field = 0; // 0-based field number within the row
+    auto endRow = [&row, &filled, &field, &rowAt] {
         TiQvRow& current = rowAt(row);
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             if (!(filled & (1u << slot)))
                 current[slot].clear();
         }
+        current.fieldCount = static_cast<int>(field) + 1;
         filled = 0;
     };
-    qsizetype field = 0; // 0-based field number within the row
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
         const char16_t c = chars[p];
-        const bool atSeparator = c == sepChar;
+        const bool atSeparator = c == sepChar || c == u'\t';
         if (c != u'\r' && !atSeparator)
             continue;
         if (const int slot = SlotOf(format, field)) {
@@ -201,6 +212,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         ++row;
     }
     TiQvRows.resize(static_cast<std::size_t>(row) + 1);
+    GiveBackSpareRoom(TiQvRows);
     TiQvRowCount = row;
 }
 
@@ -218,13 +230,18 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     const QString format = formatArgument.isEmpty() ? QStringLiteral("123456789") : formatArgument;
     ResetColumnArrays(TiQvRowCount);
     // Only the entries up to each column's count are written and read.
-    for (CalcArray& column : numbers)
+    for (CalcArray& column : numbers) {
         column.resize(ColumnValues[0].size());
+        GiveBackSpareRoom(column);
+    }
     SlotWidths.fill(0);
+    TiQvLeftOutCount = 0;
+    TiQvFirstLeftOut = TiQvLeftOutCell();
     // The display width of every present value, by row and slot, for the output.
     // Kept between runs: a long table's widths are not allocated afresh.
     static std::vector<int> widths;
     widths.assign(static_cast<std::size_t>(TiQvRowCount + 1) * TiQvSlotCount, -1);
+    GiveBackSpareRoom(widths);
     auto widthOf = [](int r, int slot) -> int& {
         return widths[static_cast<std::size_t>(r) * TiQvSlotCount + static_cast<std::size_t>(slot - 1)];
     };
@@ -262,7 +279,19 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 continue;
             }
             const std::optional<Decimal> plain = PlainDecimalReading(value);
-            CalcValue number = plain ? CalcValue(*plain) : ToCalcNumber(CalcValue(value));
+            const int errorsBefore = CalcErrorCount;
+            CalcValue number = plain ? CalcValue(*plain)
+                : IsNumberText(value) ? ToCalcNumber(CalcValue(value))
+                                      : CalcValue();
+            // No number, or one that could not be read as itself: the cell
+            // keeps its text and stays out of its column.
+            if (number.isEmpty() || CalcErrorCount > errorsBefore) {
+                if (TiQvLeftOutCount++ == 0)
+                    TiQvFirstLeftOut = {r, FieldOfSlot(format, slot), slot <= 6 ? slot - 1 : 0, value,
+                                        !number.isEmpty()};
+                widthOf(r, slot) = Widen(slot, value);
+                continue;
+            }
             if (number.isDecimal()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);

@@ -8,12 +8,18 @@
 // feeds no column). A format is a text of digits: its j-th digit names the slot
 // that receives the j-th field of every row; 0, or a field beyond the format, is
 // dropped. Rows end at every CR (an LF right after it belongs to the line end; an
-// LF on its own is an ordinary character).
+// LF on its own is an ordinary character). A TAB separates fields like the
+// separator, whichever separator is chosen: a spreadsheet's copy gives its columns.
 //
 // Separator rule (both routines apply it to their argument): an empty text,
 // "TAB" in any case or any text longer than one character stands for the TAB
 // character; the full-width space stands for the blank; any other character is
 // itself. A blank separator switches alignment off.
+//
+// A numeric slot's text that does not read as a number (IsNumberText), or reads
+// as one beyond the range of the calculation numbers, is no value of its
+// column: it stays in its slot as typed, and the build counts it and keeps
+// where the first one is.
 //
 // Call SplitTextTable first, then BuildColumnArrays with TiQvSeparator and the
 // same format. Both clear the calculation error state first; what the
@@ -31,6 +37,7 @@ constexpr int TiQvSlotCount = 9;
 // One row: slots 1..9 (row[n] is slot n), all empty when the row is made.
 struct TiQvRow {
     std::array<QString, TiQvSlotCount> values;
+    int fieldCount = 0; // the fields the row had in the text (an empty line has one)
     QString& operator[](int slot) { return values[static_cast<std::size_t>(slot - 1)]; }
     const QString& operator[](int slot) const { return values[static_cast<std::size_t>(slot - 1)]; }
 };
@@ -44,6 +51,18 @@ extern QString TiQvSeparator;
 // in display columns (characters outside the single-byte range count two).
 extern std::array<int, TiQvSlotCount + 1> SlotWidths;
 
+// A numeric slot's text that the last build left out of its column.
+struct TiQvLeftOutCell {
+    int row = 0;             // the row, 1..TiQvRowCount
+    int field = 0;           // the field's place in its row, 1-based
+    int column = 0;          // the number column 1..5 it stands in; 0 for slot 7
+    QString text;            // as it stands in the slot
+    bool outOfRange = false; // a number beyond the range rather than no number
+};
+// How many cells the last build left out, and the first of them (row order).
+extern int TiQvLeftOutCount;
+extern TiQvLeftOutCell TiQvFirstLeftOut;
+
 // The separator that a separator argument stands for.
 QString TableSeparator(const QString& separator);
 // A slot value is present when, trimmed of blanks, it is not empty and its first
@@ -51,8 +70,9 @@ QString TableSeparator(const QString& separator);
 bool IsPresentValue(const QString& value);
 
 void SplitTextTable(const QString& text, const QString& separator, const QString& format);
-// Evaluates the numeric slots (ToCalcNumber, written back as the number's text),
-// fills ColumnValues, ColumnCounts and SlotWidths, and returns the rows in the
+// Evaluates the numeric slots (ToCalcNumber, written back as the number's text;
+// a cell left out keeps its text), fills ColumnValues, ColumnCounts, SlotWidths,
+// TiQvLeftOutCount and TiQvFirstLeftOut, and returns the rows in the
 // order of the format, each ending in CR LF; `align` lines the columns up.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
 // The same, handing out beside the column values the calculation numbers whose

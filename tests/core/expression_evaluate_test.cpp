@@ -104,8 +104,8 @@ struct FailRow {
     const char16_t* result = u"1";
 };
 
-// A failure gives "1", except in a text without brackets where a reader's or an
-// operation's fault lets the evaluation go on: it gives what its last step read.
+// A failure gives "1", also in a text without brackets where a reader's or an
+// operation's fault lets the flat evaluation go on with what it read.
 TEST_F(ExpressionEvaluate, FailuresAreLogged)
 {
     VarX = CalcValue(Decimal::fromInt(-3));
@@ -130,9 +130,11 @@ TEST_F(ExpressionEvaluate, FailuresAreLogged)
         {u"(1+(2", QStringLiteral("(1+(2 算式中--括号不能配对--错误,请修改算式！"), true},
         // Two signs after substituting X = -3 into "2*-X": reported, as documented.
         {u"(2*-X)", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
-        {u"2*-X", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false, u"0"},
-        {u"2*--3", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false, u"0"},
-        {u"5\\0", QStringLiteral("  进行[求两数商]运算时， 5/0 数值超出计算范围！返回数值用 [1] 表示。"), false, u"5"},
+        {u"2*-X", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
+        {u"2*--3", QStringLiteral("--3 ") + QStringLiteral(" 表达式--正负号太多--错误！请修改算式后计算。"), false},
+        {u"5\\0", QStringLiteral("  进行[求两数商]运算时， 5/0 数值超出计算范围！返回数值用 [1] 表示。"), false},
+        // A first character outside the expression alphabet: the reader finds no number.
+        {u"$5", QStringLiteral("$5 表达式--无数字--错误！请修改算式后计算。"), false},
         {u"(5\\0)", QStringLiteral("  进行[求两数商]运算时， 5/0 数值超出计算范围！返回数值用 [1] 表示。"), false},
     };
     for (const FailRow& r : rows) {
@@ -165,6 +167,10 @@ TEST_F(ExpressionEvaluate, FlatEvaluatorReturnsWhatItReadAfterAReaderFault)
     // The flat evaluator itself documents that a reader fault does not stop it.
     ResetCalcState();
     EXPECT_EQ(EvaluateFlatExpression(QStringLiteral("1..5+1")), QStringLiteral("2"));
+    EXPECT_GT(CalcErrorCount, 0);
+    // The whole-expression evaluator gives the failure value for the same text.
+    ResetCalcState();
+    EXPECT_EQ(EvaluateExpression(QStringLiteral("1..5+1")), QStringLiteral("1"));
     EXPECT_GT(CalcErrorCount, 0);
 }
 

@@ -2,15 +2,13 @@
 // evaluating (both the tidied text and the raw one). Nothing may crash, the work
 // of one evaluation stays bounded (counted in number operations, not timed), every
 // result is a number text, and an evaluation that logged a fault gives the
-// failure value "1" wherever brackets or a single character are involved (a text
-// without brackets gives what its last step read).
+// failure value "1".
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "core/engine.h"
 #include "core/expression.h"
-#include "platform/text.h"
 #include "tests/support/fakehost.h"
 
 using namespace qy;
@@ -60,10 +58,7 @@ protected:
         EXPECT_LE(result.size(), 40) << Show(raw) << " -> " << result.toStdString();
         EXPECT_NO_THROW(StrictTextToDouble(result)) << Show(raw) << " -> " << result.toStdString();
         if (CalcErrorCount > 0) {
-            const QString t = TrimBlanks(text); // as the evaluator trims
-            if (t.contains(u'(') || t.contains(u')') || t.size() == 1) {
-                EXPECT_EQ(result, QStringLiteral("1")) << Show(raw) << " -> " << result.toStdString();
-            }
+            EXPECT_EQ(result, QStringLiteral("1")) << Show(raw) << " -> " << result.toStdString();
             EXPECT_FALSE(CalcFirstError.isEmpty()) << Show(raw);
         }
     }

@@ -32,7 +32,7 @@ TEST_F(ExpressionVariableText, WrittenAsItStands)
         {u"(4)", u"(X)+(1)", u"1", QStringLiteral("(1)") + noDigit},
         {u"(4)", u"(X)+((1))", u"1", QStringLiteral("(1)") + noDigit},
         {u"1)", u"(X)+(2)", u"1", QStringLiteral("1)") + noDigit},
-        {u"(2+3)", u"X*2", u"0", QStringLiteral(" (2+3)") + noDigit},
+        {u"(2+3)", u"X*2", u"1", QStringLiteral(" (2+3)") + noDigit},
     };
     for (const Row& r : rows) {
         VarX = CalcValue(QString::fromUtf16(r.variable));

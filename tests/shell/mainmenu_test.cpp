@@ -312,6 +312,38 @@ TEST_F(MainMenuTest, AModuleDatabaseAnotherProgramHoldsIsWaitedForOnceAndTheMenu
     EXPECT_EQ(host->messages.size(), 1);
 }
 
+// A module click while another program holds the menu database, or after it
+// was damaged: one message names the menu database, and nothing opens.
+TEST_F(MainMenuTest, AModuleClickOnAHeldOrDamagedMenuDatabaseSaysOneThing)
+{
+    DbBusyTimeoutMs = 1000;
+    MakeModuleDb(dir.filePath(QStringLiteral("QyGsDiZhi.db")));
+    int atlasOpened = 0;
+    RegisterWindow(WindowId::Atlas, [&](QWidget*) { ++atlasOpened; });
+    Form2 menu;
+    {
+        qy::test::ExclusiveLock lock(menuDb);
+        ASSERT_TRUE(lock.held());
+        Button(menu, "dcButton012")->click();
+    }
+    EXPECT_EQ(atlasOpened, 0);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据文件 [ ") + menuDb
+                                       + QStringLiteral(" ] 正被其他程序使用，暂时不能读写。请关闭该程序后重新启动本软件。"));
+    // Once the other program lets go, the module opens.
+    Button(menu, "dcButton012")->click();
+    EXPECT_EQ(atlasOpened, 1);
+    EXPECT_EQ(host->messages.size(), 1);
+
+    atlasOpened = 0;
+    ASSERT_TRUE(qy::test::DamageFile(menuDb, qy::test::Damage::Random));
+    host->messages.clear();
+    Button(menu, "dcButton012")->click();
+    EXPECT_EQ(atlasOpened, 0);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("数据文件 [ ") + menuDb + QStringLiteral(" ] 异常。"));
+}
+
 TEST_F(MainMenuTest, ADamagedModuleDatabaseIsNamedAndTheMenuStays)
 {
     const QString path = dir.filePath(QStringLiteral("QyGsDiZhi.db"));

@@ -317,6 +317,47 @@ TEST_F(BaseCalc, ExamplesSignsAndFailures)
     }
 }
 
+// The "0" the window puts into an empty box gives way to the first digit, after
+// a compute as after a change of base, however often; a "0" the user typed
+// stays a digit through both.
+TEST_F(BaseCalc, ZeroPlacedOrTypedAcrossComputes)
+{
+    struct Row {
+        const char* name;
+        const char* typed; // box 2's keys before the steps
+        const char* steps; // 'c' compute, '2' or 'a' change to base 2 or 10
+        const char* shown; // box 2 after the steps
+        const char* after; // box 2 after the key 1
+    };
+    const Row rows[] = {
+        {"an empty box after a compute", "", "c", "0", "1"},
+        {"an empty box after two computes", "", "cc", "0", "1"},
+        {"an empty box after a change of base and a compute", "", "ac", "0", "1"},
+        {"a typed 0 after a compute", "0", "c", "0", "01"},
+        {"a typed 0 after two computes", "0", "cc", "0", "01"},
+        {"a typed 0 after a change of base", "0", "a", "0", "01"},
+        {"a typed 0 after a change of base and back and a compute", "0", "a2c", "0", "01"},
+        {"a typed -0 read as 0 by a compute", "-0", "c", "0", "1"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        calc = BaseCalculator();
+        Enter(1, "1");
+        Enter(2, r.typed);
+        for (const char* p = r.steps; *p; ++p) {
+            if (*p == 'c')
+                calc.compute();
+            else
+                calc.chooseBase(*p == 'a' ? 10 : 2);
+        }
+        EXPECT_EQ(calc.operandText(2), QString::fromUtf8(r.shown));
+        calc.gotFocus(2);
+        calc.lostFocus(2, calc.savedCaret(2), 0);
+        calc.digitKey(QLatin1Char('1'));
+        EXPECT_EQ(calc.operandText(2), QString::fromUtf8(r.after));
+    }
+}
+
 TEST_F(BaseCalc, LongResultsShowTheLengthNote)
 {
     calc.chooseBase(2);

@@ -2,6 +2,10 @@
 
 #include <random>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "tools/columnarrays.h"
 #include "tools/statisticsrun.h"
 #include "toolstest.h"
@@ -68,8 +72,8 @@ TEST_F(Statistics, SpecialColumns)
     const Row rows[] = {
         {"zero mean gives the pole value", "-1|1|", 0, 1, {"2", "-1", "1", "0", "0", "2", "1.414213562373095", kPole, "1", "1", kPole}},
         {"single value", "7.5|", 0, 1, {"1", "7.5", "7.5", "7.5", "7.5", "0", "0", "0", "0", "0", "0"}},
-        {"identifier counted as a number without text columns", "例1 , 3|4 , 5|", 0, 1,
-         {"2", "0", "4", "2", "4", "8", "2.82842712474619", "1.414213562373095", "4", "2", "1"}},
+        {"an identifier without text columns is no number of column 1", "例1 , 3|4 , 5|", 0, 1,
+         {"1", "4", "4", "4", "4", "0", "0", "0", "0", "0", "0"}},
         {"rows of different lengths", "1,2|3|", 0, 2, {"1", "2", "2", "2", "2", "0", "0", "0", "0", "0", "0"}},
         {"three text columns", "a,b,c,10|d,e,f,20|", 3, 1,
          {"2", "10", "20", "15", "30", "50", "7.071067811865475", "0.471404520791032", "25", "5", "0.333333333333333"}},
@@ -91,6 +95,109 @@ TEST_F(Statistics, FullWidthSeparatorsAndChineseNumeralsAreNormalisedFirst)
     EXPECT_EQ(run.text, Rows("第1组  , 1 , 2 ,  ,  ,  |第2组  , 3 , 4 ,  ,  ,  |"));
     EXPECT_EQ(ColumnCounts[0], 2);
     EXPECT_EQ(run.columns[1][StatSum], QStringLiteral("6"));
+}
+
+// What a pasted text means is what the run reads: a TAB separates columns, a
+// cell that is no number (or a number beyond the range) stays out of its
+// column and keeps its text, and rows shaped otherwise than the first are
+// said; each message names how many and where the first one is.
+TEST_F(Statistics, PastedTextIsReadAsMeant)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        int leading;
+        const char* rewritten;
+        std::array<int, 2> counts; // N of columns 1 and 2
+        const char* min2;          // the minimum of column 2
+        const char* notice;
+    };
+    const Row rows[] = {
+        {"a spreadsheet's TABs separate columns", "1\t2.5|2\t3.5|3\t4.5|", 0,
+         " 1 , 2.5 ,  ,  ,  | 2 , 3.5 ,  ,  ,  | 3 , 4.5 ,  ,  ,  |", {3, 3}, "2.5", ""},
+        {"TABs beside the chosen separator", "A\t1,2|B,3\t4|", 1, "A  , 1 , 2 ,  ,  ,  |B  , 3 , 4 ,  ,  ,  |",
+         {2, 2}, "2", ""},
+        {"a letter is no number", "12.5，3|13.5，ab|14.5，4|", 0,
+         " 12.5 ,  3 ,  ,  ,  | 13.5 , ab ,  ,  ,  | 14.5 ,  4 ,  ,  ,  |", {3, 2}, "3",
+         "有 1 个数据没有参加统计（不是数字，或超出数值范围）。|第一个在第 2 行第 2 项（第 2 列数字）：“ab”不是数字。"},
+        {"beyond the range, never read as another number", "1,1e400|2,5|3,x|", 0,
+         " 1 , 1e400 ,  ,  ,  | 2 ,     5 ,  ,  ,  | 3 ,     x ,  ,  ,  |", {3, 1}, "5",
+         "有 2 个数据没有参加统计（不是数字，或超出数值范围）。|第一个在第 1 行第 2 项（第 2 列数字）：“1e400”超出数值范围。"},
+        {"two numbers in one cell are not joined", "P,1 2.5,7|", 1, "P  , 1 2.5 , 7 ,  ,  ,  |", {0, 1}, "7",
+         "有 1 个数据没有参加统计（不是数字，或超出数值范围）。|第一个在第 1 行第 2 项（第 1 列数字）：“1 2.5”不是数字。"},
+        {"a column pasted under the examples", "例1 , 2 , 3.468 , 4 , 51.987|例2 , 2 , 6.324 , 5 , 63.985|1|2|3|", 1,
+         "例1  , 2 , 3.468 , 4 , 51.987 ,  |例2  , 2 , 6.324 , 5 , 63.985 ,  |1    ,   ,       ,   ,        ,  |"
+         "2    ,   ,       ,   ,        ,  |3    ,   ,       ,   ,        ,  |",
+         {2, 2}, "3.468",
+         "有 3 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "第一处在第 3 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+        {"a number in the label column under labels", "A,1,2|7,3,4|", 1, "A  , 1 , 2 ,  ,  ,  |7  , 3 , 4 ,  ,  ,  |",
+         {2, 2}, "2",
+         "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+        {"shorter rows without label columns", "1,2,3|4||5,6|", 0, " 1 , 2 , 3 ,  ,  | 4 ,   ,   ,  ,  |   ,   ,   ,  ,  | 5 , 6 ,   ,  ,  |",
+         {3, 2}, "2", "有 2 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 2 行。"},
+        {"serial numbers in every row are no other shape", "1,5,6|2,7,8|", 1, "1  , 5 , 6 ,  ,  ,  |2  , 7 , 8 ,  ,  ,  |",
+         {2, 2}, "6", ""},
+        {"both kinds in one message", "A,1,2|B,x|", 1, "A  , 1 , 2 ,  ,  ,  |B  , x ,   ,  ,  ,  |", {1, 1}, "2",
+         "有 1 个数据没有参加统计（不是数字，或超出数值范围）。|第一个在第 2 行第 2 项（第 1 列数字）：“x”不是数字。||"
+         "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const StatisticsRun run = RunStatistics(Rows(r.text), r.leading, QStringLiteral(","), 15);
+        EXPECT_EQ(run.text, Rows(r.rewritten));
+        EXPECT_EQ(run.columns[0][StatCount], r.counts[0] ? QString::number(r.counts[0]) : QStringLiteral(" "));
+        EXPECT_EQ(run.columns[1][StatCount], r.counts[1] ? QString::number(r.counts[1]) : QStringLiteral(" "));
+        EXPECT_EQ(run.columns[1][StatMin], QString::fromUtf8(r.min2));
+        EXPECT_EQ(run.notice, Rows(r.notice));
+        EXPECT_TRUE(run.refusal.isEmpty());
+        EXPECT_EQ(CalcErrorCount, 0);
+    }
+}
+
+#if defined(__GLIBC__)
+// Bytes the program holds from the heap.
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// A run of a small table after a long one gives back what the long one's rows
+// took: the heap holds about what it held after small runs alone.
+TEST_F(Statistics, SmallRunAfterALongOneGivesTheRowsBack)
+{
+    QString small;
+    for (int i = 0; i < 10; ++i)
+        small += QStringLiteral("P%1 , %2.5 , -%3 , 0.25 , 7 , 12.125\r\n").arg(i).arg(i * 7).arg(i);
+    QString big;
+    big.reserve(100000 * 48);
+    for (int i = 0; i < 100000; ++i)
+        big += QStringLiteral("P%1 , %2.5 , -%3 , 0.25 , 7 , 12.125\r\n").arg(i).arg(i % 977).arg(i % 89);
+    RunStatistics(small, 1, QStringLiteral(","), 15);
+    RunStatistics(small, 1, QStringLiteral(","), 15);
+    const std::size_t before = HeapInUse();
+    EXPECT_EQ(RunStatistics(big, 1, QStringLiteral(","), 15).columns[0][StatCount], QStringLiteral("100000"));
+    // The long run's rows stay until the next run (a run of the same table reuses them).
+    if (HeapInUse() < before + 10'000'000)
+        GTEST_SKIP() << "the heap's figures are not available (a sanitizer's allocator)";
+    const StatisticsRun again = RunStatistics(small, 1, QStringLiteral(","), 15);
+    EXPECT_EQ(again.columns[0][StatCount], QStringLiteral("10"));
+    EXPECT_LT(HeapInUse(), before + 1'000'000);
+}
+#endif
+
+// A refused run hands back the text exactly as given: not normalised, not
+// rewritten, and the next run reads it again.
+TEST_F(Statistics, RefusedRunHandsBackTheText)
+{
+    const QString text = Rows("１２.５|13 |第一|");
+    const StatisticsRun run = RunStatistics(text, 1, QStringLiteral(","), 15);
+    EXPECT_EQ(run.refusal, NoNumberColumnMessage(1));
+    EXPECT_EQ(run.text, text);
+    EXPECT_TRUE(run.notice.isEmpty());
+    EXPECT_EQ(run.columns[0][StatCount], QStringLiteral(" "));
 }
 
 // The run's statistics of each column are those of the column's texts read

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/rounding.h"
+#include "platform/doubles.h"
 #include "platform/text.h"
 #include "tools/columnarrays.h"
 #include "tools/texttable.h"
@@ -65,7 +66,7 @@ TEST_F(TextTable, RowsFieldsAndColumns)
         {"empty text unaligned", QString(), ",", "123", false, QString(), 0, {}, {}},
         {"no final line end", "1,2\r\n3,4", ",", "23", true, Rows(" 1 , 2 | 3 , 4 |"), 2, {"1", "3"}, {"2", "4"}},
         {"final CR alone", "1,2\r3,4\r", ",", "23", false, Rows("1,2|3,4|"), 2, {"1", "3"}, {"2", "4"}},
-        {"lone LF inside a field", "1\n5,2\r\n", ",", "23", false, Rows("15,2|"), 1, {"15"}, {"2"}},
+        {"lone LF inside a field: no number", "1\n5,2\r\n", ",", "23", false, Rows("1\n5,2|"), 1, {}, {"2"}},
         {"blank line adds nothing", "1,2\r\n\r\n3,4\r\n", ",", "23", true, Rows(" 1 , 2 |   ,   | 3 , 4 |"), 3,
          {"1", "3"}, {"2", "4"}},
         {"short rows and dropped fields", "1,2,9\r\n3\r\n", ",", "23", false, Rows("1,2|3,|"), 2, {"1", "3"}, {"2"}},
@@ -76,14 +77,19 @@ TEST_F(TextTable, RowsFieldsAndColumns)
         {"empty separator is TAB", "1\t2\r\n", "", "23", false, Rows("1\t2|"), 1, {"1"}, {"2"}},
         {"format digit 0 drops a field", "x,5,6\r\n", ",", "02", true, Rows(", 5 |"), 1, {"5"}, {}},
         {"later field overwrites a repeated slot", "1,2\r\n", ",", "22", false, Rows("2,2|"), 1, {"2"}, {}},
-        {"text evaluates to its leading number", "12abc,x\r\n", ",", "23", false, Rows("12,0|"), 1, {"12"}, {"0"}},
-        {"field starting with TAB is absent", "\t7,1\r\n", ",", "23", false, Rows("\t7,1|"), 1, {}, {"1"}},
+        {"a text that is no number keeps its text and stays out", "12abc,x\r\n", ",", "23", false, Rows("12abc,x|"), 1,
+         {}, {}},
+        {"a TAB separates like the separator", "1\t2.5,3\r\n\t7\r\n", ",", "234", false, Rows("1,2.5,3|,7,|"), 2,
+         {"1"}, {"2.5", "7"}},
+        {"blanks inside a field never join two numbers", "1 2.5,3\r\n", ",", "23", false, Rows("1 2.5,3|"), 1, {},
+         {"3"}},
+        {"field starting with a control character is absent", "\x01" "7,1\r\n", ",", "23", false, Rows("\x01" "7,1|"), 1,
+         {}, {"1"}},
         // An absent value wider than its column's present ones takes characters
         // back from what is written so far, across the line end too.
-        {"absent wide values aligned", "\tabcdef,1\r\nA,\t123456789\r\n", ",", "12", true, Rows("\ta , \t123456789 |"), 2, {"1"},
-         {}},
-        {"unaligned with a dropped field", "a,1,x\r\nbb,22,y\r\n", ",", "102", false, Rows("a,,0|bb,,0|"), 2, {"0", "0"},
-         {}},
+        {"absent wide values aligned", "\x01" "abcdef,1\r\nA,\x01" "123456789\r\n", ",", "12", true,
+         Rows("\x01" "a , \x01" "123456789 |"), 2, {"1"}, {}},
+        {"unaligned with a dropped field", "a,1,x\r\nbb,22,y\r\n", ",", "102", false, Rows("a,,x|bb,,y|"), 2, {}, {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -99,13 +105,20 @@ TEST_F(TextTable, RowsFieldsAndColumns)
 TEST_F(TextTable, AllNineSlotsTheLastOnesIncluded)
 {
     // Slots 8 and 9 keep their text; slot 7 is evaluated but feeds no column;
-    // slot 6 feeds the fifth column.
-    const QString out = SplitAndBuild(QStringLiteral("A,2,3,4,5,6x,7x,8x,9x\r\nB,,,,,16,17\r\n"), QStringLiteral(","),
+    // slot 6 feeds the fifth column. Number slots that hold no number keep
+    // their text and stay out; the first is named.
+    const QString out = SplitAndBuild(QStringLiteral("A,2,3,4,5,6x,7x,8x,9x\r\nB,,,,,16,17.0\r\n"), QStringLiteral(","),
                                       QStringLiteral("123456789"), false);
-    EXPECT_EQ(out, QStringLiteral("A,2,3,4,5,6,7,8x,9x\r\nB,,,,,16,17,,\r\n"));
+    EXPECT_EQ(out, QStringLiteral("A,2,3,4,5,6x,7x,8x,9x\r\nB,,,,,16,17,,\r\n"));
     for (int column = 1; column <= 4; ++column)
         EXPECT_EQ(ColumnTexts(column), QStringList{QString::number(column + 1)}) << column;
-    EXPECT_EQ(ColumnTexts(5), QStringList({"6", "16"}));
+    EXPECT_EQ(ColumnTexts(5), QStringList({"16"}));
+    EXPECT_EQ(TiQvLeftOutCount, 2);
+    EXPECT_EQ(TiQvFirstLeftOut.row, 1);
+    EXPECT_EQ(TiQvFirstLeftOut.field, 6);
+    EXPECT_EQ(TiQvFirstLeftOut.column, 5);
+    EXPECT_EQ(TiQvFirstLeftOut.text, QStringLiteral("6x"));
+    EXPECT_FALSE(TiQvFirstLeftOut.outOfRange);
     EXPECT_EQ(SlotWidths[7], 2);
     EXPECT_EQ(SlotWidths[9], 2);
 }
@@ -132,7 +145,7 @@ QString RandomCell(std::mt19937& random)
     };
     static const char* const kOthers[] = {
         "", " ", "0", "-0", "0.0", "00", "007", ".5", "-.25", "+3", "5.", "1.50", "-0.000", "1.5E3", "2e-30",
-        "1E400", "-1e+28", "abc", "12abc", "1;5", "--2", "1.2.3", "\t7", "\xef\xbc\x91\xef\xbc\x92.5", "12 5",
+        "1E400", "-1e+28", "abc", "12abc", "1;5", "--2", "1.2.3", "\x01" "7", "\xef\xbc\x91\xef\xbc\x92.5", "12 5",
         "79228162514264337593543950335", "79228162514264337593543950336", "0.0000000000000000000000000001",
         "99999999999999999999999999999", "-9999999999999999999999999999", "0.00000000000000000000000000001"};
     switch (pick(4)) {
@@ -157,7 +170,9 @@ QString RandomCell(std::mt19937& random)
 
 // Every number slot's entry is what reading its trimmed text with ToCalcNumber
 // gives and writing that back with ValueText, the log and the trust those
-// readings leave included, whatever way the build takes to get there.
+// readings leave included, whatever way the build takes to get there; a text
+// that is no number is not read, and one whose reading logs is left out too.
+// Each left-out cell keeps its text, and the first one is named.
 TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
 {
     std::mt19937 random(20261215);
@@ -179,15 +194,23 @@ TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
         ResetCalcState();
         std::array<std::vector<CalcValue>, 5> expected;
         std::array<int, 5> widest{};
-        for (const auto& row : cells) {
+        int leftOut = 0;
+        TiQvLeftOutCell first;
+        for (int r = 1; r <= rowCount; ++r) {
+            const auto& row = cells[static_cast<std::size_t>(r - 1)];
             for (std::size_t k = 0; k < 5; ++k) {
                 const QString trimmed = TrimBlanksView(row[k]).toString();
                 if (!IsPresentValue(trimmed))
                     continue;
-                const CalcValue number = ToCalcNumber(CalcValue(trimmed));
-                const QString written = ValueText(number);
-                if (!IsPresentValue(written))
+                const int errors = CalcErrorCount;
+                const CalcValue number = IsNumberText(trimmed) ? ToCalcNumber(CalcValue(trimmed)) : CalcValue();
+                if (number.isEmpty() || CalcErrorCount > errors) {
+                    if (leftOut++ == 0)
+                        first = {r, int(k) + 2, int(k) + 1, trimmed, !number.isEmpty()};
+                    widest[k] = std::max(widest[k], DisplayWidth(trimmed));
                     continue;
+                }
+                const QString written = ValueText(number);
                 expected[k].push_back(number);
                 widest[k] = std::max(widest[k], DisplayWidth(written));
             }
@@ -201,6 +224,12 @@ TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
         EXPECT_EQ(CalcErrorLog, log);
         EXPECT_EQ(ResultSignificantDigits, trust);
         EXPECT_EQ(DoubleOperationCount, doubles);
+        EXPECT_EQ(TiQvLeftOutCount, leftOut);
+        EXPECT_EQ(TiQvFirstLeftOut.row, first.row);
+        EXPECT_EQ(TiQvFirstLeftOut.field, first.field);
+        EXPECT_EQ(TiQvFirstLeftOut.column, first.column);
+        EXPECT_EQ(TiQvFirstLeftOut.text, first.text);
+        EXPECT_EQ(TiQvFirstLeftOut.outOfRange, first.outOfRange);
         for (std::size_t k = 0; k < 5; ++k) {
             ASSERT_EQ(ColumnCounts[k], int(expected[k].size())) << "column " << k + 1;
             EXPECT_EQ(SlotWidths[k + 2], widest[k]) << "column " << k + 1;

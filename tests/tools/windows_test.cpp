@@ -131,6 +131,73 @@ TEST_F(ToolWindows, StatisticsOfOnePastedColumn)
     EXPECT_EQ(host->messages.size(), 1);
 }
 
+// A spreadsheet's copy (TABs between the columns) gives its columns, whatever
+// separator is chosen; a letter among the numbers stays as typed, out of the
+// statistics, and one message says where it is.
+TEST_F(ToolWindows, StatisticsOfASpreadsheetPasteAndOfALetter)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    SetListText(w.Combo1, QStringLiteral("0"));
+    Paste(w.Text1, QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral(" 1 , 2.5 ,  ,  ,  \n 2 , 3.5 ,  ,  ,  \n 3 , 4.5 ,  ,  ,  \n"));
+    auto box = [&w](StatisticRow row, int column) { return w.resultBox(row, column)->text(); };
+    EXPECT_EQ(box(StatCount, 1), QStringLiteral("3"));
+    EXPECT_EQ(box(StatMean, 1), QStringLiteral("2"));
+    EXPECT_EQ(box(StatCount, 2), QStringLiteral("3"));
+    EXPECT_EQ(box(StatMean, 2), QStringLiteral("3.5"));
+    EXPECT_EQ(box(StatMin, 2), QStringLiteral("2.5"));
+    EXPECT_EQ(box(StatCount, 3), QStringLiteral(" "));
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    Paste(w.Text1, QStringLiteral("12.5，3\n13.5，ab\n14.5，4\n"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(),
+              QStringLiteral(" 12.5 ,  3 ,  ,  ,  \n 13.5 , ab ,  ,  ,  \n 14.5 ,  4 ,  ,  ,  \n"));
+    EXPECT_EQ(box(StatCount, 1), QStringLiteral("3"));
+    EXPECT_EQ(box(StatCount, 2), QStringLiteral("2"));
+    EXPECT_EQ(box(StatMin, 2), QStringLiteral("3"));
+    EXPECT_EQ(box(StatMean, 2), QStringLiteral("3.5"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 1 个数据没有参加统计（不是数字，或超出数值范围）。\r\n"
+                                                  "第一个在第 2 行第 2 项（第 2 列数字）：“ab”不是数字。"));
+}
+
+// Six numbers pasted under the example rows (前 1 列为序号) fall in the label
+// column: the results are the examples', and one message says that six rows
+// were read that way, from row 5 on.
+TEST_F(ToolWindows, StatisticsOfAColumnPastedUnderTheExamples)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key_End, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("11\n12\n13\n14\n15\n16\n"));
+    QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(w.Text1->toPlainText().endsWith(QStringLiteral("98.72\n11\n12\n13\n14\n15\n16\n")));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("例1  , 2 ,  3.468 , 4 , 51.987 ,  \n"
+                                                     "例2  , 2 ,  6.324 , 5 , 63.985 ,  \n"
+                                                     "例3  , 2 ,  3.236 , 6 ,  45.78 ,  \n"
+                                                     "例4  , 2 , -0.235 , 7 ,  98.72 ,  \n"
+                                                     "11   ,   ,        ,   ,        ,  \n"
+                                                     "12   ,   ,        ,   ,        ,  \n"
+                                                     "13   ,   ,        ,   ,        ,  \n"
+                                                     "14   ,   ,        ,   ,        ,  \n"
+                                                     "15   ,   ,        ,   ,        ,  \n"
+                                                     "16   ,   ,        ,   ,        ,  \n"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(w.resultBox(StatCount, k)->text(), QStringLiteral("4")) << k;
+    EXPECT_EQ(w.resultBox(StatSum, 1)->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.resultBox(StatCount, 5)->text(), QStringLiteral(" "));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("有 6 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），"
+                             "已按“前 1 列为序号”读取：序号列中的数字不参加统计。第一处在第 5 行。\r\n"
+                             "如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"));
+}
+
 // Columns beyond the range of the core's numbers: a statistic the core could
 // not compute shows the failure text (the core's message in its tooltip),
 // never the core's fallback 1, and nothing computed from it shows a number.
@@ -402,6 +469,22 @@ TEST_F(ToolWindows, BaseCalculatorTypes255AfterAChangeOfBase)
     click(w.DigitKey[0]);
     click(w.DigitKey[1]);
     EXPECT_EQ(w.Text2->text(), QStringLiteral("01"));
+
+    // After a compute: the box it found empty holds its "0", which 7 replaces;
+    // a "0" typed before the compute stays a digit.
+    click(w.Command21);
+    click(w.Command23);
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("0"));
+    QTest::mouseClick(w.Text2, Qt::LeftButton);
+    click(w.DigitKey[7]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("7"));
+    click(w.Command21);
+    click(w.DigitKey[0]);
+    click(w.Command23);
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("0"));
+    QTest::mouseClick(w.Text2, Qt::LeftButton);
+    click(w.DigitKey[7]);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("07"));
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
@@ -414,6 +497,8 @@ namespace {
 //       --gtest_filter=ToolWindowLook.DISABLED_Show   (one command line)
 // with Form201, FormDC2, Form202 or Form203; the window stays open until closed.
 // Form201-column shows the statistics of one pasted column (its refusal),
+// Form201-tab those of a spreadsheet's copy of two columns, Form201-under
+// those of six numbers pasted under the example rows (the message),
 // Form203-255 the base calculator after 十进制 and the keys 2, 5, 5.
 TEST(ToolWindowLook, DISABLED_Show)
 {
@@ -427,12 +512,19 @@ TEST(ToolWindowLook, DISABLED_Show)
         w = std::make_unique<AngleConverterWindow>();
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
-    } else if (name == QStringLiteral("Form201-column")) {
-        // One pasted column with "前 1 列为序号": the refusal over the window.
+    } else if (name.startsWith(QStringLiteral("Form201-"))) {
+        // The variants named above; "tab" with "前 0 列为序号".
+        const QString variant = name.mid(8);
         auto* s = new StatisticsWindow;
         w.reset(s);
-        QTimer::singleShot(300, s, [s] {
-            s->Text1->setPlainText(QStringLiteral("12.51\n13.20\n11.8\n"));
+        QTimer::singleShot(300, s, [s, variant] {
+            if (variant == QStringLiteral("tab"))
+                SetListText(s->Combo1, QStringLiteral("0"));
+            if (variant == QStringLiteral("under"))
+                s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
+            else
+                s->Text1->setPlainText(variant == QStringLiteral("tab") ? QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n")
+                                                                        : QStringLiteral("12.51\n13.20\n11.8\n"));
             QTest::mouseClick(s->Command1, Qt::LeftButton);
         });
     } else if (name == QStringLiteral("Form203-255")) {

@@ -199,6 +199,8 @@ void StatisticsWindow::runStatistics()
     }
     if (!run.refusal.isEmpty())
         ShowMessage(run.refusal);
+    else if (!run.notice.isEmpty())
+        ShowMessage(run.notice);
 }
 
 void StatisticsWindow::clearResults()
