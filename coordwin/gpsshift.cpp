@@ -85,7 +85,7 @@ const GpsBoxRule& GpsBoxRuleOf(int box)
 QString GpsBoxText(int box, const QString& text)
 {
     const GpsBoxRule& rule = GpsBoxRuleOf(box);
-    if (!MaskTakesText(text, QString::fromLatin1(rule.pattern)))
+    if (!MaskTakesText(text, QString::fromLatin1(rule.pattern), rule.integerDigits))
         return text;
     const QString masked = MaskNumberInput(text, QString::fromLatin1(rule.pattern), rule.integerDigits);
     if (*rule.upper == 0)
@@ -122,7 +122,9 @@ QString GpsUnreadBoxes(const GpsBoxTexts& texts)
         const bool degrees = box == GpsLatDegrees || box == GpsLonDegrees;
         if (t.trimmed().isEmpty())
             empty << QString::fromUtf16(names[box]);
-        else if ((!OneNumber(t) || !MaskTakesText(t.trimmed(), QString::fromLatin1(kRules[size_t(box)].pattern)))
+        else if ((!OneNumber(t)
+                  || !MaskTakesText(t.trimmed(), QString::fromLatin1(kRules[size_t(box)].pattern),
+                                    kRules[size_t(box)].integerDigits))
                  && !(degrees && t.trimmed() == QLatin1String("-")))
             unread << QString::fromUtf16(names[box]) + QStringLiteral("“") + t + QStringLiteral("”");
     }

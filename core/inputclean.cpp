@@ -265,10 +265,11 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
     }
 }
 
-bool MaskTakesText(const QString& text, const QString& pattern)
+bool MaskTakesText(const QString& text, const QString& pattern, int integerCharacters)
 {
     const QString format = pattern.trimmed();
     const bool hasPoint = format.contains(u'.');
+    qsizetype integerDigits = 0;
     const bool signedPattern = format.startsWith(u'-');
     QString s = text;
     if (s.contains(u' ') || s.contains(QChar(0x3000)))
@@ -286,9 +287,11 @@ bool MaskTakesText(const QString& text, const QString& pattern)
                 return false;
         } else if (!(c >= u'0' && c <= u'9')) {
             return false;
+        } else if (points == 0) {
+            ++integerDigits;
         }
     }
-    return true;
+    return integerCharacters < 0 || integerDigits <= integerCharacters;
 }
 
 CalcValue ToDecimalOrZero(const QString& text)

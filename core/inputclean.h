@@ -34,7 +34,10 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
 // be masked to 656256.123 or, typed, to 656.256. A blank at either end counts
 // too: "656 " is where such a typo begins, and masking it would put the caret
 // behind the point.
-bool MaskTakesText(const QString& text, const QString& pattern);
+// With a budget of integer characters (MaskNumberInput's), a text with more
+// integer digits is not taken either: a pasted "38656256.123" in a six-digit box
+// would be cut to 386562.123. Decimals beyond the pattern's are still cut.
+bool MaskTakesText(const QString& text, const QString& pattern, int integerCharacters = -1);
 // The text as a decimal; decimal 0 when it is no number.
 CalcValue ToDecimalOrZero(const QString& text);
 // Each item of a comma-separated list rewritten as a decimal, joined by ", ".

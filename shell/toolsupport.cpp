@@ -85,7 +85,7 @@ void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerChar
         const int caret = box->cursorPosition();
         const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
             && caret <= text.size() - padding->size();
-        if (!MaskTakesText(text, pattern)) {
+        if (!MaskTakesText(text, pattern, integerCharacters)) {
             if (paddingStands) {
                 // What the user typed stays as typed; the mask's zeros behind it go.
                 const QString typed = text.chopped(padding->size());

@@ -98,7 +98,7 @@ TEST_F(GpsWindowTest, TypingIsMaskedAndCutToTheLimits)
         {&FormZB4::TextA1, "95", "89"},         {&FormZB4::TextA1, "-95", "-89"},
         {&FormZB4::TextA2, "75", "59"},         {&FormZB4::TextA3, "60", "59.999"},
         {&FormZB4::TextA4, "-180", "-179"},     {&FormZB4::TextA6, "7.5", "7.500"},
-        {&FormZB4::TextB2, "3965625", "396562.000"}, // no room for a zone number
+        {&FormZB4::TextB2, "3965625", "3965625"}, // no room for a zone number: kept for the computation to name
         {&FormZB4::TextB1, "-12", "-12.000"},
     };
     for (const Case& c : cases) {
@@ -147,8 +147,10 @@ TEST_F(GpsWindowTest, ComputesTheShiftsFromTheBoxesAsRead)
     for (int box = 0; box < GpsBoxCount; ++box) {
         w->dcButton4->click();
         ASSERT_FALSE(w->TextC1->text().isEmpty());
+        const QString before = w->InputBox(box)->text();
         QTest::keyClicks(w->InputBox(box), QStringLiteral("1"));
         EXPECT_EQ(Results(), (QStringList{"", "", ""})) << "an input change empties them: box " << box;
+        SetBoxText(w->InputBox(box), before);
     }
     EXPECT_TRUE(host->messages.isEmpty());
 }

@@ -18,9 +18,10 @@ TEST(GpsShift, BoxesKeepTheirMasksAndLimits)
     const Case cases[] = {
         {GpsLatDegrees, "95", "89"},      {GpsLatDegrees, "-95", "-89"},   {GpsLatDegrees, "-", "-"},
         {GpsLatMinutes, "75", "59"},      {GpsLatSeconds, "60", "59.999"}, {GpsLatSeconds, "7.5", "7.500"},
-        {GpsLonDegrees, "-200", "-179"},  {GpsLonDegrees, "1234", "123"},  {GpsLonMinutes, "-5", "-5"},
-        {GpsMeasuredHeight, "-12345", "-1234.000"}, {GpsKnownX, "4016522.3456", "4016522.345"},
-        {GpsKnownY, "39656256.1", "396562.100"},    {GpsKnownY, "-5", "-5"}, // kept, not read as 5: the computation names it
+        {GpsLonDegrees, "-200", "-179"},  {GpsLonDegrees, "1234", "1234"},  {GpsLonMinutes, "-5", "-5"},
+        {GpsMeasuredHeight, "-12345", "-12345"}, {GpsKnownX, "4016522.3456", "4016522.345"},
+        {GpsKnownY, "39656256.1", "39656256.1"}, // more digits than the box keeps: kept, not cut
+         {GpsKnownY, "-5", "-5"}, // kept, not read as 5: the computation names it
         // The limits themselves, in the longitude boxes as well as the latitude ones.
         {GpsLatDegrees, "90", "89"},      {GpsLatDegrees, "89", "89"},     {GpsLatMinutes, "60", "59"},
         {GpsLonDegrees, "180", "179"},    {GpsLonDegrees, "-180", "-179"}, {GpsLonMinutes, "60", "59"},
@@ -96,7 +97,9 @@ TEST(GpsShift, BoxesWithoutANumberAreNamed)
     t[GpsLonMinutes] = QStringLiteral("-5");
     t[GpsKnownHeight] = QStringLiteral("1O");
     t[GpsLatSeconds] = QString();
+    t[GpsKnownY] = QStringLiteral("39564702.598"); // pasted with its zone number: more digits than the box keeps
     EXPECT_EQ(GpsUnreadBoxes(t), QStringLiteral("这些输入框中没有输入数值：\r\n纬度--北B：(秒)\r\n\r\n"
                                                  "这些输入框中不是一个数：\r\n经度--东L：(分)“-5”\r\n"
+                                                 "已知公里网坐标 经向--东Y：“39564702.598”\r\n"
                                                  "已知公里网坐标 高程-- H：“1O”\r\n\r\n请输入或修改后再计算。"));
 }

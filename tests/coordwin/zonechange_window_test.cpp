@@ -153,13 +153,13 @@ TEST_F(ZoneChangeWindowTest, RefusalsShowErrorAndTheReason)
 TEST_F(ZoneChangeWindowTest, InputBoxesMaskTheirText)
 {
     SetBoxText(w->TextY1, QStringLiteral("1000000"));
-    EXPECT_EQ(w->TextY1->text(), QStringLiteral("100000.000")) << "six integer digits: no zone number";
+    EXPECT_EQ(w->TextY1->text(), QStringLiteral("1000000")) << "six integer digits: kept, never cut to another number";
     SetBoxText(w->TextY1, QStringLiteral("-12"));
     EXPECT_EQ(w->TextY1->text(), QStringLiteral("-12")) << "the box takes no minus: kept, not read as 12";
     SetBoxText(w->TextX1, QStringLiteral("-４０１６５２２。３４５６"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("-4016522.345"));
     SetBoxText(w->TextX1, QStringLiteral("123456789"));
-    EXPECT_EQ(w->TextX1->text(), QStringLiteral("12345678.000"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("123456789"));
 }
 
 // A box that does not read as one number is refused by name and keeps its text:
@@ -177,6 +177,8 @@ TEST_F(ZoneChangeWindowTest, ABoxThatIsNotOneNumberIsRefusedByNameAndKept)
         {&FormZB2::TextX1, "40165２2,345", "错误?原始公里网(X)“40165２2,345”不是一个数，请修改!"},
         {&FormZB2::TextX1, "4016522.3a5", "错误?原始公里网(X)“4016522.3a5”不是一个数，请修改!"},
         {&FormZB2::TextY1, "", "错误?原始公里网(Y)没有输入数值!"},
+        // More digits than the box keeps: pasted with its zone number, not cut to 386562.123.
+        {&FormZB2::TextY1, "38656256.123", "错误?公里网(Y)应取值 0 至 1000000 之内!"},
     };
     for (const Case& c : cases) {
         Open();

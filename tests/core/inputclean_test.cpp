@@ -165,6 +165,31 @@ TEST(InputCleaners, MaskTakesOnlyTextsItMerelyShapes)
         EXPECT_EQ(MaskTakesText(c.input, c.pattern), c.takes) << c.input.toStdString() << " " << c.pattern.toStdString();
 }
 
+TEST(InputCleaners, MaskTakesNoMoreDigitsThanItsBoxKeeps)
+{
+    // With the box's budget, digits the mask would cut leave the text as typed.
+    struct Budget {
+        QString input;
+        QString pattern;
+        int integerCharacters;
+        bool takes;
+    };
+    const Budget cases[] = {
+        {u"656256.123"_s, u"0.000"_s, 6, true},
+        {u"38656256.123"_s, u"0.000"_s, 6, false}, // a pasted zone number: not 386562.123
+        {u"6562561"_s, u"0.000"_s, 6, false},
+        {u"656256.1234"_s, u"0.000"_s, 6, true},   // the box's decimals: cut as it is typed
+        {u"-4399999.999"_s, u"-0.000"_s, 8, true},
+        {u"-123456789"_s, u"-0.000"_s, 8, false},
+        {u"59"_s, u"00"_s, 2, true},
+        {u"159"_s, u"00"_s, 2, false},
+        {u""_s, u"0.000"_s, 6, true},
+    };
+    for (const Budget& c : cases)
+        EXPECT_EQ(MaskTakesText(c.input, c.pattern, c.integerCharacters), c.takes)
+            << c.input.toStdString() << " " << c.pattern.toStdString();
+}
+
 TEST(InputCleaners, NormaliseNumberList)
 {
     const Line cases[] = {
