@@ -8,6 +8,7 @@
 #include "fieldtools/ui/fieldwindow.h"
 #include "grid/flexgrid.h"
 #include "grid/text/gridtext.h"
+#include "platform/host.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dcbutton.h"
@@ -84,7 +85,9 @@ void AttitudeWindow::gridEntered()
 
 void AttitudeWindow::gridLeft()
 {
-    m_points = ReadGridPoints(FlexGrid1);
+    // A cell that does not read is kept as typed: nothing is tidied or read;
+    // the run names it.
+    m_points = UnreadGridCell(FlexGrid1).isEmpty() ? ReadGridPoints(FlexGrid1) : FieldPoints();
     ComboID->clear();
     for (const QString& id : m_points.ids)
         ComboID->addItem(id);
@@ -96,6 +99,14 @@ void AttitudeWindow::gridLeft()
 void AttitudeWindow::run()
 {
     BusyPointer busy;
+    const QString unread = UnreadGridCell(FlexGrid1);
+    if (!unread.isEmpty()) {
+        m_points = FieldPoints();
+        ComboID->clear();
+        SetCrLfText(Text2, QStringLiteral(" "));
+        ShowMessage(unread, windowTitle());
+        return;
+    }
     int first = ComboID->currentIndex();
     if (first < 0) { // no point chosen while the grid kept the focus: read it now, from the first
         m_points = ReadGridPoints(FlexGrid1);

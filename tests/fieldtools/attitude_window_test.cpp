@@ -94,3 +94,37 @@ TEST_F(AttitudeWindowTest, GeneratedIdsAndTooFewPoints)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), QStringLiteral("点数少于3个，无法完成面体产状计算。"));
 }
+
+TEST_F(AttitudeWindowTest, ACellThatIsNoNumberIsNamedAndKept)
+{
+    // A letter O typed for a zero in D02's H: the cell keeps it, nothing is
+    // computed, and the message names the row and the column.
+    FlexGrid* g = w->FlexGrid1;
+    enterGrid();
+    g->setCellText(2, 3, QStringLiteral("2O.5"));
+    QStringList cells;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            cells << g->cellText(r, c);
+    leaveGrid();
+    EXPECT_EQ(w->ComboID->count(), 0);
+    QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("第 2 行（D02）的 H(M) 值“2O.5”不是一个数，请修改后再计算。"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("面体的产状"));
+    EXPECT_EQ(report(), QStringLiteral(" "));
+    QStringList after;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            after << g->cellText(r, c);
+    EXPECT_EQ(after, cells) << "every cell as the user left it";
+
+    // Mended, the three points are computed.
+    host->messages.clear();
+    enterGrid();
+    g->setCellText(2, 3, QStringLiteral("20.5"));
+    leaveGrid();
+    QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(heading(), QStringLiteral("   用序号为  D01  D02  D03  的三点确定面体 。"));
+}
