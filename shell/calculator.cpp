@@ -121,9 +121,9 @@ void SetButtonColour(QPushButton* b, const QColor& c)
 const QString kResultTip = QStringLiteral("运算结果显示在此处，尾部用__补齐小数位数。");
 
 // The result box: a read-only line that tells where its text columns begin.
-class ResultBox : public QLineEdit {
+class CalculatorResultBox : public QLineEdit {
 public:
-    explicit ResultBox(QWidget* parent) : QLineEdit(parent)
+    explicit CalculatorResultBox(QWidget* parent) : QLineEdit(parent)
     {
         setToolTip(kResultTip);
         // Any text but a cut message puts the box's own tooltip back.
@@ -169,7 +169,7 @@ private:
 // point column 31 (long every ten), and the point mark "．" over column 31.
 class ResultRuler : public QWidget {
 public:
-    ResultRuler(ResultBox* box, QWidget* parent) : QWidget(parent), box_(box) {}
+    ResultRuler(CalculatorResultBox* box, QWidget* parent) : QWidget(parent), box_(box) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -195,7 +195,7 @@ protected:
     }
 
 private:
-    ResultBox* box_;
+    CalculatorResultBox* box_;
 };
 
 Form1::Form1(QWidget* parent) : QDialog(parent)
@@ -327,7 +327,7 @@ void Form1::buildControls()
     label2->setToolTip(QStringLiteral("计算结果"));
     label2->setGeometry(10, 166, 22, 36);
 
-    text2_ = new ResultBox(this);
+    text2_ = new CalculatorResultBox(this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setReadOnly(true);
     text2_->setFont(ResultFont());

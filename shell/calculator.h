@@ -20,7 +20,7 @@ namespace qy {
 
 class DcButton;
 class ClickLabel;
-class ResultBox;
+class CalculatorResultBox;
 class ResultRuler;
 
 // The code word that, typed alone into the expression box, makes a click on the
@@ -74,7 +74,7 @@ private:
     void putCaretAtSaved();
 
     QPlainTextEdit* text1_ = nullptr;
-    ResultBox* text2_ = nullptr;
+    CalculatorResultBox* text2_ = nullptr;
     QPlainTextEdit* text3_ = nullptr;
     QLineEdit* text4_ = nullptr;
     QComboBox* combo1_ = nullptr;
