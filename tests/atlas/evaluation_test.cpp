@@ -88,6 +88,22 @@ TEST(AtlasResult, APackedAngleAsTheOnlyOutputCarriesSixtySeconds)
     ResetCalcState();
 }
 
+TEST(AtlasResult, APackedAngleAtNoneOrTwoDecimalsIsTheNearestDegreeOrMinute)
+{
+    // 29.4930555555555556 degrees is 29°29′35″: to the minute 29°30′, never 29.29;
+    // 29.75 degrees is 29°45′: to the degree 30°, never 29.
+    auto rows = Rows({{1, QStringLiteral("29.4930555555555556")}, {2, QStringLiteral("29.75")}});
+    PrepareFormulaVariables(rows, {2, 1, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=BTD(X);")).resultText, QStringLiteral("R = 29.3"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("(BTD(X))")).resultText, Blanks(28) + QStringLiteral("29.3") + Fill(1));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("-BTD(X)")).resultText, Blanks(27) + QStringLiteral("-29.3") + Fill(1));
+    PrepareFormulaVariables(rows, {0, 1, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=BTD(Y);")).resultText, QStringLiteral("R = 30"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("BTD(Y)")).resultText, Blanks(28) + QStringLiteral("30."));
+    DecimalPlaces = 8;
+    ResetCalcState();
+}
+
 TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
 {
     auto rows = Rows({{1, QStringLiteral(" 1,234.5 ")}, {6, QStringLiteral("０.６")}, {20, QStringLiteral(" 2,000.5 ")},
