@@ -233,6 +233,14 @@ TEST(AtlasInputs, RowsThePageShowsAreRefusedUnlessTheyReadAsNumbers)
          true, {QStringLiteral("  参数 h（U）有 3 个数，参数 n（V）有 2 个数，两组数应一样多！")}},
         {Rows({{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {21, QStringLiteral("1, 2, 3")}, {22, QStringLiteral("1, 2")}}),
          false, {}},
+        // Beyond the range of the calculation numbers: named as such, never
+        // carried on as 0 (no double holds 1E400, no decimal 1E30).
+        {Rows({{1, QStringLiteral("1E400")}, {2, QStringLiteral("-1E30")}, {21, QStringLiteral("1, -1E400, 1E30")},
+               {22, QStringLiteral("7.9E28")}}),
+         false,
+         {QStringLiteral("  参数 Q（X）的输入“1E400”超出计算范围！"), QStringLiteral("  参数 s（Y）的输入“-1E30”超出计算范围！"),
+          QStringLiteral("  参数 h（U）的第 2 个数“-1E400”超出计算范围！"),
+          QStringLiteral("  参数 h（U）的第 3 个数“1E30”超出计算范围！")}},
     };
     for (const Row& c : cases)
         EXPECT_EQ(RefuseParameterRows(c.rows, page, c.paired), c.refusals) << qPrintable(c.rows[0]);
