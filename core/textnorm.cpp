@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "core/typedreading.h"
 #include "platform/doubles.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -106,31 +107,18 @@ QString NormaliseNumberText(const QString& text)
 
 std::optional<QString> OneNumberText(const QString& text)
 {
-    QString s(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        // Blanks and separators stay, so that one inside the number is refused.
-        const bool kept = c == u' ' || c == 0xFE50 || c == 0xFF0C || c == u',';
-        s[i] = c == 0x3000 ? QChar(u' ') : QChar(kept ? c : NumberCharacter(c, true));
-    }
-    s = s.trimmed();
-    if (s.isEmpty())
+    const NumberReading r = ReadNumber(text);
+    if (!r.reads())
         return std::nullopt;
-    try {
-        if (!std::isfinite(StrictTextToDouble(s)))
-            return std::nullopt;
-    } catch (const NumberError&) {
-        return std::nullopt;
-    }
-    return s;
+    return r.plain();
 }
 
 std::optional<double> OneNumber(const QString& text)
 {
-    const std::optional<QString> t = OneNumberText(text);
-    if (!t)
+    const NumberReading r = ReadNumber(text);
+    if (!r.reads())
         return std::nullopt;
-    return StrictTextToDouble(*t);
+    return r.value;
 }
 
 QString NormaliseFullWidthText(const QString& text)

@@ -57,8 +57,8 @@ TEST(TextNormalisers, OneNumberText)
     const Line cases[] = {
         {u"656256.123"_s, u"656256.123"_s},
         {u" -４０１６５２２。３４５ "_s, u"-4016522.345"_s},
-        {u"　1e3	"_s, u"1E3"_s},
-        {u"+5"_s, u"+5"_s},
+        {u"　1e3	"_s, u"1e3"_s},
+        {u"+5"_s, u"5"_s},
         {u"0."_s, u"0."_s},
         {u"656 256.123"_s, u""_s},
         {u"１２，３４５"_s, u""_s},

@@ -1,0 +1,147 @@
+#pragma once
+// The one reading of what a user types into a box, a grid cell, a list or a
+// pasted table, for every window. Each reading returns the value or the reason
+// it does not read, from the same parse: nothing is first checked strictly and
+// then read leniently, and a text that does not read is never taken as 0 or as
+// another number.
+//
+// A number: blanks around it are ignored (half- and full-width, TAB, no-break);
+// full-width digits, points, signs and "Ｅ" read as their half-width forms (the
+// Chinese full stop "。" and the middle dot as a point, the variant dashes and
+// the minus sign as "-"); then an optional sign, digits with at most one point
+// (one digit at least) and an optional exponent ("E" or "e", a sign, digits).
+// A blank or a comma inside, a letter (O for 0, l for 1), a second point, a
+// lone sign or any other character make it no number; so does a value beyond
+// the double range (1E309), which is told apart. A value below the smallest
+// double reads as 0, as the arithmetic takes it.
+//
+// A pasted table cell reads the same and, besides, with thousands separators in
+// groups of three ("1,000", "-12,500.5"), as spreadsheets copy "#,##0".
+//
+// An angle is read in one of the grids' forms: marked (degrees "°", then
+// optionally minutes "′", then optionally seconds "″", each mark at most once
+// and in this order; the last mark may be left out), colon-separated
+// ("39:59:59.9" or "39:59"), packed degrees ("117.4515857": two digits of
+// minutes, two of whole seconds, the rest a fraction of a second; fewer digits
+// are padded with zeros) or decimal degrees. Each piece is one number read
+// strictly (digits with at most one point), only the last piece may have a
+// fraction, and minutes and seconds are below 60. A sign may stand in front.
+// Typographic and full-width marks read as the marks ("'" and "’" as "′", the
+// ASCII and typographic double quotes as "″", "：" as ":"). Blanks may stand
+// next to a mark, never inside a piece.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace qy {
+
+// Why a text does not read as a number.
+enum class TypedFault : unsigned char {
+    None,        // it reads
+    Empty,       // nothing but blanks
+    BlankInside, // blanks between numbers: "656 256.123", "12 8 30.5"
+    CommaInside, // a comma inside a number: "1,000" in a box, "1,0"
+    NotNumber,   // a letter, a second point, a lone or misplaced sign, any other character
+    BeyondRange, // a number beyond the double range: "1E309"
+};
+
+// What a number that reads holds, for boxes whose pattern takes less than any number.
+struct NumberShape {
+    bool negative = false;  // a minus in front
+    bool exponent = false;  // an exponent
+    int integerDigits = 0;  // digits before the point (or of the whole mantissa)
+    int decimals = 0;       // digits after the point
+};
+
+class NumberReading {
+public:
+    TypedFault fault = TypedFault::Empty;
+    double value = 0.0; // the number when it reads, else 0
+    NumberShape shape;
+
+    bool reads() const { return fault == TypedFault::None; }
+    // The number as plain half-width text ("-1.5E3", "0656256.123"): what was
+    // read, for a reading as a 28-digit decimal. Empty when it does not read.
+    QString plain() const;
+
+private:
+    friend struct NumberScan;
+    static constexpr int kBuffer = 64;
+    char buffer_[kBuffer]{};
+    unsigned char length_ = 0;
+    QString longPlain_; // a plain text longer than the buffer
+};
+
+// A box's or a list item's text.
+NumberReading ReadNumber(QStringView typed);
+// A pasted table cell's text (thousands separators in groups of three read).
+NumberReading ReadTableCell(QStringView typed);
+
+// The words that follow a quoted text in a message: "…“5620OO”不是一个数".
+QString TypedFaultWords(TypedFault fault);
+
+// A box whose pattern takes less than any number.
+struct NumberBox {
+    bool negative = true;   // takes a minus
+    bool exponent = true;   // takes an exponent
+    int integerDigits = -1; // takes at most this many digits before the point; -1 any
+    int decimals = -1;      // takes at most this many digits after the point; -1 any, 0 whole numbers only
+};
+// Empty when the reading is a number the box takes; for a number the box does
+// not take, the words saying what the box takes ("不能为负数", "不能写成指数形式",
+// "整数部分最多 6 位", "不能有小数", "小数部分最多 3 位"); for a text that is no
+// number, TypedFaultWords. Zeros in front of the integer digits are no digits
+// of the number: "0656256.123" has six ("00.5" one, the zero before the point).
+QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box);
+
+// The items of a typed list, split at every comma (half- or full-width), as
+// typed (not trimmed). "" gives one empty item.
+QStringList SplitListItems(QStringView text);
+// The cells of one pasted table line, split at TABs only, as typed.
+QStringList SplitTableCells(QStringView line);
+
+// Why a text does not read as an angle.
+enum class AngleFault : unsigned char {
+    None,
+    Empty,           // nothing but blanks
+    NotAngle,        // a character no angle holds, or no digit
+    MarkOrder,       // a mark twice, out of order, or minutes and seconds without the marks before them
+    PieceNotNumber,  // a piece that is no number: "14.1.2″", a blank inside a piece
+    PieceOver60,     // minutes or seconds of 60 or more after a larger unit
+    FractionNotLast, // a fraction in a piece that another piece follows
+    BeyondRange,     // a number beyond the double range
+};
+
+enum class AngleNotation : unsigned char { Marked = 1, Colon = 2, Packed = 3, Decimal = 4 };
+
+struct AngleReading {
+    AngleFault fault = AngleFault::Empty;
+    AngleNotation notation = AngleNotation::Decimal; // the notation the text was read in
+    bool negative = false;
+    // The pieces as written, without the sign: for decimal degrees `degrees` holds
+    // the whole value and the others 0; a piece left out is 0.
+    double degrees = 0.0, minutes = 0.0, seconds = 0.0;
+
+    bool reads() const { return fault == AngleFault::None; }
+    // Signed decimal degrees of the pieces; 0 when it does not read.
+    double value() const;
+};
+
+// Reads a text as an angle: marked when it holds a degree, minute or second
+// mark, colon-separated when it holds a colon, else as a plain number in
+// `plain` (Packed or Decimal).
+AngleReading ReadAngle(QStringView typed, AngleNotation plain);
+// True when the text holds a degree, minute or second mark or a colon, so that
+// ReadAngle reads it as a marked or colon-separated angle and never as a plain
+// number.
+bool HoldsAngleMarks(QStringView typed);
+// The signed packed degree number (ddd.mmss…: two digits of minutes, two of
+// whole seconds, the rest a fraction of a second) of an angle that reads,
+// worked out in decimals from the pieces so that none of their digits is lost:
+// 117°45′14.1234″ gives 117.45141234. A fraction of a degree or of a minute
+// becomes minutes and seconds (117.5° gives 117.30). 0 when it does not read.
+double PackedDegrees(const AngleReading& angle);
+// The words that follow a quoted text in a message: "…“117°4514″”的分或秒不小于 60".
+QString AngleFaultWords(AngleFault fault);
+
+} // namespace qy

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/printers.h"
+
+#include <cmath>
+
+#include "core/typedreading.h"
+
+using namespace qy;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "" in `plain` stands for a text that does not read.
+struct NumberLine {
+    QString typed;
+    TypedFault fault;
+    QString plain;
+    double value;
+};
+
+} // namespace
+
+TEST(TypedReading, NumbersReadOneWay)
+{
+    using F = TypedFault;
+    const NumberLine cases[] = {
+        {u"656256.123"_s, F::None, u"656256.123"_s, 656256.123},
+        {u" -４０１６５２２。３４５ "_s, F::None, u"-4016522.345"_s, -4016522.345},
+        {u"　1e3\t"_s, F::None, u"1e3"_s, 1000},
+        {u"5e5"_s, F::None, u"5e5"_s, 500000},
+        {u"+500000"_s, F::None, u"500000"_s, 500000},
+        {u"＋７ｅ２"_s, F::None, u"7e2"_s, 700},
+        {u"−12.5"_s, F::None, u"-12.5"_s, -12.5},
+        {u".5"_s, F::None, u".5"_s, 0.5},
+        {u"5."_s, F::None, u"5."_s, 5},
+        {u"0656256.123"_s, F::None, u"0656256.123"_s, 656256.123},
+        {u"1E-400"_s, F::None, u"1e-400"_s, 0},
+        {u"1.5E+3"_s, F::None, u"1.5e+3"_s, 1500},
+        {u""_s, F::Empty, u""_s, 0},
+        {u" \u3000 "_s, F::Empty, u""_s, 0},
+        {u"656 256.123"_s, F::BlankInside, u""_s, 0},
+        {u"4 391 819.316"_s, F::BlankInside, u""_s, 0},
+        {u"12 8 30.5"_s, F::BlankInside, u""_s, 0},
+        {u"1,000"_s, F::CommaInside, u""_s, 0},
+        {u"1，0"_s, F::CommaInside, u""_s, 0},
+        {u"439177O.000"_s, F::NotNumber, u""_s, 0},
+        {u"23.44l"_s, F::NotNumber, u""_s, 0},
+        {u"43918l9.316"_s, F::NotNumber, u""_s, 0},
+        {u"5620OO"_s, F::NotNumber, u""_s, 0},
+        {u"1OOOOO"_s, F::NotNumber, u""_s, 0},
+        {u"l17.05"_s, F::NotNumber, u""_s, 0},
+        {u"1.2.3"_s, F::NotNumber, u""_s, 0},
+        {u"-"_s, F::NotNumber, u""_s, 0},
+        {u"."_s, F::NotNumber, u""_s, 0},
+        {u"--5"_s, F::NotNumber, u""_s, 0},
+        {u"5-"_s, F::NotNumber, u""_s, 0},
+        {u"1e"_s, F::NotNumber, u""_s, 0},
+        {u"1e+"_s, F::NotNumber, u""_s, 0},
+        {u"±5"_s, F::NotNumber, u""_s, 0},
+        {u"5%"_s, F::NotNumber, u""_s, 0},
+        {u"1 a"_s, F::NotNumber, u""_s, 0},
+        {u"&H10"_s, F::NotNumber, u""_s, 0},
+        {u"1D3"_s, F::NotNumber, u""_s, 0},
+        {u"1E309"_s, F::BeyondRange, u""_s, 0},
+        {u"1e999"_s, F::BeyondRange, u""_s, 0},
+        {u"-1E400"_s, F::BeyondRange, u""_s, 0},
+    };
+    for (const NumberLine& c : cases) {
+        const NumberReading r = ReadNumber(c.typed);
+        EXPECT_EQ(r.fault, c.fault) << c.typed.toStdString();
+        EXPECT_EQ(r.plain(), c.plain) << c.typed.toStdString();
+        EXPECT_EQ(r.value, c.value) << c.typed.toStdString();
+    }
+}
+
+TEST(TypedReading, ALongNumberKeepsItsDigits)
+{
+    const QString digits = u"1234567890123456789012345678901234567890123456789012345678901234567890.5"_s;
+    const NumberReading r = ReadNumber(digits);
+    ASSERT_TRUE(r.reads());
+    EXPECT_EQ(r.plain(), digits);
+    EXPECT_DOUBLE_EQ(r.value, 1.2345678901234568e69);
+    EXPECT_EQ(ReadNumber(digits + u"x"_s).fault, TypedFault::NotNumber);
+}
+
+TEST(TypedReading, TableCellsReadThousandsInGroupsOfThree)
+{
+    using F = TypedFault;
+    const NumberLine cases[] = {
+        {u"1,000"_s, F::None, u"1000"_s, 1000},
+        {u"12,500.5"_s, F::None, u"12500.5"_s, 12500.5},
+        {u"-1,234,567"_s, F::None, u"-1234567"_s, -1234567},
+        {u" 2,500 "_s, F::None, u"2500"_s, 2500},
+        {u"1,0"_s, F::CommaInside, u""_s, 0},
+        {u"1000,000"_s, F::CommaInside, u""_s, 0},
+        {u",100"_s, F::NotNumber, u""_s, 0},
+        {u"1,000.5.2"_s, F::NotNumber, u""_s, 0},
+        {u"ab"_s, F::NotNumber, u""_s, 0},
+        {u"7"_s, F::None, u"7"_s, 7},
+    };
+    for (const NumberLine& c : cases) {
+        const NumberReading r = ReadTableCell(c.typed);
+        EXPECT_EQ(r.fault, c.fault) << c.typed.toStdString();
+        EXPECT_EQ(r.plain(), c.plain) << c.typed.toStdString();
+        EXPECT_EQ(r.value, c.value) << c.typed.toStdString();
+    }
+}
+
+TEST(TypedReading, FaultAndBoxWords)
+{
+    EXPECT_EQ(TypedFaultWords(ReadNumber(u"5620OO"_s).fault), u"不是一个数"_s);
+    EXPECT_EQ(TypedFaultWords(ReadNumber(u"656 256.123"_s).fault), u"中间有空格，不是一个数"_s);
+    EXPECT_EQ(TypedFaultWords(ReadNumber(u"1,000"_s).fault), u"中间有逗号，不是一个数"_s);
+    EXPECT_EQ(TypedFaultWords(ReadNumber(u""_s).fault), u"没有输入数值"_s);
+    EXPECT_EQ(TypedFaultWords(ReadNumber(u"1E309"_s).fault), u"超出了数值范围"_s);
+
+    const NumberBox plainBox{false, false, 6};
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"656256.123"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"+656256.123"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-5"_s), plainBox), u"不能为负数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"5e5"_s), plainBox), u"不能写成指数形式"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"38656256.123"_s), plainBox), u"整数部分最多 6 位"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"abc"_s), plainBox), u"不是一个数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"5e5"_s), NumberBox{}), u""_s);
+    // Zeros in front are no digits of the number.
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"0656256.123"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"00000000.5"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-0001234567"_s), NumberBox{true, false, 6}), u"整数部分最多 6 位"_s);
+    // Boxes of whole numbers and of a fixed number of decimals.
+    const NumberBox wholeBox{true, false, 2, 0};
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-39"_s), wholeBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39."_s), wholeBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39.5"_s), wholeBox), u"不能有小数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.1234"_s), NumberBox{false, false, 2, 3}), u"小数部分最多 3 位"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.123"_s), NumberBox{false, false, 2, 3}), u""_s);
+}
+
+TEST(TypedReading, ListsSplitAtCommasAndTablesAtTabs)
+{
+    EXPECT_EQ(SplitListItems(u"1, 2，3﹐ 4"_s), (QStringList{u"1"_s, u" 2"_s, u"3"_s, u" 4"_s}));
+    EXPECT_EQ(SplitListItems(u"12 8 30.5"_s), (QStringList{u"12 8 30.5"_s}));
+    EXPECT_EQ(SplitListItems(u"5,"_s), (QStringList{u"5"_s, u""_s}));
+    EXPECT_EQ(SplitListItems(u""_s), (QStringList{u""_s}));
+    EXPECT_EQ(SplitTableCells(u"1,000\t2\t"_s), (QStringList{u"1,000"_s, u"2"_s, u""_s}));
+    EXPECT_EQ(SplitTableCells(u"1 2,3"_s), (QStringList{u"1 2,3"_s}));
+}
+
+namespace {
+
+struct AngleLine {
+    QString typed;
+    AngleNotation plain;
+    AngleFault fault;
+    double degrees, minutes, seconds;
+    bool negative;
+};
+
+} // namespace
+
+TEST(TypedReading, AnglesReadInTheGridsForms)
+{
+    using A = AngleFault;
+    constexpr AngleNotation P = AngleNotation::Packed, D = AngleNotation::Decimal;
+    const AngleLine cases[] = {
+        {u"117°45′14.1234″"_s, P, A::None, 117, 45, 14.1234, false},
+        {u"117°45'14.1234\""_s, P, A::None, 117, 45, 14.1234, false},
+        {u"39°59′59.90000\""_s, P, A::None, 39, 59, 59.9, false},
+        {u"39°59'59.9''"_s, P, A::None, 39, 59, 59.9, false},
+        {u"-39°39′20″"_s, P, A::None, 39, 39, 20, true},
+        {u"117° 45′ 14″"_s, P, A::None, 117, 45, 14, false},
+        {u"117°45′14"_s, P, A::None, 117, 45, 14, false},
+        {u"117°45"_s, P, A::None, 117, 45, 0, false},
+        {u"117.5°"_s, P, A::None, 117.5, 0, 0, false},
+        {u"117°45.5′"_s, P, A::None, 117, 45.5, 0, false},
+        {u"１１７°４５′"_s, P, A::None, 117, 45, 0, false},
+        {u"39:59:59.9"_s, D, A::None, 39, 59, 59.9, false},
+        {u"-39：59"_s, D, A::None, 39, 59, 0, true},
+        {u"117.4515857"_s, P, A::None, 117, 45, 15.857, false},
+        {u"39.5"_s, P, A::None, 39, 50, 0, false},
+        {u"-0.0030"_s, P, A::None, 0, 0, 30, true},
+        {u"117.4515857"_s, D, A::None, 117.4515857, 0, 0, false},
+        {u"-45.5"_s, D, A::None, 45.5, 0, 0, true},
+        // Typos: never another angle.
+        {u"39°39′2O.0000″"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"117°5959.999999″"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"117°4514″"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"39°3926″"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"117°45′14.1.2″"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"1°2°3°"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"--117°45′"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"45′14″"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"117°75′"_s, P, A::PieceOver60, 0, 0, 0, false},
+        {u"117°45′60″"_s, P, A::PieceOver60, 0, 0, 0, false},
+        {u"117°4514"_s, P, A::PieceOver60, 0, 0, 0, false},
+        {u"117.5°30′"_s, P, A::FractionNotLast, 0, 0, 0, false},
+        {u"117°45′14″5"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"°′"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"1 17°"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"117°4 5′"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"39:59:59:1"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"39:75"_s, P, A::PieceOver60, 0, 0, 0, false},
+        {u"39::5"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"39°59:00"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"117.7500"_s, P, A::PieceOver60, 0, 0, 0, false},
+        {u"117.4575"_s, P, A::PieceOver60, 0, 0, 0, false},
+        {u"1E2"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"117.45 15"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"5620OO"_s, D, A::NotAngle, 0, 0, 0, false},
+        {u"1E309"_s, D, A::BeyondRange, 0, 0, 0, false},
+        {u""_s, P, A::Empty, 0, 0, 0, false},
+    };
+    for (const AngleLine& c : cases) {
+        const AngleReading a = ReadAngle(c.typed, c.plain);
+        EXPECT_EQ(a.fault, c.fault) << c.typed.toStdString();
+        EXPECT_DOUBLE_EQ(a.degrees, c.degrees) << c.typed.toStdString();
+        EXPECT_DOUBLE_EQ(a.minutes, c.minutes) << c.typed.toStdString();
+        EXPECT_NEAR(a.seconds, c.seconds, 1e-9) << c.typed.toStdString();
+        EXPECT_EQ(a.negative, c.negative) << c.typed.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(ReadAngle(u"-39°30′"_s, AngleNotation::Packed).value(), -39.5);
+    EXPECT_EQ(AngleFaultWords(ReadAngle(u"117°4514″"_s, AngleNotation::Packed).fault),
+              u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"_s);
+    EXPECT_EQ(AngleFaultWords(ReadAngle(u"117°75′"_s, AngleNotation::Packed).fault), u"的分或秒不小于 60"_s);
+}
+
+TEST(TypedReading, PackedDegreesKeepTheDigitsAsWritten)
+{
+    constexpr AngleNotation P = AngleNotation::Packed, D = AngleNotation::Decimal;
+    const struct {
+        QString typed;
+        AngleNotation plain;
+        double packed;
+    } cases[] = {
+        {u"117°45′14.1234″"_s, P, 117.45141234},
+        {u"117.4515857"_s, P, 117.4515857},
+        {u"117.5959999999"_s, P, 117.5959999999},
+        {u"-39°30′"_s, P, -39.30},
+        {u"117.5°"_s, P, 117.30},
+        {u"117°45.5′"_s, P, 117.4530},
+        {u"39:59:59.99999999999999"_s, P, 40.0}, // 15 digits make the seconds 60: carried
+        {u"117.4515857"_s, D, 117.270570852},
+        {u"117°4514″"_s, P, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PackedDegrees(ReadAngle(c.typed, c.plain)), c.packed) << c.typed.toStdString();
+
+    for (const QString& marked : {u"117°"_s, u"39:59"_s, u"117'45"_s, u"45″"_s, u"°"_s})
+        EXPECT_TRUE(HoldsAngleMarks(marked)) << marked.toStdString();
+    for (const QString& plain : {u"117.45"_s, u"-1e3"_s, u"abc"_s, u""_s})
+        EXPECT_FALSE(HoldsAngleMarks(plain)) << plain.toStdString();
+}
