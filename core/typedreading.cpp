@@ -294,6 +294,23 @@ QString TypedFaultWords(TypedFault fault)
     return {};
 }
 
+namespace {
+
+// The digits before the point without the zeros in front of them; a lone zero
+// before the point counts as one.
+int SignificantIntegerDigits(const NumberReading& reading)
+{
+    int zeros = 0;
+    const QString plain = reading.plain();
+    qsizetype i = plain.startsWith(u'-') ? 1 : 0;
+    for (; i < plain.size() && plain[i] == u'0'; ++i)
+        ++zeros;
+    const int digits = reading.shape.integerDigits - zeros;
+    return digits > 0 || reading.shape.integerDigits == 0 ? digits : 1;
+}
+
+} // namespace
+
 QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
 {
     if (!reading.reads())
@@ -302,8 +319,12 @@ QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
         return QStringLiteral("不能为负数");
     if (reading.shape.exponent && !box.exponent)
         return QStringLiteral("不能写成指数形式");
-    if (box.integerDigits >= 0 && reading.shape.integerDigits > box.integerDigits)
+    if (box.integerDigits >= 0 && SignificantIntegerDigits(reading) > box.integerDigits)
         return QStringLiteral("整数部分最多 %1 位").arg(box.integerDigits);
+    if (box.decimals == 0 && reading.shape.decimals > 0)
+        return QStringLiteral("不能有小数");
+    if (box.decimals > 0 && reading.shape.decimals > box.decimals)
+        return QStringLiteral("小数部分最多 %1 位").arg(box.decimals);
     return {};
 }
 

@@ -123,6 +123,17 @@ TEST(TypedReading, FaultAndBoxWords)
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"38656256.123"_s), plainBox), u"整数部分最多 6 位"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"abc"_s), plainBox), u"不是一个数"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"5e5"_s), NumberBox{}), u""_s);
+    // Zeros in front are no digits of the number.
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"0656256.123"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"00000000.5"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-0001234567"_s), NumberBox{true, false, 6}), u"整数部分最多 6 位"_s);
+    // Boxes of whole numbers and of a fixed number of decimals.
+    const NumberBox wholeBox{true, false, 2, 0};
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-39"_s), wholeBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39."_s), wholeBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39.5"_s), wholeBox), u"不能有小数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.1234"_s), NumberBox{false, false, 2, 3}), u"小数部分最多 3 位"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.123"_s), NumberBox{false, false, 2, 3}), u""_s);
 }
 
 TEST(TypedReading, ListsSplitAtCommasAndTablesAtTabs)
