@@ -231,12 +231,16 @@ TEST_F(WorkAreaWindowTest, PointCountAndMasksOfTheBoxes)
     EXPECT_FALSE(w->TextA2->isEnabled());
     EXPECT_EQ(CurrentWorkArea.WorkAreaPointCount, 1);
 
-    // X and H take a minus, Y does not; integer digits 7, 6 and 4.
+    // X and H take a minus, Y does not; integer digits 7, 6 and 4. What the
+    // mask would cut to another number stays as typed, for the button to name.
     const struct {
         WorkAreaParameter box;
         const char *typed, *shown;
-    } masks[] = {{WpX1A, "-12", "-12.000"}, {WpY1A, "-12", "12.000"}, {WpX1B, "123456789", "1234567.000"},
-                 {WpY1B, "1234567.5", "123456.500"}, {WpH1A, "-12345.6789", "-1234.678"}};
+    } masks[] = {{WpX1A, "-12", "-12.000"},         {WpY1A, "-12", "-12"},
+                 {WpX1B, "123456789", "123456789"}, {WpY1B, "1234567.5", "1234567.5"},
+                 {WpH1A, "-1234.5678", "-1234.567"}, {WpH1A, "-12345.6789", "-12345.6789"},
+                 {WpY1B, "0656256.123", "656256.123"}, {WpX1A, "４３９１８１９。３１６", "4391819.316"},
+                 {WpX1A, "439177O.000", "439177O.000"}};
     for (const auto& m : masks) {
         SetBoxText(w->PointBox(m.box), QString::fromUtf8(m.typed));
         EXPECT_EQ(w->PointBox(m.box)->text(), QString::fromUtf8(m.shown)) << m.typed;

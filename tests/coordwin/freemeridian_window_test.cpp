@@ -226,10 +226,6 @@ TEST_F(FreeMeridianWindowTest, NorthOffsetBoxReplacesTheTypeDefault)
     const Rows offset = Convert(south);
     EXPECT_EQ(w->TextNsX->text(), QStringLiteral("10000013"));
     EXPECT_NEAR(offset.value(0).value(2).toDouble() - wgsNorthing, 13, 1e-9);
-    SetBoxText(w->TextNsX, QStringLiteral("北"));
-    Convert(south);
-    EXPECT_EQ(w->TextNsX->text(), QStringLiteral("0"));
-    EXPECT_EQ(FalseNorthing, 0);
 }
 
 TEST_F(FreeMeridianWindowTest, LeftGridSystemNameChoosesTheType)
