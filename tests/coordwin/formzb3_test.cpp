@@ -4,9 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "coordwin/ui/formzb3.h"
@@ -491,4 +493,26 @@ TEST_F(WorkAreaWindowTest, TypingAndPastingKeepTheCaretAndTheDigits)
         PasteInto(y, QString::fromLatin1(p.pasted));
         EXPECT_EQ(y->text(), QString::fromLatin1(p.shown)) << p.pasted;
     }
+}
+
+// A look at the window refusing a letter O typed for a zero, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests
+//       --gtest_filter=WorkAreaWindowTest.DISABLED_LookAtALetterO
+TEST_F(WorkAreaWindowTest, DISABLED_LookAtALetterO)
+{
+    Open(0);
+    TypeInto(w->PointBox(WpX1A), QStringLiteral("4391819.316"));
+    TypeInto(w->PointBox(WpY1A), QStringLiteral("439177.000"));
+    TypeInto(w->PointBox(WpH1A), QStringLiteral("23.441"));
+    TypeInto(w->PointBox(WpX1B), QStringLiteral("439177O.000"));
+    TypeInto(w->PointBox(WpY1B), QStringLiteral("439180.000"));
+    TypeInto(w->PointBox(WpH1B), QStringLiteral("23.5"));
+    SetBoxText(w->TextQuYu, QStringLiteral("测区-字母O"));
+    host->messages.clear();
+    QTest::mouseClick(w->Command计算保存, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }
