@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/decimal.h"
+
 namespace qy {
 
 namespace {
@@ -606,6 +608,47 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
     }
     a.negative = negative;
     return a;
+}
+
+bool HoldsAngleMarks(QStringView typed)
+{
+    for (const QChar c : typed) {
+        const Kind k = Classify(c.unicode()).kind;
+        if (k == Kind::Degree || k == Kind::Minute || k == Kind::Second || k == Kind::Colon)
+            return true;
+    }
+    return false;
+}
+
+double PackedDegrees(const AngleReading& a)
+{
+    if (!a.reads())
+        return 0.0;
+    try {
+        // The pieces hold at most 15 significant digits, which the decimals keep whole.
+        static const Decimal sixty = Decimal::fromInt(60);
+        const Decimal degreesPiece = Decimal::fromDouble(a.degrees);
+        Decimal degrees = degreesPiece.truncated();
+        Decimal minutes = Decimal::fromDouble(a.minutes) + (degreesPiece - degrees) * sixty;
+        const Decimal wholeMinutes = minutes.truncated();
+        Decimal seconds = Decimal::fromDouble(a.seconds) + (minutes - wholeMinutes) * sixty;
+        minutes = wholeMinutes;
+        if (seconds >= sixty) { // seconds a hair below 60 that their 15 digits make 60
+            seconds = seconds - sixty;
+            minutes = minutes + Decimal::fromInt(1);
+        }
+        if (minutes >= sixty) {
+            minutes = minutes - sixty;
+            degrees = degrees + Decimal::fromInt(1);
+        }
+        const Decimal packed = degrees + minutes / Decimal::fromInt(100) + seconds / Decimal::fromInt(10000);
+        const double v = packed.toDouble();
+        return a.negative ? -v : v;
+    } catch (const NumberError&) {
+        // Degrees beyond the decimals' range: no angle of this world, kept as a double.
+        const double v = a.degrees + a.minutes / 100.0 + a.seconds / 10000.0;
+        return a.negative ? -v : v;
+    }
 }
 
 QString AngleFaultWords(AngleFault fault)

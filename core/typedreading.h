@@ -131,6 +131,16 @@ struct AngleReading {
 // mark, colon-separated when it holds a colon, else as a plain number in
 // `plain` (Packed or Decimal).
 AngleReading ReadAngle(QStringView typed, AngleNotation plain);
+// True when the text holds a degree, minute or second mark or a colon, so that
+// ReadAngle reads it as a marked or colon-separated angle and never as a plain
+// number.
+bool HoldsAngleMarks(QStringView typed);
+// The signed packed degree number (ddd.mmss…: two digits of minutes, two of
+// whole seconds, the rest a fraction of a second) of an angle that reads,
+// worked out in decimals from the pieces so that none of their digits is lost:
+// 117°45′14.1234″ gives 117.45141234. A fraction of a degree or of a minute
+// becomes minutes and seconds (117.5° gives 117.30). 0 when it does not read.
+double PackedDegrees(const AngleReading& angle);
 // The words that follow a quoted text in a message: "…“117°4514″”的分或秒不小于 60".
 QString AngleFaultWords(AngleFault fault);
 
