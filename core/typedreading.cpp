@@ -304,6 +304,10 @@ QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
         return QStringLiteral("不能写成指数形式");
     if (box.integerDigits >= 0 && reading.shape.integerDigits > box.integerDigits)
         return QStringLiteral("整数部分最多 %1 位").arg(box.integerDigits);
+    if (box.decimals == 0 && reading.shape.decimals > 0)
+        return QStringLiteral("只能是整数");
+    if (box.decimals > 0 && reading.shape.decimals > box.decimals)
+        return QStringLiteral("小数部分最多 %1 位").arg(box.decimals);
     return {};
 }
 

@@ -85,10 +85,12 @@ struct NumberBox {
     bool negative = true;   // takes a minus
     bool exponent = true;   // takes an exponent
     int integerDigits = -1; // takes at most this many digits before the point; -1 any
+    int decimals = -1;      // takes at most this many digits after the point; -1 any, 0 whole numbers only
 };
 // Empty when the reading is a number the box takes; for a number the box does
 // not take, the words saying what the box takes ("不能为负数", "不能写成指数形式",
-// "整数部分最多 6 位"); for a text that is no number, TypedFaultWords.
+// "整数部分最多 6 位", "只能是整数", "小数部分最多 3 位"); for a text that is no
+// number, TypedFaultWords.
 QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box);
 
 // The items of a typed list, split at every comma (half- or full-width), as

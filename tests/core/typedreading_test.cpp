@@ -123,6 +123,16 @@ TEST(TypedReading, FaultAndBoxWords)
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"38656256.123"_s), plainBox), u"整数部分最多 6 位"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"abc"_s), plainBox), u"不是一个数"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"5e5"_s), NumberBox{}), u""_s);
+
+    const NumberBox countBox{false, false, -1, 0};
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"1000"_s), countBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"12."_s), countBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"12.5"_s), countBox), u"只能是整数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"12.0"_s), countBox), u"只能是整数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"1,0"_s), countBox), u"中间有逗号，不是一个数"_s);
+    const NumberBox threePlaces{true, true, -1, 3};
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-1.125"_s), threePlaces), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"1.1250"_s), threePlaces), u"小数部分最多 3 位"_s);
 }
 
 TEST(TypedReading, ListsSplitAtCommasAndTablesAtTabs)
