@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
 
 #include "platform/ui/cascade.h"
@@ -160,8 +161,81 @@ TEST_F(ToolWindows, StatisticsOfASpreadsheetPasteAndOfALetter)
     EXPECT_EQ(box(StatMin, 2), QStringLiteral("3"));
     EXPECT_EQ(box(StatMean, 2), QStringLiteral("3.5"));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 1 个数据没有参加统计（不是数字，或超出数值范围）。\r\n"
-                                                  "第一个在第 2 行第 2 项（第 2 列数字）：“ab”不是数字。"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 1 个数据没有参加统计：\r\n"
+                                                  "第 2 行第 2 项（第 2 列数字）：“ab”不是一个数。"));
+}
+
+// Every result box, column by column (count, min, max, mean, sum, sample
+// variance, s, v, population variance, sigma, delta).
+void ExpectResultBoxes(StatisticsWindow& w, const std::array<std::array<const char*, StatisticRowCount>, 5>& columns)
+{
+    for (int k = 1; k <= 5; ++k)
+        for (int row = 0; row < StatisticRowCount; ++row)
+            EXPECT_EQ(w.resultBox(row, k)->text(), QString::fromUtf8(columns[size_t(k - 1)][size_t(row)]))
+                << "column " << k << ", row " << row;
+}
+
+const std::array<const char*, StatisticRowCount> kBlankBoxes = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
+
+// Two columns copied from a spreadsheet that shows thousands separators: each
+// TAB line is split at its TABs only, "1,000" is the number 1000, and the
+// results are those of the two columns, without a message.
+TEST_F(ToolWindows, StatisticsOfASpreadsheetCopyWithThousandsSeparators)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    w.Combo1->setFocus();
+    QTest::keyClick(w.Combo1, Qt::Key_Up); // 前 0 列为序号
+    ASSERT_EQ(w.Combo1->currentText(), QStringLiteral("0"));
+    Paste(w.Text1, QStringLiteral("1,000\t2\r\n2,500\t3\r\n"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral(" 1000 , 2 ,  ,  ,  \n 2500 , 3 ,  ,  ,  \n"));
+    ExpectResultBoxes(w, {{{"2", "1000", "2500", "1750", "3500", "1125000", "1060.660171779821287", "0.606091526731326",
+                            "562500", "750", "0.428571428571429"},
+                           {"2", "2", "3", "2.5", "5", "0.5", "0.707106781186548", "0.282842712474619", "0.25", "0.5",
+                            "0.2"},
+                           kBlankBoxes, kBlankBoxes, kBlankBoxes}});
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w.ColumnSeparator, QStringLiteral(","));
+
+    // Pressed again on the rewritten rows: the same rows and results.
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral(" 1000 , 2 ,  ,  ,  \n 2500 , 3 ,  ,  ,  \n"));
+    EXPECT_EQ(w.resultBox(StatSum, 1)->text(), QStringLiteral("3500"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// Cells typed with a blank or a comma inside, a lone sign or a second point
+// stay as typed and out of the statistics; one message gives their count and
+// names the first three by row and column.
+TEST_F(ToolWindows, StatisticsNameTheFirstCellsLeftOut)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    w.Text1->setFocus();
+    w.Text1->selectAll();
+    QTest::keyClick(w.Text1, Qt::Key_Delete);
+    QTest::keyClicks(w.Text1, QStringLiteral("A,656 256.123,2"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("B,-,3"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("C,1.2.3,4"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("D,5,x"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("A  , 656 256.123 , 2 ,  ,  ,  \n"
+                                                     "B  ,           - , 3 ,  ,  ,  \n"
+                                                     "C  ,       1.2.3 , 4 ,  ,  ,  \n"
+                                                     "D  ,           5 , x ,  ,  ,  \n"));
+    ExpectResultBoxes(w, {{{"1", "5", "5", "5", "5", "0", "0", "0", "0", "0", "0"},
+                           {"3", "2", "4", "3", "9", "1", "1", "0.333333333333333", "0.666666666666667",
+                            "0.816496580927726", "0.272165526975909"},
+                           kBlankBoxes, kBlankBoxes, kBlankBoxes}});
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 4 个数据没有参加统计，前 3 个是：\r\n"
+                                                  "第 1 行第 2 项（第 1 列数字）：“656 256.123”中间有空格，不是一个数；\r\n"
+                                                  "第 2 行第 2 项（第 1 列数字）：“-”不是一个数；\r\n"
+                                                  "第 3 行第 2 项（第 1 列数字）：“1.2.3”不是一个数。"));
 }
 
 // Six numbers pasted under the example rows (前 1 列为序号) fall in the label
