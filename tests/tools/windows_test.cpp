@@ -340,6 +340,71 @@ TEST_F(ToolWindows, ToolWindowsOpenOnlyWhenNotShown)
     }
 }
 
+// Types the text into the box in place of what it holds, key by key (a
+// character off the keyboard as a key event with its text, as an input method
+// sends it).
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A typo stays exactly as typed (a letter O is not dropped to leave another
+// number), nothing converts from it, and the note under the boxes names the
+// box, the text and why; once mended, the box converts and the note goes.
+TEST_F(ToolWindows, AngleConverterKeepsATypoAndNamesIt)
+{
+    AngleConverterWindow w;
+    Activate(&w);
+    TypeInto(w.TextDu, QStringLiteral("10"));
+    TypeInto(w.TextMiao, QStringLiteral("0"));
+    TypeInto(w.TextFen, QStringLiteral("1O"));
+    EXPECT_EQ(w.TextFen->text(), QStringLiteral("1O"));
+    EXPECT_EQ(w.TextDu->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.TextMiao->text(), QStringLiteral("0"));
+    for (QLineEdit* b : {w.Text2, w.Text3, w.Text4, w.Text5})
+        EXPECT_EQ(b->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒①的分“1O”不是一个数"));
+    QTest::keyClick(w.TextFen, Qt::Key_Backspace);
+    QTest::keyClicks(w.TextFen, QStringLiteral("0"));
+    EXPECT_EQ(w.TextFen->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10.1"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("10°10′00.00000″"));
+    EXPECT_EQ(w.LabelNote->text(), QString());
+
+    // Packed minutes of 70, typed digit by digit: the note comes at the 7.
+    TypeInto(w.Text2, QStringLiteral("45."));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("45"));
+    QTest::keyClicks(w.Text2, QStringLiteral("7"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("45.7"));
+    for (QLineEdit* b : {w.TextDu, w.TextFen, w.TextMiao, w.Text3, w.Text4, w.Text5})
+        EXPECT_EQ(b->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒②“45.7”的分或秒不小于 60"));
+
+    // A symbol text with a minute mark left out.
+    TypeInto(w.Text3, QStringLiteral("117"));
+    QTest::keyClick(w.Text3, Qt::Key_F5);
+    QTest::keyClicks(w.Text3, QStringLiteral("4514"));
+    QTest::keyClick(w.Text3, Qt::Key_F7);
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("117°4514″"));
+    EXPECT_EQ(w.Text2->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒③“117°4514″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"));
+
+    // Decimal degrees with a comma inside.
+    TypeInto(w.Text4, QStringLiteral("1,5"));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(w.TextDu->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("百分度型“1,5”中间有逗号，不是一个数"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
 TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
 {
     HighPrecision = 0;
@@ -405,30 +470,71 @@ TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
     EXPECT_EQ(HighPrecision, 0);
 }
 
+
 TEST_F(ToolWindows, OlderConverterButtonsAndClickableNotes)
 {
     OldAngleConverterWindow w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("角度变换 "));
     Activate(&w);
-    w.Text1->setText(QStringLiteral("45.3"));
+    TypeInto(w.Text1, QStringLiteral("45.3"));
     QTest::mouseClick(w.Command[6], Qt::LeftButton);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("度分秒==>百分度"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("45.3"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45.5"));
     QTest::keyClick(w.Text1, Qt::Key_End);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("原始角度数"));
 
-    w.Text1->setText(QStringLiteral("12abc"));
-    QTest::mouseClick(w.Command[3], Qt::LeftButton);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("12"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("12"));
-
-    w.Text1->setText(QStringLiteral("45°30′15″"));
+    TypeInto(w.Text1, QStringLiteral("45°30′15″"));
     QTest::mouseClick(w.Label4, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("45°30′15″"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45.3015"));
-    w.Text1->setText(QStringLiteral("45.3x"));
+    TypeInto(w.Text1, QStringLiteral("45.30"));
     QTest::mouseClick(w.Label5, Qt::LeftButton);
     EXPECT_EQ(w.Text1->text(), QStringLiteral("45.3"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45°30′00.00000″"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// An empty input is no 0, "1,5" no 1 and "45.3x" no 45.3: each is refused by
+// name and kept as typed, and no result is shown.
+TEST_F(ToolWindows, OlderConverterRefusesAnInputThatIsNoNumber)
+{
+    OldAngleConverterWindow w;
+    Activate(&w);
+    TypeInto(w.Text1, QStringLiteral("45.3"));
+    QTest::mouseClick(w.Command[6], Qt::LeftButton);
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("45.5"));
+
+    struct Step {
+        const char* typed;
+        int button; // 7 and 8: the two notes
+        const char* message;
+    };
+    const Step steps[] = {
+        {"", 6, "原始角度数没有输入数值，请修改后再转换。"},
+        {"1,5", 2, "原始角度数“1,5”中间有逗号，不是一个数，请修改后再转换。"},
+        {"1O.5", 4, "原始角度数“1O.5”不是一个数，请修改后再转换。"},
+        {"45.7", 5, "原始角度数“45.7”的分或秒不小于 60，请修改后再转换。"},
+        {"45°3O′", 7, "原始角度数“45°3O′”的度、分或秒不是一个数，请修改后再转换。"},
+        {"45.3x", 8, "原始角度数“45.3x”不是一个数，请修改后再转换。"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.typed);
+        const QString typed = QString::fromUtf8(s.typed);
+        TypeInto(w.Text1, typed);
+        host->messages.clear();
+        if (s.button == 7)
+            QTest::mouseClick(w.Label4, Qt::LeftButton);
+        else if (s.button == 8)
+            QTest::mouseClick(w.Label5, Qt::LeftButton);
+        else
+            QTest::mouseClick(w.Command[static_cast<std::size_t>(s.button)], Qt::LeftButton);
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), QString::fromUtf8(s.message));
+        EXPECT_EQ(w.Text1->text(), typed);
+        EXPECT_EQ(w.Text2->text(), QString());
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("原始角度数"));
+    }
 }
 
 TEST_F(ToolWindows, BaseCalculatorKeypadFollowsTheFocusAndCaret)
