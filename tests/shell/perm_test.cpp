@@ -3,9 +3,12 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
+#include "platform/host.h"
+#include "platform/ui/desktophost.h"
 #include "shell/permwin.h"
 #include "tests/support/fakehost.h"
 
@@ -87,4 +90,24 @@ TEST(PermutationWindow, ABoxThatIsNoCountIsNamed)
         EXPECT_EQ(w.TextM->text(), QString::fromUtf8(c.m));
         EXPECT_EQ(w.TextN->text(), QString::fromUtf8(c.n));
     }
+}
+
+// A look at the refusal of "1,0" in N, with the message box the program shows:
+//   QY_LAYOUT_LOOK=FormPaiLei QT_QPA_PLATFORM=xcb tests_shell
+//       --gtest_also_run_disabled_tests --gtest_filter='PermutationWindow.DISABLED_Look'   (one command line)
+TEST(PermutationWindow, DISABLED_Look)
+{
+    if (qEnvironmentVariable("QY_LAYOUT_LOOK") != QStringLiteral("FormPaiLei"))
+        GTEST_SKIP() << "QY_LAYOUT_LOOK names no window";
+    PermutationWindow w;
+    QTimer::singleShot(300, &w, [&w] {
+        w.TextN->setFocus();
+        w.TextN->selectAll();
+        QTest::keyClicks(w.TextN, QStringLiteral("1,0"));
+        QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    });
+    DesktopHost desktop(QStringLiteral("Velmora计算"));
+    SetHost(&desktop);
+    w.exec();
+    SetHost(nullptr);
 }

@@ -690,18 +690,40 @@ TEST(ToolWindowLook, DISABLED_Show)
         w.reset(s);
     } else if (name == QStringLiteral("FormDC2")) {
         w = std::make_unique<AngleConverterWindow>();
+    } else if (name == QStringLiteral("FormDC2-typo")) {
+        // "1O" typed into the minutes box.
+        auto* a = new AngleConverterWindow;
+        w.reset(a);
+        QTimer::singleShot(300, a, [a] {
+            a->TextFen->setFocus();
+            a->TextFen->selectAll();
+            QTest::keyClicks(a->TextFen, QStringLiteral("1O"));
+        });
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
+    } else if (name == QStringLiteral("Form202-comma")) {
+        // "1,5" typed, then 弧度 ==> 百分度: the refusal's message box.
+        auto* o = new OldAngleConverterWindow;
+        w.reset(o);
+        QTimer::singleShot(300, o, [o] {
+            o->Text1->setFocus();
+            QTest::keyClicks(o->Text1, QStringLiteral("1,5"));
+            QTest::mouseClick(o->Command[2], Qt::LeftButton);
+        });
     } else if (name.startsWith(QStringLiteral("Form201-"))) {
-        // The variants named above; "tab" with "前 0 列为序号".
+        // The variants named below; "tab" and "thousands" with "前 0 列为序号".
         const QString variant = name.mid(8);
         auto* s = new StatisticsWindow;
         w.reset(s);
         QTimer::singleShot(300, s, [s, variant] {
-            if (variant == QStringLiteral("tab"))
+            if (variant == QStringLiteral("tab") || variant == QStringLiteral("thousands"))
                 SetListText(s->Combo1, QStringLiteral("0"));
             if (variant == QStringLiteral("under"))
                 s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
+            else if (variant == QStringLiteral("thousands"))
+                s->Text1->setPlainText(QStringLiteral("1,000\t2\n2,500\t3\n"));
+            else if (variant == QStringLiteral("leftout"))
+                s->Text1->setPlainText(QStringLiteral("A,656 256.123,2\nB,-,3\nC,1.2.3,4\nD,5,x\n"));
             else
                 s->Text1->setPlainText(variant == QStringLiteral("tab") ? QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n")
                                                                         : QStringLiteral("12.51\n13.20\n11.8\n"));
