@@ -124,7 +124,8 @@ void IntegralWindow::compute()
         Text1->setPlainText(TidyIntegralText(NormaliseExpressionText(Text1->toPlainText())));
 
         const double y = DefiniteIntegral(Text1->toPlainText());
-        Text2->setText(QStringLiteral(" ") + DoubleToText(y));
+        // A failed or stopped integral has no value: its 0 is not shown.
+        Text2->setText(IntegralError.isEmpty() ? QStringLiteral(" ") + DoubleToText(y) : QStringLiteral("出错了!"));
         Text3->setPlainText(IntegralError);
         Text4->setPlainText(IntegralNote);
     } catch (...) {

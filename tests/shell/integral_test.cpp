@@ -94,7 +94,7 @@ TEST_F(IntegralWindowTest, LongRunAsksWhetherToStopWithTheEstimatedTime)
     EXPECT_EQ(host->messages[0].text, QStringLiteral("计算此定积分算式的总循环时间可能超过： 2.500 分钟。\r\n\r\n"
                                                      "是否终止当前循环，改小循环次数(会降低精度)后再进行计算？"));
     EXPECT_EQ(host->messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
     EXPECT_EQ(w.Text3->toPlainText(), QStringLiteral("你手工终止了---积分算式的计算循环！"));
     EXPECT_EQ(w.Text4->toPlainText(), QString());
 
@@ -118,7 +118,8 @@ TEST_F(IntegralWindowTest, FaultyIntegrandShowsTheIntegralsError)
     IntegralWindow w;
     w.show();
     run(w, "0", "1", "1/(X-X)", "10");
-    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 0"));
+    // The integral's 0 for a failure is no result.
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
     EXPECT_FALSE(w.Text3->toPlainText().isEmpty());
     EXPECT_EQ(w.Text4->toPlainText(), QString());
 }
