@@ -17,7 +17,7 @@ struct AngleBoxReading {
     CalcValue value;       // the number (a decimal) when it reads
     bool negative = false; // written with a minus in front ("-0" too)
     // Empty when it reads; else the words that follow the quoted text in a
-    // message ("不是一个数", "的分或秒不小于 60", "只能是整数").
+    // message ("不是一个数", "的分或秒不小于 60", "不能有小数").
     QString words;
     bool reads() const { return words.isEmpty(); }
 };
