@@ -300,7 +300,9 @@ TEST_F(BaseCalc, ExamplesSignsAndFailures)
         {10, BaseOperation::Or, "5.5", "0", "6", "5.5"},
         {10, BaseOperation::Or, "2.5", "0", "2", "2.5"},
         {2, BaseOperation::Not, "1", "101", "-10", "1"},
-        {10, BaseOperation::Add, "-", "1", kOwnFailure, "-"},
+        {10, BaseOperation::Add, "-", "1", "第一个数“-”不是一个数，请修改后再计算。", "-"},
+        {10, BaseOperation::Add, "1", ".", "第二个数“.”不是一个数，请修改后再计算。", "1"},
+        {10, BaseOperation::Add, "1", "-.", "第二个数“-.”不是一个数，请修改后再计算。", "1"},
         {2, BaseOperation::Add, "-", "1", "1", "0"},
         {10, BaseOperation::Multiply, "99999999999999", "99999999999999999", kOwnFailure, "99999999999999"},
     };
