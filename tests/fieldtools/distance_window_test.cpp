@@ -104,7 +104,7 @@ TEST_F(DistanceWindowTest, ANumberFieldThatIsNoNumberIsRefusedByRow)
     w->Text2->setPlainText(QStringLiteral("earlier table"));
     calculate();
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行的 Y 值“abc”不是一个数。"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行（A）的 Y 值“abc”不是一个数。"));
     EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral(" "));
     EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("B ,0   ,0   ,0 ,\nA ,100 ,abc ,5 ,\n")) << "the letters kept";
 
@@ -112,7 +112,7 @@ TEST_F(DistanceWindowTest, ANumberFieldThatIsNoNumberIsRefusedByRow)
     host->messages.clear();
     w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,100x,5\n"));
     calculate();
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行的 Y 值“100x”不是一个数。"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行（A）的 Y 值“100x”不是一个数。"));
     host->messages.clear();
     w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,100,5\n"));
     calculate();
@@ -150,7 +150,7 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
 }
 
 // A look at the window after a refused row, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests
 //       --gtest_filter=DistanceWindowTest.DISABLED_Look
 TEST_F(DistanceWindowTest, DISABLED_Look)
 {
