@@ -20,7 +20,7 @@ QString RowList(const std::vector<QString>& names)
         shown << names[i];
     QString list = shown.join(QStringLiteral("、"));
     if (names.size() > 3)
-        list += QStringLiteral(" 等 %1 行").arg(names.size());
+        list += QStringLiteral("等 %1 行").arg(names.size());
     return list;
 }
 
@@ -107,7 +107,7 @@ PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>
             continue; // no point in this row
         if (row > GridMaxRows) {
             out.points = FieldPoints();
-            out.refusal = QStringLiteral("表格中的点多于 %1 个（%2 有坐标）").arg(GridMaxRows).arg(PointRowName(row, cells[0]))
+            out.refusal = QStringLiteral("表格中的点多于 %1 个（%2有坐标）").arg(GridMaxRows).arg(PointRowName(row, cells[0]))
                           + QStringLiteral("，请分批计算。");
             return out;
         }

@@ -22,7 +22,7 @@ QChar Mapped(QChar c)
     switch (c.unicode()) {
     case u'＋': case u'╋': case u'┼':
         return u'+';
-    case u'_': case u'＿': case u'－': case u'±': case u'―': case u'—': case u'─': case u'━':
+    case u'_': case u'＿': case u'－': case u'―': case u'—': case u'─': case u'━':
         return u'-';
     case u'　':
         return u' ';

@@ -35,8 +35,9 @@ extern std::vector<PointListFault> PointListUnread;
 // columns 2..5; with 0 the fields go to columns 2..5 and column 1 takes the
 // row number wherever a field ends at a separator. Blank fields store nothing.
 //
-// An ID is tidied to ASCII: full-width and variant points, signs and blanks
-// become their ASCII forms ("、" a point), and every character outside the
+// An ID is tidied to ASCII: full-width and variant points, signs, dashes and
+// blanks become their ASCII forms ("、" a point, "—" a minus; "±" is no minus),
+// and every character outside the
 // letters "A".."z", digits, ",", ".", "-", "+" and blank is removed, with one
 // message box for each. A number field is read with ReadNumber (ReadTableCell
 // in a TAB row) after the same variant signs and points became ASCII, and
