@@ -12,14 +12,16 @@ namespace {
 
 const QString kMendAndRun = QStringLiteral("，请修改后再计算。");
 
-// The rows of one kind in a message: the first three named, then how many in all.
+// The rows of one kind in a message: up to three named; of more, the first
+// two and how many in all.
 QString RowList(const std::vector<QString>& names)
 {
+    const size_t named = names.size() > 3 ? 2 : names.size();
     QStringList shown;
-    for (size_t i = 0; i < names.size() && i < 3; ++i)
+    for (size_t i = 0; i < named; ++i)
         shown << names[i];
     QString list = shown.join(QStringLiteral("、"));
-    if (names.size() > 3)
+    if (names.size() > named)
         list += QStringLiteral("等 %1 行").arg(names.size());
     return list;
 }

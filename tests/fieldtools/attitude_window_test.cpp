@@ -2,9 +2,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "fieldtools/ui/attitudewindow.h"
@@ -193,4 +195,21 @@ TEST_F(AttitudeWindowTest, ACellThatIsNoNumberInTheGridsLastRowIsNamed)
     EXPECT_EQ(host->lastMessage(), QStringLiteral("第 12 行（D12）的 H(M) 值“5620OO”不是一个数，请修改后再计算。"));
     EXPECT_EQ(g->cellText(last, 3), QStringLiteral("5620OO"));
     EXPECT_EQ(report(), QStringLiteral(" "));
+}
+
+// A look at the window refusing a number with a blank inside, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests
+//       --gtest_filter=AttitudeWindowTest.DISABLED_Look
+// The window stays open with the message until closed.
+TEST_F(AttitudeWindowTest, DISABLED_Look)
+{
+    enterGrid();
+    w->FlexGrid1->setCellText(2, 2, QStringLiteral("40398 379.291"));
+    leaveGrid();
+    QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }

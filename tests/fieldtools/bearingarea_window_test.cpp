@@ -246,7 +246,7 @@ TEST_F(BearingAreaWindowTest, RowsMixingYWithAndWithoutAZoneNumberAreNamed)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("Y 值有的带分带号、有的不带，必须统一，请修改后再计算。\r\n"
                                                      "带分带号（7 至 8 位整数）：第 5 行（D05）\r\n"
-                                                     "不带分带号（6 位整数）：第 1 行（D01）、第 2 行（D02）、第 3 行（D03）等 4 行"));
+                                                     "不带分带号（6 位整数）：第 1 行（D01）、第 2 行（D02）等 4 行"));
     EXPECT_EQ(host->messages[0].title, QStringLiteral("方位与面积"));
     EXPECT_EQ(cellTexts(5), cells) << "every cell as the user left it";
     for (QLabel* number : {w->Label2, w->Label4, w->Label6})
@@ -410,10 +410,14 @@ TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
 // A look at the window after a refused cell, on a real display:
 //   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests
 //       --gtest_filter=BearingAreaWindowTest.DISABLED_Look
-// The window stays open with the message until closed.
+// (QY_FIELD_LOOK=zone: rows mixing Y with and without a zone number.) The
+// window stays open with the message until closed.
 TEST_F(BearingAreaWindowTest, DISABLED_Look)
 {
-    paste(kBlockWithLetterO);
+    if (qgetenv("QY_FIELD_LOOK") == "zone")
+        paste(QString(kBlockWithLetterO).replace(QStringLiteral("5620OO"), QStringLiteral("40565000.000")));
+    else
+        paste(kBlockWithLetterO);
     run();
     ASSERT_EQ(host->messages.size(), 1);
     auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,

@@ -88,7 +88,7 @@ TEST(PointRows, YWithAndWithoutAZoneNumberDoNotMix)
     EXPECT_EQ(ReadPointRows(kHeader, rows, false).refusal,
               QStringLiteral("Y 值有的带分带号、有的不带，必须统一，请修改后再计算。\r\n"
                              "带分带号（7 至 8 位整数）：第 5 行（D05）\r\n"
-                             "不带分带号（6 位整数）：第 1 行（D01）、第 2 行（D02）、第 3 行（D03）等 4 行"));
+                             "不带分带号（6 位整数）：第 1 行（D01）、第 2 行（D02）等 4 行"));
     EXPECT_EQ(ReadPointRows(kHeader, rows, false).points.count(), 0);
 
     rows = {Row("A", "39564644.780", "4391780.085"), Row("", "40569036.220", "4391842.427"),
