@@ -18,7 +18,10 @@ constexpr QChar kSecondMark(0x2033);
 
 const QString kMendAndConvert = QStringLiteral("，请修改后再转换。");
 
-bool Whole(double v) { return std::isfinite(v) && std::floor(v) == v; }
+// Degrees and minutes: whole numbers, a sign allowed; the code boxes: whole
+// numbers without a sign.
+constexpr NumberBox kSignedWholeBox{true, true, -1, 0};
+constexpr NumberBox kWholeNumberBox{false, true, -1, 0};
 
 // The half-width digits of a text of digits (full-width ones included); empty
 // when the text holds anything else or nothing.
@@ -98,9 +101,7 @@ CodeFieldReading ReadCodeField(const QString& text)
     if (reading.fault == TypedFault::Empty)
         return out;
     out.empty = false;
-    out.refusal = NumberBoxRefusal(reading, NumberBox{false, true, -1});
-    if (out.refusal.isEmpty() && !Whole(reading.value))
-        out.refusal = QStringLiteral("只能是整数");
+    out.refusal = NumberBoxRefusal(reading, kWholeNumberBox);
     if (out.refusal.isEmpty())
         out.number = reading.value;
     return out;
@@ -175,7 +176,7 @@ QString FilterPositionText(PositionPart part, const QString& text)
     case PositionPart::LatitudeDegrees:
     case PositionPart::LongitudeDegrees:
     case PositionPart::Minutes: {
-        if (!Whole(v))
+        if (!NumberBoxRefusal(reading, kSignedWholeBox).isEmpty())
             return text;
         const double low = part == PositionPart::Minutes ? 0 : part == PositionPart::LatitudeDegrees ? -87 : -179;
         const double high = part == PositionPart::Minutes ? 59 : -low;
@@ -223,8 +224,8 @@ PositionReading ReadPositionBox(PositionPart part, const QString& typed)
             out.refusal = QStringLiteral("不能为负数");
         else if (v >= 60)
             out.refusal = QStringLiteral("应小于 60");
-    } else if (!Whole(v)) {
-        out.refusal = QStringLiteral("只能是整数");
+    } else if (const QString words = NumberBoxRefusal(reading, kSignedWholeBox); !words.isEmpty()) {
+        out.refusal = words;
     } else {
         const int high = part == PositionPart::Minutes ? 59 : part == PositionPart::LatitudeDegrees ? 87 : 179;
         const int low = part == PositionPart::Minutes ? 0 : -high;

@@ -33,7 +33,7 @@ QString RowLetterRefusal(const QString& comboText);
 // A code field (the column of the 1:1,000,000 sheet, the row or the column of
 // the sheet within it) read with ReadNumber: empty, or a whole number that is
 // not negative. `refusal` holds the words that follow the quoted text
-// ("不是一个数", "不能为负数", "只能是整数") when it does not read.
+// ("不是一个数", "不能为负数", "不能有小数") when it does not read.
 struct CodeFieldReading {
     bool empty = true;
     double number = 0;
@@ -69,7 +69,7 @@ QString FilterPositionText(PositionPart part, const QString& text);
 
 // A position box read by the conversion with ReadNumber: the number, or the
 // words that follow the quoted text when the box does not take it ("不是一个数",
-// "只能是整数", "应在 -87 到 87 之间", "不能为负数", "应小于 60"; for an empty box
+// "不能有小数", "应在 -87 到 87 之间", "不能为负数", "应小于 60"; for an empty box
 // "没有输入数值"). "-" and "-0" in a degree box read as 0 south of the equator
 // or west of Greenwich.
 struct PositionReading {

@@ -42,15 +42,15 @@ const char* const kBeyond = "超出了数值范围";
 const char* const kEmpty = "没有输入数值";
 
 const Line kLines[] = {
-    {"656256.123", Reads(656256.123), No("应小于 60"), No("只能是整数")},
+    {"656256.123", Reads(656256.123), No("应小于 60"), No("不能有小数")},
     {" -４０１６５２２。３４５ ", Reads(-4016522.345), No("不能为负数"), No("不能为负数")},
     {"5e5", Reads(5e5), No("应小于 60"), Reads(5e5)},
     {"+500000", Reads(500000), No("应小于 60"), Reads(500000)},
     {"＋７ｅ１", Reads(70), No("应小于 60"), Reads(70)},
-    {".5", Reads(0.5), Reads(0.5), No("只能是整数")},
+    {".5", Reads(0.5), Reads(0.5), No("不能有小数")},
     {"5.", Reads(5), Reads(5), Reads(5)},
     {"0012", Reads(12), Reads(12), Reads(12)},
-    {"59.99", Reads(59.99), Reads(59.99), No("只能是整数")},
+    {"59.99", Reads(59.99), Reads(59.99), No("不能有小数")},
     {"60", Reads(60), No("应小于 60"), Reads(60)},
     {"-3", Reads(-3), No("不能为负数"), No("不能为负数")},
     {"1E-400", Reads(0), Reads(0), Reads(0)},

@@ -479,7 +479,7 @@ TEST_F(SheetNumbersWindowTest, ATypoInAPositionBoxIsKeptAndNamed)
     w->TextWdD->selectAll();
     QTest::keyClick(w->TextWdD, Qt::Key_V, Qt::ControlModifier);
     Click(w->dcButZhuan);
-    EXPECT_EQ(host->lastMessage(), U("纬度的度“9.5”只能是整数，请修改后再转换。"));
+    EXPECT_EQ(host->lastMessage(), U("纬度的度“9.5”不能有小数，请修改后再转换。"));
     Type(w->TextWdD, U("39"));
     Focus(w->TextJdM);
     w->TextJdM->selectAll();
