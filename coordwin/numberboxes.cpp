@@ -28,11 +28,4 @@ BoxNumber ReadNumberBox(const QString& text, const NumberBox& takes)
     return n;
 }
 
-QString BoxRefusal(const QString& name, const QString& text, const QString& words)
-{
-    if (words == TypedFaultWords(TypedFault::Empty))
-        return name + words;
-    return name + QStringLiteral("“") + text + QStringLiteral("”") + words;
-}
-
 } // namespace qy

@@ -45,8 +45,4 @@ BoxNumber ReadNumberBox(const QString& text, const CoordNumberBox& box);
 // The same for a box whose rule is given as a NumberBox.
 BoxNumber ReadNumberBox(const QString& text, const NumberBox& takes);
 
-// A refusal naming the box: name + “text” + words ("左侧坐标点01 北X“439177O.000”不是一个数"),
-// or name + words for a box with nothing in it ("原始公里网(Y)没有输入数值").
-QString BoxRefusal(const QString& name, const QString& text, const QString& words);
-
 } // namespace qy

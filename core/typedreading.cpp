@@ -330,6 +330,13 @@ QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
     return {};
 }
 
+QString BoxRefusal(const QString& name, QStringView text, const QString& words)
+{
+    if (Trimmed(text).isEmpty())
+        return name + words;
+    return name + QStringLiteral("“") + text.toString() + QStringLiteral("”") + words;
+}
+
 namespace {
 
 QStringList SplitAt(QStringView text, bool comma)

@@ -94,6 +94,11 @@ struct NumberBox {
 // of the number: "0656256.123" has six ("00.5" one, the zero before the point).
 QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box);
 
+// A refusal naming a box, a cell or an item: name + “text” + words
+// ("左侧坐标点01 北X“439177O.000”不是一个数"), or name + words when the text is
+// nothing but blanks ("N没有输入数值").
+QString BoxRefusal(const QString& name, QStringView text, const QString& words);
+
 // The items of a typed list, split at every comma (half- or full-width), as
 // typed (not trimmed). "" gives one empty item.
 QStringList SplitListItems(QStringView text);

@@ -27,13 +27,6 @@ bool StillTyping(QStringView item)
 
 } // namespace
 
-QString BoxRefusal(const QString& boxName, const QString& text, const QString& words)
-{
-    if (text.trimmed().isEmpty())
-        return boxName + words;
-    return boxName + QStringLiteral("“") + text + QStringLiteral("”") + words;
-}
-
 BoxReading ReadNumberBox(const QString& boxName, QStringView text)
 {
     const NumberReading reading = ReadNumber(text);

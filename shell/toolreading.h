@@ -25,10 +25,6 @@ struct BoxReading {
     bool reads() const { return refusal.isEmpty(); }
 };
 
-// The message on a box: its name, the text in quotes and the words; an empty
-// box by its name and the words alone ("N没有输入数值").
-QString BoxRefusal(const QString& boxName, const QString& text, const QString& words);
-
 // Any number (ReadNumber): the integral's limits, a letter variable.
 BoxReading ReadNumberBox(const QString& boxName, QStringView text);
 // A count: digits only, no sign, no point, no exponent (the integral's steps,

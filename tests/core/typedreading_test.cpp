@@ -123,6 +123,9 @@ TEST(TypedReading, FaultAndBoxWords)
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"38656256.123"_s), plainBox), u"整数部分最多 6 位"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"abc"_s), plainBox), u"不是一个数"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"5e5"_s), NumberBox{}), u""_s);
+
+    EXPECT_EQ(BoxRefusal(u"北X"_s, u"439177O.000"_s, u"不是一个数"_s), u"北X“439177O.000”不是一个数"_s);
+    EXPECT_EQ(BoxRefusal(u"N"_s, u" 　"_s, u"没有输入数值"_s), u"N没有输入数值"_s);
     // Zeros in front are no digits of the number.
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"0656256.123"_s), plainBox), u""_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"00000000.5"_s), plainBox), u""_s);
