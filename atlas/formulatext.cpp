@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "atlas/pageinputs.h"
 #include "core/expression.h"
 #include "core/formuladomain.h"
 #include "core/formulatidy.h"
@@ -177,11 +178,19 @@ QString StoredProgram(const QString& program)
 {
     // Statement by statement, so that the words of a domain statement stay as
     // written ("；" ends a statement as ";" does).
+    // The empty-rows statements are the atlas's own: tidied here, put first.
     QStringList statements = program.split(QRegularExpression(QStringLiteral("[;\\x{FF1B}\\x{FE54}]")));
-    for (QString& statement : statements)
-        if (!IsDomainStatement(statement))
-            statement = NormaliseExpressionText(statement);
-    return TidyFormulaProgram(statements.join(u';'));
+    QString emptyRows;
+    for (qsizetype i = 0; i < statements.size();) {
+        if (IsEmptyRowsStatement(statements[i])) {
+            emptyRows += TidyEmptyRowsStatement(statements.takeAt(i)) + QStringLiteral(";  ");
+            continue;
+        }
+        if (!IsDomainStatement(statements[i]))
+            statements[i] = NormaliseExpressionText(statements[i]);
+        ++i;
+    }
+    return emptyRows + TidyFormulaProgram(statements.join(u';'));
 }
 
 FormulaRecord RecordFromSource(const FormulaSource& source, QStringList& errors)

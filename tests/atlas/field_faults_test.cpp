@@ -8,6 +8,7 @@
 #include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
 #include "core/engine.h"
+#include "tests/atlas/shippedsource.h"
 
 using namespace qy;
 
@@ -78,7 +79,7 @@ TEST(FieldPages, FaultsAreMended)
         const auto source = ShippedFormula(QString::fromUtf8(r.file), QString::fromUtf8(r.id));
         ASSERT_TRUE(source.has_value());
         QStringList errors;
-        const FormulaRecord record = RecordFromSource(*source, errors);
+        RecordFromSource(*source, errors);
         ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
         const QString expected = QString::fromUtf8(r.expected);
         if (r.column) {
@@ -88,15 +89,14 @@ TEST(FieldPages, FaultsAreMended)
             EXPECT_TRUE(plain.contains(expected)) << qPrintable(plain);
             continue;
         }
-        auto rows = Rows(QString::fromUtf8(r.inputs));
-        const QString out = ComputeFormulaProgram(record.program, rows, {8, record.angle, record.precision});
+        const FormulaOutcome out = qy::test::ComputeAsTyped(*source, Rows(QString::fromUtf8(r.inputs)), 8).outcome;
         if (r.fails) {
-            EXPECT_GT(CalcErrorCount, 0) << qPrintable(out);
-            EXPECT_TRUE(CalcFirstError.contains(expected)) << qPrintable(CalcFirstError);
-            EXPECT_FALSE(out.contains(QStringLiteral("A = "))) << qPrintable(out);
+            EXPECT_TRUE(out.failed()) << qPrintable(out.resultText);
+            EXPECT_TRUE(out.resultText.contains(expected)) << qPrintable(out.resultText);
         } else {
-            EXPECT_EQ(CalcErrorCount, 0) << qPrintable(CalcErrorLog);
-            EXPECT_TRUE(out == expected || out.startsWith(expected + QStringLiteral("; "))) << qPrintable(out);
+            EXPECT_FALSE(out.failed()) << qPrintable(out.errorMessage);
+            EXPECT_TRUE(out.resultText == expected || out.resultText.startsWith(expected + QStringLiteral("; ")))
+                << qPrintable(out.resultText);
         }
     }
 }

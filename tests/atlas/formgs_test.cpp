@@ -323,7 +323,7 @@ TEST_F(AtlasWindowTest, ComputesFromTheRowsAndShowsErrors)
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), Blanks(29) + QStringLiteral("1.5") + QString(7, QLatin1Char('_')));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("3"));
-    EXPECT_EQ(w->TxtBL[3]->text(), QStringLiteral("0")); // empty rows read as 0
+    EXPECT_EQ(w->TxtBL[3]->text(), QString()); // a row the page does not show stays as it is
     EXPECT_EQ(HighPrecision, -1);
 
     // Dividing by zero: the first message in the box, all of them in a message.
@@ -411,9 +411,9 @@ TEST_F(AtlasWindowTest, ArrayRowsCleanWhatIsTyped)
     QTest::keyClicks(u, QStringLiteral("a,3")); // a letter: the text stays as typed
     EXPECT_EQ(u->text(), QStringLiteral("1, 2a,3"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 u（U）的第 2 个数“2a”不是数值！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 u（U）的第 2 个数“2a”不是一个数！"));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 u（U）的第 2 个数“2a”不是数值！\r\n"
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 u（U）的第 2 个数“2a”不是一个数！\r\n"
                                                      "  参数 v（V）没有输入数值！\r\n"));
     EXPECT_EQ(u->text(), QStringLiteral("1, 2a,3"));
     u->setCursorPosition(5);
@@ -440,9 +440,9 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
         QTest::keyClicks(w->TxtBL[size_t(row)], QString::fromUtf8(text));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("abc"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“abc”不是数值！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“abc”不是一个数！"));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 Q（X）的输入“abc”不是数值！\r\n"
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 Q（X）的输入“abc”不是一个数！\r\n"
                                                      "  参数 M（N）没有输入数值！\r\n"));
     for (const auto& [row, text] : typed)
         EXPECT_EQ(w->TxtBL[size_t(row)]->text(), QString::fromUtf8(text));
@@ -453,7 +453,7 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClicks(w->TxtBL[1], QStringLiteral("-"));
     QTest::keyClicks(w->TxtBL[5], QStringLiteral("18"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“-”不是数值！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“-”不是一个数！"));
 
     QTest::keyClicks(w->TxtBL[1], QStringLiteral("520"));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("-520"));

@@ -11,6 +11,7 @@
 #include "tests/atlas/shippedsource.h"
 
 using namespace qy;
+using qy::test::ComputeAsTyped;
 using qy::test::ShippedSource;
 using qy::test::TypedRows;
 
@@ -24,6 +25,7 @@ struct Case {
     const char* shown;          // the result box: the outputs
     const char* input = nullptr; // or, refused, the input and the range the page names
     const char* range = nullptr;
+    const char* refusal = nullptr; // or, refused before the run, the pre-run check's words
 };
 
 } // namespace
@@ -88,8 +90,8 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "按边界顺序排列，不自交，面积不为零"},
         {"four identical corners", "JiHe0100003", "U=5, 5, 5, 5; V=7, 7, 7, 7", 8, nullptr, "顶点坐标 x、y",
          "按边界顺序排列，不自交，面积不为零"},
-        {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, "顶点坐标 x、y",
-         "个数须相等"},
+        {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, nullptr, nullptr,
+         "  参数 x（U）有 4 个数，参数 y（V）有 3 个数，两组数应一样多！"},
         // Sluice gate: weir flow above e/H = 0.65, said nothing before.
         {"gate opening above 0.65 H", "ShuiLi0200008", "X=2; Y=1.4; Z=2; M=0", 8, nullptr, "闸门开度 e",
          "e/H ≤ 0.65（大于时为堰流）"},
@@ -110,14 +112,14 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
-        QStringList errors;
-        const FormulaRecord record = RecordFromSource(ShippedSource(QString::fromLatin1(c.id)), errors);
-        auto rows = TypedRows(QString::fromUtf8(c.given));
         const FormulaOutcome out =
-            RunPreparedFormula(record.program, PrepareFormulaVariables(rows, {c.decimals, record.angle, record.precision}));
+            ComputeAsTyped(ShippedSource(QString::fromLatin1(c.id)), TypedRows(QString::fromUtf8(c.given)), c.decimals).outcome;
         if (c.shown) {
             EXPECT_FALSE(out.failed()) << qPrintable(out.errorMessage);
             EXPECT_EQ(out.resultText, QString::fromUtf8(c.shown));
+        } else if (c.refusal) {
+            EXPECT_TRUE(out.failed());
+            EXPECT_EQ(out.resultText, QString::fromUtf8(c.refusal));
         } else {
             EXPECT_EQ(out.resultText, DomainRefusal(QString::fromUtf8(c.input), QString::fromUtf8(c.range)));
             EXPECT_TRUE(out.errorMessage.contains(out.resultText)) << qPrintable(out.errorMessage);
