@@ -383,7 +383,8 @@ for pts in [[(0, 0, 100), (100, 0, 100), (0, 100, 50)],
          + [(k, p[2]) for k, p in zip("HIJ", pts)], [("QX", dd), ("QJ", dip)])
 # True thickness of a layer cut by an inclined borehole: the hole's length inside
 # the layer projected on the layer's normal (dip direction taken as 0°)
-for L, al, th, ga in [(12.5, 35, 10, 40), (8.2, 62, 15, 180), (20, 0, 12, 90)]:
+for L, al, th, ga in [(12.5, 35, 10, 40), (8.2, 62, 15, 180), (20, 0, 12, 90),
+                      (12.5, 89.5, 0, 0)]:
     n = (sin(rad(al)), 0, cos(rad(al)))
     b = (sin(rad(th)) * cos(rad(ga)), sin(rad(th)) * sin(rad(ga)), -cos(rad(th)))
     h = L * abs(sum(p * q for p, q in zip(n, b)))
@@ -815,25 +816,29 @@ def angle_at(p, a, b):
 
 def resect(A, B, C, al, be, start):
     p = list(start)
+    wrap = lambda d: (d + 180) % 360 - 180  # an angle difference within ±180°
     for _ in range(50):
-        r = [angle_at(p, B, C) - al, angle_at(p, C, A) - be]
+        r = [wrap(angle_at(p, B, C) - al), wrap(angle_at(p, C, A) - be)]
         h = 1e-4
         J = []
         for k in range(2):
             q = list(p)
             q[k] += h
-            J.append([(angle_at(q, B, C) - angle_at(p, B, C)) / h, (angle_at(q, C, A) - angle_at(p, C, A)) / h])
+            J.append([wrap(angle_at(q, B, C) - angle_at(p, B, C)) / h, wrap(angle_at(q, C, A) - angle_at(p, C, A)) / h])
         det = J[0][0] * J[1][1] - J[1][0] * J[0][1]
         p[0] -= (r[0] * J[1][1] - r[1] * J[1][0]) / det
         p[1] -= (J[0][0] * r[1] - J[0][1] * r[0]) / det
     return p
 
 # (A, B, C clockwise; P inside the triangle, then outside with α over 180° and
-# with γ over 180°)
+# with γ over 180°; P on the side BC, α = 180°, and on its extension beyond B,
+# α = 0°)
 for A, B, C, P in [((4000, 3000), (4500, 4200), (3200, 4000), (4000, 3800)),
                    ((2000, 1000), (2800, 1600), (1500, 2200), (2100, 1700)),
                    ((4000, 3000), (4500, 4200), (3200, 4000), (5000, 5000)),
-                   ((4000, 3000), (4500, 4200), (3200, 4000), (6000, 3500))]:
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (6000, 3500)),
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (3850, 4100)),
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (5150, 4300))]:
     al, be = (packed(angle_at(P, B, C), 6), packed(angle_at(P, C, A), 6))
     xp, yp = resect(A, B, C, pk(str(al)), pk(str(be)), (P[0] + 30, P[1] - 20))  # Newton from 36 m off
     show("CeLiang0100007", [("X", A[0]), ("Y", A[1]), ("Z", B[0]), ("M", B[1]), ("N", C[0]), ("A", C[1]),
@@ -896,10 +901,13 @@ for L, l, pieces in [(3.0, 2.76, [12, 8, 25, 30.5, 9.5, 41, 10, 6, 22]), (1.5, 1
 
 # Dupuit: the confined and the unconfined well, from the integrated flow
 # Q = 2πKMr ds/dr and Q = πK r d(h²)/dr between r and R
-for Q, s, r, R, M in [(520, 3.2, 0.127, 150, 18), (86.4, 1.05, 0.0545, 60, 9.5)]:
+# (the confined well also with a drawdown below the top of the aquifer, s > M)
+for Q, s, r, R, M in [(520, 3.2, 0.127, 150, 18), (86.4, 1.05, 0.0545, 60, 9.5), (300, 8, 0.1, 120, 6)]:
     lnRr = math.log(R) - math.log(r)
-    show("DiZhi0500002", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)],
-         [("KC", Q * lnRr / (2 * pi * M * s)), ("KU", Q * lnRr / (pi * (2 * M * s - s * s)))])
+    show("DiZhi0500002", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)], [("KC", Q * lnRr / (2 * pi * M * s))])
+    if s < M:
+        show("DiZhi0500003", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)],
+             [("KU", Q * lnRr / (pi * (M * M - (M - s) ** 2)))])
 
 g = 9.80665
 # Local head losses: the sum of the coefficients, and a sudden expansion or

@@ -435,6 +435,8 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     ModuleFormulaId = QStringLiteral("DiZhi0500002"); // pumping test: Q s r R M
     Open();
     ASSERT_EQ(w->Lab编号->text(), QStringLiteral("DiZhi0500002"));
+    for (int row = 1; row <= 5; ++row) // a related page keeps what was typed before
+        w->TxtBL[size_t(row)]->clear();
     const std::pair<int, const char*> typed[] = {{1, "abc"}, {2, "3.2"}, {3, "0.127"}, {4, "150"}};
     for (const auto& [row, text] : typed)
         QTest::keyClicks(w->TxtBL[size_t(row)], QString::fromUtf8(text));
@@ -460,7 +462,7 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClick(w->TxtBL[1], Qt::Key_Home);
     QTest::keyClick(w->TxtBL[1], Qt::Key_Delete);
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493; KU = 11.15596638"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493"));
     EXPECT_EQ(host->messages.size(), 2);
 
     // Grid levelling: 12 heights against 11 counts.

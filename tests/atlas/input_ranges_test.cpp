@@ -50,9 +50,17 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "0° < δ < 90°"},
         {"vertical ore body", "DiZhi0300001", "X=12500; Y=3.2; Z=2.8; M=1.25; N=90", 8, nullptr, "矿体倾角 α",
          "0° ≤ α < 90°"},
-        // Dupuit: KU = 3.659 and negative K before.
-        {"drawdown above the thickness", "DiZhi0500002", "X=520; Y=20; Z=0.127; M=150; N=18", 8, nullptr, "降深 s",
-         "0 < s < M"},
+        // Dupuit: KU = 3.659 and negative K before. A drawdown below the top of
+        // a confined aquifer still gives its K; only the unconfined well needs
+        // s < H.
+        {"drawdown above the thickness, unconfined", "DiZhi0500003", "X=520; Y=20; Z=0.127; M=150; N=18", 8, nullptr,
+         "降深 s", "0 < s < H"},
+        {"drawdown above the thickness, confined", "DiZhi0500002", "X=300; Y=8; Z=0.1; M=120; N=6", 8,
+         "KC = 7.05262985"},
+        {"negative discharge, confined", "DiZhi0500002", "X=-300; Y=8; Z=0.1; M=120; N=6", 8, nullptr, "涌水量 Q",
+         "Q > 0"},
+        {"negative discharge, unconfined", "DiZhi0500003", "X=-520; Y=3.2; Z=0.127; M=150; N=18", 8, nullptr,
+         "涌水量 Q", "Q > 0"},
         {"radius of influence below the well's", "DiZhi0500002", "X=520; Y=3.2; Z=0.127; M=0.1; N=18", 8, nullptr,
          "影响半径 R", "R > r"},
         // A contraction, not an expansion of ζ = 9.
@@ -64,13 +72,25 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"book value, one-year life", "JingJi0200003", "X=100000; Y=5000; Z=1; M=0", 2,
          "BSL = 100000; BDDB = 100000; BSYD = 100000"},
         {"year beyond the life", "JingJi0200001", "X=100000; Y=5000; Z=5; M=6", 2, nullptr, "第几年 k", "1 ≤ k ≤ n 的整数"},
-        // Resection: P on the danger circle was hundreds of metres off.
+        // Resection: P on the danger circle was hundreds of metres off; the
+        // refusal says how near P is and what to do, naming what the user typed.
         {"P on the danger circle", "CeLiang0100007",
          "X=3526.418; Y=2134.772; Z=3612.905; M=2988.161; N=2803.337; A=2570.046; B=64.442461; C=236.535368", 8, nullptr,
-         "待定点 P", "离危险圆的距离大于其半径的 1/5"},
+         "已知点 A、B、C", "P 离危险圆不到半径的 1/10，请另选已知点"},
         {"P 0.15 R outside the danger circle", "CeLiang0100007",
          "X=3526.418; Y=2134.772; Z=3612.905; M=2988.161; N=2803.337; A=2570.046; B=42.040802; C=264.202833", 8, nullptr,
-         "待定点 P", "离危险圆的距离大于其半径的 1/5"},
+         "已知点 A、B、C", "P 离危险圆只有半径的 1/10～1/5，请另选已知点"},
+        // P on a side (α = 180°) and on its extension (α = 0°): the cotangent's
+        // pole stopped the run in radians.
+        {"P on the side BC", "CeLiang0100007",
+         "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=180; C=89.010841", 8,
+         "XP = 3850.00001873; YP = 4100.00000288"},
+        {"P on BC beyond B", "CeLiang0100007", "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=0; C=39.452653", 8,
+         "XP = 5149.99999709; YP = 4299.99999955"},
+        {"angle of 360°", "CeLiang0100007", "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=360; C=39.452653", 8,
+         nullptr, "观测角 α", "0° ≤ α < 360°"},
+        // Inverse: identical points have no bearing (0/0 before).
+        {"identical points", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", 8, nullptr, "A、B 两点", "两点不重合"},
         {"P outside, α over 180°", "CeLiang0100007",
          "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=331.033595; C=34.224924", 8,
          "XP = 4999.99997656; YP = 5000.00003886"},
@@ -99,6 +119,16 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "EH = 0.65; MU = 0.4856; H0 = 2; Q = 7.90755752"},
         // RQD counts pieces longer than 10 cm.
         {"pieces of exactly 10 cm", "DiZhi0500001", "X=1.0; Y=0.9; U=10, 10, 10.5, 40, 9.9", 8, "TCR = 90; RQD = 50.5"},
+        {"no run length", "DiZhi0500001", "X=0; Y=0; U=10", 8, nullptr, "回次进尺 L", "L > 0"},
+        // Vertical beds in a borehole: HV = −2.44E+27 before.
+        {"vertical beds in a borehole", "DiZhi0200001", "X=12.5; Y=90; Z=10; M=40", 8, nullptr, "岩层倾角 α",
+         "0° ≤ α < 90°（直立时没有铅直厚度）"},
+        {"beds at 89.5° in a borehole", "DiZhi0200001", "X=12.5; Y=89.5; Z=0; M=0", 8,
+         "H = 0.10908169; HV = 12.5"},
+        // True dip from an apparent dip: the core's tangent and zero-divisor messages before.
+        {"section along the strike", "DiZhi0700001", "X=30; Y=0; Z=10", 8, nullptr, "剖面与走向的夹角 ω",
+         "0° < ω < 180°"},
+        {"apparent dip of 90°", "DiZhi0700001", "X=90; Y=60; Z=10", 8, nullptr, "视倾角 β′", "0° ≤ β′ < 90°"},
         // Right-angle notch: 1.4 H^2.5 to 0.25 m, 1.343 H^2.47 above.
         {"notch at 0.2 m", "ShuiLi0200006", "X=90; Y=0.2; Z=0.59", 8,
          "Q = 0.02492878; QL = 24.92878226; QT = 0.02504396"},
