@@ -100,8 +100,34 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // IRR: −22.18 % of three roots before.
         {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr, "净现金流量 U",
          "各年流量不为负（常规现金流量）"},
-        {"flows that never recover the investment", "JingJi0300001", "X=1000; U=300, 300, 300; V=1, 2, 3", 8, nullptr,
-         "净现金流量 U", "流量之和不小于 I0"},
+        // Flows that never recover the investment have a negative IRR (refused
+        // before); Newton's 8 steps from the mean year fell short near 900 %.
+        {"flows that never recover the investment", "JingJi0300001", "X=1000; U=300, 300, 300; V=1, 2, 3", 8,
+         "IRR = -5.08854414"},
+        {"IRR of 900 %", "JingJi0300001",
+         "X=1000; U=9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, "
+         "9000, 9000, 9000, 9000; V=1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20",
+         8, "IRR = 900"},
+        {"IRR of 0", "JingJi0300001", "X=1000; U=1000, 0, 0; V=1, 2, 3", 8, "IRR = 0"},
+        {"no investment", "JingJi0300001", "X=0; U=300, 400, 500; V=1, 2, 3", 8, nullptr, "投资 I0", "I0 > 0"},
+        {"no flow", "JingJi0300001", "X=1000; U=0, 0, 0; V=1, 2, 3", 8, nullptr, "净现金流量 U", "至少一年的流量大于 0"},
+        // Double declining balance with a high salvage value: year 4 charged
+        // −4 200 and the book value fell below the salvage value, then rose.
+        {"salvage above the declining book value, year 3", "JingJi0200001", "X=100000; Y=30000; Z=5; M=3", 2,
+         "SL = 14000; DDB = 6000; SYD = 14000"},
+        {"salvage above the declining book value, year 4", "JingJi0200001", "X=100000; Y=30000; Z=5; M=4", 2,
+         "SL = 14000; DDB = 0; SYD = 9333.33"},
+        {"book value never below the salvage value", "JingJi0200003", "X=100000; Y=30000; Z=5; M=4", 2,
+         "BSL = 44000; BDDB = 30000; BSYD = 34666.67"},
+        {"salvage above the cost", "JingJi0200001", "X=100000; Y=120000; Z=5; M=1", 2, nullptr, "净残值 S",
+         "0 ≤ S ≤ C"},
+        // Negative inputs computed absurd results: PT −0.33, Q0 −25 000.
+        {"negative investment, payback", "JingJi0300002", "X=-100; U=300, 400, 500", 8, nullptr, "投资 I0", "I0 > 0"},
+        {"negative fixed cost", "JingJi0300004", "X=-1200000; Y=80; Z=45; M=5; N=60000", 8, nullptr, "固定总成本 F",
+         "F ≥ 0"},
+        {"no design output", "JingJi0300004", "X=1200000; Y=80; Z=45; M=5; N=0", 8, nullptr, "设计年产量 Qd", "Qd > 0"},
+        {"price exactly v + t", "JingJi0300004", "X=1200000; Y=50; Z=45; M=5; N=60000", 8, nullptr, "单价 p",
+         "p > v + t"},
         // Least squares: all y equal is the line y = 7.
         {"all y equal", "ShuXue0100004", "U=1, 2, 3, 4; V=7, 7, 7, 7", 8, "A = 7; B = 0; R = 0; S = 0"},
         {"all x equal", "ShuXue0100004", "U=2, 2, 2; V=1, 2, 3", 8, nullptr, "x 值 U", "x 不能全部相等"},
@@ -134,11 +160,30 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "Q = 0.02492878; QL = 24.92878226; QT = 0.02504396"},
         {"notch at 0.4 m", "ShuiLi0200006", "X=90; Y=0.4; Z=0.585", 8,
          "Q = 0.13982342; QL = 139.82341596; QT = 0.13968964"},
+        // The core's square-root, arc cosine and division messages before.
+        {"sides 1, 2, 10", "JiHe0100001", "X=1; Y=2; Z=10", 8, nullptr, "三边 a、b、c", "任意两边之和大于第三边"},
+        {"liquid above the tank", "JiHe0200003", "X=1; Y=5; Z=2.5", 8, nullptr, "液面高度 h", "0 ≤ h ≤ 2R"},
+        {"tank full", "JiHe0200003", "X=1; Y=5; Z=2", 8, "A = 3.14159265; V = 15.70796327; P = 100"},
+        {"grid with every count 0", "JiHe0200005", "X=20; U=0.5, 0.3, 0.1; V=0, 0, 0", 8, nullptr, "方格数 n",
+         "1～4 的整数"},
         // Other pages that refused with the division message.
         {"price below the variable cost", "JingJi0300004", "X=1200000; Y=45; Z=45; M=5; N=60000", 8, nullptr, "单价 p",
          "p > v + t"},
         {"base overturned", "LiXue0300008", "X=800; Y=1300; Z=2.4; M=2", 8, nullptr, "力矩 M 与竖向力 N",
          "偏心距 e = M/N < b/2"},
+        {"eccentricity exactly b/2", "LiXue0300008", "X=800; Y=960; Z=2.4; M=2", 8, nullptr, "力矩 M 与竖向力 N",
+         "偏心距 e = M/N < b/2"},
+        // Eccentric load: PMAX −150 for a negative N; the core's words for N = 0
+        // and l = 0; b = 0 was blamed on M and N.
+        {"negative vertical force", "LiXue0300008", "X=-1200; Y=150; Z=3; M=2", 8, nullptr, "竖向力 N", "N > 0"},
+        {"no vertical force", "LiXue0300008", "X=0; Y=150; Z=3; M=2", 8, nullptr, "竖向力 N", "N > 0"},
+        {"no length l", "LiXue0300008", "X=1200; Y=150; Z=3; M=0", 8, nullptr, "边长 l", "l > 0"},
+        {"no width b", "LiXue0300008", "X=1200; Y=150; Z=0; M=2", 8, nullptr, "边长 b", "b > 0"},
+        // Coulomb: a backfill steeper than φ took the root of a negative number.
+        {"backfill slope above φ", "LiXue0300006", "X=18; Y=6; Z=30; M=20; N=10; A=35", 8, nullptr, "填土面坡角 β",
+         "β ≤ φ"},
+        {"backfill slope equal to φ", "LiXue0300006", "X=18; Y=6; Z=30; M=0; N=0; A=30", 4,
+         "KA = 0.75; EA = 243; EX = 243; EY = 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
