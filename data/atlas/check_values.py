@@ -937,6 +937,8 @@ for v, zetas, d1, d2 in [(2.4, [0.5, 0.9, 0.3, 1.0], 0.2, 0.4), (1.2, [0.5], 0, 
     ze = 0 if not d2 else (1 - a1 / a2) ** 2 if d1 < d2 else 0.5 * (1 - a2 / a1)
     show("ShuiLi0100006", [("X", v), ("Y", d1), ("Z", d2), ("U", ", ".join(map(str, zetas)))],
          [("HJ", sum(zetas) * vh), ("ZE", ze), ("HE", ze * vh)])
+# (d1 and d2 left empty: no sudden change of section)
+show("ShuiLi0100006", [("X", 1.2), ("U", "0.5, 0.9")], [("HJ", 1.4 * 1.2 * 1.2 / 2 / g), ("ZE", 0), ("HE", 0)])
 
 # V-notch weir: the integral of Cd·2x·√(2g(H − y)) over the notch, x = y·tan(θ/2);
 # with the depth below the surface u = t² the integrand is a polynomial in t,

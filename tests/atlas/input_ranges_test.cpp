@@ -34,6 +34,15 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
 {
     const char* const dip = "0° < δ < 90°";
     const Case cases[] = {
+        // Rows a page lets stay empty: the weighted mean refused 17 empty boxes,
+        // the local losses their unused diameters.
+        {"three observations", "CeLiang0400001", "X=10.5; Y=10.7; Z=10.6; A=1; B=2; C=1", 8, "PSUM = 4; MEAN = 10.625"},
+        {"one observation and a list", "CeLiang0400001", "X=20.2; A=1; U=20.1, 20.3; V=2, 3", 8,
+         "PSUM = 6; MEAN = 20.21666667"},
+        {"weights that sum to 0", "CeLiang0400001", "X=10.5; Y=10.7; A=0; B=0", 8, nullptr, "权 p", "权之和大于 0"},
+        {"a negative weight", "CeLiang0400001", "X=10.5; Y=10.7; A=2; B=-1", 8, nullptr, "权 p", "p ≥ 0"},
+        {"no diameters", "ShuiLi0100006", "X=1.2; U=0.5, 0.9", 8, "HJ = 0.10278739; ZE = 0; HE = 0"},
+        {"one diameter only", "ShuiLi0100006", "X=1.2; Y=0.2; U=0.5", 8, nullptr, "管径 d1、d2", "两个都填或都留空"},
         // A large negative a stands for −∞: P above 1 or 4.7E-9 off before.
         {"P(−1000 < Z < 1.5)", "ShuXue0400001", "X=-1000; Y=1.5", 9, "P = 0.933192799"},
         {"P(−100 < Z < 1.5)", "ShuXue0400001", "X=-100; Y=1.5", 9, "P = 0.933192799"},
