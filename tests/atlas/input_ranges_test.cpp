@@ -6,6 +6,7 @@
 
 #include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
+#include "atlas/pageinputs.h"
 #include "core/engine.h"
 #include "core/formuladomain.h"
 #include "tests/atlas/shippedsource.h"
@@ -217,6 +218,27 @@ TEST(ShippedPageInputs, TheEditorKeepsTheWordsOfADomainStatement)
     // the words that the program's normalising would turn into digits.
     EXPECT_EQ(StoredProgram(QStringLiteral("须（c<=90）（倾角 δ）（0 ≤ δ < 90°，一般小于六十度）；a=一")),
               QStringLiteral("须(C ≤ 90)(倾角 δ)(0 ≤ δ < 90°，一般小于六十度);  A = 1;  "));
+}
+
+// The rows a page lets stay empty: the statement is the atlas's own, stored
+// tidied in front of the program and never handed to the core.
+TEST(ShippedPageInputs, TheEditorStoresWhichRowsMayStayEmpty)
+{
+    EXPECT_EQ(StoredProgram(QStringLiteral("a=1；可空（y，z、u）(0)；→b=a")),
+              QStringLiteral("可空(Y Z U)(0);  A = 1;  →B = A;  "));
+    EXPECT_EQ(StoredProgram(QStringLiteral("可空(Y Y)(-1.50); 可空(T)(2); →B=Y+T")),
+              QStringLiteral("可空(Y)(-1.5);  可空(T)(2);  →B = Y + T;  "));
+    for (const char* wrong : {"可空(O)(0); →B=1", "可空(Y)(abc); →B=1", "可空(Y)(0)(1); →B=1", "可空()(0); →B=1"})
+        EXPECT_TRUE(StoredProgram(QString::fromUtf8(wrong)).startsWith(QStringLiteral("请修改可空"))) << wrong;
+    const EmptyRows rows = ReadEmptyRows(QStringLiteral("可空(Y T)(-1.5);  可空(V)(0);  →B = Y + T;"));
+    for (int row = 1; row <= kRowCount; ++row) {
+        const QChar letter = RowVariable(row);
+        const std::optional<QString> expected = letter == u'Y' || letter == u'T' ? std::optional(QStringLiteral("-1.5"))
+                                                : letter == u'V'                 ? std::optional(QStringLiteral("0"))
+                                                                                 : std::nullopt;
+        EXPECT_EQ(rows[size_t(row - 1)], expected) << "row " << row;
+    }
+    EXPECT_EQ(CoreProgram(QStringLiteral("可空(Y T)(-1.5);  可空(V)(0);  →B = Y + T;")), QStringLiteral("→B = Y + T;"));
 }
 
 TEST(ShippedPageInputs, TheRefusalNamesTheInputAndTheRange)
