@@ -96,10 +96,10 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
         }
         if (r.fault == TypedFault::Empty)
             out.refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
+        else if (r.fault == TypedFault::BeyondRange || (r.reads() && !FitsLetterVariable(r.value)))
+            out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”超出计算范围！").arg(typed.trimmed());
         else if (!r.reads())
             out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”%2！").arg(typed.trimmed(), TypedFaultWords(r.fault));
-        else if (!FitsLetterVariable(r.value))
-            out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”超出计算范围！").arg(typed.trimmed());
         else {
             number = r.value;
             out.shown[size_t(row - 1)] = DoubleToText(r.value);
@@ -125,6 +125,8 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
             const QString title = RowTitle(row, shown) + QStringLiteral("的第 %1 个数").arg(i + 1);
             if (r.fault == TypedFault::Empty)
                 out.refusals << title + QStringLiteral("是空的！");
+            else if (r.fault == TypedFault::BeyondRange)
+                out.refusals << title + QStringLiteral("“%1”超出计算范围！").arg(item);
             else if (r.fault == TypedFault::BlankInside)
                 out.refusals << title + QStringLiteral("“%1”%2：几个数请用逗号分隔！").arg(item, TypedFaultWords(r.fault));
             else

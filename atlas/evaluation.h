@@ -35,9 +35,10 @@ using PageRows = std::array<PageRow, kRowCount>;
 // empty that the page does not let stay empty (可空, atlas/pageinputs.h), a row
 // 1..20 that is no number (a blank, a comma or a letter inside, a lone sign, a
 // second point) or beyond the range of the letter variables (a decimal, below
-// 7.92E+28), an item of row 21 or 22 that is empty, no number or beyond the
-// double range (a blank between two numbers: they are to be separated by
-// commas; one final comma ends a list), and, when the program pairs U and V,
+// 7.92E+28: "…超出计算范围！"), an item of row 21 or 22 that is empty, no number
+// or beyond the double range (a blank between two numbers: they are to be
+// separated by commas; one final comma ends a list), and, when the program
+// pairs U and V,
 // lists of unequal length (only lists whose items all read are counted). Rows
 // the page hides are not checked.
 struct ParameterRowsRead {

@@ -1,9 +1,8 @@
 #include "atlas/formulatext.h"
 
-#include <QRegularExpression>
-
 #include "atlas/pageinputs.h"
 #include "core/expression.h"
+#include "core/formula.h"
 #include "core/formuladomain.h"
 #include "core/formulatidy.h"
 #include "platform/text.h"
@@ -176,10 +175,10 @@ QList<FormulaSource> ParseFormulaText(const QString& text, const QString& fileNa
 
 QString StoredProgram(const QString& program)
 {
-    // Statement by statement, so that the words of a domain statement stay as
-    // written ("；" ends a statement as ";" does).
-    // The empty-rows statements are the atlas's own: tidied here, put first.
-    QStringList statements = program.split(QRegularExpression(QStringLiteral("[;\\x{FF1B}\\x{FE54}]")));
+    // Statement by statement, as the tidier and the interpreter split, so that the
+    // words of a domain statement stay as written. The empty-rows statements are
+    // the atlas's own: tidied here and put first.
+    QStringList statements = SplitFormulaProgram(program);
     QString emptyRows;
     for (qsizetype i = 0; i < statements.size();) {
         if (IsEmptyRowsStatement(statements[i])) {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "core/formula.h"
 #include "core/textnorm.h"
 #include "core/typedreading.h"
 #include "platform/doubles.h"
@@ -15,11 +16,10 @@ namespace {
 const QString kMark = QStringLiteral("可空");
 const QString kModel = QStringLiteral("请修改可空(行的字母)(空行按此数计)");
 
-// Statements end at ";" (or a full-width one), as the interpreter splits them.
+// The program's statements, split as the interpreter splits them.
 QStringList Statements(const QString& program)
 {
-    static const QRegularExpression end(QStringLiteral("[;\\x{FF1B}\\x{FE54}]"));
-    return program.split(end);
+    return SplitFormulaProgram(program);
 }
 
 struct EmptyRowsStatement {

@@ -99,6 +99,22 @@ TEST(AtlasResult, APackedAngleAsTheOnlyOutputCarriesSixtySeconds)
     ResetCalcState();
 }
 
+TEST(AtlasResult, APackedAngleAtNoneOrTwoDecimalsIsTheNearestDegreeOrMinute)
+{
+    // 29.4930555555555556 degrees is 29°29′35″: to the minute 29°30′, never 29.29;
+    // 29.75 degrees is 29°45′: to the degree 30°, never 29.
+    auto rows = Rows({{1, QStringLiteral("29.4930555555555556")}, {2, QStringLiteral("29.75")}});
+    Prepare(rows, {2, 1, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=BTD(X);")).resultText, QStringLiteral("R = 29.3"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("(BTD(X))")).resultText, Blanks(28) + QStringLiteral("29.3") + Fill(1));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("-BTD(X)")).resultText, Blanks(27) + QStringLiteral("-29.3") + Fill(1));
+    Prepare(rows, {0, 1, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=BTD(Y);")).resultText, QStringLiteral("R = 30"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("BTD(Y)")).resultText, Blanks(28) + QStringLiteral("30."));
+    DecimalPlaces = 8;
+    ResetCalcState();
+}
+
 TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
 {
     const auto rows = Rows({{1, QStringLiteral(" 1234.5 ")}, {6, QStringLiteral("０.６")}, {20, QStringLiteral(" 2E3 ")},
@@ -224,9 +240,9 @@ TEST(AtlasInputs, RowsThePageShowsAreRefusedUnlessTheyReadAsNumbers)
         {Rows({{1, QStringLiteral("1E309")}, {2, QStringLiteral("-1e999")}, {20, QStringLiteral("1E30")},
                {21, QStringLiteral("1, 1E309")}, {22, QStringLiteral("12 8")}}),
          QString(),
-         {QStringLiteral("  参数 Q（X）的输入“1E309”超出了数值范围！"),
-          QStringLiteral("  参数 s（Y）的输入“-1e999”超出了数值范围！"), QStringLiteral("  参数 t（T）的输入“1E30”超出计算范围！"),
-          QStringLiteral("  参数 h（U）的第 2 个数“1E309”超出了数值范围！"),
+         {QStringLiteral("  参数 Q（X）的输入“1E309”超出计算范围！"),
+          QStringLiteral("  参数 s（Y）的输入“-1e999”超出计算范围！"), QStringLiteral("  参数 t（T）的输入“1E30”超出计算范围！"),
+          QStringLiteral("  参数 h（U）的第 2 个数“1E309”超出计算范围！"),
           QStringLiteral("  参数 n（V）的第 1 个数“12 8”中间有空格，不是一个数：几个数请用逗号分隔！")}},
         {Rows({{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {20, QStringLiteral("3")},
                {21, QStringLiteral(", 2, 3x")}, {22, QStringLiteral(" ")}}),
@@ -248,6 +264,13 @@ TEST(AtlasInputs, RowsThePageShowsAreRefusedUnlessTheyReadAsNumbers)
          QStringLiteral("可空(Y T U V)(0);  ") + paired,
          {QStringLiteral("  参数 h（U）有 0 个数，参数 n（V）有 2 个数，两组数应一样多！")}},
         {Rows({{1, QStringLiteral("1")}}), QStringLiteral("可空(Y, T, U, V)(0);  ") + paired, {}},
+        // Beyond the range of the calculation numbers: named as such, never
+        // carried on as 0 (no double holds 1E400, no decimal 1E30).
+        {Rows({{1, QStringLiteral("1E400")}, {2, QStringLiteral("-1E30")}, {20, QStringLiteral("3")},
+               {21, QStringLiteral("1, -1E400, 1E30")}, {22, QStringLiteral("7.9E28")}}),
+         QString(),
+         {QStringLiteral("  参数 Q（X）的输入“1E400”超出计算范围！"), QStringLiteral("  参数 s（Y）的输入“-1E30”超出计算范围！"),
+          QStringLiteral("  参数 h（U）的第 2 个数“-1E400”超出计算范围！")}},
     };
     for (const Row& c : cases)
         EXPECT_EQ(ReadParameterRows(c.rows, page, c.program).refusals, c.refusals) << qPrintable(c.rows[0]);
@@ -257,7 +280,7 @@ TEST(AtlasInputs, RowsThePageShowsAreRefusedUnlessTheyReadAsNumbers)
     one[0] = {true, QStringLiteral("Q")};
     const auto rows = Rows({{1, QStringLiteral(" 1E309")}, {2, QStringLiteral("abc")}, {21, QStringLiteral("x")}});
     EXPECT_EQ(ReadParameterRows(rows, one, QString()).refusals,
-              QStringList{QStringLiteral("  参数 Q（X）的输入“1E309”超出了数值范围！")});
+              QStringList{QStringLiteral("  参数 Q（X）的输入“1E309”超出计算范围！")});
     auto boxes = rows;
     EXPECT_TRUE(ComputeParameterRows(QStringLiteral("→A=X"), boxes, one, {}).failed());
     EXPECT_EQ(boxes, rows);

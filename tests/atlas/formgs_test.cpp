@@ -452,6 +452,16 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
         EXPECT_EQ(w->TxtBL[size_t(row)]->text(), QString::fromUtf8(text));
     EXPECT_EQ(w->TxtBL[5]->text(), QString());
 
+    // A number beyond the range is named as such; the box keeps it.
+    w->TxtBL[1]->clear();
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("1E400"));
+    QTest::keyClicks(w->TxtBL[5], QStringLiteral("18"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“1E400”超出计算范围！"));
+    EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("1E400"));
+    EXPECT_EQ(host->messages.size(), 2);
+    w->TxtBL[5]->clear();
+
     // A number half typed is no number either.
     w->TxtBL[1]->clear();
     QTest::keyClicks(w->TxtBL[1], QStringLiteral("-"));
@@ -465,7 +475,7 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClick(w->TxtBL[1], Qt::Key_Delete);
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493"));
-    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages.size(), 3);
 
     // Grid levelling: 12 heights against 11 counts.
     Select(QStringLiteral("B120P100"));
@@ -478,8 +488,8 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClicks(w->TxtBL[22], QStringLiteral("1,2,2,1,2,4,3,1,1,2,1"));
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 h（U）有 12 个数，参数 n（V）有 11 个数，两组数应一样多！"));
-    ASSERT_EQ(host->messages.size(), 3);
-    EXPECT_FALSE(host->messages[2].text.contains(QStringLiteral("除数为0")));
+    ASSERT_EQ(host->messages.size(), 4);
+    EXPECT_FALSE(host->messages[3].text.contains(QStringLiteral("除数为0")));
     w->TxtBL[21]->selectAll();
     QTest::keyClicks(w->TxtBL[21], QStringLiteral("1.2,0.9,0.6,0.4,0.8,0.5,0.3,0.1,0.5,0.2,-0.1"));
     w->dcBut计算->click();
@@ -504,10 +514,10 @@ TEST_F(AtlasWindowTest, NumbersBeyondTheRangeAndBlankSeparatedListsAreNamed)
     QTest::keyClick(w->TxtBL[21], Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(w->TxtBL[21]->text(), QStringLiteral("12 8 30.5"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 L（X）的输入“1E309”超出了数值范围！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 L（X）的输入“1E309”超出计算范围！"));
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text,
-              QStringLiteral("出错了，全部错误信息：\r\n  参数 L（X）的输入“1E309”超出了数值范围！\r\n"
+              QStringLiteral("出错了，全部错误信息：\r\n  参数 L（X）的输入“1E309”超出计算范围！\r\n"
                              "  参数 li（U）的第 1 个数“12 8 30.5”中间有空格，不是一个数：几个数请用逗号分隔！\r\n"));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("1E309"));
     EXPECT_EQ(w->TxtBL[2]->text(), QStringLiteral("2.76"));
@@ -525,7 +535,7 @@ TEST_F(AtlasWindowTest, NumbersBeyondTheRangeAndBlankSeparatedListsAreNamed)
     EXPECT_EQ(w->TxtSc->text(),
               QStringLiteral("  参数 li（U）的第 1 个数“12 8”中间有空格，不是一个数：几个数请用逗号分隔！"));
     ASSERT_EQ(host->messages.size(), 2);
-    EXPECT_TRUE(host->messages[1].text.endsWith(QStringLiteral("  参数 li（U）的第 2 个数“1e999”超出了数值范围！\r\n")))
+    EXPECT_TRUE(host->messages[1].text.endsWith(QStringLiteral("  参数 li（U）的第 2 个数“1e999”超出计算范围！\r\n")))
         << qPrintable(host->messages[1].text);
     EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("12 8,1e999"));
 

@@ -238,8 +238,7 @@ TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
 }
 
 // A look at the window after a computation with empty boxes, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
-//       --gtest_filter=GpsWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests --gtest_filter=GpsWindowTest.DISABLED_Look
 TEST_F(GpsWindowTest, DISABLED_Look)
 {
     Type(w->TextA1, QStringLiteral("39"));

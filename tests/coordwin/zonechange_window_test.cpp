@@ -253,8 +253,7 @@ TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
 }
 
 // A look at the window after a refused box, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
-//       --gtest_filter=ZoneChangeWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests --gtest_filter=ZoneChangeWindowTest.DISABLED_Look
 TEST_F(ZoneChangeWindowTest, DISABLED_Look)
 {
     w->TextY1->setFocus();

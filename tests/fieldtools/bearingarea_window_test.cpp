@@ -274,8 +274,7 @@ TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
 }
 
 // A look at the window after a refused cell, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
-//       --gtest_filter=BearingAreaWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=BearingAreaWindowTest.DISABLED_Look
 // The window stays open with the message until closed.
 TEST_F(BearingAreaWindowTest, DISABLED_Look)
 {

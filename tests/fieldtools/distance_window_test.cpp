@@ -150,8 +150,7 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
 }
 
 // A look at the window after a refused row, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
-//       --gtest_filter=DistanceWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=DistanceWindowTest.DISABLED_Look
 TEST_F(DistanceWindowTest, DISABLED_Look)
 {
     w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
