@@ -1,12 +1,14 @@
 #include "atlas/evaluation.h"
 
+#include "atlas/pageinputs.h"
 #include "core/brackets.h"
-#include "core/resultlayout.h"
 #include "core/engine.h"
 #include "core/formula.h"
 #include "core/inputclean.h"
 #include "core/numbers.h"
-#include "core/textnorm.h"
+#include "core/resultlayout.h"
+#include "core/typedreading.h"
+#include "platform/decimal.h"
 #include "platform/doubles.h"
 
 namespace qy {
@@ -19,34 +21,31 @@ QString RowTitle(int row, const PageRow& shown)
     return QStringLiteral("  参数 %1（%2）").arg(shown.caption.trimmed(), QString(RowVariable(row)));
 }
 
-// How a row's text or a list item reads: as a number, as no number (not wholly
-// a number), or as a number beyond the range of the calculation numbers, which
-// the row could only carry as another number (0).
-enum class Reading { Number, NoNumber, BeyondRange };
-
-Reading ReadParameter(const QString& text)
+bool IsBlank(QChar c)
 {
-    try {
-        DecimalReading(CalcValue(text));
-    } catch (const NumberError& e) {
-        return e.kind == NumberError::InvalidText ? Reading::NoNumber : Reading::BeyondRange;
-    }
-    return Reading::Number;
+    return c == u' ' || c == u'\t' || c == QChar(0x3000) || c == QChar(0x00A0);
 }
 
-// The items of a list box: pieces between commas, trimmed; one final comma ends
-// the list. Empty for an empty box.
-QStringList ListItems(const QString& text)
+// A number's text in the form the core takes it at full precision: the decimal
+// text, or the double's when no decimal holds it.
+QString PlainNumberText(const NumberReading& reading)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    QStringList items = t.split(QLatin1Char(','));
-    if (items.size() > 1 && items.last().trimmed().isEmpty())
-        items.removeLast();
-    for (QString& item : items)
-        item = item.trimmed();
-    return items;
+    try {
+        return Decimal::fromText(reading.plain()).toText();
+    } catch (const NumberError&) {
+        return DoubleToText(reading.value);
+    }
+}
+
+// True when a decimal holds the number, as every letter variable of the atlas is.
+bool FitsLetterVariable(double value)
+{
+    try {
+        CalcValue(value).toDecimal();
+    } catch (const NumberError&) {
+        return false;
+    }
+    return true;
 }
 
 // True when `text` names the letter as an element, not as part of a name.
@@ -61,59 +60,106 @@ bool NamesElement(const QString& text, QChar letter)
     return false;
 }
 
+// A list's items as typed: the pieces between commas; one final comma (blanks
+// after it aside) ends the list. None for a box of blanks.
+QStringList TypedItems(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    QStringList items = SplitListItems(text);
+    if (items.size() > 1 && items.last().trimmed().isEmpty())
+        items.removeLast();
+    return items;
+}
+
 } // namespace
 
-QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, const PageRows& page, bool listsPaired)
+ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes, const PageRows& page,
+                                    const QString& program)
 {
-    QStringList refusals;
+    ParameterRowsRead out;
+    out.shown = boxes;
+    const EmptyRows mayStayEmpty = ReadEmptyRows(program);
     for (int row = 1; row <= 20; ++row) {
         const PageRow& shown = page[size_t(row - 1)];
-        if (!shown.shown)
+        const QString& typed = boxes[size_t(row - 1)];
+        const NumberReading r = ReadNumber(typed);
+        double& number = out.numbers[size_t(row - 1)];
+        if (!shown.shown) {
+            number = r.reads() && FitsLetterVariable(r.value) ? r.value : 0.0;
             continue;
-        const QString t = rows[size_t(row - 1)].trimmed();
-        const Reading reading = t.isEmpty() ? Reading::NoNumber : ReadParameter(t);
-        if (t.isEmpty())
-            refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
-        else if (reading == Reading::NoNumber)
-            refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”不是数值！").arg(t);
-        else if (reading == Reading::BeyondRange)
-            refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”超出计算范围！").arg(t);
+        }
+        const std::optional<QString>& emptyAs = mayStayEmpty[size_t(row - 1)];
+        if (r.fault == TypedFault::Empty && emptyAs) {
+            number = ReadNumber(*emptyAs).value;
+            continue;
+        }
+        if (r.fault == TypedFault::Empty)
+            out.refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
+        else if (r.fault == TypedFault::BeyondRange || (r.reads() && !FitsLetterVariable(r.value)))
+            out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”超出计算范围！").arg(typed.trimmed());
+        else if (!r.reads())
+            out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”%2！").arg(typed.trimmed(), TypedFaultWords(r.fault));
+        else {
+            number = r.value;
+            out.shown[size_t(row - 1)] = DoubleToText(r.value);
+        }
     }
-    std::array<qsizetype, 2> counts{-1, -1}; // items of a shown, wholly readable list
+    std::array<qsizetype, 2> counts{-1, -1}; // items of a shown list whose items all read
     for (int row = 21; row <= 22; ++row) {
         const PageRow& shown = page[size_t(row - 1)];
-        if (!shown.shown)
-            continue;
-        const QStringList items = ListItems(rows[size_t(row - 1)]);
-        if (items.isEmpty()) {
-            refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
-            continue;
-        }
+        const QString& typed = boxes[size_t(row - 1)];
+        const QStringList items = TypedItems(typed);
+        QStringList plain;
         bool whole = true;
         for (qsizetype i = 0; i < items.size(); ++i) {
-            const Reading reading = items[i].isEmpty() ? Reading::NoNumber : ReadParameter(items[i]);
-            if (items[i].isEmpty())
-                refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数是空的！").arg(i + 1);
-            else if (reading == Reading::NoNumber)
-                refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数“%2”不是数值！").arg(i + 1).arg(items[i]);
-            else if (reading == Reading::BeyondRange)
-                refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数“%2”超出计算范围！").arg(i + 1).arg(items[i]);
-            else
+            const QString item = items[i].trimmed();
+            const NumberReading r = ReadNumber(item);
+            if (r.reads()) {
+                plain << PlainNumberText(r);
                 continue;
+            }
             whole = false;
+            if (!shown.shown)
+                continue;
+            const QString title = RowTitle(row, shown) + QStringLiteral("的第 %1 个数").arg(i + 1);
+            if (r.fault == TypedFault::Empty)
+                out.refusals << title + QStringLiteral("是空的！");
+            else if (r.fault == TypedFault::BeyondRange)
+                out.refusals << title + QStringLiteral("“%1”超出计算范围！").arg(item);
+            else if (r.fault == TypedFault::BlankInside)
+                out.refusals << title + QStringLiteral("“%1”%2：几个数请用逗号分隔！").arg(item, TypedFaultWords(r.fault));
+            else
+                out.refusals << title + QStringLiteral("“%1”%2！").arg(item, TypedFaultWords(r.fault));
         }
-        if (whole)
+        QString& list = out.lists[size_t(row - 21)];
+        list = whole ? plain.join(QStringLiteral(", ")) : QString();
+        if (!shown.shown)
+            continue;
+        const std::optional<QString>& emptyAs = mayStayEmpty[size_t(row - 1)];
+        if (items.isEmpty()) {
+            if (emptyAs) {
+                list = *emptyAs;
+                counts[size_t(row - 21)] = 0;
+            } else {
+                out.refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
+            }
+            continue;
+        }
+        if (whole) {
+            out.shown[size_t(row - 1)] = list;
             counts[size_t(row - 21)] = items.size();
+        }
     }
-    if (listsPaired && counts[0] >= 0 && counts[1] >= 0 && counts[0] != counts[1])
-        refusals << RowTitle(21, page[20]) + QStringLiteral("有 %1 个数，").arg(counts[0])
-                        + RowTitle(22, page[21]).trimmed() + QStringLiteral("有 %1 个数，两组数应一样多！").arg(counts[1]);
-    return refusals;
+    if (ProgramPairsLists(program) && counts[0] >= 0 && counts[1] >= 0 && counts[0] != counts[1])
+        out.refusals << RowTitle(21, page[20]) + QStringLiteral("有 %1 个数，").arg(counts[0])
+                            + RowTitle(22, page[21]).trimmed() + QStringLiteral("有 %1 个数，两组数应一样多！").arg(counts[1]);
+    return out;
 }
 
 bool ProgramPairsLists(const QString& program)
 {
-    QString s = program;
+    QString s = CoreProgram(program);
     s.remove(QLatin1Char(' '));
     s = s.toUpper();
     // A guard that compares the counts: IF(UN-VN)… or a domain statement 须(UN=VN)…
@@ -130,58 +176,25 @@ bool ProgramPairsLists(const QString& program)
     return false;
 }
 
-void NormaliseParameterRows(std::array<QString, kRowCount>& rows)
+void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& choices)
 {
+    // Through the double's 15-digit text: at most a double's precision. Every
+    // number read here fits a decimal (the reading refused the others).
     for (int row = 1; row <= 20; ++row)
-        rows[row - 1] = NumberTextValue(rows[row - 1]);
-    rows[20] = NormaliseNumberList(rows[20]);
-    rows[21] = NormaliseNumberList(rows[21]);
-}
-
-QStringList BindFormulaVariables(const std::array<QString, kRowCount>& rows, const FormulaChoices& choices)
-{
-    QStringList errors;
-    for (int row = 1; row <= 20; ++row) {
-        CalcValue v{Decimal()};
-        try {
-            // Through the double's 15-digit text: at most a double's precision.
-            v = CalcValue(CalcValue(LeadingNumber(rows[row - 1])).toDecimal());
-        } catch (const NumberError&) {
-            errors << QStringLiteral("  参数 %1 的数值 %2 超出计算范围！").arg(RowVariable(row)).arg(rows[row - 1]);
-        }
-        Var(RowVariable(row)) = v;
-    }
-    LoadArrayFromList(rows[20], ArrayU, ArrayUCount, ArrayUText);
-    LoadArrayFromList(rows[21], ArrayV, ArrayVCount, ArrayVText);
+        Var(RowVariable(row)) = CalcValue(CalcValue(rows.numbers[size_t(row - 1)]).toDecimal());
+    LoadArrayFromList(rows.lists[0], ArrayU, ArrayUCount, ArrayUText);
+    LoadArrayFromList(rows.lists[1], ArrayV, ArrayVCount, ArrayVText);
     DecimalPlaces = choices.decimals;
     AngleUnit = choices.angle == 1 ? 60 : choices.angle == 2 ? 100 : 3;
     HighPrecision = choices.precision != 0 ? -1 : 0;
-    return errors;
 }
 
-QStringList PrepareFormulaVariables(std::array<QString, kRowCount>& rows, const FormulaChoices& choices)
-{
-    NormaliseParameterRows(rows);
-    return BindFormulaVariables(rows, choices);
-}
-
-namespace {
-
-// The state reset, the binding messages logged, and the program run when there
-// are none.
-QString RunAfterBinding(const QString& program, const QStringList& bindingErrors)
+FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& refusals)
 {
     ResetCalcState();
-    for (const QString& e : bindingErrors)
+    for (const QString& e : refusals)
         LogCalcError(e);
-    return bindingErrors.isEmpty() ? RunFormulaProgram(program) : QString();
-}
-
-} // namespace
-
-FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& bindingErrors)
-{
-    const QString r = RunAfterBinding(program, bindingErrors);
+    const QString r = refusals.isEmpty() ? RunFormulaProgram(CoreProgram(program)) : QString();
     FormulaOutcome out;
     if (CalcErrorCount > 0) {
         out.resultText = CalcFirstError;
@@ -194,28 +207,54 @@ FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& bin
     return out;
 }
 
-QString ComputeFormulaProgram(const QString& program, std::array<QString, kRowCount>& rows,
-                              const FormulaChoices& choices)
+FormulaOutcome ComputeParameterRows(const QString& program, std::array<QString, kRowCount>& boxes,
+                                    const PageRows& page, const FormulaChoices& choices)
 {
-    return RunAfterBinding(program, PrepareFormulaVariables(rows, choices));
+    const ParameterRowsRead rows = ReadParameterRows(boxes, page, program);
+    if (!rows.refusals.isEmpty())
+        return RunPreparedFormula(program, rows.refusals);
+    boxes = rows.shown;
+    BindFormulaVariables(rows, choices);
+    return RunPreparedFormula(program);
 }
 
 } // namespace qy
 
 namespace qy {
 
+namespace {
+
+// True when a blank stands behind a number's first character: "12 8", or "12 "
+// where the next digit typed would join the two.
+bool BlankInsideOrBehind(QStringView piece)
+{
+    qsizetype i = 0;
+    while (i < piece.size() && IsBlank(piece[i]))
+        ++i;
+    for (; i < piece.size(); ++i)
+        if (IsBlank(piece[i]))
+            return true;
+    return false;
+}
+
+} // namespace
+
 CleanedInput CleanParameterInput(int row, const QString& text, int caret)
 {
     CleanedInput out;
     bool dropped = false;
+    bool blank = false;
     if (row <= 20) {
         out.text = CleanScientificInput(text, QStringLiteral("-0.123456789"), &dropped);
         out.caret = int(out.text.size());
+        blank = BlankInsideOrBehind(text);
     } else {
         out.text = CleanNumberListInput(text, QStringLiteral("-0.123456789,"), &dropped);
         out.caret = out.text.size() == caret + 1 ? caret + 1 : caret;
+        for (const QString& item : SplitListItems(text))
+            blank = blank || BlankInsideOrBehind(item);
     }
-    if (dropped)
+    if (dropped || blank)
         return {text, caret};
     return out;
 }

@@ -28,36 +28,46 @@ struct PageRow {
 };
 using PageRows = std::array<PageRow, kRowCount>;
 
-// The refusals of a run, checked before anything is bound or rewritten, each
-// naming the row by its caption and letter ("参数 Q（X）"): a row the page shows
-// that is empty, a row 1..20 whose text is not wholly a number (the strict
-// reading of calculation numbers: "-", ".", "1.2." and "abc" are none) or is
-// a number beyond their range ("1E30", "1E400": "…超出计算范围！"), an item of
-// row 21 or 22 that is empty, no number or beyond the range (a final "," ends
-// a list), and,
-// when `listsPaired`, lists U and V of unequal length. Rows the page hides are
-// not checked. Empty when the run may go on.
-QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, const PageRows& page, bool listsPaired);
+// What the pre-run check makes of the boxes: each row the page shows read once,
+// strictly (core/typedreading.h), before anything is bound or rewritten.
+//
+// Refusals name the row by its caption and letter ("  参数 Q（X）…"): a row left
+// empty that the page does not let stay empty (可空, atlas/pageinputs.h), a row
+// 1..20 that is no number (a blank, a comma or a letter inside, a lone sign, a
+// second point) or beyond the range of the letter variables (a decimal, below
+// 7.92E+28: "…超出计算范围！"), an item of row 21 or 22 that is empty, no number
+// or beyond the double range (a blank between two numbers: they are to be
+// separated by commas; one final comma ends a list), and, when the program
+// pairs U and V,
+// lists of unequal length (only lists whose items all read are counted). Rows
+// the page hides are not checked.
+struct ParameterRowsRead {
+    QStringList refusals; // empty when the run may go on
+    // The boxes for the run: a number in its plain form, a list's items joined
+    // by ", ", an empty row left as it is.
+    std::array<QString, kRowCount> shown;
+    // What rows 1..20 bind: the number read, or the number an empty row counts
+    // as (a hidden row that does not read binds 0).
+    std::array<double, 20> numbers{};
+    // What U and V bind: their items' plain texts joined by ", "; "" for an
+    // empty list that counts as nothing (the core's one item 0).
+    std::array<QString, 2> lists;
+};
+ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes, const PageRows& page,
+                                    const QString& program);
 
 // True when a program takes the lists U and V as pairs: a sum term Σ(m)(n)(f)
 // whose f reads both elements U and V, or a comparison of their counts
-// ("UN-VN" or "VN-UN"), blanks aside.
+// ("UN-VN", "VN-UN", or a range statement's "(UN=VN)" or "(VN=UN)"), blanks
+// aside.
 bool ProgramPairsLists(const QString& program);
 
-// Rows 1..20 become the text of their leading number ("0" for an empty box),
-// rows 21 and 22 their number lists joined by ", " ("" for an empty box).
-void NormaliseParameterRows(std::array<QString, kRowCount>& rows);
-
-// Copies normalised rows and the choices into the core, in this order: each
-// letter variable the decimal of its row's number read as a double, U and V
-// their lists (converted in the precision mode in force before this call), then
-// DecimalPlaces, AngleUnit (60, 100 or 3) and HighPrecision last. A row whose
-// number no decimal can hold (beyond 7.92E+28, or no double at all) sets its
-// variable to 0 and gives a message "… 超出计算范围！" in the result.
-QStringList BindFormulaVariables(const std::array<QString, kRowCount>& rows, const FormulaChoices& choices);
-
-// Both of the above.
-QStringList PrepareFormulaVariables(std::array<QString, kRowCount>& rows, const FormulaChoices& choices);
+// Copies read rows and the choices into the core, in this order: each letter
+// variable the decimal of its row's number (through the double's 15-digit
+// text), U and V their lists (converted in the precision mode in force before
+// this call), then DecimalPlaces, AngleUnit (60, 100 or 3) and HighPrecision
+// last.
+void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& choices);
 
 // What the result box and the error message show after a computation.
 struct FormulaOutcome {
@@ -66,17 +76,18 @@ struct FormulaOutcome {
     bool failed() const { return !errorMessage.isEmpty(); }
 };
 
-// Runs a program on prepared variables: the calculation state reset, the
-// binding messages logged (the program then does not run), the program run.
-// An output holding ";" or "=" shows as it is, a single number in the atlas's
-// fixed-column layout; with errors logged, the first of them.
-FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& bindingErrors = {});
+// Runs a program on bound variables: the calculation state reset, the
+// refusals logged (the program then does not run), the program without its
+// empty-rows statements run. An output holding ";" or "=" shows as it is, a
+// single number in the atlas's fixed-column layout; with errors logged, the
+// first of them.
+FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& refusals = {});
 
-// A formula program run as the compute button runs it: the rows and choices
-// prepared, the calculation state reset, the program run. Returns the program's
-// output; CalcErrorCount tells whether it failed.
-QString ComputeFormulaProgram(const QString& program, std::array<QString, kRowCount>& rows,
-                              const FormulaChoices& choices);
+// The compute button's whole road: the rows read, and when none is refused the
+// boxes given their shown texts, the rows and choices bound and the program
+// run. `boxes` keeps the typed texts when a row is refused.
+FormulaOutcome ComputeParameterRows(const QString& program, std::array<QString, kRowCount>& boxes,
+                                    const PageRows& page, const FormulaChoices& choices);
 
 } // namespace qy
 
@@ -93,8 +104,11 @@ struct CleanedInput {
 // (CleanNumberListInput with "-0.123456789,"), the caret back at `caret`, or one
 // further when the cleaned text is exactly one longer than that (the blank the
 // cleaner puts after a comma typed at the end). A text of which the cleaner
-// would leave out a character (a letter, a second point) stays exactly as
-// typed, the caret where it was: the run then names it (RefuseParameterRows).
+// would leave out a character (a letter, a second point, an exponent) or a
+// blank inside a number (the cleaner would join "12 8" into 128; a blank typed
+// behind a number stays, so that the next digit does not join it either)
+// stays exactly as typed, the caret where it was: the run then names it
+// (ReadParameterRows).
 CleanedInput CleanParameterInput(int row, const QString& text, int caret);
 
 } // namespace qy

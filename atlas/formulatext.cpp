@@ -1,6 +1,6 @@
 #include "atlas/formulatext.h"
 
-
+#include "atlas/pageinputs.h"
 #include "core/expression.h"
 #include "core/formula.h"
 #include "core/formuladomain.h"
@@ -176,12 +176,20 @@ QList<FormulaSource> ParseFormulaText(const QString& text, const QString& fileNa
 QString StoredProgram(const QString& program)
 {
     // Statement by statement, as the tidier and the interpreter split, so that the
-    // words of a domain statement stay as written.
+    // words of a domain statement stay as written. The empty-rows statements are
+    // the atlas's own: tidied here and put first.
     QStringList statements = SplitFormulaProgram(program);
-    for (QString& statement : statements)
-        if (!IsDomainStatement(statement))
-            statement = NormaliseExpressionText(statement);
-    return TidyFormulaProgram(statements.join(u';'));
+    QString emptyRows;
+    for (qsizetype i = 0; i < statements.size();) {
+        if (IsEmptyRowsStatement(statements[i])) {
+            emptyRows += TidyEmptyRowsStatement(statements.takeAt(i)) + QStringLiteral(";  ");
+            continue;
+        }
+        if (!IsDomainStatement(statements[i]))
+            statements[i] = NormaliseExpressionText(statements[i]);
+        ++i;
+    }
+    return emptyRows + TidyFormulaProgram(statements.join(u';'));
 }
 
 FormulaRecord RecordFromSource(const FormulaSource& source, QStringList& errors)

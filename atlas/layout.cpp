@@ -178,11 +178,15 @@ const QStringList& DisplayFormatEntries()
 
 int LeadingEntryNumber(const QString& entry)
 {
-    try {
-        return DoubleToInt32(LeadingNumber(entry));
-    } catch (const NumberError&) {
-        return 0;
-    }
+    // The entries are the program's own lists ("8位小数", "1 度分秒", "125 点"):
+    // the whole number in ASCII digits they begin with, blanks before it aside.
+    qsizetype i = 0;
+    while (i < entry.size() && entry.at(i) == u' ')
+        ++i;
+    int n = 0;
+    for (int digits = 0; i < entry.size() && entry.at(i) >= u'0' && entry.at(i) <= u'9' && digits < 9; ++i, ++digits)
+        n = n * 10 + (entry.at(i).unicode() - u'0');
+    return n;
 }
 
 } // namespace qy

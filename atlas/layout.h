@@ -91,8 +91,9 @@ struct DisplayFormat {
 };
 std::optional<DisplayFormat> DisplayFormatFor(int format);
 const QStringList& DisplayFormatEntries();
-// The leading number of a combo entry's text, rounded (halves to even); 0 when
-// it has none or it does not fit.
+// The whole number a combo entry of the program's own lists begins with
+// ("8位小数" 8, "125 点" 125); 0 when it begins with none. Entries are never
+// typed text.
 int LeadingEntryNumber(const QString& entry);
 
 } // namespace qy

@@ -552,20 +552,18 @@ void FormGS::ComputeFormula()
     if (Lab编号->text() <= QStringLiteral("  "))
         return; // no formula shown
     BusyPointer busy;
-    // A row that does not read as a number stops the run before any box is
-    // rewritten or any variable set: the refusals show as the run's errors.
-    const QStringList refusals = RefuseParameterRows(parameterTexts(), pageRows(), ProgramPairsLists(Txt算式->text()));
+    // Every row is read before any box is rewritten or any variable set: a
+    // refused row stops the run and the boxes stay as typed. Until the result is
+    // in, the result box says the formula is being computed whenever the window
+    // can paint: behind a message or question the run opens (a long loop asks
+    // whether to go on).
+    std::array<QString, kRowCount> boxes = parameterTexts();
     FormulaOutcome outcome;
-    if (!refusals.isEmpty()) {
-        outcome = RunPreparedFormula(Txt算式->text(), refusals);
-    } else {
-        normaliseParameterBoxes();
-        // From here until the result is in, the result box says the formula is
-        // being computed whenever the window can paint: behind a message or
-        // question the run opens (a long loop asks whether to go on).
+    {
         const PendingBoxText computing(TxtSc, kComputing);
-        outcome = RunPreparedFormula(Txt算式->text(), bindFormulaVariables());
+        outcome = ComputeParameterRows(Txt算式->text(), boxes, pageRows(), formulaChoices());
     }
+    showParameterBoxes(boxes);
     TxtSc->setText(outcome.resultText);
     TxtSc->setCursorPosition(0);
     if (outcome.failed())
@@ -589,25 +587,22 @@ PageRows FormGS::pageRows() const
     return rows;
 }
 
-void FormGS::normaliseParameterBoxes()
+void FormGS::showParameterBoxes(const std::array<QString, kRowCount>& shown)
 {
-    std::array<QString, kRowCount> rows = parameterTexts();
-    NormaliseParameterRows(rows);
-    // A box that already holds its normalised text is left alone: writing it
-    // again would only lay the text out again and move the caret.
+    // A box that already holds its text is left alone: writing it again would
+    // only lay the text out again and move the caret.
     for (int i = 1; i <= kRowCount; ++i)
-        if (TxtBL[size_t(i)]->text() != rows[size_t(i - 1)])
-            SetBoxText(TxtBL[size_t(i)], rows[size_t(i - 1)]);
+        if (TxtBL[size_t(i)]->text() != shown[size_t(i - 1)])
+            SetBoxText(TxtBL[size_t(i)], shown[size_t(i - 1)]);
 }
 
-QStringList FormGS::bindFormulaVariables()
+FormulaChoices FormGS::formulaChoices() const
 {
-    // The boxes as their change events left them.
     FormulaChoices choices;
     choices.decimals = LeadingEntryNumber(Combo小数->currentText());
     choices.angle = LeadingEntryNumber(Combo角度->currentText());
     choices.precision = LeadingEntryNumber(Combo精度->currentText());
-    return BindFormulaVariables(parameterTexts(), choices);
+    return choices;
 }
 
 void FormGS::cleanParameterInput(int row)

@@ -108,11 +108,11 @@ private:
     bool fillRecord(const FormulaRecord& record);
     void showMissingRecord(const QString& id);
     void setRelatedButton(bool enabled, const QString& caption, const QString& tooltip);
-    void normaliseParameterBoxes();
+    void showParameterBoxes(const std::array<QString, kRowCount>& shown);
     std::array<QString, kRowCount> parameterTexts() const;
     // The rows as the page shows them: shown or hidden, and their captions.
     PageRows pageRows() const;
-    QStringList bindFormulaVariables();
+    FormulaChoices formulaChoices() const;
     void cleanParameterInput(int row);
 
     void categoryClick();

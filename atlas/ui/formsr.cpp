@@ -258,7 +258,7 @@ void FormSR::connectHandlers()
     OnListClick(Combo参数, [this] { Page->LayoutParameterRows(qMax(0, Combo参数->currentIndex()), Formula1Height); });
     OnListClick(Combo式1高, [this] {
         try {
-            Formula1Height = DoubleToInt16(15.0 * LeadingNumber(Combo式1高->currentText()));
+            Formula1Height = DoubleToInt16(15.0 * LeadingEntryNumber(Combo式1高->currentText()));
         } catch (const NumberError&) {
             return;
         }

@@ -225,7 +225,7 @@ FormulaRecord FormSR::recordFromControls() const
     r.angle = short(Combo角度->currentIndex());
     r.parameters = short(Combo参数->currentIndex());
     r.uCoins = short(ComboU币->currentIndex());
-    r.formula1Height = Combo式1高->currentIndex() < 0 ? 0.0 : LeadingNumber(Combo式1高->currentText());
+    r.formula1Height = Combo式1高->currentIndex() < 0 ? 0.0 : LeadingEntryNumber(Combo式1高->currentText());
     r.formula1Rtf = RtfText(RichText1);
     r.formula2Rtf = RtfText(RichText2);
     r.program = TrimBlanks(Txt算式->text());

@@ -109,13 +109,14 @@ for q, L, E, I in [(10, 6, "2.06E8", "8E-5"), (25, 4.5, "3E7", "0.0054")]:
     e, i = float(E), float(I)
     show("LiXue0200001", [("X", q), ("Y", L), ("A", E), ("B", I)],
          [("M", q * L * L / 8), ("V", q * L / 2), ("F", 5 * q * L ** 4 / (384 * e * i) * 1000)])
-# Rankine active earth pressure
-for g, H, phi, c in [(18, 6, 30, 0), (18, 6, 30, 10), (19.5, 8, 24, 12)]:
+# Rankine active earth pressure: the pressure triangle below the tension crack
+# (none when the crack is deeper than the wall)
+for g, H, phi, c in [(18, 6, 30, 0), (18, 6, 30, 10), (19.5, 8, 24, 12), (18, 1, 30, 10)]:
     K = tan(rad(45 - phi / 2)) ** 2
     pa = g * H * K - 2 * c * sqrt(K)
     z0 = 2 * c / (g * sqrt(K))
     show("LiXue0300001", [("X", g), ("Y", H), ("Z", phi), ("M", c)],
-         [("KA", K), ("PA", pa), ("Z0", z0), ("EA", pa * (H - z0) / 2)])
+         [("KA", K), ("PA", pa), ("Z0", z0), ("EA", max(pa, 0) * max(H - z0, 0) / 2)])
 # Apparent dip, packed
 for al, om in [("45", "30"), ("62.1530", "48.3")]:
     b = math.degrees(atan(tan(rad(packed_to_deg(float(al)))) * sin(rad(packed_to_deg(float(om))))))
@@ -221,10 +222,15 @@ for a1, a2, L in [(20, 30, 25), (48.6, 12.3, 20)]:
     show("JiHe0200002", [("X", a1), ("Y", a2), ("Z", L)],
          [("V1", (a1 + a2) / 2 * L), ("V2", L / 3 * (a1 + a2 + sqrt(a1 * a2)))])
 # Liquid in a horizontal cylindrical tank: circular segment area times length
-for R, L, h in [(1, 5, 1), (1.2, 6, 0.45), (0.8, 3, 1.5)]:
+# (also the full tank, h = 2R, and a film on the bottom of a large one)
+for R, L, h in [(1, 5, 1), (1.2, 6, 0.45), (0.8, 3, 1.5), (1, 5, 2)]:
     theta = 2 * math.acos((R - h) / R)           # central angle of the wetted segment
     A = R * R * (theta - sin(theta)) / 2
     show("JiHe0200003", [("X", R), ("Y", L), ("Z", h)], [("A", A), ("V", A * L), ("P", A / (pi * R * R) * 100)])
+R, L, h = 1000, 10, 0.001  # to 12 decimals
+theta = 2 * math.acos((R - h) / R)
+A = R * R * (theta - sin(theta)) / 2
+print(f"JiHe0200003: 检验 = X={R}; Y={L}; Z={h}; 小数=12 => A = {f(A, 12)}; V = {f(A * L, 12)}; P = {f(A / (pi * R * R) * 100, 12)}")
 # Spherical cap: base radius, curved surface, volume
 for R, h in [(5, 5), (10, 2)]:
     show("JiHe0300002", [("X", R), ("Y", h)],
@@ -383,7 +389,8 @@ for pts in [[(0, 0, 100), (100, 0, 100), (0, 100, 50)],
          + [(k, p[2]) for k, p in zip("HIJ", pts)], [("QX", dd), ("QJ", dip)])
 # True thickness of a layer cut by an inclined borehole: the hole's length inside
 # the layer projected on the layer's normal (dip direction taken as 0°)
-for L, al, th, ga in [(12.5, 35, 10, 40), (8.2, 62, 15, 180), (20, 0, 12, 90)]:
+for L, al, th, ga in [(12.5, 35, 10, 40), (8.2, 62, 15, 180), (20, 0, 12, 90),
+                      (12.5, 89.5, 0, 0)]:
     n = (sin(rad(al)), 0, cos(rad(al)))
     b = (sin(rad(th)) * cos(rad(ga)), sin(rad(th)) * sin(rad(ga)), -cos(rad(th)))
     h = L * abs(sum(p * q for p, q in zip(n, b)))
@@ -605,14 +612,15 @@ for r, deg in [(10, 57.29577951308232), (2.5, 120), (8, 37.5)]:
 # Engineering economy
 # Depreciation schedules year by year: double declining balance switching to
 # straight line over the last two years (over the whole life when it is one or
-# two years); the charge of year k and the book value at its end, with straight
-# line and the sum of the years' digits
+# two years), never charging the book value below the salvage value; the charge
+# of year k and the book value at its end, with straight line and the sum of the
+# years' digits
 def schedules(C, S, n):
     ddb, bv = [], C
     tail = min(n, 2)
     for year in range(1, n + 1):
         if year <= n - tail:
-            d = bv * 2 / n
+            d = min(bv * 2 / n, bv - S)
         elif year == n - tail + 1:
             d = last = (bv - S) / tail
         else:
@@ -622,25 +630,31 @@ def schedules(C, S, n):
     syd = [(C - S) * (n - j + 1) / (n * (n + 1) / 2) for j in range(1, n + 1)]
     return ddb, syd
 for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 3), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 8),
-                   (100000, 5000, 1, 1), (100000, 5000, 2, 1), (100000, 5000, 2, 2), (100000, 5000, 3, 1)]:
+                   (100000, 5000, 1, 1), (100000, 5000, 2, 1), (100000, 5000, 2, 2), (100000, 5000, 3, 1),
+                   (100000, 30000, 5, 3), (100000, 30000, 5, 4), (100000, 21600, 5, 4), (100000, 100000, 5, 1)]:
     ddb, syd = schedules(C, S, n)
     show("JingJi0200001", [("X", C), ("Y", S), ("Z", n), ("M", k)], [("SL", (C - S) / n), ("DDB", ddb[k - 1]), ("SYD", syd[k - 1])])
 for C, S, n, k in [(100000, 5000, 5, 2), (48000, 3000, 8, 5), (100000, 5000, 5, 4), (100000, 5000, 5, 5), (48000, 3000, 8, 7),
-                   (100000, 5000, 1, 0), (100000, 5000, 1, 1), (100000, 5000, 2, 1)]:
+                   (100000, 5000, 1, 0), (100000, 5000, 1, 1), (100000, 5000, 2, 1), (100000, 30000, 5, 3),
+                   (100000, 30000, 5, 4)]:
     ddb, syd = schedules(C, S, n)
     show("JingJi0200003", [("X", C), ("Y", S), ("Z", n), ("M", k)],
          [("BSL", C - k * (C - S) / n), ("BDDB", C - sum(ddb[:k])), ("BSYD", C - sum(syd[:k]))])
 
-# Internal rate of return by bisection on the net present value
+# Internal rate of return by bisection on the net present value, the upper
+# bracket doubled until the value is negative
 def irr(inv, cfs, years):
     npv = lambda r: sum(c / (1 + r) ** t for c, t in zip(cfs, years)) - inv
-    lo, hi = -0.99, 10.0
+    lo, hi = -0.999999, 1.0
+    while npv(hi) > 0:
+        hi *= 2
     for _ in range(200):
         mid = (lo + hi) / 2
         lo, hi = (mid, hi) if npv(mid) > 0 else (lo, mid)
     return (lo + hi) / 2
 for inv, cfs in [(1000, [300, 400, 500]), (250000, [60000, 75000, 80000, 80000, 90000]),
-                 (1000, [100, 100, 100, 100, 100, 100, 2000]), (100, [150, 150, 150, 150])]:
+                 (1000, [100, 100, 100, 100, 100, 100, 2000]), (100, [150, 150, 150, 150]),
+                 (1000, [300, 300, 300]), (1000, [9000] * 20), (1000, [1000, 0, 0])]:
     years = list(range(1, len(cfs) + 1))
     show("JingJi0300001", [("X", inv), ("U", lst(cfs)), ("V", lst(years))], [("IRR", irr(inv, cfs, years) * 100)])
 # Payback periods: cumulative (discounted) flows year by year, the year of
@@ -696,7 +710,7 @@ def coulomb_wedge(g, H, phi, delta, alpha, beta):
         weight = g * abs(top[0] * tip[1] - tip[0] * top[1]) / 2
         base = (cos(p) * -sin(rho) + sin(p) * cos(rho), cos(p) * cos(rho) + sin(p) * sin(rho))
         return base[0] * weight / (base[0] * wall[1] - base[1] * wall[0])
-    lo, hi = b + 1e-6, pi / 2 + 0.3
+    lo, hi = b + 1e-10, pi / 2 + 0.3
     for _ in range(200):                                 # golden-section search for the largest thrust
         m1, m2 = lo + (hi - lo) * 0.382, lo + (hi - lo) * 0.618
         lo, hi = (m1, hi) if thrust(m1) < thrust(m2) else (lo, m2)
@@ -705,6 +719,11 @@ for g, H, phi, delta, alpha, beta in [(18, 6, 30, 0, 0, 0), (18, 6, 30, 20, 10, 
     ea = coulomb_wedge(g, H, phi, delta, alpha, beta)
     show("LiXue0300006", [("X", g), ("Y", H), ("Z", phi), ("M", delta), ("N", alpha), ("A", beta)],
          [("KA", 2 * ea / (g * H * H)), ("EA", ea), ("EX", ea * cos(rad(alpha + delta))), ("EY", ea * sin(rad(alpha + delta)))])
+# (a backfill slope equal to φ: the critical wedge tends to the slope itself, the
+# search reaches it to about 1E-6 kN/m, so to 4 decimals)
+ea = coulomb_wedge(18, 6, 30, 0, 0, 30)
+print(f"LiXue0300006: 检验 = X=18; Y=6; Z=30; M=0; N=0; A=30; 小数=4 => KA = {f(2 * ea / (18 * 36), 4)}; EA = {f(ea, 4)}; "
+      f"EX = {f(ea, 4)}; EY = 0")
 # Infinite slope: the forces on a slice one metre wide measured horizontally
 for g, z, beta, c, phi, m in [(19, 3, 30, 0, 35, 0), (20, 4.5, 25, 8, 28, 0.6), (18.5, 2, 35, 5, 30, 1)]:
     b = rad(beta)
@@ -815,25 +834,29 @@ def angle_at(p, a, b):
 
 def resect(A, B, C, al, be, start):
     p = list(start)
+    wrap = lambda d: (d + 180) % 360 - 180  # an angle difference within ±180°
     for _ in range(50):
-        r = [angle_at(p, B, C) - al, angle_at(p, C, A) - be]
+        r = [wrap(angle_at(p, B, C) - al), wrap(angle_at(p, C, A) - be)]
         h = 1e-4
         J = []
         for k in range(2):
             q = list(p)
             q[k] += h
-            J.append([(angle_at(q, B, C) - angle_at(p, B, C)) / h, (angle_at(q, C, A) - angle_at(p, C, A)) / h])
+            J.append([wrap(angle_at(q, B, C) - angle_at(p, B, C)) / h, wrap(angle_at(q, C, A) - angle_at(p, C, A)) / h])
         det = J[0][0] * J[1][1] - J[1][0] * J[0][1]
         p[0] -= (r[0] * J[1][1] - r[1] * J[1][0]) / det
         p[1] -= (J[0][0] * r[1] - J[0][1] * r[0]) / det
     return p
 
 # (A, B, C clockwise; P inside the triangle, then outside with α over 180° and
-# with γ over 180°)
+# with γ over 180°; P on the side BC, α = 180°, and on its extension beyond B,
+# α = 0°)
 for A, B, C, P in [((4000, 3000), (4500, 4200), (3200, 4000), (4000, 3800)),
                    ((2000, 1000), (2800, 1600), (1500, 2200), (2100, 1700)),
                    ((4000, 3000), (4500, 4200), (3200, 4000), (5000, 5000)),
-                   ((4000, 3000), (4500, 4200), (3200, 4000), (6000, 3500))]:
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (6000, 3500)),
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (3850, 4100)),
+                   ((4000, 3000), (4500, 4200), (3200, 4000), (5150, 4300))]:
     al, be = (packed(angle_at(P, B, C), 6), packed(angle_at(P, C, A), 6))
     xp, yp = resect(A, B, C, pk(str(al)), pk(str(be)), (P[0] + 30, P[1] - 20))  # Newton from 36 m off
     show("CeLiang0100007", [("X", A[0]), ("Y", A[1]), ("Z", B[0]), ("M", B[1]), ("N", C[0]), ("A", C[1]),
@@ -896,10 +919,13 @@ for L, l, pieces in [(3.0, 2.76, [12, 8, 25, 30.5, 9.5, 41, 10, 6, 22]), (1.5, 1
 
 # Dupuit: the confined and the unconfined well, from the integrated flow
 # Q = 2πKMr ds/dr and Q = πK r d(h²)/dr between r and R
-for Q, s, r, R, M in [(520, 3.2, 0.127, 150, 18), (86.4, 1.05, 0.0545, 60, 9.5)]:
+# (the confined well also with a drawdown below the top of the aquifer, s > M)
+for Q, s, r, R, M in [(520, 3.2, 0.127, 150, 18), (86.4, 1.05, 0.0545, 60, 9.5), (300, 8, 0.1, 120, 6)]:
     lnRr = math.log(R) - math.log(r)
-    show("DiZhi0500002", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)],
-         [("KC", Q * lnRr / (2 * pi * M * s)), ("KU", Q * lnRr / (pi * (2 * M * s - s * s)))])
+    show("DiZhi0500002", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)], [("KC", Q * lnRr / (2 * pi * M * s))])
+    if s < M:
+        show("DiZhi0500003", [("X", Q), ("Y", s), ("Z", r), ("M", R), ("N", M)],
+             [("KU", Q * lnRr / (pi * (M * M - (M - s) ** 2)))])
 
 g = 9.80665
 # Local head losses: the sum of the coefficients, and a sudden expansion or
@@ -911,6 +937,8 @@ for v, zetas, d1, d2 in [(2.4, [0.5, 0.9, 0.3, 1.0], 0.2, 0.4), (1.2, [0.5], 0, 
     ze = 0 if not d2 else (1 - a1 / a2) ** 2 if d1 < d2 else 0.5 * (1 - a2 / a1)
     show("ShuiLi0100006", [("X", v), ("Y", d1), ("Z", d2), ("U", ", ".join(map(str, zetas)))],
          [("HJ", sum(zetas) * vh), ("ZE", ze), ("HE", ze * vh)])
+# (d1 and d2 left empty: no sudden change of section)
+show("ShuiLi0100006", [("X", 1.2), ("U", "0.5, 0.9")], [("HJ", 1.4 * 1.2 * 1.2 / 2 / g), ("ZE", 0), ("HE", 0)])
 
 # V-notch weir: the integral of Cd·2x·√(2g(H − y)) over the notch, x = y·tan(θ/2);
 # with the depth below the surface u = t² the integrand is a polynomial in t,

@@ -55,15 +55,12 @@ TEST(BookFormulas, FaultsFoundByAnIndependentCheckStayMended)
     };
     for (const Case& c : cases) {
         const FormulaSource source = ShippedSource(QString::fromLatin1(c.id));
-        QStringList errors;
-        const FormulaRecord record = RecordFromSource(source, errors);
-        auto rows = TypedRows(QString::fromUtf8(c.given));
-        const QString out = ComputeFormulaProgram(record.program, rows, {c.decimals, record.angle, record.precision});
+        const FormulaOutcome out = qy::test::ComputeAsTyped(source, TypedRows(QString::fromUtf8(c.given)), c.decimals).outcome;
         if (c.shown) {
-            EXPECT_EQ(CalcErrorCount, 0) << c.what << ": " << qPrintable(CalcErrorLog);
-            EXPECT_EQ(out, QString::fromUtf8(c.shown)) << c.what;
+            EXPECT_FALSE(out.failed()) << c.what << ": " << qPrintable(out.errorMessage);
+            EXPECT_EQ(out.resultText, QString::fromUtf8(c.shown)) << c.what;
         } else {
-            EXPECT_GT(CalcErrorCount, 0) << c.what << " computed " << qPrintable(out);
+            EXPECT_TRUE(out.failed()) << c.what << " computed " << qPrintable(out.resultText);
         }
     }
 }

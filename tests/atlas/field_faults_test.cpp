@@ -8,6 +8,7 @@
 #include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
 #include "core/engine.h"
+#include "tests/atlas/shippedsource.h"
 
 using namespace qy;
 
@@ -57,8 +58,8 @@ TEST(FieldPages, FaultsAreMended)
         {"QyGsShuXue.txt", "ShuXue0200002", "X=48.1536; Y=63.4224; Z=215.48", "C = 68.02"},
         {"QyGsCeLiang.txt", "CeLiang0100002", "X=0; Y=0; Z=100; M=57.73502691896258",
          "D = 115.47005384; A = 30; DMS = 30"},
-        // Two identical points have no bearing: an error, not 90.
-        {"QyGsCeLiang.txt", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", "除数为0错误", true},
+        // Two identical points have no bearing: a refusal, not 90.
+        {"QyGsCeLiang.txt", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", "“A、B 两点”超出本页范围：两点不重合", true},
         // The closed traverse offers both angular limits, 40″√n and 60″√n.
         {"QyGsCeLiang.txt", "CeLiang0100003", "X=539.593; Y=5; Z=0.08; M=-0.06; N=1200",
          "FB = -30; FBR = 89.4427191; FBR2 = 134.16407865; FD = 0.1; K = 12000"},
@@ -78,7 +79,7 @@ TEST(FieldPages, FaultsAreMended)
         const auto source = ShippedFormula(QString::fromUtf8(r.file), QString::fromUtf8(r.id));
         ASSERT_TRUE(source.has_value());
         QStringList errors;
-        const FormulaRecord record = RecordFromSource(*source, errors);
+        RecordFromSource(*source, errors);
         ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
         const QString expected = QString::fromUtf8(r.expected);
         if (r.column) {
@@ -88,15 +89,14 @@ TEST(FieldPages, FaultsAreMended)
             EXPECT_TRUE(plain.contains(expected)) << qPrintable(plain);
             continue;
         }
-        auto rows = Rows(QString::fromUtf8(r.inputs));
-        const QString out = ComputeFormulaProgram(record.program, rows, {8, record.angle, record.precision});
+        const FormulaOutcome out = qy::test::ComputeAsTyped(*source, Rows(QString::fromUtf8(r.inputs)), 8).outcome;
         if (r.fails) {
-            EXPECT_GT(CalcErrorCount, 0) << qPrintable(out);
-            EXPECT_TRUE(CalcFirstError.contains(expected)) << qPrintable(CalcFirstError);
-            EXPECT_FALSE(out.contains(QStringLiteral("A = "))) << qPrintable(out);
+            EXPECT_TRUE(out.failed()) << qPrintable(out.resultText);
+            EXPECT_TRUE(out.resultText.contains(expected)) << qPrintable(out.resultText);
         } else {
-            EXPECT_EQ(CalcErrorCount, 0) << qPrintable(CalcErrorLog);
-            EXPECT_TRUE(out == expected || out.startsWith(expected + QStringLiteral("; "))) << qPrintable(out);
+            EXPECT_FALSE(out.failed()) << qPrintable(out.errorMessage);
+            EXPECT_TRUE(out.resultText == expected || out.resultText.startsWith(expected + QStringLiteral("; ")))
+                << qPrintable(out.resultText);
         }
     }
 }

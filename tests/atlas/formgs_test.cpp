@@ -1,6 +1,8 @@
 // The formula book window driven through its controls: start, lists and
 // navigation, related formulas, the page of a record, computing.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -323,7 +325,7 @@ TEST_F(AtlasWindowTest, ComputesFromTheRowsAndShowsErrors)
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), Blanks(29) + QStringLiteral("1.5") + QString(7, QLatin1Char('_')));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("3"));
-    EXPECT_EQ(w->TxtBL[3]->text(), QStringLiteral("0")); // empty rows read as 0
+    EXPECT_EQ(w->TxtBL[3]->text(), QString()); // a row the page does not show stays as it is
     EXPECT_EQ(HighPrecision, -1);
 
     // Dividing by zero: the first message in the box, all of them in a message.
@@ -411,9 +413,9 @@ TEST_F(AtlasWindowTest, ArrayRowsCleanWhatIsTyped)
     QTest::keyClicks(u, QStringLiteral("a,3")); // a letter: the text stays as typed
     EXPECT_EQ(u->text(), QStringLiteral("1, 2a,3"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 u（U）的第 2 个数“2a”不是数值！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 u（U）的第 2 个数“2a”不是一个数！"));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 u（U）的第 2 个数“2a”不是数值！\r\n"
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 u（U）的第 2 个数“2a”不是一个数！\r\n"
                                                      "  参数 v（V）没有输入数值！\r\n"));
     EXPECT_EQ(u->text(), QStringLiteral("1, 2a,3"));
     u->setCursorPosition(5);
@@ -435,14 +437,16 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     ModuleFormulaId = QStringLiteral("DiZhi0500002"); // pumping test: Q s r R M
     Open();
     ASSERT_EQ(w->Lab编号->text(), QStringLiteral("DiZhi0500002"));
+    for (int row = 1; row <= 5; ++row) // a related page keeps what was typed before
+        w->TxtBL[size_t(row)]->clear();
     const std::pair<int, const char*> typed[] = {{1, "abc"}, {2, "3.2"}, {3, "0.127"}, {4, "150"}};
     for (const auto& [row, text] : typed)
         QTest::keyClicks(w->TxtBL[size_t(row)], QString::fromUtf8(text));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("abc"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“abc”不是数值！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“abc”不是一个数！"));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 Q（X）的输入“abc”不是数值！\r\n"
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n  参数 Q（X）的输入“abc”不是一个数！\r\n"
                                                      "  参数 M（N）没有输入数值！\r\n"));
     for (const auto& [row, text] : typed)
         EXPECT_EQ(w->TxtBL[size_t(row)]->text(), QString::fromUtf8(text));
@@ -463,14 +467,14 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClicks(w->TxtBL[1], QStringLiteral("-"));
     QTest::keyClicks(w->TxtBL[5], QStringLiteral("18"));
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“-”不是数值！"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“-”不是一个数！"));
 
     QTest::keyClicks(w->TxtBL[1], QStringLiteral("520"));
     EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("-520"));
     QTest::keyClick(w->TxtBL[1], Qt::Key_Home);
     QTest::keyClick(w->TxtBL[1], Qt::Key_Delete);
     w->dcBut计算->click();
-    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493; KU = 11.15596638"));
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493"));
     EXPECT_EQ(host->messages.size(), 3);
 
     // Grid levelling: 12 heights against 11 counts.
@@ -490,6 +494,59 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClicks(w->TxtBL[21], QStringLiteral("1.2,0.9,0.6,0.4,0.8,0.5,0.3,0.1,0.5,0.2,-0.1"));
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("V = 250; N = 5; H = 0.5"));
+}
+
+// Numbers beyond the range and a list of numbers separated by blanks, typed
+// and pasted into the core-recovery page: each is named, nothing is computed,
+// and every box keeps what was typed (1E309 became 0 and "12 8 30.5" 12830.5,
+// RQD 4276.8 %, before).
+TEST_F(AtlasWindowTest, NumbersBeyondTheRangeAndBlankSeparatedListsAreNamed)
+{
+    Select(QStringLiteral("E220P100"));
+    BuildShipped(ModuleDbFile);
+    ModuleFormulaId = QStringLiteral("DiZhi0500001"); // RQD: L, l and the pieces
+    Open();
+    ASSERT_EQ(w->Lab编号->text(), QStringLiteral("DiZhi0500001"));
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("1E309"));
+    QTest::keyClicks(w->TxtBL[2], QStringLiteral("2.76"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 8 30.5"));
+    w->TxtBL[21]->setFocus();
+    QTest::keyClick(w->TxtBL[21], Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(w->TxtBL[21]->text(), QStringLiteral("12 8 30.5"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 L（X）的输入“1E309”超出计算范围！"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("出错了，全部错误信息：\r\n  参数 L（X）的输入“1E309”超出计算范围！\r\n"
+                             "  参数 li（U）的第 1 个数“12 8 30.5”中间有空格，不是一个数：几个数请用逗号分隔！\r\n"));
+    EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("1E309"));
+    EXPECT_EQ(w->TxtBL[2]->text(), QStringLiteral("2.76"));
+    EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("12 8 30.5"));
+
+    // Typed key by key, a blank does not join two numbers either; an item
+    // beyond the range is named by its place.
+    w->TxtBL[1]->selectAll();
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("3"));
+    w->TxtBL[21]->selectAll();
+    QTest::keyClick(w->TxtBL[21], Qt::Key_Delete);
+    QTest::keyClicks(w->TxtBL[21], QStringLiteral("12 8,1e999"));
+    EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("12 8,1e999"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(),
+              QStringLiteral("  参数 li（U）的第 1 个数“12 8”中间有空格，不是一个数：几个数请用逗号分隔！"));
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_TRUE(host->messages[1].text.endsWith(QStringLiteral("  参数 li（U）的第 2 个数“1e999”超出计算范围！\r\n")))
+        << qPrintable(host->messages[1].text);
+    EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("12 8,1e999"));
+
+    // Separated by commas, the pieces count.
+    w->TxtBL[21]->selectAll();
+    QTest::keyClick(w->TxtBL[21], Qt::Key_Delete);
+    QTest::keyClicks(w->TxtBL[21], QStringLiteral("12,8,30.5"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("TCR = 92; RQD = 14.16666667"));
+    EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("12, 8, 30.5"));
+    EXPECT_EQ(host->messages.size(), 2);
 }
 
 // Every module of the menu opens on its start, and its first formula gives its

@@ -6,11 +6,13 @@
 
 #include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
+#include "atlas/pageinputs.h"
 #include "core/engine.h"
 #include "core/formuladomain.h"
 #include "tests/atlas/shippedsource.h"
 
 using namespace qy;
+using qy::test::ComputeAsTyped;
 using qy::test::ShippedSource;
 using qy::test::TypedRows;
 
@@ -24,6 +26,7 @@ struct Case {
     const char* shown;          // the result box: the outputs
     const char* input = nullptr; // or, refused, the input and the range the page names
     const char* range = nullptr;
+    const char* refusal = nullptr; // or, refused before the run, the pre-run check's words
 };
 
 } // namespace
@@ -32,6 +35,15 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
 {
     const char* const dip = "0° < δ < 90°";
     const Case cases[] = {
+        // Rows a page lets stay empty: the weighted mean refused 17 empty boxes,
+        // the local losses their unused diameters.
+        {"three observations", "CeLiang0400001", "X=10.5; Y=10.7; Z=10.6; A=1; B=2; C=1", 8, "PSUM = 4; MEAN = 10.625"},
+        {"one observation and a list", "CeLiang0400001", "X=20.2; A=1; U=20.1, 20.3; V=2, 3", 8,
+         "PSUM = 6; MEAN = 20.21666667"},
+        {"weights that sum to 0", "CeLiang0400001", "X=10.5; Y=10.7; A=0; B=0", 8, nullptr, "权 p", "权之和大于 0"},
+        {"a negative weight", "CeLiang0400001", "X=10.5; Y=10.7; A=2; B=-1", 8, nullptr, "权 p", "p ≥ 0"},
+        {"no diameters", "ShuiLi0100006", "X=1.2; U=0.5, 0.9", 8, "HJ = 0.10278739; ZE = 0; HE = 0"},
+        {"one diameter only", "ShuiLi0100006", "X=1.2; Y=0.2; U=0.5", 8, nullptr, "管径 d1、d2", "两个都填或都留空"},
         // A large negative a stands for −∞: P above 1 or 4.7E-9 off before.
         {"P(−1000 < Z < 1.5)", "ShuXue0400001", "X=-1000; Y=1.5", 9, "P = 0.933192799"},
         {"P(−100 < Z < 1.5)", "ShuXue0400001", "X=-100; Y=1.5", 9, "P = 0.933192799"},
@@ -48,9 +60,17 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "0° < δ < 90°"},
         {"vertical ore body", "DiZhi0300001", "X=12500; Y=3.2; Z=2.8; M=1.25; N=90", 8, nullptr, "矿体倾角 α",
          "0° ≤ α < 90°"},
-        // Dupuit: KU = 3.659 and negative K before.
-        {"drawdown above the thickness", "DiZhi0500002", "X=520; Y=20; Z=0.127; M=150; N=18", 8, nullptr, "降深 s",
-         "0 < s < M"},
+        // Dupuit: KU = 3.659 and negative K before. A drawdown below the top of
+        // a confined aquifer still gives its K; only the unconfined well needs
+        // s < H.
+        {"drawdown above the thickness, unconfined", "DiZhi0500003", "X=520; Y=20; Z=0.127; M=150; N=18", 8, nullptr,
+         "降深 s", "0 < s < H"},
+        {"drawdown above the thickness, confined", "DiZhi0500002", "X=300; Y=8; Z=0.1; M=120; N=6", 8,
+         "KC = 7.05262985"},
+        {"negative discharge, confined", "DiZhi0500002", "X=-300; Y=8; Z=0.1; M=120; N=6", 8, nullptr, "涌水量 Q",
+         "Q > 0"},
+        {"negative discharge, unconfined", "DiZhi0500003", "X=-520; Y=3.2; Z=0.127; M=150; N=18", 8, nullptr,
+         "涌水量 Q", "Q > 0"},
         {"radius of influence below the well's", "DiZhi0500002", "X=520; Y=3.2; Z=0.127; M=0.1; N=18", 8, nullptr,
          "影响半径 R", "R > r"},
         // A contraction, not an expansion of ζ = 9.
@@ -62,13 +82,25 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"book value, one-year life", "JingJi0200003", "X=100000; Y=5000; Z=1; M=0", 2,
          "BSL = 100000; BDDB = 100000; BSYD = 100000"},
         {"year beyond the life", "JingJi0200001", "X=100000; Y=5000; Z=5; M=6", 2, nullptr, "第几年 k", "1 ≤ k ≤ n 的整数"},
-        // Resection: P on the danger circle was hundreds of metres off.
+        // Resection: P on the danger circle was hundreds of metres off; the
+        // refusal says how near P is and what to do, naming what the user typed.
         {"P on the danger circle", "CeLiang0100007",
          "X=3526.418; Y=2134.772; Z=3612.905; M=2988.161; N=2803.337; A=2570.046; B=64.442461; C=236.535368", 8, nullptr,
-         "待定点 P", "离危险圆的距离大于其半径的 1/5"},
+         "已知点 A、B、C", "P 离危险圆不到半径的 1/10，请另选已知点"},
         {"P 0.15 R outside the danger circle", "CeLiang0100007",
          "X=3526.418; Y=2134.772; Z=3612.905; M=2988.161; N=2803.337; A=2570.046; B=42.040802; C=264.202833", 8, nullptr,
-         "待定点 P", "离危险圆的距离大于其半径的 1/5"},
+         "已知点 A、B、C", "P 离危险圆只有半径的 1/10～1/5，请另选已知点"},
+        // P on a side (α = 180°) and on its extension (α = 0°): the cotangent's
+        // pole stopped the run in radians.
+        {"P on the side BC", "CeLiang0100007",
+         "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=180; C=89.010841", 8,
+         "XP = 3850.00001873; YP = 4100.00000288"},
+        {"P on BC beyond B", "CeLiang0100007", "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=0; C=39.452653", 8,
+         "XP = 5149.99999709; YP = 4299.99999955"},
+        {"angle of 360°", "CeLiang0100007", "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=360; C=39.452653", 8,
+         nullptr, "观测角 α", "0° ≤ α < 360°"},
+        // Inverse: identical points have no bearing (0/0 before).
+        {"identical points", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", 8, nullptr, "A、B 两点", "两点不重合"},
         {"P outside, α over 180°", "CeLiang0100007",
          "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=331.033595; C=34.224924", 8,
          "XP = 4999.99997656; YP = 5000.00003886"},
@@ -78,8 +110,34 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // IRR: −22.18 % of three roots before.
         {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr, "净现金流量 U",
          "各年流量不为负（常规现金流量）"},
-        {"flows that never recover the investment", "JingJi0300001", "X=1000; U=300, 300, 300; V=1, 2, 3", 8, nullptr,
-         "净现金流量 U", "流量之和不小于 I0"},
+        // Flows that never recover the investment have a negative IRR (refused
+        // before); Newton's 8 steps from the mean year fell short near 900 %.
+        {"flows that never recover the investment", "JingJi0300001", "X=1000; U=300, 300, 300; V=1, 2, 3", 8,
+         "IRR = -5.08854414"},
+        {"IRR of 900 %", "JingJi0300001",
+         "X=1000; U=9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, "
+         "9000, 9000, 9000, 9000; V=1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20",
+         8, "IRR = 900"},
+        {"IRR of 0", "JingJi0300001", "X=1000; U=1000, 0, 0; V=1, 2, 3", 8, "IRR = 0"},
+        {"no investment", "JingJi0300001", "X=0; U=300, 400, 500; V=1, 2, 3", 8, nullptr, "投资 I0", "I0 > 0"},
+        {"no flow", "JingJi0300001", "X=1000; U=0, 0, 0; V=1, 2, 3", 8, nullptr, "净现金流量 U", "至少一年的流量大于 0"},
+        // Double declining balance with a high salvage value: year 4 charged
+        // −4 200 and the book value fell below the salvage value, then rose.
+        {"salvage above the declining book value, year 3", "JingJi0200001", "X=100000; Y=30000; Z=5; M=3", 2,
+         "SL = 14000; DDB = 6000; SYD = 14000"},
+        {"salvage above the declining book value, year 4", "JingJi0200001", "X=100000; Y=30000; Z=5; M=4", 2,
+         "SL = 14000; DDB = 0; SYD = 9333.33"},
+        {"book value never below the salvage value", "JingJi0200003", "X=100000; Y=30000; Z=5; M=4", 2,
+         "BSL = 44000; BDDB = 30000; BSYD = 34666.67"},
+        {"salvage above the cost", "JingJi0200001", "X=100000; Y=120000; Z=5; M=1", 2, nullptr, "净残值 S",
+         "0 ≤ S ≤ C"},
+        // Negative inputs computed absurd results: PT −0.33, Q0 −25 000.
+        {"negative investment, payback", "JingJi0300002", "X=-100; U=300, 400, 500", 8, nullptr, "投资 I0", "I0 > 0"},
+        {"negative fixed cost", "JingJi0300004", "X=-1200000; Y=80; Z=45; M=5; N=60000", 8, nullptr, "固定总成本 F",
+         "F ≥ 0"},
+        {"no design output", "JingJi0300004", "X=1200000; Y=80; Z=45; M=5; N=0", 8, nullptr, "设计年产量 Qd", "Qd > 0"},
+        {"price exactly v + t", "JingJi0300004", "X=1200000; Y=50; Z=45; M=5; N=60000", 8, nullptr, "单价 p",
+         "p > v + t"},
         // Least squares: all y equal is the line y = 7.
         {"all y equal", "ShuXue0100004", "U=1, 2, 3, 4; V=7, 7, 7, 7", 8, "A = 7; B = 0; R = 0; S = 0"},
         {"all x equal", "ShuXue0100004", "U=2, 2, 2; V=1, 2, 3", 8, nullptr, "x 值 U", "x 不能全部相等"},
@@ -88,8 +146,8 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "按边界顺序排列，不自交，面积不为零"},
         {"four identical corners", "JiHe0100003", "U=5, 5, 5, 5; V=7, 7, 7, 7", 8, nullptr, "顶点坐标 x、y",
          "按边界顺序排列，不自交，面积不为零"},
-        {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, "顶点坐标 x、y",
-         "个数须相等"},
+        {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, nullptr, nullptr,
+         "  参数 x（U）有 4 个数，参数 y（V）有 3 个数，两组数应一样多！"},
         // Sluice gate: weir flow above e/H = 0.65, said nothing before.
         {"gate opening above 0.65 H", "ShuiLi0200008", "X=2; Y=1.4; Z=2; M=0", 8, nullptr, "闸门开度 e",
          "e/H ≤ 0.65（大于时为堰流）"},
@@ -97,27 +155,56 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "EH = 0.65; MU = 0.4856; H0 = 2; Q = 7.90755752"},
         // RQD counts pieces longer than 10 cm.
         {"pieces of exactly 10 cm", "DiZhi0500001", "X=1.0; Y=0.9; U=10, 10, 10.5, 40, 9.9", 8, "TCR = 90; RQD = 50.5"},
+        {"no run length", "DiZhi0500001", "X=0; Y=0; U=10", 8, nullptr, "回次进尺 L", "L > 0"},
+        // Vertical beds in a borehole: HV = −2.44E+27 before.
+        {"vertical beds in a borehole", "DiZhi0200001", "X=12.5; Y=90; Z=10; M=40", 8, nullptr, "岩层倾角 α",
+         "0° ≤ α < 90°（直立时没有铅直厚度）"},
+        {"beds at 89.5° in a borehole", "DiZhi0200001", "X=12.5; Y=89.5; Z=0; M=0", 8,
+         "H = 0.10908169; HV = 12.5"},
+        // True dip from an apparent dip: the core's tangent and zero-divisor messages before.
+        {"section along the strike", "DiZhi0700001", "X=30; Y=0; Z=10", 8, nullptr, "剖面与走向的夹角 ω",
+         "0° < ω < 180°"},
+        {"apparent dip of 90°", "DiZhi0700001", "X=90; Y=60; Z=10", 8, nullptr, "视倾角 β′", "0° ≤ β′ < 90°"},
         // Right-angle notch: 1.4 H^2.5 to 0.25 m, 1.343 H^2.47 above.
         {"notch at 0.2 m", "ShuiLi0200006", "X=90; Y=0.2; Z=0.59", 8,
          "Q = 0.02492878; QL = 24.92878226; QT = 0.02504396"},
         {"notch at 0.4 m", "ShuiLi0200006", "X=90; Y=0.4; Z=0.585", 8,
          "Q = 0.13982342; QL = 139.82341596; QT = 0.13968964"},
+        // The core's square-root, arc cosine and division messages before.
+        {"sides 1, 2, 10", "JiHe0100001", "X=1; Y=2; Z=10", 8, nullptr, "三边 a、b、c", "任意两边之和大于第三边"},
+        {"liquid above the tank", "JiHe0200003", "X=1; Y=5; Z=2.5", 8, nullptr, "液面高度 h", "0 ≤ h ≤ 2R"},
+        {"tank full", "JiHe0200003", "X=1; Y=5; Z=2", 8, "A = 3.14159265; V = 15.70796327; P = 100"},
+        {"grid with every count 0", "JiHe0200005", "X=20; U=0.5, 0.3, 0.1; V=0, 0, 0", 8, nullptr, "方格数 n",
+         "1～4 的整数"},
         // Other pages that refused with the division message.
         {"price below the variable cost", "JingJi0300004", "X=1200000; Y=45; Z=45; M=5; N=60000", 8, nullptr, "单价 p",
          "p > v + t"},
         {"base overturned", "LiXue0300008", "X=800; Y=1300; Z=2.4; M=2", 8, nullptr, "力矩 M 与竖向力 N",
          "偏心距 e = M/N < b/2"},
+        {"eccentricity exactly b/2", "LiXue0300008", "X=800; Y=960; Z=2.4; M=2", 8, nullptr, "力矩 M 与竖向力 N",
+         "偏心距 e = M/N < b/2"},
+        // Eccentric load: PMAX −150 for a negative N; the core's words for N = 0
+        // and l = 0; b = 0 was blamed on M and N.
+        {"negative vertical force", "LiXue0300008", "X=-1200; Y=150; Z=3; M=2", 8, nullptr, "竖向力 N", "N > 0"},
+        {"no vertical force", "LiXue0300008", "X=0; Y=150; Z=3; M=2", 8, nullptr, "竖向力 N", "N > 0"},
+        {"no length l", "LiXue0300008", "X=1200; Y=150; Z=3; M=0", 8, nullptr, "边长 l", "l > 0"},
+        {"no width b", "LiXue0300008", "X=1200; Y=150; Z=0; M=2", 8, nullptr, "边长 b", "b > 0"},
+        // Coulomb: a backfill steeper than φ took the root of a negative number.
+        {"backfill slope above φ", "LiXue0300006", "X=18; Y=6; Z=30; M=20; N=10; A=35", 8, nullptr, "填土面坡角 β",
+         "β ≤ φ"},
+        {"backfill slope equal to φ", "LiXue0300006", "X=18; Y=6; Z=30; M=0; N=0; A=30", 4,
+         "KA = 0.75; EA = 243; EX = 243; EY = 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
-        QStringList errors;
-        const FormulaRecord record = RecordFromSource(ShippedSource(QString::fromLatin1(c.id)), errors);
-        auto rows = TypedRows(QString::fromUtf8(c.given));
         const FormulaOutcome out =
-            RunPreparedFormula(record.program, PrepareFormulaVariables(rows, {c.decimals, record.angle, record.precision}));
+            ComputeAsTyped(ShippedSource(QString::fromLatin1(c.id)), TypedRows(QString::fromUtf8(c.given)), c.decimals).outcome;
         if (c.shown) {
             EXPECT_FALSE(out.failed()) << qPrintable(out.errorMessage);
             EXPECT_EQ(out.resultText, QString::fromUtf8(c.shown));
+        } else if (c.refusal) {
+            EXPECT_TRUE(out.failed());
+            EXPECT_EQ(out.resultText, QString::fromUtf8(c.refusal));
         } else {
             EXPECT_EQ(out.resultText, DomainRefusal(QString::fromUtf8(c.input), QString::fromUtf8(c.range)));
             EXPECT_TRUE(out.errorMessage.contains(out.resultText)) << qPrintable(out.errorMessage);
@@ -146,6 +233,27 @@ TEST(ShippedPageInputs, TheEditorKeepsTheWordsOfADomainStatement)
                               + QStringLiteral("须(C<90)(倾角 δ)(0 ≤ δ < 90°)；\n→H=C\n");
         EXPECT_EQ(StoredProgram(typed), QString::fromUtf8(c.stored)) << qPrintable(typed);
     }
+}
+
+// The rows a page lets stay empty: the statement is the atlas's own, stored
+// tidied in front of the program and never handed to the core.
+TEST(ShippedPageInputs, TheEditorStoresWhichRowsMayStayEmpty)
+{
+    EXPECT_EQ(StoredProgram(QStringLiteral("a=1；可空（y，z、u）(0)；→b=a")),
+              QStringLiteral("可空(Y Z U)(0);  A = 1;  →B = A;  "));
+    EXPECT_EQ(StoredProgram(QStringLiteral("可空(Y Y)(-1.50); 可空(T)(2); →B=Y+T")),
+              QStringLiteral("可空(Y)(-1.5);  可空(T)(2);  →B = Y + T;  "));
+    for (const char* wrong : {"可空(O)(0); →B=1", "可空(Y)(abc); →B=1", "可空(Y)(0)(1); →B=1", "可空()(0); →B=1"})
+        EXPECT_TRUE(StoredProgram(QString::fromUtf8(wrong)).startsWith(QStringLiteral("请修改可空"))) << wrong;
+    const EmptyRows rows = ReadEmptyRows(QStringLiteral("可空(Y T)(-1.5);  可空(V)(0);  →B = Y + T;"));
+    for (int row = 1; row <= kRowCount; ++row) {
+        const QChar letter = RowVariable(row);
+        const std::optional<QString> expected = letter == u'Y' || letter == u'T' ? std::optional(QStringLiteral("-1.5"))
+                                                : letter == u'V'                 ? std::optional(QStringLiteral("0"))
+                                                                                 : std::nullopt;
+        EXPECT_EQ(rows[size_t(row - 1)], expected) << "row " << row;
+    }
+    EXPECT_EQ(CoreProgram(QStringLiteral("可空(Y T)(-1.5);  可空(V)(0);  →B = Y + T;")), QStringLiteral("→B = Y + T;"));
 }
 
 TEST(ShippedPageInputs, TheRefusalNamesTheInputAndTheRange)

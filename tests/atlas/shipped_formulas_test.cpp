@@ -19,8 +19,10 @@
 #include "platform/doubles.h"
 #include "platform/ui/rtf.h"
 #include "tests/atlas/checkvalues.h"
+#include "tests/atlas/shippedsource.h"
 
 using namespace qy;
+using qy::test::ComputeAsTyped;
 using qy::test::OutputMatches;
 
 namespace {
@@ -74,6 +76,9 @@ QString PlainText(const QString& rtf)
 
 } // namespace
 
+// Each check typed into the page's boxes as a user types it (every key cleaned
+// as the box cleans it), then computed as the compute button computes it: the
+// pre-run check, the binding and the run.
 TEST(ShippedFormulas, EveryProgramGivesItsCheckValues)
 {
     int formulas = 0, checks = 0;
@@ -82,22 +87,23 @@ TEST(ShippedFormulas, EveryProgramGivesItsCheckValues)
         const auto sources = ParseFormulaText(ReadUtf8(kDataDir + QStringLiteral("/atlas/") + file), file, errors);
         for (const FormulaSource& source : sources) {
             ++formulas;
-            const FormulaRecord record = RecordFromSource(source, errors);
             EXPECT_FALSE(source.checks.isEmpty()) << qPrintable(source.id) << " has no check values";
             for (const FormulaCheck& check : source.checks) {
                 ++checks;
-                auto rows = check.rows;
-                const QString out = ComputeFormulaProgram(record.program, rows, {check.decimals, record.angle, record.precision});
+                const FormulaOutcome out = ComputeAsTyped(source, check.rows, check.decimals).outcome;
+                EXPECT_FALSE(out.failed()) << qPrintable(file) << ":" << check.line << " " << qPrintable(out.errorMessage);
+                QString shown = out.resultText.trimmed();
+                shown.remove(QLatin1Char('_')); // a single number's fill
                 QString why;
-                EXPECT_EQ(CalcErrorCount, 0) << qPrintable(file) << ":" << check.line << " " << qPrintable(CalcErrorLog);
-                EXPECT_TRUE(OutputMatches(out, check.expected, check.decimals, &why))
-                    << qPrintable(file) << ":" << check.line << " " << qPrintable(why) << "\n  output: " << qPrintable(out);
+                EXPECT_TRUE(out.failed() || OutputMatches(shown, check.expected, check.decimals, &why))
+                    << qPrintable(file) << ":" << check.line << " " << qPrintable(why) << "\n  shown: "
+                    << qPrintable(out.resultText);
             }
         }
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
     }
-    EXPECT_GE(formulas, 30);
-    EXPECT_GE(checks, 2 * 30);
+    EXPECT_GE(formulas, 100);
+    EXPECT_GE(checks, 2 * 100);
 }
 
 TEST(ShippedFormulas, EveryModuleGetsADatabaseOfWholeRecords)

@@ -3,10 +3,13 @@
 // the parameter rows a user fills, for tests that compute shipped pages.
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <array>
 #include <gtest/gtest.h>
 
+#include "atlas/evaluation.h"
 #include "atlas/formulatext.h"
+#include "atlas/ui/richmarkup.h"
 #include "core/engine.h"
 
 namespace qy::test {
@@ -37,6 +40,56 @@ inline std::array<QString, kRowCount> TypedRows(const QString& given)
                 rows[size_t(row - 1)] = part.section(QLatin1Char('='), 1).trimmed();
     }
     return rows;
+}
+
+// The rows a shipped page shows, with their captions (the plain text of the
+// marked-up names), as the atlas window lays them out.
+inline PageRows ShippedPageRows(const FormulaSource& source, int parameters)
+{
+    std::array<QString, kRowCount> names;
+    for (int row = 1; row <= kRowCount; ++row) {
+        QTextDocument doc;
+        const QString markup = source.value(QStringLiteral("CS%1MC").arg(row, 2, 10, QLatin1Char('0')));
+        EXPECT_TRUE(MarkupToDocument(markup, MarkupFontForColumn(QStringLiteral("CS01MC")), &doc, nullptr));
+        names[size_t(row - 1)] = doc.toPlainText();
+    }
+    const ParameterRowsLayout layout = LayoutParameterRows(parameters, names);
+    PageRows rows;
+    for (int row = 1; row <= kRowCount; ++row)
+        rows[size_t(row - 1)] = {layout.rows[size_t(row - 1)].visible, names[size_t(row - 1)]};
+    return rows;
+}
+
+// A shipped page computed as a user computes it in the atlas window: each shown
+// row typed key by key into its box (each key cleaned as the box's change event
+// cleans it), then the compute button.
+struct TypedComputation {
+    FormulaOutcome outcome;
+    std::array<QString, kRowCount> boxes; // what the boxes show afterwards
+};
+inline TypedComputation ComputeAsTyped(const FormulaSource& source, const std::array<QString, kRowCount>& typed,
+                                       int decimals)
+{
+    QStringList errors;
+    const FormulaRecord record = RecordFromSource(source, errors);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    const PageRows page = ShippedPageRows(source, record.parameters);
+    TypedComputation out;
+    for (int row = 1; row <= kRowCount; ++row) {
+        const QString& keys = typed[size_t(row - 1)];
+        EXPECT_TRUE(keys.isEmpty() || page[size_t(row - 1)].shown)
+            << qPrintable(source.id) << ": row " << row << " is not shown";
+        QString& box = out.boxes[size_t(row - 1)];
+        int caret = 0;
+        for (const QChar key : keys) {
+            box.insert(caret, key);
+            const CleanedInput cleaned = CleanParameterInput(row, box, caret + 1);
+            box = cleaned.text;
+            caret = cleaned.caret;
+        }
+    }
+    out.outcome = ComputeParameterRows(record.program, out.boxes, page, {decimals, record.angle, record.precision});
+    return out;
 }
 
 } // namespace qy::test

@@ -1,0 +1,92 @@
+// Every shipped page on its whole domain, computed as the atlas window computes
+// it: the rows typed key by key through the boxes' cleaning, the pre-run check,
+// the binding and the run. A page either computes or refuses in its own words
+// (a range statement, or the pre-run check naming a row); the core's messages
+// for an input (a zero divisor, a root of a negative number, a tangent or an
+// arc cosine without a value, a number beyond the range) never reach the user.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "atlas/evaluation.h"
+#include "atlas/formulatext.h"
+#include "core/engine.h"
+#include "tests/atlas/shippedsource.h"
+
+using namespace qy;
+using qy::test::ComputeAsTyped;
+
+namespace {
+
+const QString kDataDir = QStringLiteral(QY_TEST_DATA_DIR "/atlas/");
+
+struct ShippedPage {
+    QString file;
+    FormulaSource source;
+    PageRows rows;
+};
+
+QList<ShippedPage> ShippedPages()
+{
+    QList<ShippedPage> pages;
+    for (const QString& file : QDir(kDataDir).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile f(kDataDir + file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList errors;
+        for (const FormulaSource& s : ParseFormulaText(QString::fromUtf8(f.readAll()), file, errors))
+            pages << ShippedPage{file, s, qy::test::ShippedPageRows(s, RecordFromSource(s, errors).parameters)};
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
+    return pages;
+}
+
+// A refusal in the page's words (a range statement) or of the pre-run check.
+bool PagesOwnWords(const QString& shown)
+{
+    return (shown.startsWith(QStringLiteral("输入的“")) && shown.contains(QStringLiteral("”超出本页范围：")))
+           || shown.startsWith(QStringLiteral("  参数 "));
+}
+
+} // namespace
+
+// From every check, each shown row in turn at 0, at −1 and at 1E20; a list with
+// each item in turn, and all its items, at those values.
+TEST(ShippedPageDomains, EveryRowAtItsEdgesIsComputedOrRefusedInThePagesWords)
+{
+    int runs = 0;
+    for (const ShippedPage& page : ShippedPages()) {
+        for (const FormulaCheck& check : page.source.checks) {
+            auto run = [&](const std::array<QString, kRowCount>& rows, const QString& what) {
+                ++runs;
+                const FormulaOutcome out = ComputeAsTyped(page.source, rows, check.decimals).outcome;
+                EXPECT_TRUE(!out.failed() || PagesOwnWords(out.resultText))
+                    << qPrintable(page.source.id) << " " << qPrintable(page.source.value(QStringLiteral("名称")))
+                    << " line " << check.line << " with " << qPrintable(what) << ": " << qPrintable(out.resultText);
+            };
+            for (int row = 1; row <= kRowCount; ++row) {
+                if (!page.rows[size_t(row - 1)].shown)
+                    continue;
+                const QString letter(RowVariable(row));
+                for (const QString& value : {QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1E20")}) {
+                    auto rows = check.rows;
+                    if (row <= 20) {
+                        rows[size_t(row - 1)] = value;
+                        run(rows, letter + QLatin1Char('=') + value);
+                        continue;
+                    }
+                    const QString list = rows[size_t(row - 1)];
+                    const QStringList items = list.trimmed().isEmpty() ? QStringList{QString()} : list.split(QLatin1Char(','));
+                    for (qsizetype i = 0; i < items.size(); ++i) {
+                        QStringList one = items;
+                        one[i] = value;
+                        rows[size_t(row - 1)] = one.join(QLatin1Char(','));
+                        run(rows, letter + QLatin1Char('=') + rows[size_t(row - 1)]);
+                    }
+                    rows[size_t(row - 1)] = QStringList(items.size(), value).join(QLatin1Char(','));
+                    run(rows, letter + QLatin1Char('=') + rows[size_t(row - 1)]);
+                }
+            }
+        }
+    }
+    EXPECT_GT(runs, 3000);
+}
