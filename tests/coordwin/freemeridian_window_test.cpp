@@ -281,12 +281,16 @@ TEST_F(FreeMeridianWindowTest, RowsOfTheOtherKindAreKeptAndNoted)
     EXPECT_EQ(Points(w->FlexGrid1), before) << "the angles stay as they were";
     const Rows right = Points(w->FlexGrid2);
     ASSERT_EQ(right.size(), 3);
-    EXPECT_EQ(right[0], (QStringList{"D01", "", "", "", "?不是平面公里网,未转换"}));
-    EXPECT_EQ(right[1], (QStringList{"D02", "", "", "", "?不是平面公里网,未转换"}));
+    EXPECT_EQ(right[0], (QStringList{"D01", "", "", "", "?Y是经纬度"}));
+    EXPECT_EQ(right[1], (QStringList{"D02", "", "", "", "?Y是经纬度"}));
     EXPECT_EQ(right[2][0], QStringLiteral("P3"));
     EXPECT_FALSE(right[2][1].isEmpty());
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 1 行（D01）：Y“117°45′14.1234\"”是经纬度，不是平面公里网数据\r\n"
+                             "第 2 行（D02）：Y“117°48′18.3456\"”是经纬度，不是平面公里网数据\r\n\r\n"
+                             "请修改这些数据，或检查网格的数据类型后再转换。"));
 }
 
 // The cell editor opened and left on every cell of such a kept row, with the
@@ -302,6 +306,10 @@ TEST_F(FreeMeridianWindowTest, TheCellEditorLeavesAKeptRowAsItIs)
     host->messages.clear();
     w->dcButJWD->click();
     EXPECT_EQ(Points(w->FlexGrid1), kept);
-    EXPECT_EQ(Points(w->FlexGrid2).value(0), (QStringList{"D01", "", "", "", "?不是平面公里网,未转换"}));
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+    EXPECT_EQ(Points(w->FlexGrid2).value(0), (QStringList{"D01", "", "", "", "?Y是经纬度"}));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 1 行（D01）：Y“117°45′14.1234\"”是经纬度，不是平面公里网数据\r\n"
+                             "第 2 行（D02）：Y“117°48′18.3456\"”是经纬度，不是平面公里网数据\r\n\r\n"
+                             "请修改这些数据，或检查网格的数据类型后再转换。"));
 }

@@ -75,6 +75,16 @@ Numbers NumbersOf(const QStringList& row)
     return {LeadingNumber(row[2]), LeadingNumber(row[1]), LeadingNumber(row[3])};
 }
 
+// The words of the grid window's notes, as a user reads them.
+const QString kResultsOfWithinOneSystem =
+    QStringLiteral("右侧网格中的数据是按“同一坐标系内转换”转换得到的成果，与现在选择的“北京54 -- 西安80”不符。"
+                   "\r\n\r\n请用现在的选择重新转换，或改回原来的选择。");
+const QString kNotReadingEnd =
+    QStringLiteral("\r\n\r\n转换时这些行保留原文、不参加转换；请选择与数据相符的转换方式或数据类型，或修改这些行。");
+const QString kLeftOutEnd = QStringLiteral("\r\n\r\n请修改这些数据，或检查网格的数据类型后再转换。");
+const QString kSampleRowsAsPlane = QStringLiteral("第 1 行（D01）：Y“117°45′14.12340\"”是经纬度，不是平面公里网数据\r\n"
+                                                  "第 2 行（D02）：Y“117°48′18.34560\"”是经纬度，不是平面公里网数据");
+
 } // namespace
 
 TEST_F(PairModeTest, ChoosingAPairLoadsItsNewestAreaAndShowsIt)
@@ -316,8 +326,11 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     ChoosePair(0);
     EXPECT_EQ(grid->FlexGrid1->ZovZbXing(), 0);
     ASSERT_EQ(host->messages.size(), 1) << "once, at the change";
-    EXPECT_EQ(host->messages[0].text, ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
-                                          + OtherKindRowsMessage(3, true, 0));
+    EXPECT_EQ(host->messages[0].text,
+              kResultsOfWithinOneSystem + QStringLiteral("\r\n\r\n")
+                  + QStringLiteral("左侧网格的数据类型为平面公里网，其中有 3 行数据不能按平面公里网读取，程序没有改动它们：\r\n\r\n")
+                  + kSampleRowsAsPlane
+                  + QStringLiteral("\r\n第 3 行（D03）：Y“117°48′18.56780\"”是经纬度，不是平面公里网数据") + kNotReadingEnd);
     EXPECT_EQ(Points(grid->FlexGrid1), typed);
 
     // A plane point typed below them converts; the three stay as typed.
@@ -331,16 +344,24 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     const Rows right = Points(grid->FlexGrid2);
     ASSERT_EQ(right.size(), 4);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(right[i], (QStringList{typed[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
+        EXPECT_EQ(right[i], (QStringList{typed[i][0], "", "", "", "?Y是经纬度"})) << i;
     EXPECT_EQ(right[3], (QStringList{"P4", "00564697.598", "4391829.316", "", "R=0km"}));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(3, true, 0));
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 3 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n")
+                  + kSampleRowsAsPlane
+                  + QStringLiteral("\r\n第 3 行（D03）：Y“117°48′18.56780\"”是经纬度，不是平面公里网数据") + kLeftOutEnd);
 
-    // Back to latitude/longitude on the left: the texts read again, no message.
+    // Back to latitude/longitude on the left: the texts read again; the plane
+    // point is of the other kind now.
     host->messages.clear();
     SetOption(grid->OptionA[LatLongToGrid], true);
-    EXPECT_EQ(host->messages.size(), 1) << "the plane point is of the other kind now";
-    EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(1, true, 1));
+    EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格的数据类型为经纬度，其中有 1 行数据不能按经纬度读取，程序没有改动它们：\r\n\r\n"
+                             "第 4 行（P4）：Y“00564702.598”超出 ±360，不是经纬度数据")
+                  + kNotReadingEnd);
 }
 
 // The left grid keeps its latitude/longitude rows when a pair takes it to plane
@@ -357,8 +378,10 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     OpenGrid();
     grid->dcButJiSuan1->click(); // 执行转换 ===> on the sample points
     ChoosePair(0);
-    ASSERT_EQ(host->lastMessage(), ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
-                                       + OtherKindRowsMessage(2, true, 0));
+    ASSERT_EQ(host->lastMessage(),
+              kResultsOfWithinOneSystem + QStringLiteral("\r\n\r\n")
+                  + QStringLiteral("左侧网格的数据类型为平面公里网，其中有 2 行数据不能按平面公里网读取，程序没有改动它们：\r\n\r\n")
+                  + kSampleRowsAsPlane + kNotReadingEnd);
     FlexGrid* g = grid->FlexGrid1;
     const Rows kept = Points(g);
     ASSERT_EQ(kept.size(), 2);
@@ -381,8 +404,11 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     const Rows right = Points(grid->FlexGrid2);
     ASSERT_EQ(right.size(), 2);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(right[i], (QStringList{kept[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+        EXPECT_EQ(right[i], (QStringList{kept[i][0], "", "", "", "?Y是经纬度"})) << i;
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n")
+                  + kSampleRowsAsPlane + kLeftOutEnd);
 
     // A pasted row of latitude/longitude, opened and left the same way.
     QGuiApplication::clipboard()->setText(QStringLiteral("D05\t117°48′18.3456″\t39°39′26.7863″\t19.838"));
@@ -504,7 +530,13 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
     // Latitude and longitude on the left, grid coordinates of 国家2000 on the right.
     SetOption(grid->OptionA[LatLongToGrid], true);
-    EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(3, true, 1)) << "the grid coordinates just converted back";
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格的数据类型为经纬度，其中有 3 行数据不能按经纬度读取，程序没有改动它们：\r\n\r\n"
+                             "第 1 行（K1）：Y“00528761.305”超出 ±360，不是经纬度数据\r\n"
+                             "第 2 行（K3）：Y“38537845.021”超出 ±360，不是经纬度数据\r\n"
+                             "第 3 行（P）：Y“00531000.000”超出 ±360，不是经纬度数据")
+                  + kNotReadingEnd)
+        << "the grid coordinates just converted back";
     const Rows latLong = {{"Q", "114°20′00.00000\"", "30°33′00.00000\"", "12.000", ""}};
     Fill(grid->FlexGrid1, latLong);
     grid->dcButJiSuan1->click();
