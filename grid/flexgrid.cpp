@@ -605,10 +605,12 @@ void FlexGrid::tidyIntoArrays(const std::vector<GridRowReading>& readings)
 {
     toGridView();
     SetColumnHeaders();
-    TidyGridRows(m_model->points, readings, typeIndex(), xFirst());
+    std::vector<TidiedValues> written;
+    TidyGridRows(m_model->points, readings, typeIndex(), xFirst(), GridMaxRows, &written);
     m_model->refresh();
     editorTakesCurrent();
-    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, GridMaxRows, &readings);
+    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, GridMaxRows, &readings,
+                     &written);
 }
 
 bool FlexGrid::ZovGridToShuZu()

@@ -77,9 +77,11 @@ bool IsGridHeaderLine(const QStringList& fields)
 }
 
 void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading>& readings, int type,
-                  bool xFirst, int limit)
+                  bool xFirst, int limit, std::vector<TidiedValues>* written)
 {
     const int last = std::min({int(points.size()), int(readings.size()), limit});
+    if (written)
+        written->assign(size_t(std::max(last, 0)), TidiedValues{});
     const size_t xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
     const auto tidy = [](QString& cell, const GridCellReading& c, const QString& written) {
         if (c.reads())
@@ -90,9 +92,12 @@ void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading
     for (int r = 1; r <= last; ++r) {
         auto& row = points[size_t(r - 1)];
         const GridRowReading& g = readings[size_t(r - 1)];
-        tidy(row[xc], g.x, g.x.reads() ? WriteGridCoordinate(g.x, short(type), true) : QString());
-        tidy(row[yc], g.y, g.y.reads() ? WriteGridCoordinate(g.y, short(type), false) : QString());
-        tidy(row[3], g.h, g.h.reads() ? WriteGridHeight(g.h) : QString());
+        TidiedValues v;
+        tidy(row[xc], g.x, g.x.reads() ? WriteGridCoordinate(g.x, short(type), true, &v.x) : QString());
+        tidy(row[yc], g.y, g.y.reads() ? WriteGridCoordinate(g.y, short(type), false, &v.y) : QString());
+        tidy(row[3], g.h, g.h.reads() ? WriteGridHeight(g.h, &v.h) : QString());
+        if (written)
+            (*written)[size_t(r - 1)] = v;
         row[4] = TrimBlanks(row[4]);
         QString id = TrimBlanks(row[0]).left(4);
         if (id.isEmpty() && (!Blank(row[1]) || !Blank(row[2]) || !Blank(row[3]) || !Blank(row[4])))
@@ -107,7 +112,8 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
 }
 
 void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit, const std::vector<GridRowReading>* readings)
+                      const QString& systemName, int limit, const std::vector<GridRowReading>* readings,
+                      const std::vector<TidiedValues>* tidied)
 {
     GridDataForm[0] = short(type);
     GridDataForm[1] = xFirst ? 1 : 0;
@@ -143,8 +149,17 @@ void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points,
         GridYTexts[i] = t[size_t(yc)];
         GridHTexts[i] = t[3];
         GridRemarks[i] = t[4];
-        if (readings && size_t(r) <= readings->size())
-            kept[i] = {GridXTexts[i], GridYTexts[i], GridHTexts[i], short(type), (*readings)[size_t(r - 1)], r};
+        if (readings && size_t(r) <= readings->size()) {
+            KeptRowReading& k = kept[i];
+            k = {GridXTexts[i], GridYTexts[i], GridHTexts[i], short(type), (*readings)[size_t(r - 1)], r};
+            if (tidied && size_t(r) <= tidied->size()) {
+                const TidiedValues& v = (*tidied)[size_t(r - 1)];
+                k.tidied = true;
+                k.xValue = v.x;
+                k.yValue = v.y;
+                k.hValue = v.h;
+            }
+        }
     }
     GridRowCount = k;
     if (readings) {

@@ -46,8 +46,13 @@ QString CellEditorText(const QString& typed, int col, int type, bool xFirst);
 // as they stand; the fifth column trimmed; the ID trimmed and cut to 4
 // characters, or "D" and the row number when it is blank and the row holds
 // anything.
+// `written`, when given, takes for each row the values of the texts written
+// (X, Y, H; 0 for a cell not written).
+struct TidiedValues {
+    double x = 0, y = 0, h = 0;
+};
 void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading>& readings, int type,
-                  bool xFirst, int limit = GridMaxRows);
+                  bool xFirst, int limit = GridMaxRows, std::vector<TidiedValues>* written = nullptr);
 // The same, reading the rows first.
 void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit = GridMaxRows);
 
@@ -55,10 +60,13 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
 // the shared text arrays, trimmed, X and Y by the order; sets GridDataForm (type
 // and order), GridIdFlag 1, GridDataSystemName (trimmed) and GridRowCount.
 // With `readings` (of these rows as they stand, ReadGridRows), the next
-// GridTextToNumbers takes them instead of reading the texts again.
+// GridTextToNumbers takes them instead of reading the texts again; with
+// `tidied` (the values TidyGridRows wrote the rows with, from those readings),
+// it takes their values too.
 void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
                       const QString& systemName, int limit = GridMaxRows,
-                      const std::vector<GridRowReading>* readings = nullptr);
+                      const std::vector<GridRowReading>* readings = nullptr,
+                      const std::vector<TidiedValues>* tidied = nullptr);
 
 // The names of the data types 0..4 in the grid's type list: "平面公里网",
 // "经纬度 °′″", "经纬度:59:59.9", "经纬度.5959999", "百分度.9999999".

@@ -95,17 +95,19 @@ short ReadingKey(short form)
     return form == 4 ? 4 : 3;
 }
 
-// The reading of array row i: the one kept for its texts, or a fresh one.
-GridPointReading ReadArrayRow(size_t i, short readForm, bool readCoordinates)
+// The reading of array row i: the one kept for its texts (`kept` true), or a fresh one.
+GridPointReading ReadArrayRow(size_t i, short readForm, bool readCoordinates, bool& fromKept)
 {
     GridPointReading p;
+    fromKept = false;
     const std::vector<KeptRowReading>& kept = Kept();
     if (i < kept.size()) {
         const KeptRowReading& k = kept[i];
-        if (k.gridRow > 0 && ReadingKey(k.type) == ReadingKey(readForm) && k.x == GridXTexts[i]
-            && k.y == GridYTexts[i] && k.h == GridHTexts[i]) {
+        if (k.gridRow > 0 && ReadingKey(k.type) == ReadingKey(readForm) && k.xText == GridXTexts[i]
+            && k.yText == GridYTexts[i] && k.hText == GridHTexts[i]) {
             p.cells = k.cells;
             p.gridRow = k.gridRow;
+            fromKept = true;
             return p;
         }
     }
@@ -174,13 +176,15 @@ QString GridTextToNumbers(short form)
     std::vector<GridPointReading> readings;
     readings.reserve(size_t(GridRowCount) + 1);
     readings.emplace_back();
+    std::vector<int> keptFrom(1, 0); // the array index of a kept reading taken, else 0
     int kept = 0;
     for (int r = 1; r <= GridRowCount; ++r) {
         const size_t i = size_t(r);
         const bool both = IsPresent(GridXTexts[i]) && IsPresent(GridYTexts[i]);
         GridPointReading p;
+        bool fromKept = false;
         if (reads)
-            p = ReadArrayRow(i, readForm, true);
+            p = ReadArrayRow(i, readForm, true, fromKept);
         if (!both && p.cells.reads())
             continue;
         ++kept;
@@ -189,6 +193,7 @@ QString GridTextToNumbers(short form)
                 (*arr)[size_t(kept)] = (*arr)[i];
         }
         readings.push_back(p);
+        keptFrom.push_back(fromKept ? r : 0);
     }
     GridRowCount = std::min(kept, GridMaxRows);
     for (auto* arr : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
@@ -205,6 +210,8 @@ QString GridTextToNumbers(short form)
     GridNumH.assign(n, 0.0);
 
     const QString& heightPattern = form == 5 ? GridXFormat : GridHFormat;
+    // Where the rows came compacted from, for the values a tidy kept.
+    const std::vector<KeptRowReading>& keptRows = Kept();
     for (int r = 1; r <= GridRowCount; ++r) {
         const size_t i = size_t(r);
         if (!IsPresent(GridIds[i]))
@@ -216,6 +223,18 @@ QString GridTextToNumbers(short form)
         // Texts that read are written in the form; the others stay as they are (0).
         const GridRowReading& c = readings[i].cells;
         const short written = plane ? 0 : form;
+        const size_t from = size_t(keptFrom[i]);
+        if (from > 0 && from < keptRows.size() && keptRows[from].tidied && keptRows[from].type == written
+            && form != 5) {
+            // The texts stand as the tidy wrote them in this form: their values came along.
+            const KeptRowReading& k = keptRows[from];
+            GridNumX[i] = c.x.reads() ? k.xValue : 0.0;
+            GridNumY[i] = c.y.reads() ? k.yValue : 0.0;
+            GridNumH[i] = c.h.reads() ? k.hValue : 0.0;
+            if (c.h.empty())
+                GridHTexts[i] = FormatNumber(0.0, heightPattern);
+            continue;
+        }
         if (c.x.reads())
             GridXTexts[i] = WriteGridCoordinate(c.x, written, true, &GridNumX[i]);
         if (c.y.reads())

@@ -59,12 +59,17 @@ QString GridTextToNumbers(short form);
 // The reading a grid made of the texts it put into the text arrays at an
 // index, which the next GridTextToNumbers takes instead of reading them again
 // when they still stand there unchanged and are read as the same kind; it
-// forgets them afterwards. `type` is the grid's data type 0..4.
+// forgets them afterwards. `type` is the grid's data type 0..4. When the
+// texts are those a tidy wrote from the reading (`tidied`), the values they
+// hold come along, and a GridTextToNumbers in the same form writes nothing
+// again.
 struct KeptRowReading {
-    QString x, y, h;
+    QString xText, yText, hText;
     short type = 0;
     GridRowReading cells;
     int gridRow = 0;
+    bool tidied = false;
+    double xValue = 0, yValue = 0, hValue = 0;
 };
 void KeepRowReadings(std::vector<KeptRowReading> kept); // by index in the text arrays
 void ForgetRowReadings();

@@ -27,8 +27,10 @@ public:
     const std::vector<GridRow>& Rows() const override { return rows_; }
     void TidyIntoArrays(const std::vector<GridRowReading>& readings) override
     {
-        TidyGridRows(rows_, readings, form_, false);
-        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_, GridMaxRows, &readings);
+        std::vector<TidiedValues> written;
+        TidyGridRows(rows_, readings, form_, false, GridMaxRows, &written);
+        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_, GridMaxRows, &readings,
+                         &written);
     }
     void FillFromArrays() override
     {

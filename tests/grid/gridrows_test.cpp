@@ -120,8 +120,9 @@ TEST_F(GridRowsTest, KeptReadingsReadAsTheTidiedRows)
             SCOPED_TRACE(testing::Message() << "type " << type << (xFirst ? " X first" : " Y first"));
             auto rows = given;
             const std::vector<GridRowReading> readings = ReadGridRows(rows, type, xFirst);
-            TidyGridRows(rows, readings, type, xFirst);
-            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999, &readings);
+            std::vector<TidiedValues> written;
+            TidyGridRows(rows, readings, type, xFirst, 999, &written);
+            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999, &readings, &written);
             GridTextToNumbers(short(type));
             const auto x = GridXTexts, y = GridYTexts, h = GridHTexts;
             const auto nx = GridNumX, ny = GridNumY, nh = GridNumH;
@@ -167,8 +168,9 @@ TEST_F(GridRowsTest, KeptReadingsServeOnlyTheirOwnForm)
         SCOPED_TRACE(testing::Message() << "tidied in form " << c.tidied << ", read in form " << c.read);
         std::vector<GridRow> rows{c.row};
         const std::vector<GridRowReading> readings = ReadGridRows(rows, c.tidied, true);
-        TidyGridRows(rows, readings, c.tidied, true);
-        GridRowsToArrays(GridRow{}, rows, c.tidied, true, QString(), 999, &readings);
+        std::vector<TidiedValues> written;
+        TidyGridRows(rows, readings, c.tidied, true, 999, &written);
+        GridRowsToArrays(GridRow{}, rows, c.tidied, true, QString(), 999, &readings, &written);
         GridTextToNumbers(c.read);
         ASSERT_EQ(GridRowCount, 1);
         EXPECT_EQ(GridXTexts[1], QString::fromUtf8(c.x));
