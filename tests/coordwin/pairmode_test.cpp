@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -301,6 +303,70 @@ TEST_F(PairModeTest, AZoneNumberOfAnotherMeridianIsRefused)
         EXPECT_EQ(Points(source), points);
         EXPECT_TRUE(Points(target).isEmpty()) << "nothing converted";
     }
+}
+
+// The zone numbers are read from what the user sees: the grid's last row like
+// every other, a row without an ID named by its row number, and a list typed
+// in the text view read after the view is taken in (a zone-40 Y typed there
+// once converted under an area on 117°, and a Y mended there was still
+// refused, naming the old value).
+TEST_F(PairModeTest, ZoneNumbersAreReadFromTheRowsTheUserSees)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 117, 4400000, 500000"));
+    OpenGrid();
+    Fill(grid->FlexGrid1, {});
+    ChoosePair(0);
+    SetOption(grid->OptionA[GridToGrid], true);
+    FlexGrid* g = grid->FlexGrid1;
+    const QString tail = QStringLiteral("\r\n\r\n在别的子午线上套用这套参数会得出错误的坐标，本次没有转换任何数据！");
+
+    // The zone-40 point stands in the grid's last row, without an ID.
+    g->setZovGridRowS(3);
+    Fill(g, {{"Q", "00500000.000", "4400000.000", "", ""}});
+    g->setZovGridRowS(3);
+    test::TypeRow(g, 2, {QString(), QStringLiteral("40499995.000"), QStringLiteral("4400010.000")});
+    ASSERT_EQ(g->rows(), 3) << "row 2 is the last";
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("工作区的转换参数是在中央子午线 117° 上求得的，第 2 行Y值中的带号 40 对应的中央子午线是 120°，两者不同。")
+                  + tail);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty()) << "nothing converted";
+    EXPECT_EQ(g->cellText(2, 0), QString()) << "nothing tidied";
+
+    // Typed in the text view.
+    Fill(g, {});
+    auto* view = g->findChild<QPushButton*>(QStringLiteral("CommGrid"));
+    view->click();
+    ASSERT_TRUE(g->isTextView());
+    QPlainTextEdit* text = g->textView();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    test::TypeText(text, QStringLiteral("P1 , 40499995.000 , 4400010.000\n"));
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("工作区的转换参数是在中央子午线 117° 上求得的，第 1 行（P1）Y值中的带号 40 对应的中央子午线是 120°，两者不同。")
+                  + tail);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty()) << "nothing converted";
+    EXPECT_EQ(Points(g), (Rows{{"P1", "40499995.000", "4400010.000", "", ""}})) << "the view taken in as typed";
+
+    // Mended in the text view, the point converts.
+    view->click();
+    ASSERT_TRUE(g->isTextView());
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    test::TypeText(text, QStringLiteral("*ID , Y (北京54) , X (北京54)\nP1 , 39499995.000 , 4400010.000\n"));
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 1);
+    EXPECT_EQ(right[0].mid(0, 3), (QStringList{"P1", "39499990.000", "4400020.000"}));
 }
 
 // A change of data type leaves texts of the other kind in a grid: the window
