@@ -621,13 +621,14 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, editor, refused, zone) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
 // kept: then converted; editor: then the cell editor opened and left on every
 // cell of a kept row and converted again; refused: an area on 114° under
-// six-degree zones; zone: a Y numbered for 120° under an area on 117°. The
-// window stays open until closed.
+// six-degree zones; zone: a Y numbered for 120° under an area on 117°; typo:
+// angles typed with a mark missing or a second point, converted within one
+// system. The window stays open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -636,7 +637,15 @@ TEST_F(PairModeTest, DISABLED_Look)
            QStringLiteral("0, '2026-12-01', 1, 80, 10, -5, %1, 4391819.316, 564702.598")
                .arg(look == QStringLiteral("refused") ? 114 : 117));
     OpenGrid();
-    if (look == QStringLiteral("zone")) {
+    if (look == QStringLiteral("typo")) {
+        test::TypeRow(grid->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("117°4514″"), QStringLiteral("39°39′26″")});
+        test::TypeRow(grid->FlexGrid1, 4,
+                      {QStringLiteral("D04"), QStringLiteral("117°45′14.1.2″"), QStringLiteral("39°39′26″"),
+                       QStringLiteral("1O.838")});
+        test::TypeRow(grid->FlexGrid1, 5, {QStringLiteral("D05"), QStringLiteral("117°45′14″"), QStringLiteral("39°3926″")});
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("zone")) {
         Fill(grid->FlexGrid1, {});
         ChoosePair(0);
         Fill(grid->FlexGrid1, {{"Q", "00564702.598", "4391819.316", "", ""}, {"P", "40500000.000", "4400000.000", "", ""}});
