@@ -19,16 +19,19 @@ QString RowTitle(int row, const PageRow& shown)
     return QStringLiteral("  参数 %1（%2）").arg(shown.caption.trimmed(), QString(RowVariable(row)));
 }
 
-// False when the text is not wholly a number; a number beyond the range of
-// calculation numbers is one (the binding names it).
-bool ReadsAsNumber(const QString& text)
+// How a row's text or a list item reads: as a number, as no number (not wholly
+// a number), or as a number beyond the range of the calculation numbers, which
+// the row could only carry as another number (0).
+enum class Reading { Number, NoNumber, BeyondRange };
+
+Reading ReadParameter(const QString& text)
 {
     try {
         DecimalReading(CalcValue(text));
     } catch (const NumberError& e) {
-        return e.kind != NumberError::InvalidText;
+        return e.kind == NumberError::InvalidText ? Reading::NoNumber : Reading::BeyondRange;
     }
-    return true;
+    return Reading::Number;
 }
 
 // The items of a list box: pieces between commas, trimmed; one final comma ends
@@ -68,10 +71,13 @@ QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, cons
         if (!shown.shown)
             continue;
         const QString t = rows[size_t(row - 1)].trimmed();
+        const Reading reading = t.isEmpty() ? Reading::NoNumber : ReadParameter(t);
         if (t.isEmpty())
             refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
-        else if (!ReadsAsNumber(t))
+        else if (reading == Reading::NoNumber)
             refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”不是数值！").arg(t);
+        else if (reading == Reading::BeyondRange)
+            refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”超出计算范围！").arg(t);
     }
     std::array<qsizetype, 2> counts{-1, -1}; // items of a shown, wholly readable list
     for (int row = 21; row <= 22; ++row) {
@@ -85,10 +91,13 @@ QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, cons
         }
         bool whole = true;
         for (qsizetype i = 0; i < items.size(); ++i) {
+            const Reading reading = items[i].isEmpty() ? Reading::NoNumber : ReadParameter(items[i]);
             if (items[i].isEmpty())
                 refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数是空的！").arg(i + 1);
-            else if (!ReadsAsNumber(items[i]))
+            else if (reading == Reading::NoNumber)
                 refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数“%2”不是数值！").arg(i + 1).arg(items[i]);
+            else if (reading == Reading::BeyondRange)
+                refusals << RowTitle(row, shown) + QStringLiteral("的第 %1 个数“%2”超出计算范围！").arg(i + 1).arg(items[i]);
             else
                 continue;
             whole = false;

@@ -31,8 +31,10 @@ using PageRows = std::array<PageRow, kRowCount>;
 // The refusals of a run, checked before anything is bound or rewritten, each
 // naming the row by its caption and letter ("参数 Q（X）"): a row the page shows
 // that is empty, a row 1..20 whose text is not wholly a number (the strict
-// reading of calculation numbers: "-", ".", "1.2." and "abc" are none), an item
-// of row 21 or 22 that is empty or no number (a final "," ends a list), and,
+// reading of calculation numbers: "-", ".", "1.2." and "abc" are none) or is
+// a number beyond their range ("1E30", "1E400": "…超出计算范围！"), an item of
+// row 21 or 22 that is empty, no number or beyond the range (a final "," ends
+// a list), and,
 // when `listsPaired`, lists U and V of unequal length. Rows the page hides are
 // not checked. Empty when the run may go on.
 QStringList RefuseParameterRows(const std::array<QString, kRowCount>& rows, const PageRows& page, bool listsPaired);

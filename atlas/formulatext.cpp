@@ -1,8 +1,8 @@
 #include "atlas/formulatext.h"
 
-#include <QRegularExpression>
 
 #include "core/expression.h"
+#include "core/formula.h"
 #include "core/formuladomain.h"
 #include "core/formulatidy.h"
 #include "platform/text.h"
@@ -175,9 +175,9 @@ QList<FormulaSource> ParseFormulaText(const QString& text, const QString& fileNa
 
 QString StoredProgram(const QString& program)
 {
-    // Statement by statement, so that the words of a domain statement stay as
-    // written ("；" ends a statement as ";" does).
-    QStringList statements = program.split(QRegularExpression(QStringLiteral("[;\\x{FF1B}\\x{FE54}]")));
+    // Statement by statement, as the tidier and the interpreter split, so that the
+    // words of a domain statement stay as written.
+    QStringList statements = SplitFormulaProgram(program);
     for (QString& statement : statements)
         if (!IsDomainStatement(statement))
             statement = NormaliseExpressionText(statement);

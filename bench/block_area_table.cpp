@@ -28,9 +28,10 @@ void BM_AreaAndBearingTable999(benchmark::State& state)
     qy::HighPrecision = -1;
     const qy::FieldPoints corners = Ring();
     for (auto _ : state) {
-        std::array<QString, 3> base{QStringLiteral("4391000.5"), QStringLiteral("564000.25"), QStringLiteral("18")};
+        const qy::BasePointReading base =
+            qy::ReadBasePoint({QStringLiteral("4391000.5"), QStringLiteral("564000.25"), QStringLiteral("18")});
         const qy::BlockFigures figures = qy::BlockFigureTexts(corners);
-        const QString table = qy::BuildBearingTable(corners, base);
+        const QString table = qy::BuildBearingTable(corners, base.value);
         benchmark::DoNotOptimize(figures);
         benchmark::DoNotOptimize(table);
     }

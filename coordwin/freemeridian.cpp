@@ -1,39 +1,52 @@
 #include "coordwin/freemeridian.h"
 
-#include "core/engine.h"
+#include <QStringList>
+
 #include "coordwin/listconversion.h"
 #include "coordwin/listpasses.h"
+#include "coordwin/meridianentry.h"
+#include "coordwin/numberboxes.h"
+#include "core/engine.h"
 #include "geodesy/ellipsoid.h"
 #include "grid/text/gridtext.h"
-#include "platform/doubles.h"
 #include "platform/format.h"
 
 namespace qy {
-namespace {
-
-double LeadingNumberOrZero(const QString& text)
-{
-    try {
-        return LeadingNumber(text);
-    } catch (const NumberError&) {
-        return 0;
-    }
-}
-
-} // namespace
 
 FalseNorthingEntry ReadFalseNorthing(const QString& boxText)
 {
-    const QString text = FormatNumber(LeadingNumberOrZero(boxText), u"0");
-    return {LeadingNumberOrZero(text), text};
+    FalseNorthingEntry e;
+    const BoxNumber n = ReadNumberBox(boxText, NumberBox{true, false, 8, -1});
+    e.words = n.words;
+    if (!n.reads())
+        return e;
+    e.text = FormatNumber(n.value, u"0");
+    e.metres = ReadNumber(e.text).value; // the whole metres as the box shows them
+    return e;
 }
 
-QString ConvertFreeMeridianList(const QString& typeCode, const QString& falseNorthingText, double meridian,
-                                FreeDirection direction, short sourceForm, short targetForm, UnreadRows* unread)
+FreeMeridianBoxes ReadFreeMeridianBoxes(const QString& falseNorthingText, const QString& meridianText)
+{
+    FreeMeridianBoxes b;
+    b.falseNorthing = ReadFalseNorthing(falseNorthingText);
+    const MeridianEntryReading meridian = ReadMeridianEntry(meridianText);
+    b.meridian = meridian.meridian;
+    QStringList refused;
+    if (!b.falseNorthing.words.isEmpty())
+        refused << BoxRefusal(FalseNorthingBoxName, falseNorthingText, b.falseNorthing.words);
+    if (!meridian.reads())
+        refused << BoxRefusal(FreeMeridianBoxName, meridianText, meridian.words);
+    if (!refused.isEmpty())
+        b.refusal = QStringLiteral("下列输入框中的数据有误，没有转换：\r\n") + refused.join(QStringLiteral("\r\n"))
+            + QStringLiteral("\r\n\r\n请修改后再转换。");
+    return b;
+}
+
+void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, double meridian,
+                             FreeDirection direction, short sourceForm, short targetForm, UnreadRows* unread)
 {
     SetEllipsoid(typeCode);
-    const FalseNorthingEntry offset = ReadFalseNorthing(falseNorthingText);
-    FalseNorthing = offset.metres;
+    FalseNorthing = falseNorthing;
     ResetCalcState();
     GridTextToNumbers(sourceForm);
     if (unread)
@@ -46,7 +59,6 @@ QString ConvertFreeMeridianList(const QString& typeCode, const QString& falseNor
     NumbersToGridText(targetForm);
     if (unread)
         unread->WriteNotes();
-    return offset.text;
 }
 
 } // namespace qy

@@ -15,19 +15,37 @@ enum class FreeDirection {
     ToLatLong = 1,  // "公里网 --> 经纬度": the left grid holds grid coordinates
 };
 
-// The false northing box read for a conversion: its leading number rounded to
-// whole metres, halves away from zero (12.5 is 13, -12.5 is -13); a text
-// without a number counts as 0. `text` is what the box shows afterwards.
+// The false northing box read for a conversion: a number with a minus if need
+// be, at most eight integer digits, no exponent (coordwin/numberboxes.h),
+// rounded to whole metres, halves away from zero (12.5 is 13, -12.5 is -13);
+// `text` is what the box shows afterwards. A text that is no such number is
+// refused: `words` says why ("不是一个数", "中间有逗号，不是一个数",
+// "没有输入数值"), and the box keeps it as typed.
 struct FalseNorthingEntry {
-    double metres;
+    double metres = 0;
     QString text;
+    QString words; // empty when it reads
 };
 FalseNorthingEntry ReadFalseNorthing(const QString& boxText);
 
+// The window's boxes read for a conversion, each once: the false northing
+// (ReadFalseNorthing) and the meridian list's text (ReadMeridianEntry: a list
+// entry, or a packed-degree meridian typed). `refusal`, when not empty, is the
+// message naming each box that does not read ("南北偏移量(米）“1OOOOO”不是一个数",
+// "自由中央子午线“l17.05”不是一个数"); nothing is then converted.
+struct FreeMeridianBoxes {
+    FalseNorthingEntry falseNorthing;
+    double meridian = 0; // decimal degrees
+    QString refusal;
+};
+FreeMeridianBoxes ReadFreeMeridianBoxes(const QString& falseNorthingText, const QString& meridianText);
+inline const QString FalseNorthingBoxName = QStringLiteral("南北偏移量(米）");
+inline const QString FreeMeridianBoxName = QStringLiteral("自由中央子午线");
+
 // The computing steps of a conversion, on the shared point arrays, whose texts
 // the left grid has just filled (rows in `sourceForm`):
-//   1. SetEllipsoid(typeCode), then FalseNorthing = the box's value, replacing
-//      the type's default for every point of this conversion
+//   1. SetEllipsoid(typeCode), then FalseNorthing = `falseNorthing` (the box's
+//      value), replacing the type's default for every point of this conversion
 //   2. ResetCalcState
 //   3. GridTextToNumbers(sourceForm)
 //   4. every point on `meridian` with zone width 0, forward (ToGrid: X is the
@@ -36,10 +54,10 @@ FalseNorthingEntry ReadFalseNorthing(const QString& boxText);
 //      taken on that zone's meridian, noted "按带号转换"); the projection's
 //      note, blanks trimmed, is the point's remark
 //   5. NumbersToGridText(targetForm)
-// Returns the box's text after step 1. `unread`, when given, is located after
-// step 3 and writes its notes after step 5 (coordwin/listconversion.h).
-QString ConvertFreeMeridianList(const QString& typeCode, const QString& falseNorthingText, double meridian,
-                                FreeDirection direction, short sourceForm, short targetForm,
-                                UnreadRows* unread = nullptr);
+// `unread`, when given, is located after step 3 and writes its notes after
+// step 5 (coordwin/listconversion.h).
+void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, double meridian,
+                             FreeDirection direction, short sourceForm, short targetForm,
+                             UnreadRows* unread = nullptr);
 
 } // namespace qy

@@ -1,10 +1,13 @@
 #include "coordwin/gpsshift.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "core/angles.h"
 #include "core/inputclean.h"
-#include "core/textnorm.h"
+#include "core/typedreading.h"
+#include "coordwin/meridianentry.h"
 #include "geodesy/cartesian.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
@@ -28,45 +31,27 @@ constexpr std::array<GpsBoxRule, GpsBoxCount> kRules{{
     {"-0.000", 4, "", "", 10},
 }};
 
-double LeadingNumberOrZero(const QString& text)
+bool HasLimits(int box)
 {
-    try {
-        return LeadingNumber(text);
-    } catch (const NumberError&) {
-        return 0;
-    }
+    return *kRules.at(size_t(box)).upper != 0;
 }
 
-// The plain text of the leading number ("" and "abc" are "0").
-QString PlainNumber(const QString& text)
+// A limit of a box as a number ("89", "-179", "59.999").
+double Limit(const char* text)
 {
-    return DoubleToText(LeadingNumberOrZero(text));
+    return ReadNumber(QString::fromLatin1(text)).value;
 }
 
-QString Formatted(const QString& text, const char16_t* pattern)
+// The packed angle of three boxes as the computation reads them: the degrees
+// box's text ("39", "-0"), ".", the minutes "00", the seconds in thousandths
+// "00000" (39, 5, 7.5 give 39.0507500), to 7 decimals.
+double PackedAngle(const QString& degrees, double minutes, double seconds)
 {
-    return FormatNumber(LeadingNumberOrZero(text), pattern);
-}
-
-// A degree box: "-" is read "-0" and "-0" stays, so that a latitude or a
-// longitude between 0 and -1 degree keeps its sign; anything else is its number.
-QString DegreesAsRead(const QString& text)
-{
-    if (text == QLatin1String("-") || text == QLatin1String("-0"))
-        return QStringLiteral("-0");
-    return PlainNumber(text);
-}
-
-// The packed angle of three boxes: degrees, ".", minutes "00", seconds in
-// thousandths "00000" (39, 5, 7.5 give 39.0507500), to 7 decimals.
-double PackedAngle(const QString& degrees, const QString& minutes, const QString& seconds)
-{
-    const QString packed = degrees + QLatin1Char('.') + Formatted(minutes, u"00")
-        + FormatNumber(LeadingNumberOrZero(seconds) * 1000, u"00000");
+    const QString packed = degrees + QLatin1Char('.') + FormatNumber(minutes, u"00") + FormatNumber(seconds * 1000, u"00000");
     try {
         return Decimal::fromText(packed).roundedEven(7).toDouble();
     } catch (const NumberError&) {
-        return LeadingNumberOrZero(packed);
+        return 0;
     }
 }
 
@@ -82,20 +67,51 @@ const GpsBoxRule& GpsBoxRuleOf(int box)
     return kRules.at(size_t(box));
 }
 
+NumberBox GpsBoxTakes(int box)
+{
+    const GpsBoxRule& rule = GpsBoxRuleOf(box);
+    return NumberBoxOf({rule.pattern, rule.integerDigits});
+}
+
+double GpsWithinLimits(int box, double value)
+{
+    if (!HasLimits(box))
+        return value;
+    const GpsBoxRule& rule = GpsBoxRuleOf(box);
+    return std::clamp(value, Limit(rule.lower), Limit(rule.upper));
+}
+
 QString GpsBoxText(int box, const QString& text)
 {
     const GpsBoxRule& rule = GpsBoxRuleOf(box);
     if (!MaskTakesText(text, QString::fromLatin1(rule.pattern), rule.integerDigits))
         return text;
     const QString masked = MaskNumberInput(text, QString::fromLatin1(rule.pattern), rule.integerDigits);
-    if (*rule.upper == 0)
+    if (!HasLimits(box))
         return masked;
-    const double v = LeadingNumberOrZero(masked);
-    if (v > LeadingNumber(QString::fromLatin1(rule.upper)))
+    // The mask's own text: a number, or one still being typed ("-", "0.").
+    const NumberReading r = ReadNumber(masked);
+    if (!r.reads())
+        return masked;
+    if (r.value > Limit(rule.upper))
         return QString::fromLatin1(rule.upper);
-    if (v < LeadingNumber(QString::fromLatin1(rule.lower)))
+    if (r.value < Limit(rule.lower))
         return QString::fromLatin1(rule.lower);
     return masked;
+}
+
+GpsBoxNumber ReadGpsBox(int box, const QString& text)
+{
+    GpsBoxNumber n;
+    const bool degrees = box == GpsLatDegrees || box == GpsLonDegrees;
+    if (degrees && text.trimmed() == QLatin1String("-")) {
+        n.negativeZero = true; // -0°30′ stays south (or west)
+        return n;
+    }
+    static_cast<BoxNumber&>(n) = ReadNumberBox(text, GpsBoxTakes(box));
+    n.negativeZero = n.reads() && n.value == 0 && std::signbit(n.value);
+    n.value = GpsWithinLimits(box, n.value);
+    return n;
 }
 
 GpsSystem GpsSystemOf(int item)
@@ -108,7 +124,7 @@ GpsSystem GpsSystemOf(int item)
     }
 }
 
-QString GpsUnreadBoxes(const GpsBoxTexts& texts)
+GpsInputs ReadGpsInputs(const GpsBoxTexts& texts, const QString& meridianText)
 {
     static const char16_t* const names[GpsBoxCount] = {
         u"纬度--北B：(度)", u"纬度--北B：(分)", u"纬度--北B：(秒)",
@@ -116,49 +132,52 @@ QString GpsUnreadBoxes(const GpsBoxTexts& texts)
         u"实测经纬度坐标 高程-- H：",
         u"已知公里网坐标 纬向--北X：", u"已知公里网坐标 经向--东Y：", u"已知公里网坐标 高程-- H：",
     };
-    QStringList empty, unread;
-    for (int box = 0; box < GpsBoxCount; ++box) {
-        const QString& t = texts[size_t(box)];
-        const bool degrees = box == GpsLatDegrees || box == GpsLonDegrees;
-        if (t.trimmed().isEmpty())
-            empty << QString::fromUtf16(names[box]);
-        else if ((!OneNumber(t)
-                  || !MaskTakesText(t.trimmed(), QString::fromLatin1(kRules[size_t(box)].pattern),
-                                    kRules[size_t(box)].integerDigits))
-                 && !(degrees && t.trimmed() == QLatin1String("-")))
-            unread << QString::fromUtf16(names[box]) + QStringLiteral("“") + t + QStringLiteral("”");
-    }
-    QStringList parts;
-    if (!empty.isEmpty())
-        parts << QStringLiteral("这些输入框中没有输入数值：\r\n") + empty.join(QStringLiteral("\r\n"));
-    if (!unread.isEmpty())
-        parts << QStringLiteral("这些输入框中不是一个数：\r\n") + unread.join(QStringLiteral("\r\n"));
-    if (parts.isEmpty())
-        return {};
-    return parts.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n请输入或修改后再计算。");
-}
-
-GpsInputs ReadGpsInputs(const GpsBoxTexts& texts)
-{
     GpsInputs in{};
     in.texts = texts;
-    QString* t = in.texts.data();
-    // Every rewrite is a change of the box, which keeps it as it keeps any text.
-    const auto write = [t](int box, const QString& text) { t[box] = GpsBoxText(box, text); };
+    const MeridianEntryReading meridian = ReadMeridianEntry(meridianText);
+    std::array<GpsBoxNumber, GpsBoxCount> n;
+    for (int box = 0; box < GpsBoxCount; ++box)
+        n[size_t(box)] = ReadGpsBox(box, texts[size_t(box)]);
 
-    for (const int first : {int(GpsLatDegrees), int(GpsLonDegrees)}) {
-        write(first, DegreesAsRead(t[first]));
-        write(first + 1, PlainNumber(t[first + 1]));
-        write(first + 1, Formatted(t[first + 1], u"00"));
-        write(first + 2, PlainNumber(t[first + 2]));
-        write(first + 2, Formatted(t[first + 2], u"00.000"));
+    const QString empty = TypedFaultWords(TypedFault::Empty);
+    QStringList blank, unread;
+    const auto note = [&](const QString& name, const QString& text, const QString& words) {
+        if (words == empty)
+            blank << name;
+        else if (!words.isEmpty())
+            unread << BoxRefusal(name, text, words);
+    };
+    note(GpsMeridianName, meridianText, meridian.words);
+    for (int box = 0; box < GpsBoxCount; ++box)
+        note(QString::fromUtf16(names[box]), texts[size_t(box)], n[size_t(box)].words);
+    QStringList parts;
+    if (!blank.isEmpty())
+        parts << QStringLiteral("这些输入框中没有输入数值：\r\n") + blank.join(QStringLiteral("\r\n"));
+    if (!unread.isEmpty())
+        parts << QStringLiteral("这些输入框中的数据不能计算：\r\n") + unread.join(QStringLiteral("\r\n"));
+    if (!parts.isEmpty()) {
+        in.refusal = parts.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n请输入或修改后再计算。");
+        return in;
     }
-    in.measuredLat = PackedAngle(t[GpsLatDegrees], t[GpsLatMinutes], t[GpsLatSeconds]);
-    in.measuredLon = PackedAngle(t[GpsLonDegrees], t[GpsLonMinutes], t[GpsLonSeconds]);
 
+    in.meridian = meridian.meridian;
+    // Every rewrite is a change of the box, which keeps it as it keeps any text.
+    const auto write = [&](int box, const QString& text) { in.texts[size_t(box)] = GpsBoxText(box, text); };
+    for (const int first : {int(GpsLatDegrees), int(GpsLonDegrees)}) {
+        const GpsBoxNumber& d = n[size_t(first)];
+        const QString degrees = d.negativeZero ? QStringLiteral("-0") : DoubleToText(d.value);
+        write(first, degrees);
+        const double minutes = n[size_t(first + 1)].value, seconds = n[size_t(first + 2)].value;
+        write(first + 1, FormatNumber(minutes, u"00"));
+        write(first + 2, FormatNumber(seconds, u"00.000"));
+        (first == GpsLatDegrees ? in.measuredLat : in.measuredLon) = PackedAngle(degrees, minutes, seconds);
+    }
+
+    // Written back with the box's pattern, and taken as written (to the millimetre).
     const auto number = [&](int box, const char16_t* pattern) {
-        write(box, Formatted(t[box], pattern));
-        return LeadingNumberOrZero(t[box]);
+        const QString shown = FormatNumber(n[size_t(box)].value, pattern);
+        write(box, shown);
+        return ReadNumber(shown).value;
     };
     in.measuredHeight = number(GpsMeasuredHeight, u"0.000");
     in.knownX = number(GpsKnownX, u"0000000.000");
@@ -167,12 +186,12 @@ GpsInputs ReadGpsInputs(const GpsBoxTexts& texts)
     return in;
 }
 
-GpsShift ComputeGpsShift(const QString& typeCode, double meridian, const GpsInputs& inputs)
+GpsShift ComputeGpsShift(const QString& typeCode, const GpsInputs& inputs)
 {
     GpsShift shift;
     SetEllipsoid(typeCode);
     double lat = inputs.knownX, lon = inputs.knownY, h = inputs.knownHeight;
-    const QString note = GaussToGeodetic(lat, lon, meridian, 0);
+    const QString note = GaussToGeodetic(lat, lon, inputs.meridian, 0);
     if (note.startsWith(QLatin1Char('?'))) {
         // Latitude and longitude 0 would give shifts of millions of metres.
         shift.refusal = note;

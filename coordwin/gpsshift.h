@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+#include "coordwin/numberboxes.h"
+
 namespace qy {
 
 // The ten input boxes of the window, in this order.
@@ -29,9 +31,27 @@ struct GpsBoxRule {
 };
 const GpsBoxRule& GpsBoxRuleOf(int box);
 
+// What a box takes (coordwin/numberboxes.h): a minus in the degree boxes, the
+// heights and X; no exponent anywhere; whole numbers in the degree and minute
+// boxes; at most the rule's integer digits.
+NumberBox GpsBoxTakes(int box);
+// A number of a box with limits held within them (95 latitude degrees are 89).
+double GpsWithinLimits(int box, double value);
+
 // A text as the box keeps it: masked, then set to the limit it passes; a text
 // that the mask would not merely shape (MaskTakesText) stays as typed.
 QString GpsBoxText(int box, const QString& text);
+
+// A box read for a computation: a number the box takes, held within its
+// limits; in a degree box a lone "-" (or "-0") is -0, so that -0°30′ stays
+// south or west. Anything else is refused with the box's words.
+struct GpsBoxNumber : BoxNumber {
+    bool negativeZero = false;
+};
+GpsBoxNumber ReadGpsBox(int box, const QString& text);
+
+// The name of the typed meridian in the messages.
+inline const QString GpsMeridianName = QStringLiteral("自由中央经线");
 
 // The local coordinate systems of the window's system list (北京54, 西安80,
 // 国家2000, 中国WGS84) with the DA and DF hints of each.
@@ -45,34 +65,38 @@ GpsSystem GpsSystemOf(int item);
 
 using GpsBoxTexts = std::array<QString, GpsBoxCount>;
 
-// Before a computation: the message that names every box holding no number
-// (empty, not one number, or one its mask does not take, such as a minus in a
-// minutes box: OneNumber, MaskTakesText; a lone "-" in a degree box is "-0"),
-// by its frame and label, "纬度--北B：(分)" and the like; empty when every
-// box reads. The boxes are then left as they are.
-QString GpsUnreadBoxes(const GpsBoxTexts& texts);
-
-// The boxes read for a computation: each rewritten as the computation reads it
-// (degree boxes as plain numbers, a lone "-" as "-0" so that -0°30′ stays
-// south; minutes "00"; seconds "00.000"; heights "0.000"; X "0000000.000"; Y
-// "000000.000"), every rewrite then kept as the box keeps it (GpsBoxText).
+// The boxes and the typed meridian read for a computation, each once
+// (ReadGpsBox, ReadMeridianEntry).
+//
+// When any does not hold a number it takes, `refusal` is the message that
+// names each by its frame and label: first the empty ones ("这些输入框中没有输入
+// 数值："), then the others with their text and why ("这些输入框中的数据不能计算：",
+// "已知公里网坐标 经向--东Y：“5647O2”不是一个数", "经度--东L：(分)“-5”不能为负数");
+// the boxes are then left as they are and nothing is computed.
+//
+// Otherwise each box is rewritten as the computation reads it (degree boxes as
+// plain numbers, a lone "-" as "-0" so that -0°30′ stays south; minutes "00";
+// seconds "00.000"; heights "0.000"; X "0000000.000"; Y "000000.000"), every
+// rewrite then kept as the box keeps it (GpsBoxText).
 struct GpsInputs {
+    QString refusal;       // empty when every box reads
     GpsBoxTexts texts;     // the boxes afterwards
-    double measuredLat;    // packed degrees: 39, 5 and 7.5 give 39.05075
-    double measuredLon;
-    double measuredHeight;
-    double knownX, knownY, knownHeight;
+    double meridian = 0;   // decimal degrees
+    double measuredLat = 0; // packed degrees: 39, 5 and 7.5 give 39.05075
+    double measuredLon = 0;
+    double measuredHeight = 0;
+    double knownX = 0, knownY = 0, knownHeight = 0;
 };
-GpsInputs ReadGpsInputs(const GpsBoxTexts& texts);
+GpsInputs ReadGpsInputs(const GpsBoxTexts& texts, const QString& meridianText);
 
 // The shifts from the boxes as read. The known point goes to latitude and
-// longitude on its system's ellipsoid and `meridian` (decimal degrees, zone
-// width 0); when the inverse projection cannot take it, `refusal` holds its
-// note (beginning with "?") and the shifts stay empty.
+// longitude on its system's ellipsoid and the meridian read (zone width 0);
+// when the inverse projection cannot take it, `refusal` holds its note
+// (beginning with "?") and the shifts stay empty.
 struct GpsShift {
     QString refusal;
     QString dx, dy, dz; // "0.0000"
 };
-GpsShift ComputeGpsShift(const QString& typeCode, double meridian, const GpsInputs& inputs);
+GpsShift ComputeGpsShift(const QString& typeCode, const GpsInputs& inputs);
 
 } // namespace qy

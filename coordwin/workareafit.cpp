@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/angles.h"
-#include "core/textnorm.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
 #include "platform/doubles.h"
@@ -161,23 +160,68 @@ double TriangleWeight(double minimum, double maximum, double x1, double y1, doub
     return std::isfinite(w) ? RoundThreeHalfEven(w) : -1;
 }
 
+CoordNumberBox ControlPointBox(int coordinate)
+{
+    switch (coordinate) {
+    case 0:
+        return NorthingBox7;
+    case 1:
+        return EastingBox;
+    default:
+        return HeightBox;
+    }
+}
+
+QString ControlPointBoxName(int index)
+{
+    static const char16_t* const coordinates[] = {u" 北X", u" 东Y", u" 高H"};
+    return (index < 9 ? QStringLiteral("左侧") : QStringLiteral("右侧")) + QStringLiteral("坐标点0%1").arg(index % 9 / 3 + 1)
+        + QString::fromUtf16(coordinates[index % 3]);
+}
+
+namespace {
+
+QString RefusalMessage(const QStringList& lines)
+{
+    return QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：") + kBreak.left(2) + lines.join(kBreak.left(2))
+        + kBreak + QStringLiteral("请修改后再计算并保存。");
+}
+
+} // namespace
+
 ControlPointReading ReadControlPoints(const std::array<QString, ControlPointReading::Boxes>& boxes, int count)
 {
     ControlPointReading r;
-    try {
-        // Point by point, side A then side B, X, Y, H.
-        for (int point = 0; point < 3; ++point)
-            for (int side = 0; side < 2; ++side)
-                for (int c = 0; c < 3; ++c) {
-                    const size_t i = size_t(9 * side + 3 * point + c);
-                    const double v = point < count ? LeadingNumber(NormaliseNumberText(boxes[i])) : 0.0;
-                    r.echoed[i] = Fixed3(v);
-                    r.values[i] = v;
-                    r.read[i] = true;
+    std::array<QString, ControlPointReading::Boxes> refused;
+    bool anyRefused = false;
+    // Point by point, side A then side B, X, Y, H; the points beyond the count are not looked at.
+    for (int point = 0; point < 3; ++point)
+        for (int side = 0; side < 2; ++side)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = size_t(9 * side + 3 * point + c);
+                double v = 0;
+                if (point < count) {
+                    const BoxNumber n = ReadNumberBox(boxes[i], ControlPointBox(c));
+                    if (!n.reads()) {
+                        refused[i] = BoxRefusal(ControlPointBoxName(int(i)), boxes[i], n.words);
+                        anyRefused = true;
+                        continue;
+                    }
+                    v = n.value;
                 }
-    } catch (const NumberError&) {
+                r.echoed[i] = Fixed3(v);
+                r.values[i] = v;
+                r.read[i] = true;
+            }
+    if (anyRefused) {
+        // Box for box in the record's order: side A, then side B.
+        QStringList ordered;
+        for (const QString& line : refused)
+            if (!line.isEmpty())
+                ordered << line;
+        r = ControlPointReading{};
         r.ok = false;
-        r.texts = r.echoed;
+        r.refusal = RefusalMessage(ordered);
         return r;
     }
     WorkAreaRecord record;
@@ -191,6 +235,28 @@ ControlPointReading ReadControlPoints(const std::array<QString, ControlPointRead
         r.texts[i] = Fixed3(r.values[i]);
     }
     return r;
+}
+
+MeanPoint ReadSideAMean(const std::array<QString, ControlPointReading::Boxes>& boxes, int count)
+{
+    MeanPoint m;
+    QStringList refused;
+    double x = 0, y = 0;
+    for (int point = 0; point < count; ++point)
+        for (int c = 0; c < 2; ++c) {
+            const int i = 3 * point + c;
+            const BoxNumber n = ReadNumberBox(boxes[size_t(i)], ControlPointBox(c));
+            if (!n.reads())
+                refused << BoxRefusal(ControlPointBoxName(i), boxes[size_t(i)], n.words);
+            (c == 0 ? x : y) += n.value;
+        }
+    if (!refused.isEmpty()) {
+        m.refusal = RefusalMessage(refused);
+        return m;
+    }
+    m.x = x / count;
+    m.y = y / count;
+    return m;
 }
 
 bool ExchangeClosePoints(ControlPoints& p, int count)

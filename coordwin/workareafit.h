@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <array>
 
+#include "coordwin/numberboxes.h"
 #include "coordwin/workareamodel.h"
 #include "geodesy/workarea.h"
 #include "platform/calcvalue.h"
@@ -56,14 +57,24 @@ double DistanceWeight(double minimum, double maximum, double x1, double y1, doub
 double TriangleWeight(double minimum, double maximum, double x1, double y1, double x2, double y2, double x3,
                       double y3);
 
+// What a control-point box takes (coordwin/numberboxes.h), by its coordinate
+// 0 X, 1 Y, 2 H: X a minus and seven integer digits, Y (without zone number)
+// no minus and six, H a minus and four; no exponent; three decimals as typed.
+CoordNumberBox ControlPointBox(int coordinate);
+// A box's name in the messages, by its index in the record's order X1A …
+// H3B: "左侧坐标点01 北X", "右侧坐标点03 高H".
+QString ControlPointBoxName(int index);
+
 // Reading the 18 control-point boxes for a fit, in the record's order X1A …
 // H3A, X1B … H3B (the box texts in, the values and the texts the boxes show
-// out): each box of a point up to `count` is read by its leading number after
-// NormaliseNumberText, the boxes of the other points read 0; every value is
+// out): each box of a point up to `count` is read once (ReadNumberBox with its
+// ControlPointBox), the boxes of the other points read 0; every value is
 // shown again with "0.000". For three points the exchange of points 1 and 2
-// (ExchangeClosePoints) follows. A reading that fails (a number beyond a
-// double) ends it: the values before it are read, the rest keep what box and
-// record held, and nothing is exchanged.
+// (ExchangeClosePoints) follows.
+// When a box of a point up to the count does not hold a number it takes,
+// nothing is read: `ok` is false, `refusal` names each such box with its text
+// and why ("左侧坐标点01 北X“439177O.000”不是一个数"), and every box and the
+// record keep what they held, so that nothing is fitted or saved.
 struct ControlPointReading {
     static constexpr int Boxes = 18;
     std::array<double, Boxes> values{};  // after the exchange
@@ -71,6 +82,7 @@ struct ControlPointReading {
     std::array<QString, Boxes> echoed{}; // as read, before the exchange
     std::array<bool, Boxes> read{};      // false: box and record keep what they held
     bool ok = true;
+    QString refusal;                     // the message when a box does not read
     bool exchanged = false;              // the caller shows ExchangeMessage
 };
 ControlPointReading ReadControlPoints(const std::array<QString, ControlPointReading::Boxes>& boxes, int count);
@@ -100,6 +112,16 @@ WorkAreaFit SolveFiveParameters(const ControlPoints& points);
 WorkAreaFit SolveSevenParameters(const ControlPoints& points);
 // The solver of the point count (1, 2 or 3; any other count fits one point).
 WorkAreaFit FitWorkArea(int count, const ControlPoints& points);
+
+// The mean side-A point of the control points up to `count` from their boxes
+// (the record's order, as ReadControlPoints takes them): the X and Y boxes of
+// side A read once each; `refusal` as ReadControlPoints words it when one of
+// them does not read (the mean is then 0, 0).
+struct MeanPoint {
+    double x = 0, y = 0;
+    QString refusal;
+};
+MeanPoint ReadSideAMean(const std::array<QString, ControlPointReading::Boxes>& boxes, int count);
 
 // The centre of a work area: the mean grid point of its side-A control points
 // (`meanX`, `meanY`, Y without zone number) on the ellipsoid of side A's

@@ -1,6 +1,5 @@
 #include "coordwin/zonechange.h"
 
-#include "core/textnorm.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
 #include "platform/doubles.h"
@@ -9,13 +8,11 @@
 namespace qy {
 namespace {
 
-// The refusal of an input box that does not read as one number; `name` is "X" or "Y".
-QString UnreadBoxMessage(const QString& name, const QString& text)
+// The refusal of an input box that does not hold a number it takes; `name` is "X" or "Y".
+QString UnreadBoxMessage(const QString& name, const QString& text, const QString& words)
 {
-    const QString box = QStringLiteral("错误?原始公里网(") + name + QLatin1Char(')');
-    if (text.trimmed().isEmpty())
-        return box + QStringLiteral("没有输入数值!");
-    return box + QStringLiteral("“") + text + QStringLiteral("”不是一个数，请修改!");
+    return QStringLiteral("错误?") + BoxRefusal(QStringLiteral("原始公里网(") + name + QLatin1Char(')'), text, words)
+        + QStringLiteral("，请修改!");
 }
 
 // A note counts as blank when it is empty or a single space.
@@ -34,6 +31,16 @@ ZoneChangeResult Refused(ZoneChangeResult r, const QString& message, ZoneChangeR
 
 } // namespace
 
+BoxNumber ReadZoneChangeX(const QString& text)
+{
+    return ReadNumberBox(text, ZoneChangeXBox);
+}
+
+BoxNumber ReadZoneChangeY(const QString& text)
+{
+    return ReadNumberBox(text, ZoneChangeYBox);
+}
+
 ZoneChangeResult ChangeZoneSinglePoint(const ZoneChangeInput& input)
 {
     using Focus = ZoneChangeResult::Focus;
@@ -43,14 +50,14 @@ ZoneChangeResult ChangeZoneSinglePoint(const ZoneChangeInput& input)
     // A box that does not read as one number keeps its text as typed.
     r.xText = input.xText;
     r.yText = input.yText;
-    const std::optional<double> x = OneNumber(input.xText);
-    if (!x)
-        return Refused(r, UnreadBoxMessage(QStringLiteral("X"), input.xText), Focus::X);
-    const std::optional<double> y = OneNumber(input.yText);
-    if (!y)
-        return Refused(r, UnreadBoxMessage(QStringLiteral("Y"), input.yText), Focus::Y);
-    const double x1 = *x;
-    const double y1 = *y;
+    const BoxNumber x = ReadZoneChangeX(input.xText);
+    if (!x.reads())
+        return Refused(r, UnreadBoxMessage(QStringLiteral("X"), input.xText, x.words), Focus::X);
+    const BoxNumber y = ReadZoneChangeY(input.yText);
+    if (!y.reads())
+        return Refused(r, UnreadBoxMessage(QStringLiteral("Y"), input.yText, y.words), Focus::Y);
+    const double x1 = x.value;
+    const double y1 = y.value;
     r.xText = DoubleToText(x1);
     r.yText = DoubleToText(y1);
 

@@ -5,6 +5,8 @@
 // so that points of neighbouring zones can be drawn on one sheet.
 #include <QString>
 
+#include "coordwin/numberboxes.h"
+
 namespace qy {
 
 struct ZoneChangeInput {
@@ -25,10 +27,18 @@ struct ZoneChangeResult {
     Focus focus = Focus::None; // the input box that is refused
 };
 
-// In this order: SetEllipsoid(typeCode); X and Y are the numbers the box texts
-// hold (OneNumber); a box that holds none is refused, named and kept as typed
-// ("错误?原始公里网(Y)“656 256.123”不是一个数，请修改!", or "…没有输入数值!" for an
-// empty box); X outside MinNorthing..MaxNorthing is refused
+// The input boxes: X takes a minus and eight integer digits, Y (without zone
+// number) no minus and six; neither an exponent (coordwin/numberboxes.h).
+inline constexpr CoordNumberBox ZoneChangeXBox = NorthingBox8;
+inline constexpr CoordNumberBox ZoneChangeYBox = EastingBox;
+BoxNumber ReadZoneChangeX(const QString& text);
+BoxNumber ReadZoneChangeY(const QString& text);
+
+// In this order: SetEllipsoid(typeCode); X and Y are read (ReadZoneChangeX,
+// ReadZoneChangeY); a box that does not hold a number it takes is refused,
+// named and kept as typed ("错误?原始公里网(Y)“656 256.123”中间有空格，不是一个数，请修改!",
+// "错误?原始公里网(Y)“-5”不能为负数，请修改!", "错误?原始公里网(X)没有输入数值，请修改!");
+// X outside MinNorthing..MaxNorthing is refused
 // ("错误?原始公里网(X)值太小!" / "错误?原始公里网(X)值超大!"), X on either limit is
 // the pole (X kept, Y 500000, no projection); Y must lie strictly between 0
 // and 1000000 ("错误?公里网(Y)应取值 0 至 1000000 之内!"); a projection that fails

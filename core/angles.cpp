@@ -473,10 +473,46 @@ CalcValue CarryRoundedDms(const CalcValue& rounded)
     }
 }
 
+// At 0 and 2 places the digit after the last one kept is tens of minutes or
+// tens of seconds, so decimal rounding would take 30′ to 49′ (30″ to 49″) down.
+// The angle is replaced by a number of the same kind (text, double or decimal)
+// that has the kept digits and one more: 2 when the minutes (seconds) after
+// them are below 30, 5 when they are exactly 30, 8 above; its decimal rounding
+// is the nearest degree (minute), the rounding's own rule deciding an exact
+// half. The comparison is made on the digits of the angle's decimal text, so
+// it is exact. An angle that has no decimal (beyond the range) stays as it is.
+CalcValue NearestUnitStandIn(const CalcValue& packed, int places)
+{
+    Decimal x;
+    try {
+        x = ArgumentDecimal(packed);
+    } catch (const NumberError&) {
+        return packed;
+    }
+    const QString t = x.abs().toText();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return packed;
+    const QString fraction = t.mid(point + 1) + QStringLiteral("00");
+    const int units = fraction.mid(places, 2).toInt(); // minutes or seconds after the kept digits
+    const QString rest = fraction.mid(places + 2);
+    const bool moreDigits = std::any_of(rest.cbegin(), rest.cend(), [](QChar c) { return c != u'0'; });
+    const QChar digit = units < 30 ? u'2' : (units == 30 && !moreDigits ? u'5' : u'8');
+    QString standIn = (x.isNegative() ? QStringLiteral("-") : QString()) + t.left(point) + QLatin1Char('.')
+        + fraction.left(places) + digit;
+    if (packed.isText())
+        return CalcValue(standIn);
+    if (packed.isDouble())
+        return CalcValue(standIn.toDouble());
+    return CalcValue(Decimal::fromText(standIn));
+}
+
 } // namespace
 
 CalcValue RoundPackedAngle(const CalcValue& packed, int places, DecimalsRounding round)
 {
+    if (places == 0 || places == 2)
+        return CarryRoundedDms(round(NearestUnitStandIn(packed, places), places));
     return CarryRoundedDms(round(packed, places));
 }
 

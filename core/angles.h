@@ -21,8 +21,13 @@ CalcValue DecTidyDms(const CalcValue& packed);
 // How a number is rounded to a number of decimals for output.
 using DecimalsRounding = CalcValue (*)(const CalcValue& value, int places);
 // A packed angle rounded for output to `places` decimals, by RoundToDecimals or
-// by `round`; when the rounding leaves 60 seconds or 60 minutes (29.596 from
-// 29.5959999 at 4 places), they carry into the minutes and degrees (30). The
+// by `round`: to the nearest degree at 0 places and the nearest minute at 2
+// (29.45 gives 30, 29.2930 gives 29.3: 30 minutes or seconds round up, an exact
+// half as `round` takes it), at 1 and 3 places to the nearest ten minutes or ten
+// seconds, at 4 to the nearest second and beyond to decimals of the second,
+// which is decimal rounding there. When the rounding leaves 60 seconds or 60
+// minutes (29.596 from 29.5959999 at 4 places), they carry into the minutes and
+// degrees (30). The
 // result is of the kind the rounding gives (double or decimal). Every path that
 // writes a packed angle as a rounded number goes through here. Logs only what
 // the rounding logs.

@@ -300,11 +300,37 @@ bool RunIntegralAssignment(const QString& statement)
     return false;
 }
 
+QString TrimFormulaSpace(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].isSpace())
+        ++b;
+    while (e > b && text[e - 1].isSpace())
+        --e;
+    return b == 0 && e == text.size() ? text : text.mid(b, e - b);
+}
+
+QStringList SplitFormulaProgram(const QString& program)
+{
+    QStringList pieces;
+    QString piece;
+    for (QChar c : program) {
+        if (c == u';' || c == u'；' || c == u'﹔') {
+            pieces << TrimFormulaSpace(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    pieces << TrimFormulaSpace(piece);
+    return pieces;
+}
+
 QString RunFormulaProgram(const QString& program)
 {
     // Split first: a domain statement keeps its words as written; every other
     // statement loses its blanks and is upper-cased.
-    QStringList statements = program.split(u';');
+    QStringList statements = SplitFormulaProgram(program);
     for (QString& statement : statements)
         if (!IsDomainStatement(statement))
             statement = statement.remove(QChar(u' ')).toUpper();
@@ -319,12 +345,15 @@ QString RunFormulaProgram(const QString& program)
     for (const QString& statement : statements) {
         QString output;
         bool outputs = false, packed = false;
+        const bool domain = IsDomainStatement(statement);
         if (IsUncorrectedStatement(statement)) {
             LogCalcError(QStringLiteral("公式语句“") + statement
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
-        } else if (IsDomainStatement(statement)) {
+            if (domain)
+                break; // an input check that cannot be made: nothing after it may run
+        } else if (domain) {
             if (!RunDomainStatement(statement))
-                break; // refused: nothing after it can mean anything
+                break; // refused, malformed or after an error: nothing after it can mean anything
         } else if (statement.contains(QStringLiteral("IF"))) {
             RunIfStatement(statement);
         } else if (statement.contains(u',')) {

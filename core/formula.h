@@ -1,7 +1,8 @@
 #pragma once
 // The formula-script language of the atlas and the integral window: statements
-// separated by ";". A statement that begins with "须" states the inputs the page
-// takes (core/formuladomain.h) and keeps its words as written; any other is of one
+// separated by ";" (white space around a statement is no part of it). A statement
+// that begins with "须" states the inputs the page takes (core/formuladomain.h) and
+// keeps its words as written, as does any statement holding a "须"; any other is of one
 // kind decided by the first mark it holds, in this order: "IF" conditional, ","
 // array, "Σ" cumulative sum, "∫" integral, "→" output, "=" assignment, else a bare
 // expression whose value is output. Blanks are ignored and letters are upper-cased
@@ -18,15 +19,17 @@
 //                       seconds and minutes that round to 60
 //
 // The interpreter never clears the error log; its callers reset it before a run and
-// judge the run by CalcErrorCount afterwards. Only a domain statement that refuses
-// stops the program; after any other error the run goes on, but every later
-// evaluation fails, so nothing more is stored.
+// judge the run by CalcErrorCount afterwards. Only a domain statement stops the
+// program: one that refuses, is malformed or is reached after an error; after any
+// other error the run goes on, but every later evaluation fails, so nothing more is
+// stored.
 //
 // Texts that the program tidier puts in place of a statement it cannot rebuild
 // (they carry "请修改" or are the integral's format samples) are never run: such a
 // statement logs a message that names it and changes nothing.
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace qy {
 
@@ -36,6 +39,17 @@ extern QString FormulaOutput;
 // expression that is a packed angle as a whole (see the output statement), the
 // program's only output. Whoever rounds it for display carries 60 seconds.
 extern bool FormulaOutputPacked;
+
+// The pieces of a program between its statement ends: ";", and the full-width
+// "；" and "﹔" that a Chinese input method types. Each piece is trimmed of white
+// space (blanks, TABs, line ends, full-width blanks), so that a statement may
+// begin on a line of its own. The last piece is the one after the final end
+// (empty when the program ends with one); each user drops it when it is empty
+// once the statement is prepared. The interpreter, the tidier and the editor's
+// stored form all split with this one routine.
+QStringList SplitFormulaProgram(const QString& program);
+// The text without white space at either end (QChar::isSpace).
+QString TrimFormulaSpace(const QString& text);
 
 // FormulaOutput after running every statement; "0" for an empty program (then
 // FormulaOutput is left as it was).

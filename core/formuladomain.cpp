@@ -4,41 +4,107 @@
 
 #include "core/engine.h"
 #include "core/expression.h"
+#include "core/formula.h"
 #include "core/numbers.h"
 #include "platform/doubles.h"
-#include "platform/text.h"
 
 namespace qy {
 
 namespace {
 
 const QString kMark = QStringLiteral("须");
-const QString kDomainModel = QStringLiteral("请修改须(X>0)(输入)(范围)");
+const QString kToCorrect = QStringLiteral("请修改");
 const QString kDomainFormError = QStringLiteral("范围语句的格式应为 须(条件)(输入)(范围)，如 须(C<90)(倾角δ)(0≤δ<90°)");
+const QString kConditionError =
+    QStringLiteral("范围语句的条件应为一个表达式或比较，如 C>0、C<90、C<>0、0<C≤90（连续比较须同向）");
 const QString kComparisons = QStringLiteral("≤≥≠<>=");
 
 bool IsOpen(QChar c) { return c == u'(' || c == u'（'; }
 bool IsClose(QChar c) { return c == u')' || c == u'）'; }
 
-// A condition split at its comparison sign; an empty sign when it has none.
-struct Comparison {
-    QString left, sign, right;
+QString WithoutWhiteSpace(const QString& text)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar c : text)
+        if (!c.isSpace())
+            r += c;
+    return r;
+}
+
+// A condition read as typed text is read: its parts (normalised, without white
+// space) and the signs between them, one fewer. Not readable: an empty part, a
+// part whose brackets do not pair, a sign the statement does not take, or a
+// chain that turns.
+struct Condition {
+    bool readable = false;
+    QStringList parts;
+    QStringList signs;
 };
 
-Comparison SplitComparison(const QString& condition)
+Condition ReadCondition(const QString& written)
 {
-    for (int i = 0; i < condition.size(); ++i) {
-        if (!kComparisons.contains(condition[i]))
-            continue;
-        QString sign(condition[i]);
-        int after = i + 1;
-        if ((sign == u'<' || sign == u'>') && after < condition.size() && condition[after] == u'=') {
-            sign = sign == u'<' ? QStringLiteral("≤") : QStringLiteral("≥");
-            ++after;
+    Condition out;
+    QString c = NormaliseExpressionText(WithoutWhiteSpace(written)); // "<=" "=>" 小于 … become signs
+    c.replace(QStringLiteral("<>"), QStringLiteral("≠"));
+    if (c.contains(QStringLiteral("!="))) // a factorial or "≠"? neither is guessed
+        return out;
+    QString part;
+    for (QChar ch : c) {
+        if (kComparisons.contains(ch)) {
+            out.parts << part;
+            out.signs << QString(ch);
+            part.clear();
+        } else {
+            part += ch;
         }
-        return {condition.left(i), sign, condition.mid(after)};
     }
-    return {condition, {}, {}};
+    out.parts << part;
+    for (const QString& p : out.parts) {
+        if (p.isEmpty())
+            return out;
+        int depth = 0; // brackets pair within each part
+        for (QChar ch : p)
+            if ((depth += ch == u'(' ? 1 : ch == u')' ? -1 : 0) < 0)
+                return out;
+        if (depth != 0)
+            return out;
+    }
+    if (out.signs.size() >= 2) {
+        const auto all = [&out](const QString& allowed) {
+            for (const QString& sign : out.signs)
+                if (!allowed.contains(sign))
+                    return false;
+            return true;
+        };
+        if (!all(QStringLiteral("<≤")) && !all(QStringLiteral(">≥")))
+            return out;
+    }
+    out.readable = true;
+    return out;
+}
+
+// True when the tidied part is the written one, numbers in their own form, apart
+// from blanks, letter case and the "*" of a product made explicit: the tidier
+// dropped, cut, merged or replaced nothing.
+bool KeptAsWritten(const QString& writtenNumbersNormalised, const QString& tidied)
+{
+    if (tidied.startsWith(kToCorrect))
+        return false;
+    const QString w = writtenNumbersNormalised.toUpper();
+    const QString t = WithoutWhiteSpace(tidied).toUpper();
+    qsizetype i = 0, j = 0;
+    while (j < t.size()) {
+        if (i < w.size() && w[i] == t[j]) {
+            ++i;
+            ++j;
+        } else if (t[j] == u'*') {
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return i == w.size();
 }
 
 bool Holds(int order, const QString& sign)
@@ -56,40 +122,59 @@ bool Holds(int order, const QString& sign)
     return order != 0; // ≠
 }
 
-CalcValue ValueOf(const QString& expression)
+CalcValue ValueOf(const QString& part)
 {
-    QString e = expression;
-    e.remove(QChar(u' '));
-    return ToCalcNumber(CalcValue(EvaluateExpression(e.toUpper())));
+    return ToCalcNumber(CalcValue(EvaluateExpression(part.toUpper())));
+}
+
+// True when every comparison of the condition holds; false as soon as one does
+// not, or a part cannot be evaluated (the evaluator's error is then in the log).
+bool ConditionHolds(const Condition& c)
+{
+    try {
+        CalcValue left = ValueOf(c.parts[0]);
+        if (CalcErrorCount > 0)
+            return false;
+        if (c.signs.isEmpty())
+            return Compare(left, CalcValue(Decimal())) > 0;
+        for (qsizetype i = 0; i < c.signs.size(); ++i) {
+            const CalcValue right = ValueOf(c.parts[i + 1]);
+            if (CalcErrorCount > 0 || !Holds(Compare(left, right), c.signs[i]))
+                return false;
+            left = right;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
 
 bool IsDomainStatement(const QString& statement)
 {
-    return TrimBlanks(statement).startsWith(kMark);
+    return statement.contains(kMark);
 }
 
 DomainStatement ReadDomainStatement(const QString& statement)
 {
     DomainStatement out;
-    QString s = TrimBlanks(statement);
+    QString s = TrimFormulaSpace(statement);
     if (s.endsWith(u';'))
-        s.chop(1);
-    s = TrimBlanks(s);
+        s = TrimFormulaSpace(s.chopped(1));
     if (!s.startsWith(kMark))
         return out;
     QStringList groups;
-    int i = int(kMark.size());
+    qsizetype i = kMark.size();
     while (i < s.size()) {
-        while (i < s.size() && s[i] == u' ')
+        while (i < s.size() && s[i].isSpace())
             ++i;
         if (i == s.size())
             break;
         if (!IsOpen(s[i]))
             return out;
         int depth = 0;
-        const int start = i + 1;
+        const qsizetype start = i + 1;
         for (; i < s.size(); ++i) {
             if (IsOpen(s[i]))
                 ++depth;
@@ -104,24 +189,36 @@ DomainStatement ReadDomainStatement(const QString& statement)
     if (groups.size() != 3)
         return out;
     out.condition = groups[0];
-    out.input = TrimBlanks(groups[1]);
-    out.range = TrimBlanks(groups[2]);
-    out.valid = !TrimBlanks(out.condition).isEmpty() && !out.input.isEmpty() && !out.range.isEmpty();
+    out.input = TrimFormulaSpace(groups[1]);
+    out.range = TrimFormulaSpace(groups[2]);
+    out.valid = !TrimFormulaSpace(out.condition).isEmpty() && !out.input.isEmpty() && !out.range.isEmpty();
     return out;
 }
 
 QString TidyDomainStatement(const QString& statement)
 {
-    const DomainStatement d = ReadDomainStatement(statement);
+    QString s = TrimFormulaSpace(statement);
+    while (s.startsWith(kToCorrect)) // marked before: judged again as it now stands
+        s = TrimFormulaSpace(s.mid(kToCorrect.size()));
+    const QString marked = kToCorrect + s;
+    const DomainStatement d = ReadDomainStatement(s);
     if (!d.valid)
-        return kDomainModel;
-    QString condition = NormaliseExpressionText(d.condition);
-    condition.remove(QChar(u' '));
-    const Comparison c = SplitComparison(condition);
-    QString tidied = TidyExpression(c.left);
-    if (!c.sign.isEmpty())
-        tidied += u' ' + c.sign + u' ' + TidyExpression(c.right);
-    return kMark + u'(' + tidied + QStringLiteral(")(") + d.input + QStringLiteral(")(") + d.range + u')';
+        return marked;
+    const Condition c = ReadCondition(d.condition);
+    if (!c.readable)
+        return marked;
+    QString condition;
+    for (qsizetype i = 0; i < c.parts.size(); ++i) {
+        // Numbers first: TidyExpression clears the log of what this may find.
+        const QString written = NormaliseNumbers(c.parts[i]);
+        const QString tidied = TidyExpression(c.parts[i]);
+        if (!KeptAsWritten(written, tidied))
+            return marked;
+        if (i > 0)
+            condition += u' ' + c.signs[i - 1] + u' ';
+        condition += tidied;
+    }
+    return kMark + u'(' + condition + QStringLiteral(")(") + d.input + QStringLiteral(")(") + d.range + u')';
 }
 
 QString DomainRefusal(const QString& input, const QString& range)
@@ -132,22 +229,18 @@ QString DomainRefusal(const QString& input, const QString& range)
 bool RunDomainStatement(const QString& statement)
 {
     if (CalcErrorCount > 0)
-        return true; // the run has failed already; its first error stands
+        return false; // the run has failed already: its first error stands, nothing is checked
     const DomainStatement d = ReadDomainStatement(statement);
     if (!d.valid) {
         LogCalcError(kDomainFormError);
         return false;
     }
-    const Comparison c = SplitComparison(d.condition);
-    bool holds = false;
-    try {
-        const CalcValue left = ValueOf(c.left);
-        const CalcValue right = c.sign.isEmpty() ? CalcValue(Decimal()) : ValueOf(c.right);
-        holds = CalcErrorCount == 0 && Holds(Compare(left, right), c.sign.isEmpty() ? QStringLiteral(">") : c.sign);
-    } catch (...) {
-        holds = false;
+    const Condition c = ReadCondition(d.condition);
+    if (!c.readable) {
+        LogCalcError(kConditionError);
+        return false;
     }
-    if (holds)
+    if (ConditionHolds(c))
         return true;
     LogCalcError(DomainRefusal(d.input, d.range));
     return false;

@@ -4,15 +4,27 @@
 //
 //   须(condition)(input)(range)     e.g.  须(C < 90)(倾角 δ)(0 ≤ δ < 90°)
 //
-// The condition is two expressions joined by one of < > ≤ ≥ = ≠ ("<=" and ">="
-// read as ≤ and ≥), or one expression that must be above 0. When it does not hold,
-// the statement logs "输入的“<input>”超出本页范围：<range>。请修改输入数据。" in the
+// It stands as a statement of its own: "须" first (white space before it passes),
+// then exactly three bracket groups and nothing after them, none empty.
+//
+// The condition is one expression that must be above 0, two expressions joined by
+// one of < > ≤ ≥ = ≠ ("<=" and ">=" read as ≤ and ≥, "<>" as ≠), or a chain of
+// comparisons that all point one way (< and ≤, or > and ≥: "0 < C ≤ 90"), which
+// holds when each of its comparisons holds. It is read as typed text is read
+// (full-width signs, 小于 and 大于 are the signs). When it does not hold, the
+// statement logs "输入的“<input>”超出本页范围：<range>。请修改输入数据。" in the
 // page's words and the program stops there, so the atlas's result box says which
-// input the page refuses. The input and range are words: kept exactly as written (blanks,
-// letter case and full-width signs included), never normalised; they may not hold
-// ";" or "；", which end a statement, and their brackets must pair. A statement
-// placed after others may test values the program computed; once an error is
-// logged, a later domain statement checks nothing.
+// input the page refuses. A condition that cannot be evaluated never holds. The
+// input and range are words: kept exactly as written (blanks, letter case and
+// full-width signs included), never normalised; they may not hold ";" or "；",
+// which end a statement, and their brackets must pair.
+//
+// A statement that holds "须" anywhere else (inside a conditional, after an
+// assignment), a malformed one, and one whose condition the tidier cannot keep as
+// written (a sign it does not take, a chain that turns, a part it would rewrite
+// into another expression) is never rewritten: the tidier puts "请修改" in front of
+// its text as written, and the interpreter stops the run with a message that says
+// the form.
 #include <QString>
 
 namespace qy {
@@ -22,16 +34,20 @@ struct DomainStatement {
     QString condition, input, range;
 };
 
-// True when the statement, leading blanks passed, begins with the mark "须".
+// True when the statement holds the mark "须" anywhere: a domain statement, or
+// a statement that a misplaced "须" makes malformed. Such a statement is tidied
+// and run by the routines below, never normalised or upper-cased.
 bool IsDomainStatement(const QString& statement);
 // The three groups; brackets may be ASCII or full-width, and pair across both.
 DomainStatement ReadDomainStatement(const QString& statement);
-// The canonical text "须(A < B)(input)(range)": the condition normalised and each
-// side tidied as an expression, the words trimmed; a model text with "请修改"
-// when the statement is malformed.
+// The canonical text "须(A < B)(input)(range)": each part of the condition tidied
+// as an expression, the signs as ≤ ≥ ≠, the words trimmed; otherwise "请修改" and
+// the statement as written (a "请修改" already in front is not doubled).
 QString TidyDomainStatement(const QString& statement);
-// Checks the condition; true when it holds or an earlier error makes the check
-// moot, false after logging the refusal (or the form's fault).
+// Checks the condition; true when it holds. False, and the program is to stop,
+// when it does not hold (the refusal logged), when the statement is malformed
+// (its form logged) or when the run has already failed (nothing more logged: the
+// first error stands).
 bool RunDomainStatement(const QString& statement);
 // The refusal that a domain statement logs.
 QString DomainRefusal(const QString& input, const QString& range);

@@ -181,7 +181,7 @@ QString TidyIfStatement(const QString& statement)
 QString TidyFormulaProgram(const QString& program)
 {
     // Split first, as the interpreter does: a domain statement keeps its words.
-    QStringList statements = program.split(u';');
+    QStringList statements = SplitFormulaProgram(program);
     for (QString& statement : statements) {
         if (IsDomainStatement(statement))
             continue;

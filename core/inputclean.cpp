@@ -202,46 +202,32 @@ QString CleanNumberListInput(const QString& text, const QString& allowed, bool* 
 
 QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget)
 {
+    // A text the mask would have to drop characters from is a typo (or more than
+    // the box holds): it stays as typed, for the computation to name.
+    if (!MaskTakesText(text, pattern, integerBudget))
+        return text;
     try {
         QString format = pattern.trimmed();
         const qsizetype point = format.indexOf(u'.');
         const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
-        const bool hasPoint = point >= 0;
-        const bool signedPattern = format.startsWith(u'-');
-        if (signedPattern)
+        if (format.startsWith(u'-'))
             format.remove(0, 1);
 
         QString s = text;
         if (!CommonCleaning(s, Cleaner::Mask))
             return {};
 
+        // Digits, one point and a minus in front, as MaskTakesText has found;
+        // decimals beyond the pattern's are cut.
         QString r;
-        long long budget = integerBudget;
-        int points = 0, minuses = 0, afterPoint = 0;
         bool pointKept = false;
+        int afterPoint = 0;
         for (QChar c : s) {
-            const bool allowed = (c >= u'0' && c <= u'9') || (c == u'.' && hasPoint)
-                || (c == u'-' && signedPattern);
-            if (!allowed)
-                continue;
             if (c == u'.') {
-                if (++points == 1) {
-                    r += c;
-                    pointKept = true;
-                }
-                continue;
-            }
-            if (c == u'-') {
-                if (++minuses == 1) {
-                    ++budget;
-                    if (r.isEmpty() && r.size() < budget)
-                        r += c;
-                }
-                continue;
-            }
-            if (!pointKept) {
-                if (r.size() < budget)
-                    r += c;
+                r += c;
+                pointKept = true;
+            } else if (!pointKept || c == u'-') {
+                r += c;
             } else if (afterPoint < decimals) {
                 ++afterPoint;
                 r += c;
@@ -265,33 +251,64 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
     }
 }
 
+namespace {
+
+// What a character is to the mask: a digit ('0'..'9'), a point ('.'), a minus
+// ('-') or anything else (0). Full-width digits and the variant points and
+// dashes the mask maps count as what they stand for.
+char MaskCharacter(QChar q)
+{
+    const char16_t c = q.unicode();
+    if (c >= u'0' && c <= u'9')
+        return char(c);
+    if (c >= 0xFF10 && c <= 0xFF19)
+        return char(u'0' + (c - 0xFF10));
+    switch (c) {
+    case u'.': case 0x3002: case 0xFF0E: case 0xFE52: case 0x00B7:
+        return '.';
+    case u'-': case 0xFF0D: case 0x2015: case 0xFE63: case 0x2010:
+        return '-';
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 bool MaskTakesText(const QString& text, const QString& pattern, int integerCharacters)
 {
     const QString format = pattern.trimmed();
     const bool hasPoint = format.contains(u'.');
-    qsizetype integerDigits = 0;
     const bool signedPattern = format.startsWith(u'-');
-    QString s = text;
-    if (s.contains(u' ') || s.contains(QChar(0x3000)))
-        return false;
-    if (!CommonCleaning(s, Cleaner::Mask))
-        return true;
-    int points = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c == u'.') {
-            if (!hasPoint || ++points > 1)
+    int significant = 0;   // integer digits after the zeros in front
+    bool point = false;    // a point has been seen
+    bool doubled = false;  // a second point straight after the first
+    char previous = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = MaskCharacter(text.at(i));
+        if (c == '.') {
+            if (!hasPoint)
                 return false;
-        } else if (c == u'-') {
+            // A point typed over the mask's own (".000" behind the caret) is
+            // the only second point taken: "65..000" is 65.000, "1..5" no number.
+            if (point && (doubled || previous != '.'))
+                return false;
+            doubled = point;
+            point = true;
+        } else if (c == '-') {
             if (!signedPattern || i > 0)
                 return false;
-        } else if (!(c >= u'0' && c <= u'9')) {
-            return false;
-        } else if (points == 0) {
-            ++integerDigits;
+        } else if (c >= '0' && c <= '9') {
+            if (doubled && c != '0')
+                return false;
+            if (!point && (significant > 0 || c != '0'))
+                ++significant;
+        } else {
+            return false; // a blank, a letter, a plus, a comma, an underscore …
         }
+        previous = c;
     }
-    return integerCharacters < 0 || integerDigits <= integerCharacters;
+    return integerCharacters < 0 || significant <= integerCharacters;
 }
 
 CalcValue ToDecimalOrZero(const QString& text)

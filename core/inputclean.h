@@ -22,21 +22,28 @@ QString CleanDmsInput(const QString& text);
 // A comma-separated list; items joined by ", ". The comma is always allowed.
 // `dropped` as for CleanScientificInput.
 QString CleanNumberListInput(const QString& text, const QString& allowed, bool* dropped = nullptr);
-// The fixed-decimals mask of the coordinate boxes: at most `integerBudget`
-// characters before the point, as many decimals as `pattern` has, formatted with it.
+// The fixed-decimals mask of the coordinate boxes: the number formatted with
+// `pattern`, its decimals beyond the pattern's cut ("12" is "12.000" with
+// "-0.000", "12.34567" is "12.345"); "." and "0." give "0.", "-." and "-0."
+// give "-0.", one character stays. A text it would have to drop anything else
+// from (MaskTakesText, with `integerBudget` as its integer characters) is
+// returned as typed, never cut down to another number.
 QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget);
-// True when MaskNumberInput with `pattern` would only shape the text, not read a
-// typo as another number: after the mask's mappings (variant signs and points,
-// full-width digits, "--" and "..") it is digits with at most one point (when
-// the pattern has one) and at most one minus, in front (when the pattern begins
-// with "-"); the empty text too. A blank, a letter, any other sign, a second
-// point or a minus the pattern does not take make it false: "656 256.123" would
-// be masked to 656256.123 or, typed, to 656.256. A blank at either end counts
-// too: "656 " is where such a typo begins, and masking it would put the caret
-// behind the point.
+// True when MaskNumberInput with `pattern` only shapes the text: digits (also
+// full-width ones), at most one point when the pattern has one ("。", "．" and
+// the like count as points) and a minus in front when the pattern begins with
+// "-"; the empty text too. A point typed over the mask's own (".000" behind the
+// caret: "65..000") is taken as the one point. Anything else is a typo the mask
+// would turn into another number, or a number it does not shape, and is not
+// taken: a blank anywhere ("656 256.123" would become 656256.123, and "656 "
+// is where that typo begins), a letter ("439177O.000" would become 439177.000),
+// a second point ("1..5"), a minus the pattern does not take or not in front
+// ("-12" in a box without sign would become 12; "--5", "5-3"), a plus, an
+// exponent, a comma, an underscore.
 // With a budget of integer characters (MaskNumberInput's), a text with more
 // integer digits is not taken either: a pasted "38656256.123" in a six-digit box
-// would be cut to 386562.123. Decimals beyond the pattern's are still cut.
+// would be cut to 386562.123. Zeros in front are no digits of the number:
+// "0656256.123" fits a six-digit box. Decimals beyond the pattern's are cut.
 bool MaskTakesText(const QString& text, const QString& pattern, int integerCharacters = -1);
 // The text as a decimal; decimal 0 when it is no number.
 CalcValue ToDecimalOrZero(const QString& text);

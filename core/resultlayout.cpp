@@ -52,7 +52,16 @@ QString LayoutAtlasResultText(const QString& result, bool packedAngle)
 
 bool PackedAngleCall(const QString& expression)
 {
-    const QString e = TrimBlanks(expression).toUpper();
+    QString e = TrimBlanks(expression).toUpper();
+    // Signs before the call and brackets around it leave it an angle.
+    for (;;) {
+        if (e.startsWith(u'+') || e.startsWith(u'-'))
+            e = TrimBlanks(e.mid(1));
+        else if (e.startsWith(u'(') && MatchingBracket(e, 1) == int(e.size()))
+            e = TrimBlanks(e.mid(1, e.size() - 2));
+        else
+            break;
+    }
     static const char* const kAlways[] = {"BTD(", "HTD("};
     static const char* const kUnit60[] = {"ASIN(", "ACOS(", "ATAN(", "ACOT(", "ASEC(", "ACSC("};
     int open = 0;

@@ -23,7 +23,9 @@ QString LayoutAtlasResultText(const QString& result, bool packedAngle = false);
 // True when an expression is a packed degree angle as a whole: one call of BTD
 // or HTD, or, with AngleUnit 60, of an inverse trigonometric function (ASIN,
 // ACOS, ATAN, ACOT, ASEC, ACSC), its bracket closing at the end of the
-// expression (blanks around it and letter case do not count).
+// expression (blanks around it and letter case do not count), also after
+// signs and inside brackets ("-BTD(x)", "(BTD(x))"); a longer expression, such
+// as "BTD(x)+1", is a number.
 bool PackedAngleCall(const QString& expression);
 
 } // namespace qy

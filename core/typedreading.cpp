@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/decimal.h"
+
 namespace qy {
 
 namespace {
@@ -294,6 +296,23 @@ QString TypedFaultWords(TypedFault fault)
     return {};
 }
 
+namespace {
+
+// The digits before the point without the zeros in front of them; a lone zero
+// before the point counts as one.
+int SignificantIntegerDigits(const NumberReading& reading)
+{
+    int zeros = 0;
+    const QString plain = reading.plain();
+    qsizetype i = plain.startsWith(u'-') ? 1 : 0;
+    for (; i < plain.size() && plain[i] == u'0'; ++i)
+        ++zeros;
+    const int digits = reading.shape.integerDigits - zeros;
+    return digits > 0 || reading.shape.integerDigits == 0 ? digits : 1;
+}
+
+} // namespace
+
 QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
 {
     if (!reading.reads())
@@ -302,8 +321,12 @@ QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
         return QStringLiteral("不能为负数");
     if (reading.shape.exponent && !box.exponent)
         return QStringLiteral("不能写成指数形式");
-    if (box.integerDigits >= 0 && reading.shape.integerDigits > box.integerDigits)
+    if (box.integerDigits >= 0 && SignificantIntegerDigits(reading) > box.integerDigits)
         return QStringLiteral("整数部分最多 %1 位").arg(box.integerDigits);
+    if (box.decimals == 0 && reading.shape.decimals > 0)
+        return QStringLiteral("不能有小数");
+    if (box.decimals > 0 && reading.shape.decimals > box.decimals)
+        return QStringLiteral("小数部分最多 %1 位").arg(box.decimals);
     return {};
 }
 
@@ -585,6 +608,47 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
     }
     a.negative = negative;
     return a;
+}
+
+bool HoldsAngleMarks(QStringView typed)
+{
+    for (const QChar c : typed) {
+        const Kind k = Classify(c.unicode()).kind;
+        if (k == Kind::Degree || k == Kind::Minute || k == Kind::Second || k == Kind::Colon)
+            return true;
+    }
+    return false;
+}
+
+double PackedDegrees(const AngleReading& a)
+{
+    if (!a.reads())
+        return 0.0;
+    try {
+        // The pieces hold at most 15 significant digits, which the decimals keep whole.
+        static const Decimal sixty = Decimal::fromInt(60);
+        const Decimal degreesPiece = Decimal::fromDouble(a.degrees);
+        Decimal degrees = degreesPiece.truncated();
+        Decimal minutes = Decimal::fromDouble(a.minutes) + (degreesPiece - degrees) * sixty;
+        const Decimal wholeMinutes = minutes.truncated();
+        Decimal seconds = Decimal::fromDouble(a.seconds) + (minutes - wholeMinutes) * sixty;
+        minutes = wholeMinutes;
+        if (seconds >= sixty) { // seconds a hair below 60 that their 15 digits make 60
+            seconds = seconds - sixty;
+            minutes = minutes + Decimal::fromInt(1);
+        }
+        if (minutes >= sixty) {
+            minutes = minutes - sixty;
+            degrees = degrees + Decimal::fromInt(1);
+        }
+        const Decimal packed = degrees + minutes / Decimal::fromInt(100) + seconds / Decimal::fromInt(10000);
+        const double v = packed.toDouble();
+        return a.negative ? -v : v;
+    } catch (const NumberError&) {
+        // Degrees beyond the decimals' range: no angle of this world, kept as a double.
+        const double v = a.degrees + a.minutes / 100.0 + a.seconds / 10000.0;
+        return a.negative ? -v : v;
+    }
 }
 
 QString AngleFaultWords(AngleFault fault)

@@ -85,10 +85,13 @@ struct NumberBox {
     bool negative = true;   // takes a minus
     bool exponent = true;   // takes an exponent
     int integerDigits = -1; // takes at most this many digits before the point; -1 any
+    int decimals = -1;      // takes at most this many digits after the point; -1 any, 0 whole numbers only
 };
 // Empty when the reading is a number the box takes; for a number the box does
 // not take, the words saying what the box takes ("不能为负数", "不能写成指数形式",
-// "整数部分最多 6 位"); for a text that is no number, TypedFaultWords.
+// "整数部分最多 6 位", "不能有小数", "小数部分最多 3 位"); for a text that is no
+// number, TypedFaultWords. Zeros in front of the integer digits are no digits
+// of the number: "0656256.123" has six ("00.5" one, the zero before the point).
 QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box);
 
 // The items of a typed list, split at every comma (half- or full-width), as
@@ -128,6 +131,16 @@ struct AngleReading {
 // mark, colon-separated when it holds a colon, else as a plain number in
 // `plain` (Packed or Decimal).
 AngleReading ReadAngle(QStringView typed, AngleNotation plain);
+// True when the text holds a degree, minute or second mark or a colon, so that
+// ReadAngle reads it as a marked or colon-separated angle and never as a plain
+// number.
+bool HoldsAngleMarks(QStringView typed);
+// The signed packed degree number (ddd.mmss…: two digits of minutes, two of
+// whole seconds, the rest a fraction of a second) of an angle that reads,
+// worked out in decimals from the pieces so that none of their digits is lost:
+// 117°45′14.1234″ gives 117.45141234. A fraction of a degree or of a minute
+// becomes minutes and seconds (117.5° gives 117.30). 0 when it does not read.
+double PackedDegrees(const AngleReading& angle);
 // The words that follow a quoted text in a message: "…“117°4514″”的分或秒不小于 60".
 QString AngleFaultWords(AngleFault fault);
 

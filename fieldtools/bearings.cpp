@@ -7,7 +7,6 @@
 #include "core/engine.h"
 #include "core/numbertext.h"
 #include "core/rounding.h"
-#include "core/textnorm.h"
 #include "platform/doubles.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -174,26 +173,29 @@ QString BearingTableText(const std::vector<BearingRow>& rows)
     return out;
 }
 
-QString BuildBearingTable(const FieldPoints& corners, std::array<QString, 3>& baseTexts)
+BasePointReading ReadBasePoint(const std::array<QString, 3>& typed)
+{
+    BasePointReading out;
+    static const char* const names[] = {"X", "Y", "H"};
+    for (size_t i = 0; i < 3; ++i) {
+        const NumberReading reading = ReadNumber(typed[i]);
+        if (!reading.reads()) {
+            const QString where = QStringLiteral("基准点 ") + QLatin1String(names[i]) + u' ';
+            out.refusal = UnreadTextWords(where, typed[i], reading.fault) + QStringLiteral("，请修改后再计算。");
+            return out;
+        }
+        out.value[i] = reading.value;
+    }
+    return out;
+}
+
+QString BuildBearingTable(const FieldPoints& corners, const std::array<double, 3>& base)
 {
     const int n = corners.count();
     if (n <= 0)
         return QString();
     ResetCalcState();
     try {
-        std::array<double, 3> base{};
-        for (size_t i = 0; i < 3; ++i) {
-            const std::optional<double> v = OneNumber(baseTexts[i]);
-            if (!v) {
-                static const char* const names[] = {"X", "Y", "H"};
-                ShowMessage(QStringLiteral("基准点 ") + QLatin1String(names[i]) + QStringLiteral(" “") + baseTexts[i]
-                            + QStringLiteral("”不是一个数，请修改后再计算。"));
-                return QStringLiteral(" ");
-            }
-            base[i] = *v;
-        }
-        for (size_t i = 0; i < 3; ++i)
-            baseTexts[i] = DefaultNumberText(CalcValue(base[i]));
         std::vector<BearingRow> rows;
         rows.reserve(size_t(n));
         for (size_t k = 0; k < size_t(n); ++k) {

@@ -38,13 +38,19 @@ BearingRow MeasureFromBase(const QString& id, const CalcValue& dX, const CalcVal
 // columns joined by " ,", every line ended by CR LF.
 QString BearingTableText(const std::vector<BearingRow>& rows);
 
-// The bearings and area window's table of its corners from the base point in
-// `baseTexts` (X, Y, H as typed): each is read as the one number it holds
-// (OneNumber) and replaced by that number's default text; a base text that
-// holds none is named in a message, and the table is one blank with the base
-// texts untouched. The table has a heading line. No corners: the empty text
-// and the base texts untouched. When the arithmetic fails, a message says so
-// and the table is one blank.
-QString BuildBearingTable(const FieldPoints& corners, std::array<QString, 3>& baseTexts);
+// The three base point boxes of the bearings and area window (X, Y, H as
+// typed), each read with ReadNumber: the numbers, or the refusal naming the
+// first box that does not read ("基准点 X “4387099.482米”不是一个数，请修改后再
+// 计算。", "基准点 Y 没有输入数值，请修改后再计算。").
+struct BasePointReading {
+    std::array<double, 3> value{};
+    QString refusal;
+};
+BasePointReading ReadBasePoint(const std::array<QString, 3>& typed);
+
+// The bearings and area window's table of its corners from the base point
+// (X, Y, H). The table has a heading line. No corners: the empty text. When
+// the arithmetic fails, a message says so and the table is one blank.
+QString BuildBearingTable(const FieldPoints& corners, const std::array<double, 3>& base);
 
 } // namespace qy

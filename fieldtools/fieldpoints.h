@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/typedreading.h"
 #include "grid/text/gridrows.h"
 
 namespace qy {
@@ -23,17 +24,39 @@ struct FieldPoints {
     }
 };
 
-// Before a grid's rows are tidied and read as numbers: the first cell of the
-// two coordinate columns and H (columns 1..3) whose text does not read as one
-// number (OneNumber after NormaliseGridChars; an empty cell reads), named by its
-// row, the row's ID and its column's head in `header`:
-// "第 5 行（D05）的 Y 值“5620OO”不是一个数，请修改后再计算。" Empty when every cell
-// reads. The tidy would otherwise rewrite such a cell as another number
-// ("5620OO" as 00005620.000).
-QString UnreadPointCell(const GridRow& header, const std::vector<GridRow>& rows);
+// A row of a grid as messages name it: "第 3 行（D03）" with the ID the row
+// holds (trimmed), "第 3 行" when its ID cell is blank.
+QString PointRowName(int row, const QString& idCell);
 
-// The points of the shared numeric point arrays (GridNumIds, GridNumX, ... over
-// 1..GridRowCount), as GridTextToNumbers left them.
-FieldPoints PointsFromGridArrays();
+// What a message says of a cell or box whose text does not read: `where` and
+// the quoted text with the reason ("第 5 行（D05）的 Y 值“5620OO”不是一个数",
+// "…的 Y 值“656 256.123”中间有空格，不是一个数"), or `where` and "没有输入数值"
+// for an empty one.
+QString UnreadTextWords(const QString& where, const QString& typed, TypedFault fault);
+
+// The points of a grid's rows as the user left them, read once for a run.
+struct PointRowsReading {
+    FieldPoints points;
+    QString refusal; // why nothing is computed; empty when the rows read
+};
+
+// Reads point rows of a grid of plane grid coordinates (columns: ID, the two
+// coordinates, X first when `xFirst`, H, a free fifth column; `header` names
+// the columns). Every coordinate and height cell is read with ReadNumber, as
+// it stands: a blank or a comma inside, a letter, a second point or a number
+// beyond the double range is refused, naming the first such cell by its row,
+// the row's ID and its column ("第 5 行（D05）的 Y 值“5620OO”不是一个数，请修改
+// 后再计算。"). A row with both coordinates empty is no point and is passed
+// over; a row with only one of them is refused; an empty H is 0. The ID is the
+// one the grid's tidy gives: trimmed and cut to 4 characters, "D" and the row
+// number ("D003") when it is blank. At most GridMaxRows rows are read: a point
+// in a row beyond is refused.
+//
+// The Y values must be alike: all without a zone number (below 1,000,000, six
+// whole digits) or all with the same zone number (seven or eight whole digits,
+// the zone number in front). Rows that mix them are refused, naming the rows
+// of each kind: an area or a drawing over such rows would be off by hundreds
+// or thousands of kilometres.
+PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>& rows, bool xFirst);
 
 } // namespace qy

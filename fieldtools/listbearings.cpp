@@ -20,22 +20,47 @@ PointListTable BuildPointListTable(const QString& originText)
             if (n == 0 || column.size() <= n)
                 throw std::out_of_range("no list");
         auto entry = [](size_t column, size_t row) -> const CalcValue& { return ColumnValues[column - 1][row]; };
-        // X, Y and H take part in the arithmetic: a text among them is named, never read as 0.
-        for (size_t i = 1; i <= n; ++i) {
-            for (size_t column = 2; column <= 4; ++column) {
-                if (!entry(column, i).isText())
-                    continue;
-                static const char* const names[] = {"X", "Y", "H"};
-                ShowMessage(QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 %1 行的 %2 值“%3”不是一个数。")
-                                .arg(i)
-                                .arg(QLatin1String(names[column - 2]), entry(column, i).text()));
-                table.text = QStringLiteral(" ");
-                return table;
-            }
+        auto rowName = [&entry](size_t row) {
+            const CalcValue& id = entry(1, row);
+            return PointRowName(int(row), id.isText() ? id.text() : QString());
+        };
+        auto refuse = [&table](const QString& why) {
+            ShowMessage(QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n") + why + QStringLiteral("。"));
+            table.text = QStringLiteral(" ");
+            return table;
+        };
+        // X, Y and H take part in the arithmetic: one that is no number is
+        // named, never read as 0 or as another number.
+        static const char* const names[] = {"X", "Y", "H"};
+        for (const PointListFault& f : PointListUnread) {
+            if (f.column < 2 || f.column > 4 || size_t(f.row) > n)
+                continue;
+            return refuse(UnreadTextWords(rowName(size_t(f.row)) + QStringLiteral("的 ")
+                                              + QLatin1String(names[f.column - 2]) + QStringLiteral(" 值"),
+                                          f.typed, f.fault));
         }
+        // A row with something in it is a point: it needs X and Y (an empty H is 0).
+        std::vector<size_t> points;
+        points.reserve(n);
+        for (size_t i = 1; i <= n; ++i) {
+            bool any = false;
+            for (size_t column = 1; column <= 5; ++column)
+                any = any || !entry(column, i).isEmpty();
+            if (!any)
+                continue; // an empty line
+            for (size_t column = 2; column <= 3; ++column) {
+                if (entry(column, i).isEmpty())
+                    return refuse(UnreadTextWords(rowName(i) + QStringLiteral("的 ") + QLatin1String(names[column - 2])
+                                                      + QStringLiteral(" 值"),
+                                                  QString(), TypedFault::Empty));
+            }
+            points.push_back(i);
+        }
+        if (points.empty())
+            throw std::out_of_range("no point");
 
         CalcValue ox, oy, oh;
-        for (size_t i = 1; i <= n; ++i) {
+        for (size_t i : points) {
             if (ColumnEntryText(entry(1, i)) == originText) {
                 table.originId = ColumnEntryText(entry(1, i));
                 ox = entry(2, i);
@@ -50,8 +75,8 @@ PointListTable BuildPointListTable(const QString& originText)
         }
 
         std::vector<BearingRow> rows;
-        rows.reserve(n);
-        for (size_t i = 1; i <= n; ++i)
+        rows.reserve(points.size());
+        for (size_t i : points)
             rows.push_back(MeasureFromBase(ColumnEntryText(entry(1, i)), entry(2, i) - ox, entry(3, i) - oy,
                                            entry(4, i) - oh, BearingArithmetic::CalcNumbers));
         table.text = BearingTableText(rows);

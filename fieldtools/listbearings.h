@@ -12,9 +12,11 @@ struct PointListTable {
 };
 
 // The origin is the first row whose ID is `originText`; when none is, the
-// origin is (0, 0, 0) with the ID "0". When the list is empty or an entry
-// cannot take part in the arithmetic, a message says so; an X, Y or H that is
-// no number (a text entry) is named by its row.
+// origin is (0, 0, 0) with the ID "0". Empty lines are passed over. When the
+// list holds no point or an entry cannot take part in the arithmetic, a message
+// says so: an X, Y or H that did not read (PointListUnread) and a row without
+// X or Y are named by the row and its ID ("第 2 行（A）的 Y 值“abc”不是一个数"),
+// and nothing is computed. An empty H is 0.
 PointListTable BuildPointListTable(const QString& originText);
 
 } // namespace qy

@@ -4,7 +4,6 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
-#include "core/textnorm.h"
 #include "tools/columnarrays.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -12,6 +11,7 @@
 namespace qy {
 
 int PointListRowCount = 0;
+std::vector<PointListFault> PointListUnread;
 
 namespace {
 
@@ -22,7 +22,7 @@ QChar Mapped(QChar c)
     switch (c.unicode()) {
     case u'＋': case u'╋': case u'┼':
         return u'+';
-    case u'_': case u'＿': case u'－': case u'±': case u'―': case u'—': case u'─': case u'━':
+    case u'_': case u'＿': case u'－': case u'―': case u'—': case u'─': case u'━':
         return u'-';
     case u'　':
         return u' ';
@@ -35,6 +35,15 @@ QChar Mapped(QChar c)
     }
 }
 
+QString MappedText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out += Mapped(c);
+    return out;
+}
+
 bool Kept(QChar c)
 {
     const char16_t u = c.unicode();
@@ -45,18 +54,51 @@ bool Kept(QChar c)
 bool Blank(QStringView field)
 {
     for (QChar c : field)
-        if (c != u' ')
+        if (Mapped(c) != u' ')
             return false;
     return true;
 }
 
-// A number field: its number, or its text, trimmed, when it holds no number
-// (the calculation refuses such an entry by name instead of reading it as 0).
-CalcValue PointListNumber(const QString& field)
+// Whether the row that starts at `start` holds a TAB (it is then split at TABs only).
+bool TabRow(const QString& t, qsizetype start)
 {
-    if (!OneNumberText(field))
-        return CalcValue(TrimBlanks(field));
-    return ToCalcNumber(CalcValue(field));
+    for (qsizetype k = start; k < t.size() && t.at(k) != u'\r'; ++k)
+        if (t.at(k) == u'\t')
+            return true;
+    return false;
+}
+
+bool Separator(QChar c, bool tabRow)
+{
+    return tabRow ? c == u'\t' : Mapped(c) == u',';
+}
+
+// An ID field tidied to ASCII, each removed character said in a message.
+QString IdText(QStringView field)
+{
+    QString kept;
+    kept.reserve(field.size());
+    for (QChar c : field) {
+        const QChar m = Mapped(c);
+        if (Kept(m))
+            kept += m;
+        else
+            ShowMessage(QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。"));
+    }
+    return TrimBlanks(kept);
+}
+
+// A number field: its calculation number, or its text, trimmed, when it does
+// not read (the calculation refuses such an entry by name).
+CalcValue NumberField(QStringView field, bool tabRow, int row, int column)
+{
+    const QString mapped = MappedText(field);
+    const NumberReading reading = tabRow ? ReadTableCell(mapped) : ReadNumber(mapped);
+    if (reading.reads())
+        return ToCalcNumber(CalcValue(reading.plain()));
+    const QString typed = field.toString().trimmed();
+    PointListUnread.push_back({row, column, typed, reading.fault});
+    return CalcValue(typed);
 }
 
 } // namespace
@@ -80,22 +122,11 @@ QString TidyPointList(const QString& text, int hasIds)
         QString t = TrimBlanks(text);
         t = t.endsWith(u'\n') ? QStringLiteral(" ") + t + QStringLiteral(" ")
                               : QStringLiteral(" ") + t + QStringLiteral("\r\n ");
-        int crs = 0;
-        for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-            t[i] = Mapped(t[i]);
-            if (t[i] == u'\r')
-                ++crs;
-        }
-        QString kept;
-        kept.reserve(t.size());
-        for (QChar c : t) {
-            if (Kept(c))
-                kept += c;
-            else
-                ShowMessage(QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。"));
-        }
+        // The closing blank is never part of a field.
+        const int crs = int(QStringView(t).first(t.size() - 1).count(u'\r'));
 
         ResetColumnArrays(crs + 1);
+        PointListUnread.clear();
         auto store = [](int column, size_t row, const CalcValue& value) {
             ColumnValues[size_t(column - 1)][row] = value;
             ++ColumnCounts[size_t(column - 1)];
@@ -106,27 +137,33 @@ QString TidyPointList(const QString& text, int hasIds)
         qsizetype start = 0;
         int field = 1;
         size_t row = 1;
-        for (qsizetype k = 0; k + 1 < kept.size(); ++k) {
-            const QChar c = kept.at(k);
-            if (c != u',' && c != u'\r')
+        bool tabRow = TabRow(t, 0);
+        for (qsizetype k = 0; k + 1 < t.size(); ++k) {
+            const QChar c = t.at(k);
+            const bool separator = Separator(c, tabRow);
+            if (!separator && c != u'\r')
                 continue;
-            const QStringView value = QStringView(kept).mid(start, std::max<qsizetype>(0, k - start));
+            const QStringView value = QStringView(t).mid(start, std::max<qsizetype>(0, k - start));
             if (!Blank(value)) {
-                if (c == u',' && !ids)
+                if (separator && !ids)
                     ColumnValues[0][row] = CalcValue(std::int32_t(row));
                 const int column = columnOf(field);
-                if (column == 1)
-                    store(1, row, CalcValue(TrimBlanks(value.toString())));
-                else if (column > 1)
-                    store(column, row, PointListNumber(value.toString()));
+                if (column == 1) {
+                    const QString id = IdText(value);
+                    if (!id.isEmpty())
+                        store(1, row, CalcValue(id));
+                } else if (column > 1) {
+                    store(column, row, NumberField(value, tabRow, int(row), column));
+                }
             }
-            if (c == u',') {
+            if (separator) {
                 ++field;
                 start = k + 1;
             } else {
                 start = k + 2; // the LF after the CR
                 field = 1;
                 ++row;
+                tabRow = TabRow(t, std::min(start, t.size()));
             }
         }
         PointListRowCount = int(row) - 1;

@@ -4,6 +4,9 @@
 // to ASCII, split into the column arrays and written back aligned.
 #include <QString>
 
+#include <vector>
+
+#include "core/typedreading.h"
 #include "platform/calcvalue.h"
 
 namespace qy {
@@ -11,21 +14,42 @@ namespace qy {
 // The number of rows that the last TidyPointList split (0 until the first).
 extern int PointListRowCount;
 
-// Tidies and splits a point list. Full-width and variant commas, points,
-// signs and blanks become their ASCII forms ("；", "／" and "/" count as
-// commas, "、" as a point); every other character outside the letters "A".."z",
-// digits, ",", ".", "-", "+", blank, TAB, LF and CR is removed, with one message
-// box for each. Rows end at CR (an LF after it is skipped). With `hasIds`
-// non-zero the first field of a row is its ID (column 1, trimmed text) and
-// the next four fields go to columns 2..5 as calculation numbers (a field that
-// does not read as one number, such as "abc" or "12abc", as its trimmed text,
-// shown in the list as typed and refused by the calculation); with 0 the
-// fields go to columns 2..5 and column 1 takes the row number wherever a field
-// ends at a comma. Blank fields store nothing. Fills ColumnValues,
-// ColumnCounts and PointListRowCount and returns the rows aligned: the ID and
-// the last two numbers right-aligned, X and Y left-aligned, " ," between the
-// fields, CR LF after each row. A text shorter than two characters comes back
-// unchanged and leaves the arrays as they were.
+// A number field of the list that does not read: its row, its column (2 for
+// X, 3 for Y, 4 for H, 5 for the fifth field), its text as typed (trimmed) and
+// why it does not read.
+struct PointListFault {
+    int row = 0;
+    int column = 0;
+    QString typed;
+    TypedFault fault = TypedFault::None;
+};
+// The number fields of the last TidyPointList that did not read, in list order.
+extern std::vector<PointListFault> PointListUnread;
+
+// Tidies and splits a point list. Rows end at CR (an LF after it is skipped).
+// A row's fields are separated by commas, where "，", ";", "；", "／" and "/"
+// count as commas; a row that holds a TAB, as a spreadsheet copies it, is
+// split at its TABs only, and its number fields may carry thousands
+// separators in groups of three ("4,391,780.085"). With `hasIds` non-zero the
+// first field of a row is its ID (column 1) and the next four fields go to
+// columns 2..5; with 0 the fields go to columns 2..5 and column 1 takes the
+// row number wherever a field ends at a separator. Blank fields store nothing.
+//
+// An ID is tidied to ASCII: full-width and variant points, signs, dashes and
+// blanks become their ASCII forms ("、" a point, "—" a minus; "±" is no minus),
+// and every character outside the
+// letters "A".."z", digits, ",", ".", "-", "+" and blank is removed, with one
+// message box for each. A number field is read with ReadNumber (ReadTableCell
+// in a TAB row) after the same variant signs and points became ASCII, and
+// becomes a calculation number; a field that does not read (a letter, a
+// blank inside, a second point, a Chinese word, 1E309) stays the text it was
+// typed, trimmed, is listed in PointListUnread and is refused by the
+// calculation by name, never read as another number.
+//
+// Fills ColumnValues, ColumnCounts, PointListRowCount and PointListUnread and
+// returns the rows aligned: the ID and the last two fields right-aligned, X and
+// Y left-aligned, " ," between the fields, CR LF after each row. A text shorter
+// than two characters comes back unchanged and leaves the arrays as they were.
 QString TidyPointList(const QString& text, int hasIds);
 
 // Called by the distance window before it reads its list; it has nothing to do.

@@ -5,7 +5,6 @@
 
 #include "core/angles.h"
 #include "core/engine.h"
-#include "core/inputclean.h"
 #include "platform/doubles.h"
 #include "platform/format.h"
 
@@ -17,15 +16,29 @@ constexpr QChar kDegreeMark(0x00B0);
 constexpr QChar kMinuteMark(0x2032);
 constexpr QChar kSecondMark(0x2033);
 
-// The leading number of a text rounded to a whole number, halves to even; 0
-// when there is none (or its exponent overflows).
-double WholeLeadingNumber(const QString& text)
+const QString kMendAndConvert = QStringLiteral("，请修改后再转换。");
+
+// Degrees and minutes: whole numbers, a sign allowed; the code boxes: whole
+// numbers without a sign.
+constexpr NumberBox kSignedWholeBox{true, true, -1, 0};
+constexpr NumberBox kWholeNumberBox{false, true, -1, 0};
+
+// The half-width digits of a text of digits (full-width ones included); empty
+// when the text holds anything else or nothing.
+QString DigitsOnly(const QString& text)
 {
-    try {
-        return std::nearbyint(LeadingNumber(text));
-    } catch (const NumberError&) {
-        return 0;
+    QString digits;
+    digits.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            digits += c;
+        else if (u >= 0xFF10 && u <= 0xFF19)
+            digits += QChar(char16_t(u'0' + (u - 0xFF10)));
+        else
+            return {};
     }
+    return digits;
 }
 
 } // namespace
@@ -60,47 +73,116 @@ int RowLetterSpan(const QString& letter)
     return columns == 0 ? 0 : 360 / columns;
 }
 
+QString HemisphereRefusal(const QString& comboText)
+{
+    const QString t = comboText.trimmed().toUpper();
+    if (t.isEmpty() || t == QLatin1String("N") || t == QLatin1String("S"))
+        return {};
+    return QStringLiteral("只能是空白（北半球）或 S（南半球）");
+}
+
+bool SouthernHemisphere(const QString& comboText)
+{
+    return comboText.trimmed().toUpper() == QLatin1String("S");
+}
+
+QString RowLetterRefusal(const QString& comboText)
+{
+    const QString letter = RowLetterText(comboText);
+    if (letter.isEmpty() || (letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'V'))
+        return {};
+    return QStringLiteral("应是 A 到 V 中的一个字母");
+}
+
+CodeFieldReading ReadCodeField(const QString& text)
+{
+    CodeFieldReading out;
+    const NumberReading reading = ReadNumber(text);
+    if (reading.fault == TypedFault::Empty)
+        return out;
+    out.empty = false;
+    out.refusal = NumberBoxRefusal(reading, kWholeNumberBox);
+    if (out.refusal.isEmpty())
+        out.number = reading.value;
+    return out;
+}
+
 QString FilterCodeFieldText(const QString& text, int limit)
 {
-    const QString digits = CleanNumberInput(text, QStringLiteral("0123456789"));
+    if (text.isEmpty())
+        return text;
+    const QString digits = DigitsOnly(text);
     if (digits.isEmpty())
-        return {};
-    if (WholeLeadingNumber(digits) > limit)
+        return text; // left as typed: the conversion names it
+    const CodeFieldReading reading = ReadCodeField(digits);
+    if (reading.number > limit)
         return QString::number(limit);
     return digits;
 }
 
 QString CompletedCodeFieldText(const QString& text, int limit, const QString& pattern)
 {
-    double n = WholeLeadingNumber(text);
-    if (n < 1)
-        n = 1;
-    if (n > limit)
-        n = limit;
-    return FormatNumber(n, pattern);
+    const CodeFieldReading reading = ReadCodeField(text);
+    if (reading.empty || !reading.refusal.isEmpty())
+        return text;
+    return FormatNumber(std::clamp(reading.number, 1.0, double(std::max(limit, 1))), pattern);
+}
+
+QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const QString& column,
+                         const QString& row, const QString& col)
+{
+    const bool typed = !RowLetterText(letter).isEmpty() || !column.trimmed().isEmpty() || !row.trimmed().isEmpty()
+                       || !col.trimmed().isEmpty();
+    if (!typed)
+        return {};
+    auto quoted = [](const QString& where, const QString& text, const QString& words) {
+        return where + QStringLiteral("“") + text + QStringLiteral("”") + words + kMendAndConvert;
+    };
+    QString words = HemisphereRefusal(hemisphere);
+    if (!words.isEmpty())
+        return quoted(QStringLiteral("南北半球的标志"), hemisphere, words);
+    if (RowLetterText(letter).isEmpty())
+        return QStringLiteral("纬度带号没有输入字母") + kMendAndConvert;
+    words = RowLetterRefusal(letter);
+    if (!words.isEmpty())
+        return quoted(QStringLiteral("纬度带号"), letter, words);
+    const struct {
+        const QString& text;
+        const char* name;
+        bool needed;
+    } boxes[] = {{column, "经度的数字编码", true}, {row, "所在行的数字编码", false}, {col, "所在列的数字编码", false}};
+    for (const auto& box : boxes) {
+        const CodeFieldReading reading = ReadCodeField(box.text);
+        if (reading.empty && box.needed)
+            return QString::fromUtf8(box.name) + TypedFaultWords(TypedFault::Empty) + kMendAndConvert;
+        if (!reading.refusal.isEmpty())
+            return quoted(QString::fromUtf8(box.name), box.text, reading.refusal);
+    }
+    return {};
 }
 
 QString FilterPositionText(PositionPart part, const QString& text)
 {
     if (text.isEmpty() || text == QLatin1String(" "))
         return text;
+    const bool degrees = part == PositionPart::LatitudeDegrees || part == PositionPart::LongitudeDegrees;
+    if (degrees && (text == QLatin1String("-") || text == QLatin1String("-0")))
+        return text;
+    const NumberReading reading = ReadNumber(text);
+    if (!reading.reads())
+        return text; // left as typed: the conversion names it
+    double v = reading.value;
     switch (part) {
     case PositionPart::LatitudeDegrees:
-    case PositionPart::LongitudeDegrees: {
-        if (text == QLatin1String("-") || text == QLatin1String("-0"))
+    case PositionPart::LongitudeDegrees:
+    case PositionPart::Minutes: {
+        if (!NumberBoxRefusal(reading, kSignedWholeBox).isEmpty())
             return text;
-        const double limit = part == PositionPart::LatitudeDegrees ? 87 : 179;
-        return DoubleToText(std::clamp(WholeLeadingNumber(text), -limit, limit));
+        const double low = part == PositionPart::Minutes ? 0 : part == PositionPart::LatitudeDegrees ? -87 : -179;
+        const double high = part == PositionPart::Minutes ? 59 : -low;
+        return DoubleToText(std::clamp(v, low, high) + 0.0);
     }
-    case PositionPart::Minutes:
-        return DoubleToText(std::clamp(WholeLeadingNumber(text), 0.0, 59.0));
     case PositionPart::Seconds: {
-        double v = 0;
-        try {
-            v = LeadingNumber(text);
-        } catch (const NumberError&) {
-            v = 60;
-        }
         if (v < 0)
             v = 0;
         if (v >= 60)
@@ -116,12 +198,60 @@ QString FilterPositionText(PositionPart part, const QString& text)
     return text;
 }
 
-bool PackedFromPositionTexts(const QString& degrees, const QString& minutes, const QString& seconds,
-                             CalcValue& packed)
+QString PositionReading::text() const
+{
+    return negativeZero ? QStringLiteral("-0") : DoubleToText(value + 0.0);
+}
+
+PositionReading ReadPositionBox(PositionPart part, const QString& typed)
+{
+    PositionReading out;
+    const bool degrees = part == PositionPart::LatitudeDegrees || part == PositionPart::LongitudeDegrees;
+    const QString t = typed.trimmed();
+    if (degrees && (t == QLatin1String("-") || t == QLatin1String("-0"))) {
+        out.negativeZero = true;
+        return out;
+    }
+    const NumberReading reading = ReadNumber(typed);
+    out.fault = reading.fault;
+    if (!reading.reads()) {
+        out.refusal = TypedFaultWords(reading.fault);
+        return out;
+    }
+    const double v = reading.value;
+    if (part == PositionPart::Seconds) {
+        if (v < 0)
+            out.refusal = QStringLiteral("不能为负数");
+        else if (v >= 60)
+            out.refusal = QStringLiteral("应小于 60");
+    } else if (const QString words = NumberBoxRefusal(reading, kSignedWholeBox); !words.isEmpty()) {
+        out.refusal = words;
+    } else {
+        const int high = part == PositionPart::Minutes ? 59 : part == PositionPart::LatitudeDegrees ? 87 : 179;
+        const int low = part == PositionPart::Minutes ? 0 : -high;
+        if (v < low || v > high)
+            out.refusal = QStringLiteral("应在 %1 到 %2 之间").arg(low).arg(high);
+    }
+    if (out.refusal.isEmpty())
+        out.value = v;
+    return out;
+}
+
+QString PositionRefusal(const QString& where, const QString& typed, const PositionReading& reading)
+{
+    if (reading.refusal.isEmpty())
+        return {};
+    if (reading.fault == TypedFault::Empty)
+        return where + reading.refusal + kMendAndConvert;
+    return where + QStringLiteral("“") + typed + QStringLiteral("”") + reading.refusal + kMendAndConvert;
+}
+
+bool PackedFromPosition(const PositionReading& degrees, const PositionReading& minutes,
+                        const PositionReading& seconds, CalcValue& packed)
 {
     try {
-        const QString text = degrees + u'.' + FormatNumber(LeadingNumber(minutes), u"00")
-            + FormatNumber(LeadingNumber(seconds) * 100, u"0000");
+        const QString text = degrees.text() + u'.' + FormatNumber(minutes.value, u"00")
+            + FormatNumber(seconds.value * 100, u"0000");
         packed = Decimal::fromText(text).roundedEven(6);
         return true;
     } catch (const NumberError&) {

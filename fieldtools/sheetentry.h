@@ -6,6 +6,7 @@
 // back into them.
 #include <QString>
 
+#include "core/typedreading.h"
 #include "platform/calcvalue.h"
 
 namespace qy {
@@ -20,27 +21,76 @@ int RowLetterIndex(const QString& text);
 int RowLetterColumnLimit(const QString& letter);
 int RowLetterSpan(const QString& letter);
 
-// A code field as it is typed: only digits kept; a number above `limit`
-// becomes the limit.
+// Why the text of the hemisphere combo does not read: it takes a blank (north
+// of the equator), "N" or "S" (south), either case. Empty when it reads.
+QString HemisphereRefusal(const QString& comboText);
+// True for "S" (either case), the southern hemisphere.
+bool SouthernHemisphere(const QString& comboText);
+// Why the text of the row letter combo does not read: it takes a blank (no
+// code) or one letter "A" ... "V", either case. Empty when it reads.
+QString RowLetterRefusal(const QString& comboText);
+
+// A code field (the column of the 1:1,000,000 sheet, the row or the column of
+// the sheet within it) read with ReadNumber: empty, or a whole number that is
+// not negative. `refusal` holds the words that follow the quoted text
+// ("不是一个数", "不能为负数", "不能有小数") when it does not read.
+struct CodeFieldReading {
+    bool empty = true;
+    double number = 0;
+    QString refusal;
+};
+CodeFieldReading ReadCodeField(const QString& text);
+
+// A code field as it is typed: a text of digits (full-width digits made
+// half-width) held to `limit`; an empty text stays empty; any other text is
+// left as typed, for the conversion to name, never cut to its digits.
 QString FilterCodeFieldText(const QString& text, int limit);
 // A code field completed: its whole number held to 1..limit and written with
-// `pattern` ("00", "000" or "0000").
+// `pattern` ("00", "000" or "0000"); a text that does not read stays as typed.
 QString CompletedCodeFieldText(const QString& text, int limit, const QString& pattern);
 
+// The whole refusal of a typed code at a conversion, naming the combo or box
+// ("经度的数字编码“5O”不是一个数，请修改后再转换。"); empty when the code reads or
+// when no code is typed (no row letter and the three code boxes empty). A
+// typed code needs a row letter and the column of its 1:1,000,000 sheet; the
+// row and column boxes may be empty (the first row and column).
+QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const QString& column,
+                         const QString& row, const QString& col);
+
 enum class PositionPart { LatitudeDegrees, LongitudeDegrees, Minutes, Seconds };
-// A position box as it is typed: degrees whole and held to -87..87 (latitude)
-// or -179..179 (longitude), "-" and "-0" left as typed; minutes whole and held
-// to 0..59; seconds held to 0..59.99, keeping a typed "." or ".0" at the end.
-// An empty text and a single blank stay as they are.
+// A position box as it is typed. A number is held to the box's range: degrees
+// whole in -87..87 (latitude) or -179..179 (longitude), minutes whole in
+// 0..59, seconds in 0..59.99 keeping a typed "." or ".0" at the end. An empty
+// text, a single blank, and "-" and "-0" in a degree box stay as they are. A
+// text that is no number (a letter, a blank or comma inside, 1E309) and
+// degrees or minutes with a fraction are left as typed, for the conversion to
+// name: nothing is cut to its leading number.
 QString FilterPositionText(PositionPart part, const QString& text);
 
-// Packed degrees (39.5845 for 39 deg 58 min 45 sec) from the texts of the three
-// boxes of one coordinate, rounded to 6 decimals: the degrees text itself
-// ("-0" keeps the sign south of the equator or west of Greenwich), then the
-// minutes in two digits and the seconds times 100 in four. False when the
-// texts give no number.
-bool PackedFromPositionTexts(const QString& degrees, const QString& minutes, const QString& seconds,
-                             CalcValue& packed);
+// A position box read by the conversion with ReadNumber: the number, or the
+// words that follow the quoted text when the box does not take it ("不是一个数",
+// "不能有小数", "应在 -87 到 87 之间", "不能为负数", "应小于 60"; for an empty box
+// "没有输入数值"). "-" and "-0" in a degree box read as 0 south of the equator
+// or west of Greenwich.
+struct PositionReading {
+    double value = 0;
+    bool negativeZero = false; // "-" or "-0" in a degree box
+    TypedFault fault = TypedFault::None;
+    QString refusal;
+    // The shortest text of the number ("-0" for a negative zero).
+    QString text() const;
+};
+PositionReading ReadPositionBox(PositionPart part, const QString& typed);
+// The refusal of a position box in a message ("纬度的分“3O”不是一个数，请修改后再
+// 转换。"), `where` naming the box; empty when it reads.
+QString PositionRefusal(const QString& where, const QString& typed, const PositionReading& reading);
+
+// Packed degrees (39.5845 for 39 deg 58 min 45 sec) from one coordinate's
+// boxes as read, rounded to 6 decimals: the degrees (a negative zero keeps the
+// sign south of the equator or west of Greenwich), then the minutes in two
+// digits and the seconds times 100 in four. False when they give no number.
+bool PackedFromPosition(const PositionReading& degrees, const PositionReading& minutes,
+                        const PositionReading& seconds, CalcValue& packed);
 
 // The degree, minute and second parts of a degree-minute-second text, cut at
 // its marks after trimming ("-37°00′00.00″" gives "-37", "00", "00.00").

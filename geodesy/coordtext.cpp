@@ -1,10 +1,12 @@
 #include "geodesy/coordtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
 #include "core/rounding.h"
-#include "platform/doubles.h"
+#include "core/typedreading.h"
+#include "platform/decimal.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -28,15 +30,6 @@ QString TrimLeadingBlanks(const QString& text)
     return text.mid(first);
 }
 
-double ValueOf(const QString& numberText)
-{
-    try {
-        return LeadingNumber(numberText);
-    } catch (const NumberError&) {
-        return 0;
-    }
-}
-
 QString Formatted(double value, QStringView pattern)
 {
     try {
@@ -46,8 +39,8 @@ QString Formatted(double value, QStringView pattern)
     }
 }
 
-// A packed angle read from a degree-minute-second field, written as Formatted
-// writes a number, with seconds and minutes that round to 60 carried.
+// A packed angle written with a number pattern, seconds and minutes that
+// round to 60 carried.
 QString FormattedPacked(double packed, QStringView pattern)
 {
     try {
@@ -55,6 +48,73 @@ QString FormattedPacked(double packed, QStringView pattern)
     } catch (const NumberError&) {
         return QString();
     }
+}
+
+// The decimals of a value as its 15 significant digits write it (0.00001 has 5).
+int OwnDecimals(double value)
+{
+    try {
+        const QString t = Decimal::fromDouble(value).toText();
+        const qsizetype point = t.indexOf(u'.');
+        return point < 0 ? 0 : int(t.size() - point - 1);
+    } catch (const NumberError&) {
+        return 0;
+    }
+}
+
+// An angle as the listing of PackedAngles and DecimalAngles writes it: at
+// the precision it was written with (at least to the whole seconds of a packed
+// angle), nothing rounded away.
+QString OwnPrecisionText(double value, CoordTextValues values)
+{
+    if (values == CoordTextValues::PackedAngles)
+        return FormattedPacked(value, QStringLiteral("0.") + QString(std::max(4, OwnDecimals(value)), u'0'));
+    const int places = OwnDecimals(value);
+    return Formatted(value, places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, u'0'));
+}
+
+// Notes this program writes after the coordinates of its result rows (the
+// projections' notes, the work-area remarks). Result rows pasted back hold
+// them where a height would stand when the height is 0; they are no height.
+bool IsResultNote(const QString& field)
+{
+    static const QStringList notes = {
+        QStringLiteral("R≈"),   QStringLiteral("Err"),      QStringLiteral("?"),        QStringLiteral("？"),
+        QStringLiteral("跨带"), QStringLiteral("跳带"),     QStringLiteral("按带号转换"), QStringLiteral("纬度极值"),
+        QStringLiteral("经度归中"), QStringLiteral("W="),   QStringLiteral("忽略带号"), QStringLiteral("公里网异常"),
+    };
+    const QString t = TrimBlanks(field);
+    for (const QString& note : notes)
+        if (t.startsWith(note))
+            return true;
+    return false;
+}
+
+// One field read: its value, or why it does not read.
+struct FieldValue {
+    double value = 0;
+    QString words; // empty when it reads
+};
+
+FieldValue ReadCoordinate(const QString& field, CoordTextValues values)
+{
+    FieldValue f;
+    const bool angle = values != CoordTextValues::Grid || HoldsAngleMarks(field);
+    if (!angle) {
+        const NumberReading r = ReadNumber(field);
+        if (r.reads())
+            f.value = r.value;
+        else
+            f.words = TypedFaultWords(r.fault);
+        return f;
+    }
+    const AngleReading a =
+        ReadAngle(field, values == CoordTextValues::DecimalAngles ? AngleNotation::Decimal : AngleNotation::Packed);
+    if (!a.reads())
+        f.words = AngleFaultWords(a.fault);
+    else
+        f.value = values == CoordTextValues::DecimalAngles ? a.value() : PackedDegrees(a);
+    return f;
 }
 
 } // namespace
@@ -89,80 +149,34 @@ QString HalfWidthCoordinateText(const QString& text)
     return s;
 }
 
-QString LeadingNumberText(const QString& text)
+bool CoordTextLine::bothCoordinates() const
 {
-    QString t = TrimBlanks(text).toUpper();
-    if (t.isEmpty())
-        return QString();
-    bool sawDigit = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c >= u'0' && c <= u'9') {
-            sawDigit = true;
-        } else if (c != u'.' && c != u'+' && c != u'-' && c != u'E') {
-            if (!sawDigit)
-                return QString();
-            t.truncate(i);
-            break;
-        }
-    }
-    try {
-        return DoubleToText(LeadingNumber(t));
-    } catch (const NumberError&) {
-        return QString();
-    }
+    return fields.size() >= 2 && !TrimBlanks(fields.at(0)).isEmpty() && !TrimBlanks(fields.at(1)).isEmpty();
 }
 
-QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
-                            std::vector<double>& xs, std::vector<double>& ys,
-                            std::vector<double>& heights, bool latitudeLongitude, QString& order,
-                            QString& zone)
+CoordTextLines SplitCoordinateText(const QString& text)
 {
-    const int capacity = rowCount < 1 ? 1 : rowCount;
-    for (auto* v : {&xs, &ys, &heights})
-        if (v->size() < size_t(capacity) + 1)
-            v->resize(size_t(capacity) + 1);
-    if (ids.size() < size_t(capacity) + 1)
-        ids.resize(size_t(capacity) + 1);
-
-    // Arguments: the zone rounded half to even, then held to 1..239.
-    int zoneNumber = 0;
-    {
-        const double z = std::nearbyint(ValueOf(zone));
-        if (z >= 1 && z <= 239)
-            zoneNumber = static_cast<int>(z);
-    }
-    zone = zoneNumber ? QStringLiteral("%1").arg(zoneNumber, 2, 10, QLatin1Char('0')) : QString();
-    order = order.toUpper();
-    if (order != u"XYH" && order != u"YXH")
-        order = QStringLiteral("XYH");
-    const bool xFirst = order == u"XYH";
     if (DataSeparator.size() != 1 || DataSeparator.at(0) < u' ')
         DataSeparator = QStringLiteral(",");
     const QChar sep = DataSeparator.at(0);
 
-    // Normalising: one CR ends each line, full-width characters are mapped, and
-    // runs of empty lines collapse. A line feed alone ends a line too (Qt's text
-    // boxes end lines so); dropping it would run two points together into one row.
-    QString s = TrimBlanks(QString(text).replace(u'\t', u',')) + kCr;
-    s.replace(kCrLf, kCr);
-    s = HalfWidthCoordinateText(s);
-    s.replace(u'\n', u'\r');
-    for (int i = 0; i < 4; ++i)
-        s.replace(QStringLiteral("\r\r"), kCr);
-    if (s <= kCr) {
-        rowCount = 0;
-        DmsRowCount = 0;
-        DmsLineCount = 0;
-        return QStringLiteral("文本中没有发现格式数据！");
-    }
-
-    QString title, listing;
-    int accepted = 0, dmsFields = 0, dmsLines = 0;
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    CoordTextLines out;
+    const QString s = QString(text).replace(u'\t', u',');
+    int number = 0;
     qsizetype start = 0;
-    for (qsizetype p = s.indexOf(u'\r'); p >= 0; start = p + 1, p = s.indexOf(u'\r', start)) {
-        const QString line = TrimLeadingBlanks(s.mid(start, p - start + 1));
+    while (start <= s.size()) {
+        // A line ends at CR LF, CR or a line feed alone (Qt's text boxes end lines so).
+        qsizetype end = start;
+        while (end < s.size() && s.at(end) != u'\r' && s.at(end) != u'\n')
+            ++end;
+        ++number;
+        const QString line = TrimLeadingBlanks(HalfWidthCoordinateText(s.mid(start, end - start)));
+        start = end + (end + 1 < s.size() && s.at(end) == u'\r' && s.at(end + 1) == u'\n' ? 2 : 1);
+        if (line.isEmpty())
+            continue;
+        if (!TrimBlanks(line).isEmpty())
+            out.blank = false;
+
         int separators = 0, digits = 0;
         for (QChar c : line) {
             if (c == sep)
@@ -171,53 +185,152 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                 ++digits;
         }
         if (separators < 1 || digits < 2 || digits < separators) {
-            if (title.isEmpty() && line.startsWith(u'*'))
-                title = line;
+            if (out.title.isEmpty() && line.startsWith(u'*'))
+                out.title = line + kCr;
             continue;
         }
+        CoordTextLine data;
+        data.line = number;
+        data.fields = line.split(sep);
+        data.hasId = !QStringLiteral("0123456789.+-").contains(line.at(0));
+        if (data.hasId)
+            data.id = data.fields.takeFirst();
+        for (int k = 0; k < 2 && k < data.fields.size(); ++k)
+            data.angles = data.angles || HoldsAngleMarks(data.fields.at(k));
+        out.lines.push_back(std::move(data));
+    }
+    return out;
+}
 
-        const QStringList fields = line.chopped(1).split(sep);
-        const bool hasId = !QStringLiteral("0123456789.+-").contains(line.at(0));
-        const int first = hasId ? 1 : 0; // index of the first coordinate field
-        auto field = [&](int i) { return i < fields.size() ? fields.at(i) : QString(); };
-        const QString id = hasId ? fields.at(0)
-                                 : QStringLiteral("%1D").arg(accepted + 1, 3, 10, QLatin1Char('0'));
-        QString coord[2] = {field(first), field(first + 1)};
-        bool withSigns = false;
-        bool packed[2] = {false, false};
-        int firstSigned = -1;
+QString CoordTextFault::sentence() const
+{
+    QString s = QStringLiteral("第 %1 行").arg(line);
+    if (!id.isEmpty())
+        s += QStringLiteral("（") + id + QStringLiteral("）");
+    s += QStringLiteral("的") + field;
+    if (!typed.isEmpty())
+        s += QStringLiteral("“") + typed + QStringLiteral("”");
+    return s + words;
+}
+
+QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
+                            std::vector<double>& xs, std::vector<double>& ys,
+                            std::vector<double>& heights, bool latitudeLongitude, QString& order,
+                            QString& zone, CoordTextReport* report)
+{
+    return ParseCoordinateText(text, rowCount, ids, xs, ys, heights,
+                               latitudeLongitude ? CoordTextValues::LatLong : CoordTextValues::Grid, order, zone,
+                               report);
+}
+
+QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
+                            std::vector<double>& xs, std::vector<double>& ys,
+                            std::vector<double>& heights, CoordTextValues values, QString& order,
+                            QString& zone, CoordTextReport* report)
+{
+    const int capacity = rowCount < 1 ? 1 : rowCount;
+    for (auto* v : {&xs, &ys, &heights})
+        if (v->size() < size_t(capacity) + 1)
+            v->resize(size_t(capacity) + 1);
+    if (ids.size() < size_t(capacity) + 1)
+        ids.resize(size_t(capacity) + 1);
+    if (report) {
+        report->faults.clear();
+        report->lines.assign(size_t(capacity) + 1, 0);
+    }
+
+    const bool grid = values == CoordTextValues::Grid;
+    // Arguments: the zone rounded half to even, then held to 1..239.
+    int zoneNumber = 0;
+    if (const NumberReading z = ReadNumber(zone); z.reads()) {
+        const double rounded = std::nearbyint(z.value);
+        if (rounded >= 1 && rounded <= 239)
+            zoneNumber = static_cast<int>(rounded);
+    }
+    zone = zoneNumber ? QStringLiteral("%1").arg(zoneNumber, 2, 10, QLatin1Char('0')) : QString();
+    order = order.toUpper();
+    if (order != u"XYH" && order != u"YXH")
+        order = QStringLiteral("XYH");
+    const bool xFirst = order == u"XYH";
+
+    const CoordTextLines split = SplitCoordinateText(text);
+    const QChar sep = DataSeparator.at(0);
+    if (split.blank) {
+        rowCount = 0;
+        DmsRowCount = 0;
+        DmsLineCount = 0;
+        return QStringLiteral("文本中没有发现格式数据！");
+    }
+
+    const QString coordinateName[2] = {
+        grid ? QStringLiteral("X坐标") : QStringLiteral("纬度"),
+        grid ? QStringLiteral("Y坐标") : QStringLiteral("经度"),
+    };
+    QString listing;
+    int accepted = 0, dmsFields = 0, dmsLines = 0, faulty = 0, lines = 0;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const CoordTextLine& line : split.lines) {
+        if (++lines > capacity)
+            break;
+        const QString trimmedId = TrimBlanks(line.id);
+        auto fault = [&](const QString& field, const QString& typed, const QString& words) {
+            ++faulty;
+            if (report)
+                report->faults.push_back({line.line, trimmedId, field, TrimBlanks(typed), words});
+        };
+        auto field = [&](int i) { return i < line.fields.size() ? line.fields.at(i) : QString(); };
+
+        // Angle fields counted from the first coordinate written as an angle to the
+        // last field of the line (the ID field counts as before it).
         for (int k = 0; k < 2; ++k) {
-            if (CountDmsSymbols(coord[k]) >= 1) {
-                packed[k] = true;
-                coord[k] = DecDmsTextToNumber(CalcValue(coord[k])).toText();
-                withSigns = true;
-                if (firstSigned < 0)
-                    firstSigned = first + k;
+            if (k < line.fields.size() && HoldsAngleMarks(line.fields.at(k))) {
+                dmsFields += int(line.fields.size()) - k;
+                break;
             }
-            coord[k] = LeadingNumberText(coord[k]);
         }
-        const QString heightText = LeadingNumberText(field(first + 2));
-        if (firstSigned >= 0)
-            dmsFields += int(fields.size()) - firstSigned;
 
-        if (!(coord[0] > u" " && coord[1] > u" "))
+        double value[2] = {0, 0};
+        bool reads = true;
+        for (int k = 0; k < 2; ++k) {
+            const FieldValue f = ReadCoordinate(field(k), values);
+            if (!f.words.isEmpty()) {
+                const bool isX = (k == 0) == xFirst;
+                fault(coordinateName[isX ? 0 : 1], field(k), f.words);
+                reads = false;
+            }
+            value[k] = f.value;
+        }
+        double h = 0;
+        if (const QString heightText = field(2); !TrimBlanks(heightText).isEmpty() && !IsResultNote(heightText)) {
+            const NumberReading r = ReadNumber(heightText);
+            if (r.reads()) {
+                h = r.value;
+            } else {
+                fault(QStringLiteral("高程"), heightText, TypedFaultWords(r.fault));
+                reads = false;
+            }
+        }
+        if (!reads)
             continue;
+
         const int i = ++accepted;
-        if (withSigns)
+        if (line.angles)
             ++dmsLines;
-        ids[i] = id;
-        QString listId = TrimBlanks(id);
+        if (report)
+            report->lines[size_t(i)] = line.line;
+        ids[i] = line.hasId ? line.id : QStringLiteral("%1D").arg(i, 3, 10, QLatin1Char('0'));
+        QString listId = TrimBlanks(ids[i]);
         const int width = DisplayWidth(listId);
         if (width <= 3)
             listId.prepend(QString(4 - width, u' '));
 
-        const double v0 = ValueOf(coord[0]), v1 = ValueOf(coord[1]);
-        double x = xFirst ? v0 : v1;
-        double y = xFirst ? v1 : v0;
-        if (!latitudeLongitude && zoneNumber != 0 && y >= 0 && y <= 999999.999)
+        double x = xFirst ? value[0] : value[1];
+        double y = xFirst ? value[1] : value[0];
+        if (grid && zoneNumber != 0 && y >= 0 && y <= 999999.999)
             y += zoneNumber * 1000000.0;
         xs[i] = x;
         ys[i] = y;
+        heights[i] = h;
         if (i == 1) {
             minX = maxX = x;
             minY = maxY = y;
@@ -231,33 +344,40 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         const double shown[2] = {xFirst ? x : y, xFirst ? y : x};
         QString shownText[2];
         for (int k = 0; k < 2; ++k) {
-            shownText[k] = latitudeLongitude
-                ? DecDmsNumberToText(CalcValue(shown[k]))
-                : !withSigns ? Formatted(shown[k], u"#####0000.000")
-                : packed[k]  ? FormattedPacked(shown[k], u"#00.000000000")
-                             : Formatted(shown[k], u"#00.000000000");
+            switch (values) {
+            case CoordTextValues::LatLong:
+                shownText[k] = DecDmsNumberToText(CalcValue(shown[k]));
+                break;
+            case CoordTextValues::PackedAngles:
+            case CoordTextValues::DecimalAngles:
+                shownText[k] = OwnPrecisionText(shown[k], values);
+                break;
+            case CoordTextValues::Grid:
+                shownText[k] = !line.angles                      ? Formatted(shown[k], u"#####0000.000")
+                    : HoldsAngleMarks(field(k)) ? FormattedPacked(shown[k], u"#00.000000000")
+                                                : Formatted(shown[k], u"#00.000000000");
+                break;
+            }
         }
-        const double h = heightText.isEmpty() ? 0 : ValueOf(heightText);
-        heights[i] = h;
-
-        const QString gap = latitudeLongitude ? QString() : QStringLiteral(" ");
-        const QString between = gap + sep + u' ';
+        const QString between = (grid ? QStringLiteral(" ") : QString()) + sep + u' ';
         QString row = listId + between + shownText[0] + between + shownText[1];
         if (h != 0)
             row += between + Formatted(h, u"##00.000");
         listing += row + kCrLf;
 
-        if (i == capacity) {
-            const QString n = QString::number(capacity);
-            ShowMessage(QStringLiteral("有效数据行数达到或超过了 ") + n + QStringLiteral(" 行！") + kCrLf + kCrLf
-                            + QStringLiteral("程序默认处理前 ") + n + QStringLiteral(" 行数据！后部数据舍弃了！"),
-                        QStringLiteral("请留意数据行数限制："), MessageButtons::Ok);
+        if (i == capacity)
             break;
-        }
+    }
+    const bool full = accepted == capacity && faulty == 0;
+    if (full) {
+        const QString n = QString::number(capacity);
+        ShowMessage(QStringLiteral("有效数据行数达到或超过了 ") + n + QStringLiteral(" 行！") + kCrLf + kCrLf
+                        + QStringLiteral("程序默认处理前 ") + n + QStringLiteral(" 行数据！后部数据舍弃了！"),
+                    QStringLiteral("请留意数据行数限制："), MessageButtons::Ok);
     }
 
-    if (!title.isEmpty())
-        listing = title + kCrLf + listing;
+    if (!split.title.isEmpty())
+        listing = split.title + kCrLf + listing;
     rowCount = accepted;
     DmsRowCount = dmsFields;
     DmsLineCount = dmsLines;
@@ -268,7 +388,7 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         if (applies)
             listing = warning + kCrLf + listing;
     };
-    if (latitudeLongitude) {
+    if (!grid) {
         warn(maxX > 90, QStringLiteral("┈┈ 有纬度数据大于90度错误！！！"));
         warn(minX < -90, QStringLiteral("┈┈ 有纬度数据小于-90度错误！！！"));
         warn(maxY > 180, QStringLiteral("┈┈ 有经度数据大于180度错误！！！"));

@@ -6,9 +6,16 @@
 // A line is data when it holds the field separator, at least two digits and at
 // least as many digits as separators; it has an ID when its first character is no
 // digit, point or sign. Coordinates are planar (X northing, Y easting, a zone number
-// put in front of Y when it has none) or latitude and longitude as packed degrees or
-// with the signs ° ′ ″; full-width characters, TABs and blank lines are accepted.
+// put in front of Y when it has none) or angles (latitude and longitude); full-width
+// characters, TABs and blank lines are accepted.
+//
+// Every field is read once, by the core's reader (core/typedreading.h): a planar
+// coordinate and a height with ReadNumber, an angle with ReadAngle. A field that
+// does not read is never taken as 0 or as the number it begins with: its line is
+// left out and named in the faults, in the reader's words, so that a window can
+// refuse the text and keep it as the user typed it.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qy {
@@ -18,31 +25,91 @@ namespace qy {
 // parser puts "," back when it is empty, longer than one character or a control
 // character (TAB included). A single blank is accepted.
 extern QString DataSeparator;
-// Fields read with degree signs by the last parse (from the first such coordinate
+// Fields written as angles in the last parse (from the first such coordinate
 // field of a line to its last field); the windows compare it with the row count to
 // guess whether a text holds latitude and longitude.
 extern int DmsRowCount;
-// Rows accepted by the last parse in which a coordinate was written with degree
-// signs, each such row counted once.
+// Rows accepted by the last parse in which a coordinate was written as an angle
+// (with degree, minute or second marks or colons), each such row counted once.
 extern int DmsLineCount;
+
+// What the two coordinates of each line are, and how they are read and listed.
+enum class CoordTextValues : unsigned char {
+    // X northing and Y easting: numbers (ReadNumber). A field written with angle
+    // marks is an angle held as its packed degree number.
+    Grid,
+    // Latitude (X) and longitude (Y): angles with marks or colons, or packed
+    // degrees ddd.mmss (ReadAngle), held as packed degree numbers and listed as
+    // degree-minute-second texts.
+    LatLong,
+    // The same angles listed as packed degree numbers at their own precision
+    // (seconds that the double's 15 digits make 60 carried).
+    PackedAngles,
+    // Angles with marks or colons, or decimal degrees, held and listed as
+    // decimal degrees at their own precision.
+    DecimalAngles,
+};
+
+// A data line of a free text, split into its fields but not read.
+struct CoordTextLine {
+    int line = 0;        // 1-based, counted in the text as given
+    bool hasId = false;
+    QString id;          // the ID field as it stood (blanks before the separator kept); empty without one
+    QStringList fields;  // the fields after the ID: first coordinate, second coordinate, height, extra ones
+    bool angles = false; // a coordinate field is written with angle marks or colons
+    bool bothCoordinates() const; // the two coordinate fields are there and not blank
+};
+
+struct CoordTextLines {
+    bool blank = true;   // nothing but blanks and line ends
+    QString title;       // the first line beginning with "*" that is no data line, with a CR after it
+    std::vector<CoordTextLine> lines; // the data lines
+};
+
+// Splits a free text into its data lines with DataSeparator (reset to "," first
+// when it is not one printable character); every TAB of the text separates as
+// ",". Full-width characters are mapped and runs of blanks shortened
+// (HalfWidthCoordinateText); no field is read.
+CoordTextLines SplitCoordinateText(const QString& text);
+
+// A data line that does not give a point.
+struct CoordTextFault {
+    int line = 0;
+    QString id;    // the line's ID, trimmed; empty when it has none
+    QString field; // "X坐标", "Y坐标", "纬度", "经度" or "高程"
+    QString typed; // the field as it stands, trimmed; empty when blank or missing
+    QString words; // the reader's words: "不是一个数", "的度、分或秒不是一个数", "没有输入数值" …
+    // "第 3 行（D02）的纬度“39°39′2O.0000″”的度、分或秒不是一个数"; without an ID
+    // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度".
+    QString sentence() const;
+};
+
+// What a parse tells beyond the rows.
+struct CoordTextReport {
+    std::vector<CoordTextFault> faults; // the data lines left out, in the order of the lines
+    std::vector<int> lines;             // 1-based like the rows: the line row i stood on
+};
 
 // Reads the free text. rowCount is the capacity on entry (at least 1) and the rows
 // accepted on return; ids, xs, ys and heights are 1-based and filled for rows 1 to
 // the returned count (grown to the capacity when shorter, other elements left as
-// they were). latitudeLongitude: packed degrees (X latitude, Y longitude) instead
-// of planar grid coordinates. order ("XYH" or "YXH": which coordinate comes first)
-// and zone (1..239 after rounding half to even, written "#00", else emptied) are
-// normalised in place. Returns the listing, or "文本中没有发现格式数据！" for a blank
+// they were). order ("XYH" or "YXH": which coordinate comes first) and zone
+// (planar texts only: 1..239 after rounding half to even, written "#00", else
+// emptied) are normalised in place. A data line whose coordinate or height does
+// not read, or that lacks a coordinate, is left out and named in the report. Returns the listing, or "文本中没有发现格式数据！" for a blank
 // text and "该文本中没有发现有效的格式数据!!!" when no row was accepted. When the
-// capacity is reached a message box says so and the rest of the text is not read.
+// capacity is reached, and no line was left out, a message box says so and the
+// rest of the text is not read.
+QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
+                            std::vector<double>& xs, std::vector<double>& ys,
+                            std::vector<double>& heights, CoordTextValues values, QString& order,
+                            QString& zone, CoordTextReport* report);
+// The same with the latitude/longitude flag: LatLong when set, else Grid.
 QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
                             std::vector<double>& xs, std::vector<double>& ys,
                             std::vector<double>& heights, bool latitudeLongitude, QString& order,
-                            QString& zone);
+                            QString& zone, CoordTextReport* report = nullptr);
 
-// The number at the start of a text as the shortest text of a double ("-12.5E3X"
-// gives "-12500", "12AB" "12"), or an empty text when it does not begin with one.
-QString LeadingNumberText(const QString& text);
 // Full-width and variant characters mapped to ASCII, runs of blanks shortened.
 QString HalfWidthCoordinateText(const QString& text);
 // How many of the characters ° ′ ″ (U+00B0, U+2032, U+2033) a text holds.

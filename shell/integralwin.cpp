@@ -14,6 +14,7 @@
 #include "core/textnorm.h"
 #include "platform/doubles.h"
 #include "shell/settings.h"
+#include "shell/toolreading.h"
 #include "shell/toolsupport.h"
 
 namespace qy {
@@ -90,8 +91,23 @@ void IntegralWindow::compute()
     BusyPointer busy;
     try {
         ResetCalcState();
-        double a = LeadingNumber(NumberTextValue(TextA->text()));
-        double b = LeadingNumber(NumberTextValue(TextB->text()));
+        // Each box read once; one that does not read is named and kept as
+        // typed, and nothing is computed.
+        const BoxReading readA = ReadIntegralLimit(false, TextA->text());
+        const BoxReading readB = ReadIntegralLimit(true, TextB->text());
+        const BoxReading readN = ReadIntegralSteps(TextN->text());
+        QStringList refusals;
+        for (const BoxReading* r : {&readA, &readB, &readN}) {
+            if (!r->reads())
+                refusals << r->refusal;
+        }
+        if (!refusals.isEmpty()) {
+            Text3->setPlainText(refusals.join(QStringLiteral("\r\n")));
+            Text4->setPlainText(QStringLiteral("没有计算：请修改输入框中的数值后再计算。"));
+            return;
+        }
+        double a = readA.value;
+        double b = readB.value;
         if (a > b)
             std::swap(a, b);
         TextA->setText(DoubleToText(a));
@@ -99,7 +115,7 @@ void IntegralWindow::compute()
 
         TextS->setText(TidyExpression(NormaliseExpressionText(TextS->text())));
 
-        const double n = std::clamp(WholeNumberOfText(TextN->text()), 10.0, 10000.0);
+        const double n = std::clamp(readN.value, 10.0, 10000.0);
         TextN->setText(WholeNumberText(n));
 
         Text1->setPlainText(QStringLiteral("∫(") + TextA->text() + QStringLiteral(")(") + TextB->text()
@@ -108,7 +124,8 @@ void IntegralWindow::compute()
         Text1->setPlainText(TidyIntegralText(NormaliseExpressionText(Text1->toPlainText())));
 
         const double y = DefiniteIntegral(Text1->toPlainText());
-        Text2->setText(QStringLiteral(" ") + DoubleToText(y));
+        // A failed or stopped integral has no value: its 0 is not shown.
+        Text2->setText(IntegralError.isEmpty() ? QStringLiteral(" ") + DoubleToText(y) : QStringLiteral("出错了!"));
         Text3->setPlainText(IntegralError);
         Text4->setPlainText(IntegralNote);
     } catch (...) {

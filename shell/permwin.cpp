@@ -9,7 +9,9 @@
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/statistics.h"
+#include "platform/host.h"
 #include "shell/settings.h"
+#include "shell/toolreading.h"
 #include "shell/toolsupport.h"
 
 namespace qy {
@@ -88,16 +90,30 @@ void PermutationWindow::showKind()
 void PermutationWindow::compute()
 {
     BusyPointer busy;
+    // Each box read once; one that does not read is named and kept as typed,
+    // and nothing is computed.
+    const BoxReading readN = ReadPermutationCount(true, TextN->text());
+    const BoxReading readM = ReadPermutationCount(false, TextM->text());
+    QStringList refusals;
+    for (const BoxReading* r : {&readM, &readN}) {
+        if (!r->reads())
+            refusals << r->refusal;
+    }
+    if (!refusals.isEmpty()) {
+        Text1->clear();
+        ShowMessage(refusals.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n请修改后再计算。"));
+        return;
+    }
     try {
-        double n = std::max(0.0, WholeNumberOfText(TextN->text()));
-        double m = std::max(0.0, WholeNumberOfText(TextM->text()));
-        if (n < m)
+        const BoxReading* n = &readN;
+        const BoxReading* m = &readM;
+        if (n->value < m->value)
             std::swap(n, m);
-        TextM->setText(WholeNumberText(m));
-        TextN->setText(WholeNumberText(n));
+        TextM->setText(m->text);
+        TextN->setText(n->text);
         ResetCalcState();
-        const CalcValue result = OptionP->isChecked() ? Permutations(CalcValue(n), CalcValue(m))
-                                                      : Combinations(CalcValue(n), CalcValue(m));
+        const CalcValue result = OptionP->isChecked() ? Permutations(n->number, m->number)
+                                                      : Combinations(n->number, m->number);
         Text1->setText(QStringLiteral(" ") + ValueText(result));
         if (CalcErrorCount > 0)
             Text1->setText(QStringLiteral(" 数据太大，超出可计算范围？"));

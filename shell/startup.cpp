@@ -85,18 +85,27 @@ bool IsHeadless()
 
 } // namespace
 
+ProgramHostScope::ProgramHostScope()
+{
+    if (!IsHeadless()) {
+        desktop_ = std::make_unique<DesktopHost>(kProgramTitle);
+        SetHost(desktop_.get());
+    }
+}
+
+ProgramHostScope::~ProgramHostScope()
+{
+    if (desktop_)
+        SetHost(nullptr);
+}
+
 int RunProgram(int argc, char** argv, void (*registerWindows)())
 {
     EnsureRuntimeFolder();
     QApplication app(argc, argv);
     SetUpApplication(app);
 
-    // On a desktop, messages are windows; on a headless platform nobody could
-    // answer a window, so they go to standard error (the console host).
-    DesktopHost desktop(kProgramTitle);
-    if (!IsHeadless())
-        SetHost(&desktop);
-    struct HostReset { ~HostReset() { SetHost(nullptr); } } hostReset;
+    const ProgramHostScope host;
 
     const QString folder = QCoreApplication::applicationDirPath();
     QLockFile lock(SingleInstanceLockPath(folder));

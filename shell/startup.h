@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <memory>
+
+#include "platform/host.h"
 
 class QApplication;
 
@@ -26,6 +29,23 @@ void SetUpApplication(QApplication& app);
 // Chinese text in the 宋体 the windows name (Noto Serif CJK SC, Simplified
 // Chinese glyph shapes) and Qt's own dialogs in Chinese (qtbase_zh_CN).
 void SetUpLanguage(QApplication& app);
+
+// The host services the program runs with (message boxes, questions, file
+// dialogs, the shell, the clock), installed while this object lives: on a
+// desktop, windows titled with the program's name; on a headless platform
+// (offscreen, minimal), where nobody could answer a window, standard error.
+// The program and the programs that show one of its windows by itself use it;
+// it needs the QApplication.
+class ProgramHostScope {
+public:
+    ProgramHostScope();
+    ~ProgramHostScope();
+    ProgramHostScope(const ProgramHostScope&) = delete;
+    ProgramHostScope& operator=(const ProgramHostScope&) = delete;
+
+private:
+    std::unique_ptr<HostServices> desktop_;
+};
 
 // The message a second copy shows before it ends.
 extern const QString AlreadyRunningMessage; // "该软件已经运行：不要同时运行多个副本！"

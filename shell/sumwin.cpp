@@ -13,6 +13,7 @@
 #include "core/inputclean.h"
 #include "core/numbers.h"
 #include "shell/settings.h"
+#include "shell/toolreading.h"
 #include "shell/toolsupport.h"
 
 namespace qy {
@@ -25,6 +26,20 @@ CalcValue ElementOrZero(const std::vector<CalcValue>& array, int i)
     if (i >= 1 && size_t(i) < array.size())
         return array[size_t(i)];
     return CalcValue(Decimal());
+}
+
+// A list read into one of the engine's arrays (1-based, index 0 unused), its
+// count and its text ended by ","; an empty list is one element 0.
+void TakeList(const ListReading& list, std::vector<CalcValue>& array, int& count, QString& text)
+{
+    if (list.items.empty()) {
+        LoadArrayFromList(QString(), array, count, text);
+        return;
+    }
+    array.assign(1, CalcValue(Decimal()));
+    array.insert(array.end(), list.items.begin(), list.items.end());
+    count = int(list.items.size());
+    text = list.text + QLatin1Char(',');
 }
 
 } // namespace
@@ -94,16 +109,14 @@ SumWindow::SumWindow(QWidget* parent) : QDialog(parent)
 
 void SumWindow::cleanList(QLineEdit* box)
 {
-    try {
-        const int caret = box->cursorPosition();
-        const QString cleaned = CleanNumberListInput(box->text(), QStringLiteral("-0.123456789,"));
-        if (cleaned == box->text())
-            return;
-        box->setText(cleaned); // runs this handler again, which finds nothing to change
-        box->setCursorPosition(cleaned.size() == caret + 1 ? caret + 1 : std::min<int>(caret, cleaned.size()));
-    } catch (...) {
-        // A failure of the cleaning leaves the box as typed.
-    }
+    // A list with an item that is no number stays exactly as typed, for the
+    // computation to name the item.
+    const int caret = box->cursorPosition();
+    const QString cleaned = CleanTypedNumberList(box->text());
+    if (cleaned == box->text())
+        return;
+    box->setText(cleaned); // runs this handler again, which finds nothing to change
+    box->setCursorPosition(cleaned.size() == caret + 1 ? caret + 1 : std::min<int>(caret, cleaned.size()));
 }
 
 void SumWindow::compute()
@@ -118,22 +131,38 @@ void SumWindow::compute()
     bool varsTaken = false;
     try {
         ResetCalcState();
-        double m = std::clamp(WholeNumberOfText(TextM->text()), 1.0, 1000.0);
-        double n = std::clamp(WholeNumberOfText(TextN->text()), 1.0, 1000.0);
+        // Each box and list read once; one that does not read is named and
+        // kept as typed, and nothing is computed.
+        const BoxReading readM = ReadSumBound(false, TextM->text());
+        const BoxReading readN = ReadSumBound(true, TextN->text());
+        const ListReading listU = ReadNumberList(QStringLiteral("数组 U"), TextU->text());
+        const ListReading listV = ReadNumberList(QStringLiteral("数组 V"), TextV->text());
+        QStringList refusals;
+        for (const QString& r : {readM.refusal, readN.refusal, listU.refusal, listV.refusal}) {
+            if (!r.isEmpty())
+                refusals << r;
+        }
+        if (!refusals.isEmpty()) {
+            Text3->setPlainText(refusals.join(QStringLiteral("\r\n")));
+            Text4->setPlainText(QStringLiteral("没有计算：请修改输入框中的数值后再计算。"));
+            return;
+        }
+        double m = std::clamp(readM.value, 1.0, 1000.0);
+        double n = std::clamp(readN.value, 1.0, 1000.0);
         if (n < m)
             std::swap(m, n);
         TextM->setText(WholeNumberText(m));
         TextN->setText(WholeNumberText(n));
 
         TextS->setText(TidyExpression(NormaliseExpressionText(TextS->text())));
-        TextU->setText(NormaliseNumberList(TextU->text()));
-        TextV->setText(NormaliseNumberList(TextV->text()));
+        TextU->setText(listU.text);
+        TextV->setText(listV.text);
 
         Text1->setPlainText(QStringLiteral("∑(") + TextM->text() + QStringLiteral(")(") + TextN->text()
                             + QStringLiteral(")(") + TextS->text() + QStringLiteral(")"));
 
-        LoadArrayFromList(TextU->text(), ArrayU, ArrayUCount, ArrayUText);
-        LoadArrayFromList(TextV->text(), ArrayV, ArrayVCount, ArrayVText);
+        TakeList(listU, ArrayU, ArrayUCount, ArrayUText);
+        TakeList(listV, ArrayV, ArrayVCount, ArrayVText);
 
         varsTaken = true;
         CalcValue sum{Decimal()};

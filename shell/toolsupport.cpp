@@ -159,12 +159,6 @@ void SetTypingLimit(QLineEdit* box, int length)
     box->setValidator(new TypingLimit(box, length));
 }
 
-double WholeNumberOfText(const QString& text)
-{
-    // std::nearbyint rounds in the default mode: half to even.
-    return std::nearbyint(LeadingNumber(text));
-}
-
 QString WholeNumberText(double whole)
 {
     return DoubleToText(whole);

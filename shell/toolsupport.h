@@ -58,11 +58,6 @@ void SetHelpContext(QDialog* window, int context);
 // by code is taken whole (and can then be shortened, not lengthened, by typing).
 void SetTypingLimit(QLineEdit* box, int length);
 
-
-// The whole number of a box: the leading number of its text rounded to the
-// nearest whole number, halves to the even neighbour (0 when there is none).
-double WholeNumberOfText(const QString& text);
-
 // A whole number that lies within [low, high] as its digits.
 QString WholeNumberText(double whole);
 

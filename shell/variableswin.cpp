@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/numbertext.h"
-#include "core/textnorm.h"
+#include "platform/host.h"
+#include "shell/toolreading.h"
 #include "shell/toolsupport.h"
 
 namespace qy {
@@ -71,8 +73,8 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QDialog(parent)
     });
     connect(Command3, &QPushButton::clicked, this, [this] { save(); });
     connect(Command4, &QPushButton::clicked, this, [this] {
-        save();
-        accept();
+        if (save())
+            accept();
     });
     SetHelpContext(this, 41);
 
@@ -91,12 +93,26 @@ void VariablesWindow::showVariables()
     }
 }
 
-void VariablesWindow::save()
+bool VariablesWindow::save()
 {
     ResetCalcState();
+    // Every box read once; when one does not read, nothing is stored and the
+    // boxes stay as typed.
+    std::array<BoxReading, 9> readings;
+    QStringList refusals;
+    for (int i = 0; i < 9; ++i) {
+        readings[size_t(i)] = ReadVariableBox(char16_t(kLetters[i] - 'A' + 'a'), Text[i]->text());
+        if (!readings[size_t(i)].reads())
+            refusals << readings[size_t(i)].refusal;
+    }
+    if (!refusals.isEmpty()) {
+        ShowMessage(refusals.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n没有保存，请修改后再保存。"));
+        return false;
+    }
     for (int i = 0; i < 9; ++i)
-        Var(kLetters[i]) = ToCalcNumber(CalcValue(NormaliseNumberText(Text[i]->text())));
+        Var(kLetters[i]) = readings[size_t(i)].number;
     showVariables();
+    return true;
 }
 
 } // namespace qy

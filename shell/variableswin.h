@@ -26,8 +26,9 @@ public:
     QPushButton* Command4 = nullptr;  // 保存退出
     QLabel* Label11 = nullptr;
 
-    // Stores every box into its variable and rewrites the boxes from them.
-    void save();
+    // Stores every box into its variable and rewrites the boxes from them; when
+    // a box does not read, stores nothing, says which and returns false.
+    bool save();
 
 private:
     void showVariables();

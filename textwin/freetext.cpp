@@ -1,9 +1,13 @@
 #include "textwin/freetext.h"
 
+#include <cmath>
+
 #include "core/engine.h"
+#include "core/typedreading.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
-#include "platform/doubles.h"
+#include "platform/host.h"
+#include "platform/text.h"
 #include "platform/numbererror.h"
 #include "textwin/textpoints.h"
 #include "textwin/textrows.h"
@@ -12,10 +16,11 @@ namespace qy {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString NothingConverted = QStringLiteral("，本次没有转换任何数据。");
 
 struct Plan {
     bool readsRight;  // reads the right box and writes into the left
-    bool latLong;     // the parser's latitude/longitude flag
+    CoordTextValues values; // how the box read is read
     bool projection;  // results on top of the old ones, with notes
     QString readHeader;
     QString resultHeader;
@@ -30,27 +35,27 @@ Plan PlanOf(FreeTextConversion c, const TextBoxOptions& o)
         QStringLiteral("┈┈ ") + t + QStringLiteral(" 经纬度 ┈┈ ") + o.rightOrder + QStringLiteral(" ┈┈");
     switch (c) {
     case FreeTextConversion::DmsToPacked:
-        return {false, true, false, dmsRead,
+        return {false, CoordTextValues::LatLong, false, dmsRead,
                 QStringLiteral("┈┈ ") + t + QStringLiteral(" 经纬度60型  ┈┈ （") + o.rightOrder + QStringLiteral("）")};
     case FreeTextConversion::DmsToDecimal:
-        return {false, true, false, dmsRead,
+        return {false, CoordTextValues::LatLong, false, dmsRead,
                 QStringLiteral("┈┈ ") + t + QStringLiteral(" 百分度型  ┈┈ （") + o.rightOrder + QStringLiteral("）")};
     case FreeTextConversion::DecimalToDms:
-        return {true, false, false,
+        return {true, CoordTextValues::DecimalAngles, false,
                 QStringLiteral("┈┈ 经纬度 ") + t + QStringLiteral(" 百分度型 ┈┈ ") + o.leftOrder + QStringLiteral(" ┈┈"),
                 dmsResult};
     case FreeTextConversion::PackedToDms:
-        return {true, false, false,
+        return {true, CoordTextValues::PackedAngles, false,
                 QStringLiteral("┈┈ 经纬度 ") + t + QStringLiteral(" 角度60型 ┈┈ ") + o.leftOrder + QStringLiteral(" ┈┈"),
                 dmsResult};
     case FreeTextConversion::GridToLatLong:
-        return {false, false, true,
+        return {false, CoordTextValues::Grid, true,
                 QStringLiteral("┈ 公里网 ") + t + QStringLiteral(" 坐标系 ┈") + o.leftOrder + QStringLiteral(" ┈"),
                 QStringLiteral("*** ") + t + QStringLiteral(" 经纬度 ┈ ") + o.rightOrder + QStringLiteral(" ┈")};
     case FreeTextConversion::LatLongToGrid:
         break;
     }
-    return {false, true, true, dmsRead,
+    return {false, CoordTextValues::LatLong, true, dmsRead,
             QStringLiteral("*** ") + t + QStringLiteral(" 公里网（") + o.rightOrder + QStringLiteral("）┈ ZWX = ")
                 + DegreesDmsText(o.leftMeridian) + QStringLiteral(" ")};
 }
@@ -87,29 +92,68 @@ Converted ConvertRow(FreeTextConversion c, const TextBoxOptions& o, double x, do
 
 } // namespace
 
-void RunFreeTextConversion(FreeTextConversion c, const TextBoxOptions& o, TextBoxes& boxes, QString& northOffset)
+QString ReadNorthOffset(const QString& typed, double& metres)
 {
-    const Plan plan = PlanOf(c, o);
+    const NumberReading r = ReadNumber(typed);
+    if (r.reads()) {
+        metres = r.value;
+        return {};
+    }
+    const QString quoted = r.fault == TypedFault::Empty ? QString() : QStringLiteral("“") + TrimBlanks(typed) + QStringLiteral("”");
+    return QStringLiteral("南北偏移量") + quoted + TypedFaultWords(r.fault) + NothingConverted;
+}
+
+QString ReadTypedFreeMeridian(const QString& typed, double& degrees)
+{
+    const AngleReading a = ReadAngle(typed, AngleNotation::Packed);
+    const QString quoted = a.fault == AngleFault::Empty ? QString() : QStringLiteral("“") + TrimBlanks(typed) + QStringLiteral("”");
+    if (!a.reads())
+        return QStringLiteral("自由中央子午线") + quoted + AngleFaultWords(a.fault) + NothingConverted;
+    if (std::abs(a.value()) > 177)
+        return QStringLiteral("自由中央子午线") + quoted + QStringLiteral("超出了 -177 到 177 度的范围") + NothingConverted;
+    degrees = a.value();
+    return {};
+}
+
+bool RunFreeTextConversion(FreeTextConversion c, const TextBoxOptions& options, TextBoxes& boxes,
+                           const FreeTextInput& input)
+{
+    TextBoxOptions o = options;
+    double northOffset = 0;
+    const bool projection = c == FreeTextConversion::GridToLatLong || c == FreeTextConversion::LatLongToGrid;
+    if (projection) {
+        // The boxes of the projection first: a value that does not read converts nothing.
+        QString refusal = ReadNorthOffset(input.northOffset, northOffset);
+        if (refusal.isEmpty() && input.meridianTyped)
+            refusal = ReadTypedFreeMeridian(input.meridianText, o.leftMeridian);
+        if (!refusal.isEmpty()) {
+            ShowMessage(refusal);
+            return false;
+        }
+    }
+
+    const Plan plan = PlanOf(c, o); // the result header names the meridian in force, a typed one included
+    QString& read = plan.readsRight ? boxes.output : boxes.input;
+    TextPoints p;
+    const QString listing = ReadPointText(read, o.separator, plan.values, o.leftOrder, p);
+    if (const QString refusal =
+            PointTextRefusal(p, plan.readsRight ? QStringLiteral("右侧栏") : QStringLiteral("左侧栏"));
+        !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return false;
+    }
     if (plan.projection) {
         SetEllipsoid(o.typeCode);
-        try {
-            FalseNorthing = LeadingNumber(northOffset);
-        } catch (const NumberError&) {
-            FalseNorthing = 0;
-        }
-        northOffset = DoubleToText(FalseNorthing);
+        FalseNorthing = northOffset;
     } else {
         ResetCalcState();
     }
 
-    QString& read = plan.readsRight ? boxes.output : boxes.input;
     QString& result = plan.readsRight ? boxes.input : boxes.output;
-    TextPoints p;
-    const QString listing = ReadPointText(read, o.separator, plan.latLong, o.leftOrder, p);
     read = plan.readHeader + kCrLf + listing;
     if (p.count < 1) {
         result = NoDataBlock + result;
-        return;
+        return true;
     }
 
     RowLayout layout;
@@ -128,6 +172,7 @@ void RunFreeTextConversion(FreeTextConversion c, const TextBoxOptions& o, TextBo
         }
     }
     result = plan.projection ? plan.resultHeader + kCrLf + rows + kCrLf + result : plan.resultHeader + kCrLf + rows;
+    return true;
 }
 
 } // namespace qy

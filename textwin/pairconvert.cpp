@@ -8,6 +8,7 @@
 #include "textwin/pointpasses.h"
 #include "textwin/textpoints.h"
 #include "textwin/textrows.h"
+#include "platform/text.h"
 
 namespace qy {
 namespace {
@@ -28,7 +29,9 @@ PointRowFormat RowFormatOf(const TextBoxOptions& o)
 QString TransformText(const QString& text, const TextBoxOptions& o, const WorkAreaTransform& area, bool forward)
 {
     TextPoints p;
-    ReadPointText(text, o.separator, false, o.leftOrder, p);
+    ReadPointText(text, o.separator, CoordTextValues::Grid, o.leftOrder, p);
+    if (const QString refusal = PointTextRefusal(p, QStringLiteral("左侧栏")); !refusal.isEmpty())
+        return refusal + kCrLf;
     if (p.count < 1)
         return QStringLiteral("左侧的文本框中没有坐标数据！无法转换！") + kCrLf;
     if (forward)
@@ -44,15 +47,14 @@ QString TransformText(const QString& text, const TextBoxOptions& o, const WorkAr
 }
 
 // The refusal when a grid row's Y carries a zone number whose meridian is not
-// the area's (ZoneNumberRefusal, as the grid window refuses).
-QString ZoneNumberRefusal(const QString& text, const TextBoxOptions& o, double areaMeridian)
+// the area's (ZoneNumberRefusal, as the grid window refuses), from the Y
+// values as read, each row named by its line and ID.
+QString ZoneNumberRefusal(const TextPoints& p, double areaMeridian)
 {
-    TextPoints p;
-    ReadPointText(text, o.separator, false, o.leftOrder, p);
     std::vector<ZonedPoint> points;
     points.reserve(size_t(std::max(p.count, 0)));
     for (int i = 1; i <= p.count; ++i)
-        points.push_back({i, p.ids[size_t(i)], p.y[size_t(i)]});
+        points.push_back({p.lines[size_t(i)], TrimBlanks(p.ids[size_t(i)]), p.y[size_t(i)]});
     return qy::ZoneNumberRefusal(points, areaMeridian, 0);
 }
 
@@ -74,13 +76,19 @@ QString ConvertPairText(const PairRun& run, const TextBoxOptions& o, const WorkA
     const bool outputLatLong = !gridOnly && run.outputLatLong;
     const QString meridianText = PackedDmsText(areaMeridianPacked);
 
+    // The input read once: every field through the core's reader, the zone
+    // numbers checked on the values as read, then taken off.
+    TextPoints p;
+    const QString listing = ReadPointText(boxes.input, o.separator,
+                                          inputLatLong ? CoordTextValues::LatLong : CoordTextValues::Grid,
+                                          o.leftOrder, p);
+    if (QString why = PointTextRefusal(p, QStringLiteral("左侧栏")); !why.isEmpty())
+        return why;
     if (!inputLatLong) {
-        if (QString why = ZoneNumberRefusal(boxes.input, o, area.meridian()); !why.isEmpty())
+        if (QString why = ZoneNumberRefusal(p, area.meridian()); !why.isEmpty())
             return why;
     }
-
-    TextPoints p;
-    const QString listing = ParseInputPoints(boxes.input, inputLatLong, o.leftOrder, o.separator, p);
+    TakeOffZoneNumbers(p, inputLatLong);
     // The local-grid page's header ends in "（" already; the others name the input kind.
     const QString kind = gridOnly ? QString()
                                   : (inputLatLong ? QStringLiteral("经纬度") : QStringLiteral("公里网")) + QStringLiteral("（");

@@ -107,7 +107,7 @@ QString DistanceRemark(double metres)
 {
     double km = 0;
     try {
-        km = LeadingNumber(FormatNumber(metres / 1000, u"0.0"));
+        km = FormattedNumberValue(metres / 1000, u"0.0");
     } catch (const NumberError&) {
         km = 0;
     }

@@ -48,17 +48,27 @@ QString GridHeader(const TextBoxOptions& o)
         + DegreesDmsText(o.rightMeridian) + QStringLiteral(" ") + kCrLf;
 }
 
-// Reads the input box and writes the listing under its header; false when
-// there were no rows (the results box then gets the no-data block on top).
-bool ReadInput(const TextBoxOptions& o, bool latitudeLongitude, const QString& header, TextBoxes& boxes,
-               TextPoints& points)
+// How reading the input box went.
+enum class InputRead { Refused, NoRows, Points };
+
+// Reads the input box. When a data line does not read: the refusal's message,
+// both boxes as they were. Otherwise the listing under its header replaces the
+// input; when there were no rows the results box gets the no-data block on top.
+InputRead ReadInput(const TextBoxOptions& o, bool latitudeLongitude, const QString& header, TextBoxes& boxes,
+                    TextPoints& points)
 {
-    const QString listing = ReadPointText(boxes.input, o.separator, latitudeLongitude, o.leftOrder, points);
+    const QString listing =
+        ReadPointText(boxes.input, o.separator, latitudeLongitude ? CoordTextValues::LatLong : CoordTextValues::Grid,
+                      o.leftOrder, points);
+    if (const QString refusal = PointTextRefusal(points, QStringLiteral("左侧栏")); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return InputRead::Refused;
+    }
     boxes.input = header + kCrLf + listing;
     if (points.count >= 1)
-        return true;
+        return InputRead::Points;
     boxes.output = NoDataBlock + boxes.output;
-    return false;
+    return InputRead::NoRows;
 }
 
 QString GridInputHeader(const TextBoxOptions& o)
@@ -68,14 +78,14 @@ QString GridInputHeader(const TextBoxOptions& o)
 
 } // namespace
 
-void LatLongToGridText(const TextBoxOptions& o, TextBoxes& boxes)
+bool LatLongToGridText(const TextBoxOptions& o, TextBoxes& boxes)
 {
     SetEllipsoid(o.typeCode);
     TextPoints p;
     const QString header = QStringLiteral("┈┈ 经纬度 ") + o.typeName + QStringLiteral(" 坐标系 ┈┈") + o.leftOrder
         + QStringLiteral(" ┈┈");
-    if (!ReadInput(o, true, header, boxes, p))
-        return;
+    if (const InputRead read = ReadInput(o, true, header, boxes, p); read != InputRead::Points)
+        return read == InputRead::NoRows;
     const QString rows = ConvertRows(o, p, [&o](double x, double y) {
         x = PackedToDegrees(x);
         y = PackedToDegrees(y);
@@ -83,20 +93,22 @@ void LatLongToGridText(const TextBoxOptions& o, TextBoxes& boxes)
         return RowTexts{PatternText(x, o.xFormat), PatternText(y, o.yFormat), {note}};
     });
     boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
+    return true;
 }
 
-void GridToLatLongText(const TextBoxOptions& o, TextBoxes& boxes)
+bool GridToLatLongText(const TextBoxOptions& o, TextBoxes& boxes)
 {
     SetEllipsoid(o.typeCode);
     TextPoints p;
-    if (!ReadInput(o, false, GridInputHeader(o), boxes, p))
-        return;
+    if (const InputRead read = ReadInput(o, false, GridInputHeader(o), boxes, p); read != InputRead::Points)
+        return read == InputRead::NoRows;
     const QString rows = ConvertRows(o, p, [&o](double x, double y) {
         const QString note = GaussToGeodetic(x, y, o.leftMeridian, 0);
         return RowTexts{DegreesDmsText(x), DegreesDmsText(y), {note}};
     });
     boxes.output = QStringLiteral("*** ") + o.typeName + QStringLiteral(" 经纬度 ┈ ") + o.rightOrder
         + QStringLiteral(" ┈") + kCrLf + rows + kCrLf + boxes.output;
+    return true;
 }
 
 bool ChangeZoneText(const TextBoxOptions& o, TextBoxes& boxes)
@@ -108,8 +120,8 @@ bool ChangeZoneText(const TextBoxOptions& o, TextBoxes& boxes)
     }
     SetEllipsoid(o.typeCode);
     TextPoints p;
-    if (!ReadInput(o, false, GridInputHeader(o), boxes, p))
-        return true;
+    if (const InputRead read = ReadInput(o, false, GridInputHeader(o), boxes, p); read != InputRead::Points)
+        return read == InputRead::NoRows;
     const QString rows = ConvertRows(o, p, [&o](double x, double y) {
         const QString first = GaussToGeodetic(x, y, o.leftMeridian, 0);
         const QString second = GeodeticToGauss(x, y, o.rightMeridian, 0);

@@ -9,14 +9,18 @@
 
 namespace qy {
 
+// Each returns whether it changed the boxes. A text some of whose data lines
+// do not read is refused: a message names them (PointTextRefusal), nothing is
+// converted and both boxes stay as they were.
+
 // Latitude and longitude (degree signs or packed degrees) to grid coordinates
 // on the right meridian.
-void LatLongToGridText(const TextBoxOptions& options, TextBoxes& boxes);
+bool LatLongToGridText(const TextBoxOptions& options, TextBoxes& boxes);
 // Grid coordinates on the left meridian (a zone number left in Y chooses its
 // own zone's meridian) to latitude and longitude.
-void GridToLatLongText(const TextBoxOptions& options, TextBoxes& boxes);
+bool GridToLatLongText(const TextBoxOptions& options, TextBoxes& boxes);
 // Grid coordinates from the left meridian to the right one. Meridians more
-// than 12 degrees apart: a message, nothing changes, false.
+// than 12 degrees apart: a message, nothing changes.
 bool ChangeZoneText(const TextBoxOptions& options, TextBoxes& boxes);
 
 } // namespace qy

@@ -2,36 +2,60 @@
 
 #include <cmath>
 
-#include "geodesy/coordtext.h"
 #include "platform/text.h"
 
 namespace qy {
 
-QString ReadPointText(const QString& text, const QString& separator, bool latitudeLongitude,
+QString ReadPointText(const QString& text, const QString& separator, CoordTextValues values,
                       const QString& order, TextPoints& points)
 {
     DataSeparator = TrimBlanks(separator);
     int rows = TextRowLimit;
     QString readOrder = order, zone;
-    const QString listing = ParseCoordinateText(text, rows, points.ids, points.x, points.y, points.h,
-                                                latitudeLongitude, readOrder, zone);
+    CoordTextReport report;
+    const QString listing = ParseCoordinateText(text, rows, points.ids, points.x, points.y, points.h, values,
+                                                readOrder, zone, &report);
     points.count = rows;
     points.remarks.assign(points.ids.size(), QString());
     points.failed.assign(points.ids.size(), false);
+    points.lines = std::move(report.lines);
+    points.faults = std::move(report.faults);
     return listing;
+}
+
+QString PointTextRefusal(const TextPoints& points, const QString& box)
+{
+    const std::vector<CoordTextFault>& faults = points.faults;
+    if (faults.empty())
+        return {};
+    constexpr size_t shown = 5;
+    QString text = box + QStringLiteral("中有 %1 处数据不能读取，本次没有转换任何数据：\r\n").arg(faults.size());
+    for (size_t i = 0; i < faults.size() && i < shown; ++i)
+        text += QStringLiteral("\r\n") + faults[i].sentence();
+    if (faults.size() > shown)
+        text += QStringLiteral("\r\n……（其余 %1 处从略）").arg(faults.size() - shown);
+    return text + QStringLiteral("\r\n\r\n请改正后再转换。");
 }
 
 bool DetectLatLongInput(const QString& text, const QString& order, const QString& separator)
 {
-    TextPoints points;
-    ReadPointText(text, separator, false, order, points);
-    return points.count >= 1 && DmsLineCount * 2 > points.count;
+    Q_UNUSED(order); // which coordinate comes first does not change whether one is written as an angle
+    DataSeparator = TrimBlanks(separator);
+    int rows = 0, angles = 0;
+    for (const CoordTextLine& line : SplitCoordinateText(text).lines) {
+        if (!line.bothCoordinates())
+            continue;
+        ++rows;
+        if (line.angles)
+            ++angles;
+        if (rows == TextRowLimit)
+            break;
+    }
+    return rows >= 1 && angles * 2 > rows;
 }
 
-QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,
-                         const QString& separator, TextPoints& points)
+void TakeOffZoneNumbers(TextPoints& points, bool latitudeLongitude)
 {
-    const QString listing = ReadPointText(text, separator, latitudeLongitude, order, points);
     for (int i = 1; i <= points.count; ++i) {
         const size_t k = size_t(i);
         double& y = points.y[k];
@@ -52,6 +76,15 @@ QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QStr
         points.remarks[k] = latitudeLongitude ? QStringLiteral("Err经纬度异常") : QStringLiteral("公里网异常");
         points.failed[k] = true;
     }
+}
+
+QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,
+                         const QString& separator, TextPoints& points)
+{
+    const QString listing = ReadPointText(text, separator,
+                                          latitudeLongitude ? CoordTextValues::LatLong : CoordTextValues::Grid,
+                                          order, points);
+    TakeOffZoneNumbers(points, latitudeLongitude);
     return listing;
 }
 

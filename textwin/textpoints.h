@@ -1,9 +1,13 @@
 #pragma once
 // Point lists of the text-box coordinate windows: a free coordinate text read
 // into IDs, two coordinates, heights and remarks (geodesy/coordtext.h reads
-// it), and the guess whether a text holds latitude and longitude.
+// it, every field once, through the core's reader), the refusal of a text
+// whose data lines do not all read, and the guess whether a text holds
+// latitude and longitude.
 #include <QString>
 #include <vector>
+
+#include "geodesy/coordtext.h"
 
 namespace qy {
 
@@ -20,27 +24,40 @@ struct TextPoints {
     std::vector<double> x, y, h;
     std::vector<QString> remarks;
     std::vector<bool> failed;
+    std::vector<int> lines;             // the line of the text each point stood on
+    std::vector<CoordTextFault> faults; // data lines of the text that gave no point
 };
 
 // Reads a text as the text-box windows do: DataSeparator from the separator
 // choice (trimmed; "TAB" and a TAB both read as ","), at most TextRowLimit
-// rows, no zone number put in front of Y. Remarks empty, nothing failed.
-// Returns the parser's listing.
-QString ReadPointText(const QString& text, const QString& separator, bool latitudeLongitude,
+// rows, no zone number put in front of Y. Remarks empty, nothing failed; the
+// data lines that do not read are left out and named in `faults`. Returns the
+// parser's listing.
+QString ReadPointText(const QString& text, const QString& separator, CoordTextValues values,
                       const QString& order, TextPoints& points);
 
-// True when the text, read as grid coordinates in this order, gives rows and
-// more than half of them have a coordinate written with degree signs.
+// The message that refuses to convert a text some of whose data lines did not
+// read: how many fields of the box (`box`: "左侧栏" or "右侧栏") do not read,
+// the first few named by line, ID and field in the reader's words, and that
+// nothing was converted. Empty when every data line read.
+QString PointTextRefusal(const TextPoints& points, const QString& box);
+
+// True when the text gives rows (data lines with both coordinates) and more
+// than half of them have a coordinate written as an angle (degree, minute or
+// second marks, or colons). Looks at the characters only: no field is read.
 bool DetectLatLongInput(const QString& text, const QString& order, const QString& separator);
 
 // The Y from which a zone number cannot be taken off: zone numbers run to 2147
 // (the zone times 1 000 000 fits a 32-bit integer; real zones end at 239).
 inline constexpr double MaxZonedY = 2148000000.0;
 
-// Reads the text into the points and takes the zone number off every Y of a
-// million or more (the remark "忽略带号"). A Y of MaxZonedY or more fails its
-// row: 0, 0 and the remark "公里网异常" ("Err经纬度异常" for latitude and
-// longitude). Returns the listing.
+// Takes the zone number off every Y of a million or more (the remark
+// "忽略带号"). A Y of MaxZonedY or more fails its row: 0, 0 and the remark
+// "公里网异常" ("Err经纬度异常" for latitude and longitude).
+void TakeOffZoneNumbers(TextPoints& points, bool latitudeLongitude);
+
+// Reads the text into the points (ReadPointText) and takes the zone numbers
+// off. Returns the listing.
 QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,
                          const QString& separator, TextPoints& points);
 

@@ -7,7 +7,6 @@
 #include "core/inputclean.h"
 #include "core/numbers.h"
 #include "platform/format.h"
-#include "platform/text.h"
 
 namespace qy {
 
@@ -23,26 +22,13 @@ const Decimal& RadiansPerDegree()
     return d;
 }
 
-// Empty, "-" and "-." (and anything sorting below "-.") are numbers still being typed.
-bool StillTyping(const QString& text)
-{
-    return QString::compare(text, QStringLiteral("-.")) <= 0;
-}
-
-bool IsZeroText(const QString& text)
-{
-    return ToDecimalOrZero(text).toDecimal().isZero();
-}
-
 class Conversion {
 public:
     Conversion(int active, const AngleTexts& texts) : active_(active), out_(texts) {}
 
-    AngleTexts run()
+    AngleConversion run()
     {
         ResetCalcState();
-        QString& own = out_[static_cast<std::size_t>(active_)];
-        own = active_ == AngleSymbolBox ? CleanDmsInput(own) : CleanNumberInput(own, AngleBoxCharacters(active_));
         try {
             switch (active_) {
             case AngleDegreesBox:
@@ -69,8 +55,10 @@ public:
             }
         } catch (...) {
             emptyOthers();
+            note_ = AngleBoxMessage(AngleBoxName(active_), box(active_),
+                                    QStringLiteral("无法换算（超出了计算范围）"));
         }
-        return out_;
+        return {out_, note_};
     }
 
 private:
@@ -84,31 +72,74 @@ private:
         }
     }
 
-    void zeroEmptyMinutesAndSeconds()
+    static bool isThreeBoxes(int n) { return n == AngleDegreesBox || n == AngleMinutesBox || n == AngleSecondsBox; }
+
+    // True when the box's text is a number still being typed: blank, or the
+    // beginning of a number the box takes (a sign or a point alone, "-.").
+    bool stillTyping(int n)
     {
-        if (box(AngleMinutesBox).isEmpty())
-            box(AngleMinutesBox) = QStringLiteral("0");
-        if (box(AngleSecondsBox).isEmpty() || box(AngleSecondsBox) == QStringLiteral("."))
-            box(AngleSecondsBox) = QStringLiteral("0");
+        const QString& t = box(n);
+        return t.trimmed().isEmpty() || ReadAngleBox(n, t + QLatin1Char('1')).reads();
+    }
+
+    // The reading of box n; when it does not read, the box keeps its text and
+    // the note names it. The boxes of the other notations are emptied; the
+    // three boxes of degrees, minutes and seconds keep what was typed in them
+    // when one of them is the active box.
+    bool read(int n, AngleBoxReading& reading)
+    {
+        reading = ReadAngleBox(n, box(n));
+        if (reading.reads())
+            return true;
+        for (int b = 1; b <= 7; ++b) {
+            if (b != active_ && !(isThreeBoxes(active_) && isThreeBoxes(b)))
+                box(b).clear();
+        }
+        note_ = AngleBoxMessage(AngleBoxName(n), box(n), reading.words);
+        return false;
+    }
+
+    // The active number box read: a text that reads is cleaned (the same
+    // number in its plain form), any other stays as typed.
+    bool readActive(AngleBoxReading& reading)
+    {
+        if (!read(active_, reading))
+            return false;
+        QString& own = box(active_);
+        own = CleanNumberInput(own, AngleBoxCharacters(active_));
+        return true;
+    }
+
+    // A minutes or seconds box that is empty (a seconds box holding a point
+    // alone too) stands for 0 and shows it.
+    bool readMinutesOrSeconds(int n, AngleBoxReading& reading)
+    {
+        QString& t = box(n);
+        if (t.isEmpty() || (n == AngleSecondsBox && t == QStringLiteral(".")))
+            t = QStringLiteral("0");
+        return n == active_ ? readActive(reading) : read(n, reading);
     }
 
     // The packed value of the three boxes of whole degrees, minutes and seconds;
     // minutes of 60 or more become 59 and seconds of 60 or more 59.999999.
-    CalcValue packedFromThreeBoxes()
+    CalcValue packedFromThreeBoxes(const AngleBoxReading& degrees, const AngleBoxReading& minutes,
+                                   const AngleBoxReading& seconds)
     {
-        Decimal m = ToDecimalOrZero(box(AngleMinutesBox)).toDecimal();
+        Decimal m = minutes.value.toDecimal();
         if (m >= Decimal::fromInt(60)) {
             m = Decimal::fromInt(59);
             box(AngleMinutesBox) = QStringLiteral("59");
         }
-        Decimal c = ToDecimalOrZero(box(AngleSecondsBox)).toDecimal();
+        Decimal c = seconds.value.toDecimal();
         if (c >= Decimal::fromInt(60)) {
             c = Decimal::fromText(u"59.999999");
             box(AngleSecondsBox) = QStringLiteral("59.999999");
         }
-        const QString packed = TrimBlanks(box(AngleDegreesBox)) + QLatin1Char('.') + FormatNumber(CalcValue(m), u"00")
+        // The whole degrees and "-" for a negative angle ("-0" below one degree).
+        const QString packed = (degrees.negative ? QStringLiteral("-") : QString())
+            + degrees.value.toDecimal().abs().toText() + QLatin1Char('.') + FormatNumber(CalcValue(m), u"00")
             + FormatNumber(CalcValue(c), u"00.000000000000000000000000").remove(QLatin1Char('.'));
-        return DecTidyDms(ToDecimalOrZero(packed));
+        return DecTidyDms(CalcValue(Decimal::fromText(packed)));
     }
 
     // Writes every box but `skip` (0 writes all) from the packed value and the
@@ -137,17 +168,17 @@ private:
 
     void fromDegreesBox()
     {
-        const QString& du = box(AngleDegreesBox);
-        if (du.isEmpty() || du == QStringLiteral("-")) {
-            emptyOthers();
+        AngleBoxReading degrees, minutes, seconds;
+        if (!readTypedNumber(degrees))
             return;
-        }
-        zeroEmptyMinutesAndSeconds();
-        if (du == QStringLiteral("-0") && IsZeroText(box(AngleMinutesBox)) && IsZeroText(box(AngleSecondsBox))) {
+        if (!readMinutesOrSeconds(AngleMinutesBox, minutes) || !readMinutesOrSeconds(AngleSecondsBox, seconds))
+            return;
+        if (box(AngleDegreesBox) == QStringLiteral("-0") && minutes.value.toDecimal().isZero()
+            && seconds.value.toDecimal().isZero()) {
             emptyOthers(); // a negative angle is being typed
             return;
         }
-        const CalcValue packed = packedFromThreeBoxes();
+        const CalcValue packed = packedFromThreeBoxes(degrees, minutes, seconds);
         writeResults(packed, DecDmsToDegrees(packed), 0);
     }
 
@@ -158,34 +189,51 @@ private:
             du = QStringLiteral("0");
         else if (du == QStringLiteral("-"))
             du = QStringLiteral("-0");
-        zeroEmptyMinutesAndSeconds();
-        const CalcValue packed = packedFromThreeBoxes();
+        AngleBoxReading minutes, seconds, degrees;
+        if (!readMinutesOrSeconds(active_, active_ == AngleMinutesBox ? minutes : seconds))
+            return;
+        const int other = active_ == AngleMinutesBox ? AngleSecondsBox : AngleMinutesBox;
+        if (!readMinutesOrSeconds(other, other == AngleMinutesBox ? minutes : seconds) || !read(AngleDegreesBox, degrees))
+            return;
+        const CalcValue packed = packedFromThreeBoxes(degrees, minutes, seconds);
         writeResults(packed, DecDmsToDegrees(packed), active_);
+    }
+
+    // A plain number box that is active: nothing is converted while its
+    // number is still being typed.
+    bool readTypedNumber(AngleBoxReading& reading)
+    {
+        if (!ReadAngleBox(active_, box(active_)).reads() && stillTyping(active_)) {
+            emptyOthers();
+            return false;
+        }
+        return readActive(reading);
     }
 
     void fromPacked()
     {
-        const QString text = box(AnglePackedBox);
-        if (StillTyping(text)) {
-            emptyOthers();
+        AngleBoxReading reading;
+        if (!readTypedNumber(reading))
             return;
-        }
-        const CalcValue packed = DecTidyDms(ToDecimalOrZero(text));
+        const CalcValue packed = DecTidyDms(reading.value);
         writeResults(packed, DecDmsToDegrees(packed), AnglePackedBox);
     }
 
     void fromSymbols()
     {
         const QString text = box(AngleSymbolBox);
-        const QChar last = text.isEmpty() ? QChar() : text.back();
-        if (text.isEmpty() || text == QStringLiteral("-")
-            || (last != kDegreeMark && last != kMinuteMark && last != kSecondMark)) {
+        const QString trimmed = text.trimmed();
+        // Nothing converts until a mark ends the text.
+        if (trimmed.isEmpty() || !IsAngleMark(trimmed.back())) {
             emptyOthers();
             return;
         }
-        // A "′" typed after the first character keeps zero minutes on show.
-        const bool minutesTyped = text.indexOf(kMinuteMark) > 0;
-        const CalcValue packed = DecDmsTextToNumber(text);
+        AngleBoxReading reading;
+        if (!read(AngleSymbolBox, reading))
+            return;
+        // A minute mark typed after the first character keeps zero minutes on show.
+        const bool minutesTyped = text.indexOf(kMinuteMark) > 0 || text.indexOf(QLatin1Char('\'')) > 0;
+        const CalcValue packed = reading.value;
         writeResults(packed, DecDmsToDegrees(packed), AngleSymbolBox);
 
         QString rebuilt = box(AngleDegreesBox) + kDegreeMark;
@@ -198,28 +246,24 @@ private:
 
     void fromDecimalDegrees()
     {
-        const QString text = box(AngleDecimalBox);
-        if (StillTyping(text)) {
-            emptyOthers();
+        AngleBoxReading reading;
+        if (!readTypedNumber(reading))
             return;
-        }
-        const CalcValue degrees = ToDecimalOrZero(text);
-        writeResults(DecDegreesToDms(degrees), degrees, AngleDecimalBox);
+        writeResults(DecDegreesToDms(reading.value), reading.value, AngleDecimalBox);
     }
 
     void fromRadians()
     {
-        const QString text = box(AngleRadianBox);
-        if (StillTyping(text)) {
-            emptyOthers();
+        AngleBoxReading reading;
+        if (!readTypedNumber(reading))
             return;
-        }
-        const CalcValue degrees = ToDecimalOrZero(text).toDecimal() / RadiansPerDegree();
+        const CalcValue degrees = reading.value.toDecimal() / RadiansPerDegree();
         writeResults(DecDegreesToDms(degrees), degrees, AngleRadianBox);
     }
 
     int active_;
     AngleTexts out_;
+    QString note_;
     // The parse of the last packed value written.
     bool negative_ = false;
     CalcValue minutes_, seconds_;
@@ -241,9 +285,52 @@ QString AngleBoxCharacters(int box)
     }
 }
 
-AngleTexts ConvertAngle(int activeBox, const AngleTexts& texts)
+AngleBoxReading ReadAngleBox(int box, QStringView text)
+{
+    switch (box) {
+    case AngleDegreesBox:
+        return ReadNumberBox(text, NumberBox{true, false, -1, 0});
+    case AngleMinutesBox:
+        return ReadNumberBox(text, NumberBox{false, false, -1, 0});
+    case AngleSecondsBox:
+        return ReadNumberBox(text, NumberBox{false, false});
+    case AnglePackedBox:
+        return ReadPackedNumber(text);
+    case AngleSymbolBox:
+        return ReadAngleText(text);
+    default:
+        return ReadNumberBox(text, NumberBox{true, false});
+    }
+}
+
+QString AngleBoxName(int box)
+{
+    switch (box) {
+    case AngleDegreesBox:
+        return QStringLiteral("度分秒①的度");
+    case AngleMinutesBox:
+        return QStringLiteral("度分秒①的分");
+    case AngleSecondsBox:
+        return QStringLiteral("度分秒①的秒");
+    case AnglePackedBox:
+        return QStringLiteral("度分秒②");
+    case AngleSymbolBox:
+        return QStringLiteral("度分秒③");
+    case AngleDecimalBox:
+        return QStringLiteral("百分度型");
+    default:
+        return QStringLiteral("弧度型");
+    }
+}
+
+AngleConversion ConvertAngleBox(int activeBox, const AngleTexts& texts)
 {
     return Conversion(activeBox, texts).run();
+}
+
+AngleTexts ConvertAngle(int activeBox, const AngleTexts& texts)
+{
+    return ConvertAngleBox(activeBox, texts).texts;
 }
 
 QString SymbolOfKey(int qtKey)

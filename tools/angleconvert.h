@@ -8,13 +8,17 @@
 //   4 decimal degrees
 //   5 radians
 //
-// ConvertAngle is the change handling of the box the user is typing in (the
-// active box): it cleans that box's text and works out every other box. When
-// the cleaned text differs from what was typed, a window writes it back into
-// the active box, which runs the change handling once more; that second round
-// gives the same texts and writes nothing.
+// ConvertAngleBox is the change handling of the box the user is typing in (the
+// active box): it reads each box it needs once with the one reader of typed
+// text, cleans the active box's text when it reads (a text that does not read
+// stays exactly as typed) and works out every other box. When the cleaned text
+// differs from what was typed, a window writes it back into the active box,
+// which runs the change handling once more; that second round gives the same
+// texts and writes nothing.
 #include <QString>
 #include <array>
+
+#include "tools/angletext.h"
 
 namespace qy {
 
@@ -37,10 +41,29 @@ constexpr int AnglePackedDecimals = 8;
 // The characters each number box keeps (the symbol box has its own cleaner).
 QString AngleBoxCharacters(int box);
 
+// The reading of a box's text (tools/angletext.h): whole degrees, signed
+// (box 1), whole minutes (6) and seconds (7) without a sign, a packed degree
+// number (2), an angle text with marks (3), decimal degrees and radians (4, 5);
+// no box takes an exponent.
+AngleBoxReading ReadAngleBox(int box, QStringView text);
+// The box's name in a message ("度分秒①的分", "百分度型").
+QString AngleBoxName(int box);
+
+struct AngleConversion {
+    AngleTexts texts;
+    // Empty, or the message on a box whose text does not read: its name, the
+    // text as typed and why ("度分秒②“45.7”的分或秒不小于 60").
+    QString note;
+};
+
 // The seven texts after the active box's text changed to what `texts` holds
-// for it. Texts that are still being typed (empty, "-", "-.", "-0" with zero
-// minutes and seconds, a symbol text not ending in a symbol) and any failure
-// empty the six other boxes.
+// for it. Texts that are still being typed (empty, a sign or a point alone,
+// the beginning of a number the box takes, "-0" with zero minutes and seconds,
+// a symbol text not ending in a mark) empty the six other boxes. A box that
+// does not read keeps its text as typed, the boxes but it and the active one
+// are emptied, and the note names it; so does a failure of the conversion.
+AngleConversion ConvertAngleBox(int activeBox, const AngleTexts& texts);
+// The texts alone.
 AngleTexts ConvertAngle(int activeBox, const AngleTexts& texts);
 
 // The symbol that F5, F6 and F7 append to the symbol box ("°", "′", "″"); an

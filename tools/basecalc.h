@@ -16,6 +16,7 @@
 // cannot read).
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace qy {
@@ -105,6 +106,11 @@ private:
     BaseOperation operation_ = BaseOperation::Add;
     std::optional<FocusRequest> focus_;
 };
+
+// The reading of a base-10 operand (1 or 2) in a compute: empty when it reads
+// as a number (ReadNumber), else the result box's message naming it
+// ("第一个数“-”不是一个数，请修改后再计算。").
+QString DecimalOperandRefusal(int box, QStringView text);
 
 // The note of a base (2, 8, 10, 16).
 QString BaseNote(int base);

@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/powers.h"
+#include "core/typedreading.h"
 
 namespace qy {
 
@@ -114,8 +115,23 @@ QString ResultInBase(const CalcValue& value, int base)
 
 } // namespace
 
+QString DecimalOperandRefusal(int box, QStringView text)
+{
+    const NumberReading reading = ReadNumber(text);
+    if (reading.reads())
+        return QString();
+    return (box == 2 ? QStringLiteral("第二个数") : QStringLiteral("第一个数")) + QStringLiteral("“") + text.toString()
+        + QStringLiteral("”") + TypedFaultWords(reading.fault) + QStringLiteral("，请修改后再计算。");
+}
+
 void BaseCalculator::computeSteps()
 {
+    // A decimal operand that is no number ("-", ".") is named and computes nothing.
+    for (int box = 1; box <= 2 && currentBase_ == 10; ++box) {
+        result_ = DecimalOperandRefusal(box, operandText(box));
+        if (!result_.isEmpty())
+            return;
+    }
     const Decimal a = ReadOperand(operand1_, currentBase_);
     const Decimal b = ReadOperand(operand2_, currentBase_);
     result_ = ResultInBase(Operate(operation_, a, b), currentBase_);

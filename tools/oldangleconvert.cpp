@@ -4,10 +4,10 @@
 #include "core/arithmetic.h"
 #include "core/engine.h"
 #include "core/numbers.h"
-#include "platform/doubles.h"
-#include "platform/numbererror.h"
 
 namespace qy {
+
+const QString OldAngleInputName = QStringLiteral("原始角度数");
 
 namespace {
 
@@ -24,38 +24,53 @@ const CalcValue& RadiansPerDegree()
     return v;
 }
 
+const char16_t* const kCaptions[] = {nullptr,          u"弧度==>度分秒", u"弧度==>百分度", u"百分度==>度分秒",
+                                     u"百分度==>弧度", u"度分秒==>弧度", u"度分秒==>百分度"};
+
+OldAngleConversion Refused(const QString& input, const AngleBoxReading& reading)
+{
+    OldAngleConversion c;
+    c.input = input;
+    c.refusal = AngleBoxMessage(OldAngleInputName, input, reading.words) + QStringLiteral("，请修改后再转换。");
+    return c;
+}
+
 } // namespace
+
+AngleBoxReading ReadOldAngleInput(int button, const QString& input)
+{
+    return button >= 5 ? ReadPackedNumber(input) : ReadNumberBox(input, NumberBox{});
+}
 
 OldAngleConversion ConvertOldAngle(int button, const QString& input)
 {
     ResetCalcState();
-    const CalcValue x = ToCalcNumber(CalcValue(input));
+    button = button < 1 || button > 6 ? 6 : button;
+    const AngleBoxReading reading = ReadOldAngleInput(button, input);
+    if (!reading.reads())
+        return Refused(input, reading);
+    const CalcValue& x = reading.value;
     OldAngleConversion c;
+    c.caption = QString::fromUtf16(kCaptions[button]);
     c.input = ValueText(x);
     CalcValue result;
     switch (button) {
     case 1:
-        c.caption = QStringLiteral("弧度==>度分秒");
         result = DecDegreesToDms(CalcMultiply(x, DegreesPerRadian()));
         break;
     case 2:
-        c.caption = QStringLiteral("弧度==>百分度");
         result = CalcMultiply(x, DegreesPerRadian());
         break;
     case 3:
-        c.caption = QStringLiteral("百分度==>度分秒");
         result = DecDegreesToDms(x);
         break;
     case 4:
-        c.caption = QStringLiteral("百分度==>弧度");
         result = CalcMultiply(x, RadiansPerDegree());
         break;
     case 5:
-        c.caption = QStringLiteral("度分秒==>弧度");
         result = DecDmsToRadians(x);
         break;
     default:
-        c.caption = QStringLiteral("度分秒==>百分度");
         result = DecDmsToDegrees(x);
         break;
     }
@@ -63,21 +78,25 @@ OldAngleConversion ConvertOldAngle(int button, const QString& input)
     return c;
 }
 
-QString OldSymbolTextToPacked(const QString& input)
+OldAngleConversion OldSymbolTextToPacked(const QString& input)
 {
-    return ValueText(DecDmsTextToNumber(CalcValue(input)));
+    const AngleBoxReading reading = ReadAngleText(input);
+    if (!reading.reads())
+        return Refused(input, reading);
+    OldAngleConversion c;
+    c.input = input;
+    c.result = ValueText(reading.value);
+    return c;
 }
 
 OldAngleConversion OldPackedToSymbolText(const QString& input)
 {
+    const AngleBoxReading reading = ReadPackedNumber(input);
+    if (!reading.reads())
+        return Refused(input, reading);
     OldAngleConversion c;
-    try {
-        c.input = DoubleToText(LeadingNumber(input));
-    } catch (const NumberError&) {
-        c.input = input; // an exponent beyond the double's range: nothing to convert
-        return c;
-    }
-    c.result = DecDmsNumberToText(CalcValue(c.input));
+    c.input = ValueText(reading.value);
+    c.result = DecDmsNumberToText(reading.value);
     return c;
 }
 

@@ -10,7 +10,6 @@
 #include "core/rounding.h"
 #include "core/statistics.h"
 #include "core/textnorm.h"
-#include "platform/doubles.h"
 #include "tools/columnarrays.h"
 #include "tools/texttable.h"
 
@@ -186,14 +185,18 @@ QString LeftOutCellsMessage()
 {
     if (TiQvLeftOutCount == 0)
         return QString();
-    const TiQvLeftOutCell& first = TiQvFirstLeftOut;
-    return QStringLiteral("有 %1 个数据没有参加统计（不是数字，或超出数值范围）。\r\n"
-                          "第一个在第 %2 行第 %3 项（第 %4 列数字）：“%5”%6。")
-        .arg(TiQvLeftOutCount)
-        .arg(first.row)
-        .arg(first.field)
-        .arg(first.column)
-        .arg(first.text, first.outOfRange ? QStringLiteral("超出数值范围") : QStringLiteral("不是数字"));
+    QString message = TiQvLeftOutCount > int(TiQvLeftOutCells.size())
+        ? QStringLiteral("有 %1 个数据没有参加统计，前 %2 个是：").arg(TiQvLeftOutCount).arg(TiQvLeftOutCells.size())
+        : QStringLiteral("有 %1 个数据没有参加统计：").arg(TiQvLeftOutCount);
+    for (std::size_t i = 0; i < TiQvLeftOutCells.size(); ++i) {
+        const TiQvLeftOutCell& cell = TiQvLeftOutCells[i];
+        message += QStringLiteral("\r\n第 %1 行第 %2 项").arg(cell.row).arg(cell.field);
+        if (cell.column > 0)
+            message += QStringLiteral("（第 %1 列数字）").arg(cell.column);
+        message += QStringLiteral("：“") + cell.text + QStringLiteral("”") + TypedFaultWords(cell.fault)
+            + (i + 1 < TiQvLeftOutCells.size() ? QStringLiteral("；") : QStringLiteral("。"));
+    }
+    return message;
 }
 
 OtherShapeRows RowsOfAnotherShape(const QString& format)
@@ -226,14 +229,14 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
             firstSeen = true;
             firstFields = fields;
             for (const int slot : textSlots) {
-                if (IsPresentValue(row[slot]) && !IsNumberText(row[slot]))
+                if (IsPresentValue(row[slot]) && !ReadTableField(row[slot], row.pasted).reads())
                     textInFirst.push_back(slot);
             }
             continue;
         }
         bool other = fields < firstFields;
         for (std::size_t i = 0; i < textInFirst.size() && !other; ++i)
-            other = IsNumberText(row[textInFirst[i]]);
+            other = ReadTableField(row[textInFirst[i]], row.pasted).reads();
         if (other && rows.count++ == 0)
             rows.first = r;
     }

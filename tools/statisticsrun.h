@@ -62,7 +62,8 @@ ColumnStatisticTexts ColumnStatistics(int column, int decimals);
 QString NoNumberColumnMessage(int leadingTextColumns);
 
 // The message on the cells that the last table build left out of their
-// columns (TiQvLeftOutCount, TiQvFirstLeftOut); empty when it left none out.
+// columns: how many, and the first few (TiQvLeftOutCells) by row, field and
+// column with the reason each does not read; empty when it left none out.
 QString LeftOutCellsMessage();
 
 // The rows of the last split that hold a value and are read otherwise than

@@ -5,7 +5,6 @@
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/rounding.h"
-#include "platform/doubles.h"
 #include "platform/text.h"
 #include "tools/columnarrays.h"
 
@@ -16,7 +15,7 @@ int TiQvRowCount = 0;
 QString TiQvSeparator;
 std::array<int, TiQvSlotCount + 1> SlotWidths{};
 int TiQvLeftOutCount = 0;
-TiQvLeftOutCell TiQvFirstLeftOut;
+std::vector<TiQvLeftOutCell> TiQvLeftOutCells;
 
 namespace {
 
@@ -56,6 +55,45 @@ int Widen(int slot, const QString& trimmed)
 bool IsPresentTrimmed(QStringView trimmed)
 {
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
+}
+
+// True when the text is made of the ASCII characters of a number alone (digits,
+// point, signs, "E"): for a text that reads as a number, the text that was read.
+bool IsAsciiNumberText(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'E' || u == u'e'))
+            return false;
+    }
+    return true;
+}
+
+// The calculation number of a trimmed text that reads as a number: what
+// ToCalcNumber makes of the text that was read. A plain decimal written as
+// typed is read without a text; a text made of a number's ASCII characters is
+// itself the text read; any other (full-width forms, thousands separators)
+// gives the reading's plain text.
+CalcValue NumberOfReading(const QString& trimmed, const NumberReading& reading)
+{
+    if (IsAsciiNumberText(trimmed)) {
+        if (const std::optional<Decimal> plain = PlainDecimalReading(trimmed))
+            return CalcValue(*plain);
+        return ToCalcNumber(CalcValue(trimmed));
+    }
+    return ToCalcNumber(CalcValue(reading.plain()));
+}
+
+// True when one of the row's fields, as the output writes them, holds the
+// separator character.
+bool FieldsHoldSeparator(const TiQvRow& row, const QString& format, char16_t separator)
+{
+    for (const QChar c : format) {
+        const int slot = c >= u'1' && c <= u'9' ? c.unicode() - u'0' : 0;
+        if (slot && row[slot].contains(QChar(separator)))
+            return true;
+    }
+    return false;
 }
 
 // The output text, written character by character into a buffer that grows
@@ -130,6 +168,11 @@ QString TableSeparator(const QString& separator)
     return separator;
 }
 
+NumberReading ReadTableField(QStringView text, bool pastedRow)
+{
+    return pastedRow ? ReadTableCell(text) : ReadNumber(text);
+}
+
 bool IsPresentValue(const QString& value)
 {
     return IsPresentTrimmed(TrimBlanksView(value));
@@ -171,19 +214,33 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     };
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
     qsizetype field = 0; // 0-based field number within the row
-    auto endRow = [&row, &filled, &field, &rowAt] {
+    // A line that holds a TAB is a pasted table's row, split at its TABs only:
+    // a line is split at the separator until a TAB turns up in it, and then
+    // split again from its start at its TABs.
+    bool pasted = false;
+    qsizetype lineStart = 0;
+    auto endRow = [&row, &filled, &field, &rowAt, &pasted] {
         TiQvRow& current = rowAt(row);
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             if (!(filled & (1u << slot)))
                 current[slot].clear();
         }
         current.fieldCount = static_cast<int>(field) + 1;
+        current.pasted = pasted;
         filled = 0;
     };
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
         const char16_t c = chars[p];
-        const bool atSeparator = c == sepChar || c == u'\t';
+        if (c == u'\t' && !pasted) {
+            pasted = true;
+            filled = 0;
+            field = 0;
+            start = lineStart;
+            p = lineStart - 1;
+            continue;
+        }
+        const bool atSeparator = pasted ? c == u'\t' : c == sepChar;
         if (c != u'\r' && !atSeparator)
             continue;
         if (const int slot = SlotOf(format, field)) {
@@ -207,8 +264,9 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             break;
         if (chars[p + 1] == u'\n')
             ++p;
-        start = p + 1;
+        start = lineStart = p + 1;
         field = 0;
+        pasted = false;
         ++row;
     }
     TiQvRows.resize(static_cast<std::size_t>(row) + 1);
@@ -236,7 +294,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     }
     SlotWidths.fill(0);
     TiQvLeftOutCount = 0;
-    TiQvFirstLeftOut = TiQvLeftOutCell();
+    TiQvLeftOutCells.clear();
     // The display width of every present value, by row and slot, for the output.
     // Kept between runs: a long table's widths are not allocated afresh.
     static std::vector<int> widths;
@@ -271,25 +329,31 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             }
             if (trimmed.size() != value.size())
                 value = trimmed.toString(); // a number's slot keeps its text trimmed
-            // ToCalcNumber reads the trimmed text in any case; the number's
-            // text comes back trimmed. A decimal whose text is the trimmed text
-            // itself (a plain number as typed) keeps that text, all of it ASCII.
+            // No number, or one that could not be read as itself: the cell
+            // keeps its text and stays out of its column.
+            auto leaveOut = [&](TypedFault fault) {
+                if (TiQvLeftOutCount++ < TiQvLeftOutKept)
+                    TiQvLeftOutCells.push_back({r, FieldOfSlot(format, slot), slot <= 6 ? slot - 1 : 0, value, fault});
+                widthOf(r, slot) = Widen(slot, value);
+            };
+            // The common cell, a plain decimal written as its own text ("-12.5",
+            // at most 28 digits), is read in the one scan that builds its
+            // decimal and keeps its text: every such text reads as that number
+            // to ReadTableField too. Any other is read by ReadTableField, which
+            // decides, and its number is the calculation number of what it read.
             if (const std::optional<Decimal> own = OwnDecimalReading(value)) {
                 keep(r, slot, value, static_cast<int>(value.size()), *own);
                 continue;
             }
-            const std::optional<Decimal> plain = PlainDecimalReading(value);
+            const NumberReading reading = ReadTableField(value, row.pasted);
+            if (!reading.reads()) {
+                leaveOut(reading.fault);
+                continue;
+            }
             const int errorsBefore = CalcErrorCount;
-            CalcValue number = plain ? CalcValue(*plain)
-                : IsNumberText(value) ? ToCalcNumber(CalcValue(value))
-                                      : CalcValue();
-            // No number, or one that could not be read as itself: the cell
-            // keeps its text and stays out of its column.
+            CalcValue number = NumberOfReading(value, reading);
             if (number.isEmpty() || CalcErrorCount > errorsBefore) {
-                if (TiQvLeftOutCount++ == 0)
-                    TiQvFirstLeftOut = {r, FieldOfSlot(format, slot), slot <= 6 ? slot - 1 : 0, value,
-                                        !number.isEmpty()};
-                widthOf(r, slot) = Widen(slot, value);
+                leaveOut(TypedFault::BeyondRange);
                 continue;
             }
             if (number.isDecimal()) {
@@ -316,13 +380,14 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     RowWriter out(qsizetype(TiQvRowCount) * rowWidth);
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        const char16_t rowSep = row.pasted && FieldsHoldSeparator(row, format, sepChar) ? u'\t' : sepChar;
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
             const QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
             if (!aligned || slot == 0) {
                 out.room(v.size() + 1);
                 out.put(v);
-                out.put(sepChar);
+                out.put(rowSep);
                 continue;
             }
             const int known = widthOf(r, slot);
@@ -337,7 +402,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 out.put(v);
             }
             out.put(u' ');
-            out.put(sepChar);
+            out.put(rowSep);
         }
         out.chop();
         out.room(2);

@@ -8,18 +8,22 @@
 // feeds no column). A format is a text of digits: its j-th digit names the slot
 // that receives the j-th field of every row; 0, or a field beyond the format, is
 // dropped. Rows end at every CR (an LF right after it belongs to the line end; an
-// LF on its own is an ordinary character). A TAB separates fields like the
-// separator, whichever separator is chosen: a spreadsheet's copy gives its columns.
+// LF on its own is an ordinary character). A line that holds a TAB is a row of a
+// pasted table (a spreadsheet's copy): it is split at its TABs only, whichever
+// separator is chosen, and its number cells may be written with thousands
+// separators ("1,000", "12,500.5"). Any other line is split at the separator.
 //
 // Separator rule (both routines apply it to their argument): an empty text,
 // "TAB" in any case or any text longer than one character stands for the TAB
 // character; the full-width space stands for the blank; any other character is
 // itself. A blank separator switches alignment off.
 //
-// A numeric slot's text that does not read as a number (IsNumberText), or reads
-// as one beyond the range of the calculation numbers, is no value of its
-// column: it stays in its slot as typed, and the build counts it and keeps
-// where the first one is.
+// A numeric slot's text is read once by the one reader of typed numbers
+// (ReadTableField: ReadTableCell in a pasted table's row, ReadNumber in any
+// other). A text that does not read as a number, or reads as one beyond the
+// range of the calculation numbers, is no value of its column: it stays in its
+// slot as typed, and the build counts it and keeps where the first few are and
+// why they do not read.
 //
 // Call SplitTextTable first, then BuildColumnArrays with TiQvSeparator and the
 // same format. Both clear the calculation error state first; what the
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "core/statistics.h" // CalcArray
+#include "core/typedreading.h"
 
 namespace qy {
 
@@ -38,6 +43,7 @@ constexpr int TiQvSlotCount = 9;
 struct TiQvRow {
     std::array<QString, TiQvSlotCount> values;
     int fieldCount = 0; // the fields the row had in the text (an empty line has one)
+    bool pasted = false; // the line held a TAB: split at TABs only, a pasted table's row
     QString& operator[](int slot) { return values[static_cast<std::size_t>(slot - 1)]; }
     const QString& operator[](int slot) const { return values[static_cast<std::size_t>(slot - 1)]; }
 };
@@ -53,15 +59,22 @@ extern std::array<int, TiQvSlotCount + 1> SlotWidths;
 
 // A numeric slot's text that the last build left out of its column.
 struct TiQvLeftOutCell {
-    int row = 0;             // the row, 1..TiQvRowCount
-    int field = 0;           // the field's place in its row, 1-based
-    int column = 0;          // the number column 1..5 it stands in; 0 for slot 7
-    QString text;            // as it stands in the slot
-    bool outOfRange = false; // a number beyond the range rather than no number
+    int row = 0;    // the row, 1..TiQvRowCount
+    int field = 0;  // the field's place in its row, 1-based
+    int column = 0; // the number column 1..5 it stands in; 0 for slot 7
+    QString text;   // as it stands in the slot
+    TypedFault fault = TypedFault::NotNumber; // why it does not read (BeyondRange: a number beyond the range)
 };
-// How many cells the last build left out, and the first of them (row order).
+// How many cells the last build left out, and the first TiQvLeftOutKept of
+// them in row order.
+constexpr int TiQvLeftOutKept = 3;
 extern int TiQvLeftOutCount;
-extern TiQvLeftOutCell TiQvFirstLeftOut;
+extern std::vector<TiQvLeftOutCell> TiQvLeftOutCells;
+
+// The reading of a numeric field's text: ReadTableCell for a cell of a pasted
+// table's row (thousands separators in groups of three read), ReadNumber for
+// a field of a line split at the chosen separator.
+NumberReading ReadTableField(QStringView text, bool pastedRow);
 
 // The separator that a separator argument stands for.
 QString TableSeparator(const QString& separator);
@@ -70,10 +83,14 @@ QString TableSeparator(const QString& separator);
 bool IsPresentValue(const QString& value);
 
 void SplitTextTable(const QString& text, const QString& separator, const QString& format);
-// Evaluates the numeric slots (ToCalcNumber, written back as the number's text;
-// a cell left out keeps its text), fills ColumnValues, ColumnCounts, SlotWidths,
-// TiQvLeftOutCount and TiQvFirstLeftOut, and returns the rows in the
-// order of the format, each ending in CR LF; `align` lines the columns up.
+// Reads the numeric slots (ReadTableField; the number that reads becomes a
+// calculation number, ToCalcNumber of the text read, and is written back as its
+// text; a cell left out keeps its text), fills ColumnValues, ColumnCounts,
+// SlotWidths, TiQvLeftOutCount and TiQvLeftOutCells, and returns the rows in the
+// order of the format, each ending in CR LF; `align` lines the columns up. The
+// fields of a row are joined by the separator; a pasted table's row whose
+// fields hold the separator character is joined by TABs, so that splitting
+// the output again gives the same fields.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
 // The same, handing out beside the column values the calculation numbers whose
 // texts they are: numbers[k][i] is the number of ColumnValues[k][i] for i up to

@@ -120,8 +120,10 @@ void FormZB2::wireHandlers()
         TargetMeridian = ShowChosenMeridian(Combo2, LabCom2, true);
         ClearResults();
     });
-    AttachNumberBoxMask(TextX1, QStringLiteral("-0.000"), 8, [this] { ClearResults(); });
-    AttachNumberBoxMask(TextY1, QStringLiteral("0.000"), 6, [this] { ClearResults(); });
+    AttachNumberBoxMask(TextX1, QString::fromLatin1(ZoneChangeXBox.pattern), ZoneChangeXBox.integerDigits,
+                        [this] { ClearResults(); });
+    AttachNumberBoxMask(TextY1, QString::fromLatin1(ZoneChangeYBox.pattern), ZoneChangeYBox.integerDigits,
+                        [this] { ClearResults(); });
     connect(dcButton4, &QPushButton::clicked, this, [this] { ChangeZoneSinglePoint(); });
 }
 

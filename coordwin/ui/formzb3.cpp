@@ -10,7 +10,6 @@
 #include "coordwin/coordtables.h"
 #include "coordwin/ui/coordgrids.h"
 #include "coordwin/workareafit.h"
-#include "core/textnorm.h"
 #include "geodesy/ellipsoid.h"
 #include "platform/doubles.h"
 #include "platform/host.h"
@@ -49,23 +48,6 @@ QLineEdit* AddBox(QWidget* parent, const QString& name, int left, int top, int w
     e->setAlignment(Qt::AlignRight);
     PlaceAt(e, left, top, width, 330);
     return e;
-}
-
-// The pattern and integer characters of a point box's mask, by its coordinate.
-struct PointMask {
-    QString pattern;
-    int integers;
-};
-PointMask MaskOf(int coordinate) // 0 X, 1 Y, 2 H
-{
-    switch (coordinate) {
-    case 0:
-        return {QStringLiteral("-0.000"), 7};
-    case 1:
-        return {QStringLiteral("0.000"), 6};
-    default:
-        return {QStringLiteral("-0.000"), 4};
-    }
 }
 
 const QColor kTitleColour = BgrColour(0x00C00000);
@@ -170,8 +152,9 @@ void FormZB3::buildPointFrames()
                                                    .arg(QLatin1Char(sides[side])),
                                         lefts[c], top, widths[c]);
                 box->setToolTip(QStringLiteral("有些特殊符号可自动转换为数字"));
-                const PointMask mask = MaskOf(c);
-                AttachCoordinateMask(box, mask.pattern, mask.integers);
+                const CoordNumberBox takes = ControlPointBox(c);
+                // A typo stays as typed, for the compute-and-save button to name.
+                AttachNumberBoxMask(box, QString::fromLatin1(takes.pattern), takes.integerDigits);
                 PointBoxes[size_t(9 * side + 3 * point + c)] = box;
             }
         }
@@ -403,6 +386,10 @@ bool FormZB3::ReadControlPoints(int count)
     for (size_t i = 0; i < texts.size(); ++i)
         texts[i] = PointBox(WorkAreaParameter(WpX1A + int(i)))->text();
     const ControlPointReading r = qy::ReadControlPoints(texts, count);
+    if (!r.ok) {
+        ShowMessage(r.refusal); // every box and the record keep what they held
+        return false;
+    }
     auto& p = CurrentWorkArea.WorkAreaParameters;
     const auto show = [&](const std::array<QString, ControlPointReading::Boxes>& shown, bool values) {
         for (size_t i = 0; i < shown.size(); ++i) {
@@ -422,18 +409,23 @@ bool FormZB3::ReadControlPoints(int count)
 
 void FormZB3::FillWorkAreaCentre()
 {
-    const double meridian = MeridianOfItem(ComboLeft->currentText());
     const int count = ChosenPointCount();
     CurrentWorkArea.WorkAreaPointCount = short(count);
-    double x = 0, y = 0;
-    for (int point = 0; point < count; ++point) {
-        try {
-            x += LeadingNumber(PointBox(WorkAreaParameter(WpX1A + 3 * point))->text());
-            y += LeadingNumber(PointBox(WorkAreaParameter(WpY1A + 3 * point))->text());
-        } catch (const NumberError&) {
-        }
+    std::array<QString, ControlPointReading::Boxes> texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = PointBox(WorkAreaParameter(WpX1A + int(i)))->text();
+    const MeanPoint mean = ReadSideAMean(texts, count);
+    if (!mean.refusal.isEmpty()) {
+        ShowMessage(mean.refusal); // the centre boxes keep what they show
+        return;
     }
-    const PackedCentre centre = WorkAreaCentre(SideATypeCode, meridian, x / count, y / count);
+    ShowAreaCentre(mean.x, mean.y);
+}
+
+void FormZB3::ShowAreaCentre(double meanX, double meanY)
+{
+    const double meridian = MeridianOfItem(ComboLeft->currentText());
+    const PackedCentre centre = WorkAreaCentre(SideATypeCode, meridian, meanX, meanY);
     TextZxX->setText(PackedCentreText(centre.latitude));
     TextZxY->setText(PackedCentreText(centre.longitude));
 }

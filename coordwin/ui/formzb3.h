@@ -110,6 +110,8 @@ private:
     // The number of the selected point-count option, 1..3 (1 when none is).
     int ChosenPointCount() const;
     void ShowParameterTexts(int count);
+    // The centre of the side-A mean point in the centre boxes.
+    void ShowAreaCentre(double meanX, double meanY);
 };
 
 } // namespace qy

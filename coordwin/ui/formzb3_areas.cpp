@@ -115,9 +115,9 @@ void FormZB3::ApplyFixedLevel(int level)
     if (level >= 2)
         ComboLeiXing->setEnabled(false);
     if (level >= 3) {
-        // The point boxes keep nothing of a text without digits: they end up empty.
+        // The point boxes show nothing of the hidden values: they end up empty.
         for (QLineEdit* box : PointBoxes)
-            SetBoxText(box, kHidden);
+            SetBoxText(box, QString());
         for (QLineEdit* box : {TextA1, TextA2, TextA3, TextB1, TextB2, TextB3, TextZZ})
             box->setText(kHidden);
     }
@@ -151,7 +151,8 @@ void FormZB3::Command计算保存_Click()
         return;
     }
     ResetCalcState();
-    ReadControlPoints(count);
+    if (!ReadControlPoints(count))
+        return; // a box that does not hold a number it takes: named, nothing fitted or saved
 
     const auto& p = w.WorkAreaParameters;
     double smallestY = p[WpY1A];
@@ -162,7 +163,12 @@ void FormZB3::Command计算保存_Click()
                     + QStringLiteral("也就是不小于 100 000 米，请检查并修改！"));
         return;
     }
-    FillWorkAreaCentre();
+    double sumX = 0, sumY = 0;
+    for (int point = 0; point < count; ++point) {
+        sumX += p[WpX1A + 3 * point];
+        sumY += p[WpY1A + 3 * point];
+    }
+    ShowAreaCentre(sumX / count, sumY / count);
 
     const WorkAreaFit fit = FitWorkArea(count, ControlPoints::FromRecord(w));
     for (const QString& message : fit.messages)

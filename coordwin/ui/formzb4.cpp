@@ -235,13 +235,13 @@ void FormZB4::ComputeGpsShift()
     GpsBoxTexts texts;
     for (int box = 0; box < GpsBoxCount; ++box)
         texts[size_t(box)] = inputs_[size_t(box)]->text();
-    const QString unread = GpsUnreadBoxes(texts);
-    if (!unread.isEmpty()) {
+    const GpsInputs in = ReadGpsInputs(texts, ComboLeft->currentText());
+    if (!in.refusal.isEmpty()) {
         ClearResults();
-        ShowMessage(unread, kMessageTitle);
+        ShowMessage(in.refusal, kMessageTitle);
         return;
     }
-    const GpsInputs in = ReadGpsInputs(texts);
+    CentralMeridian = in.meridian;
     for (int box = 0; box < GpsBoxCount; ++box)
         SetBoxText(inputs_[size_t(box)], in.texts[size_t(box)]);
     MeasuredLat = in.measuredLat;
@@ -251,7 +251,7 @@ void FormZB4::ComputeGpsShift()
     KnownY = in.knownY;
     KnownHeight = in.knownHeight;
 
-    const GpsShift shift = qy::ComputeGpsShift(TypeCode, CentralMeridian, in);
+    const GpsShift shift = qy::ComputeGpsShift(TypeCode, in);
     if (!shift.refusal.isEmpty()) {
         ClearResults();
         ShowMessage(shift.refusal, kMessageTitle);

@@ -244,6 +244,14 @@ void FormZbZiYou::FollowLeftGridSystem()
 
 void FormZbZiYou::Convert()
 {
+    // The boxes first: a box that does not read is named, kept as typed, and
+    // nothing is converted.
+    const FreeMeridianBoxes boxes = ReadFreeMeridianBoxes(TextNsX->text(), ComboLeft->currentText());
+    if (!boxes.refusal.isEmpty()) {
+        ShowMessage(boxes.refusal);
+        return;
+    }
+    CentralMeridian = boxes.meridian;
     BusyPointer busy;
     FlexGrid1->ZovText1False();
     FlexGrid2->ZovText1False();
@@ -267,9 +275,9 @@ void FormZbZiYou::Convert()
         FlexGrid2->setZovZbXing(1);
     const short targetForm = FlexGrid2->ZovZbXing();
 
-    const QString offset = ConvertFreeMeridianList(CoordinateTypeCodes.at(TypeIndex), TextNsX->text(),
-                                                   CentralMeridian, direction, sourceForm, targetForm, &unread);
-    SetBoxText(TextNsX, offset);
+    ConvertFreeMeridianList(CoordinateTypeCodes.at(TypeIndex), boxes.falseNorthing.metres, CentralMeridian,
+                            direction, sourceForm, targetForm, &unread);
+    SetBoxText(TextNsX, boxes.falseNorthing.text);
     FlexGrid2->ZovGridFromShuZu();
     if (unread.count() > 0)
         ShowMessage(UnreadRowsMessage(unread.rows(), true, sourceForm));

@@ -85,9 +85,12 @@ void AttitudeWindow::gridEntered()
 
 void AttitudeWindow::gridLeft()
 {
-    // A cell that does not read is kept as typed: nothing is tidied or read;
-    // the run names it.
-    m_points = UnreadGridCell(FlexGrid1).isEmpty() ? ReadGridPoints(FlexGrid1) : FieldPoints();
+    // Rows that do not read are kept as typed: nothing is tidied or listed;
+    // the run names them.
+    const PointRowsReading reading = ReadGridRows(FlexGrid1);
+    if (reading.refusal.isEmpty())
+        TidyReadGrid(FlexGrid1);
+    m_points = reading.points;
     ComboID->clear();
     for (const QString& id : m_points.ids)
         ComboID->addItem(id);
@@ -99,19 +102,21 @@ void AttitudeWindow::gridLeft()
 void AttitudeWindow::run()
 {
     BusyPointer busy;
-    const QString unread = UnreadGridCell(FlexGrid1);
-    if (!unread.isEmpty()) {
+    const PointRowsReading reading = ReadGridRows(FlexGrid1);
+    if (!reading.refusal.isEmpty()) {
         m_points = FieldPoints();
         ComboID->clear();
         SetCrLfText(Text2, QStringLiteral(" "));
-        ShowMessage(unread, windowTitle());
+        ShowMessage(reading.refusal, windowTitle());
         return;
     }
+    TidyReadGrid(FlexGrid1);
+    m_points = reading.points;
+    // The list holds the points read when the grid lost the focus, which are
+    // these; while the grid keeps the focus no point is chosen: the first begins.
     int first = ComboID->currentIndex();
-    if (first < 0) { // no point chosen while the grid kept the focus: read it now, from the first
-        m_points = ReadGridPoints(FlexGrid1);
+    if (first < 0 || first >= m_points.count())
         first = 0;
-    }
     SetCrLfText(Text2, AttitudeReport(m_points, first));
 }
 

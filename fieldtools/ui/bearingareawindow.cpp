@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <array>
 
 #include "core/numbertext.h"
 #include "fieldtools/bearings.h"
@@ -129,10 +128,12 @@ BearingAreaWindow::BearingAreaWindow(QWidget* parent) : QDialog(parent)
 
 QString BearingAreaWindow::readCornerPoints()
 {
-    // A cell that does not read is kept as typed: nothing is tidied or read.
-    const QString unread = UnreadGridCell(FlexGrid1);
-    m_corners = unread.isEmpty() ? ReadGridPoints(FlexGrid1) : FieldPoints();
-    return unread;
+    // Rows that do not read are kept as typed: nothing is tidied or read.
+    const PointRowsReading reading = ReadGridRows(FlexGrid1);
+    if (reading.refusal.isEmpty())
+        TidyReadGrid(FlexGrid1);
+    m_corners = reading.points;
+    return reading.refusal;
 }
 
 void BearingAreaWindow::gridEntered()
@@ -184,23 +185,30 @@ void BearingAreaWindow::idCheckClicked()
 void BearingAreaWindow::run()
 {
     BusyPointer busy;
-    const QString unread = readCornerPoints();
-    if (!unread.isEmpty()) {
-        gridEntered(); // no results of an earlier run stay beside the changed cells
-        ShowMessage(unread, QStringLiteral("方位与面积"));
+    const PointRowsReading corners = ReadGridRows(FlexGrid1);
+    const BasePointReading base = corners.refusal.isEmpty() ? ReadBasePoint({TextX->text(), TextY->text(), TextZ->text()})
+                                                            : BasePointReading();
+    const QString refusal = !corners.refusal.isEmpty() ? corners.refusal : base.refusal;
+    if (!refusal.isEmpty()) {
+        // Every cell and box stays as the user left it; no results of an
+        // earlier run stay beside them.
+        m_corners = FieldPoints();
+        gridEntered();
+        ShowMessage(refusal, windowTitle());
         return;
     }
+    TidyReadGrid(FlexGrid1);
+    m_corners = corners.points;
     const BlockFigures figures = BlockFigureTexts(m_corners);
     Label2->setText(figures.count);
     Label4->setText(figures.hectares);
     Label6->setText(figures.mu);
     PictSC->drawBlock(m_corners, CheckID->isChecked());
-    std::array<QString, 3> base{TextX->text(), TextY->text(), TextZ->text()};
-    const QString table = BuildBearingTable(m_corners, base);
+    const QString table = BuildBearingTable(m_corners, base.value);
     if (m_corners.count() > 0) {
-        SetBoxText(TextX, base[0]);
-        SetBoxText(TextY, base[1]);
-        SetBoxText(TextZ, base[2]);
+        SetBoxText(TextX, DefaultNumberText(CalcValue(base.value[0])));
+        SetBoxText(TextY, DefaultNumberText(CalcValue(base.value[1])));
+        SetBoxText(TextZ, DefaultNumberText(CalcValue(base.value[2])));
     }
     SetCrLfText(Text2, table);
     dcBut打印->setEnabled(m_corners.count() > 0);

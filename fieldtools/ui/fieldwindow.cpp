@@ -50,25 +50,26 @@ void SetUpPointGrid(FlexGrid* grid)
     });
 }
 
-QString UnreadGridCell(const FlexGrid* grid)
+PointRowsReading ReadGridRows(FlexGrid* grid)
 {
+    if (grid->isTextView())
+        grid->ZovGridToText(); // takes in what the user typed there
+    grid->setZovZbXing(0);
     GridRow header;
     std::vector<GridRow> rows(size_t(std::max(grid->rows() - 1, 0)));
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < FlexGrid::cols(); ++c) {
         header[size_t(c)] = grid->cellText(0, c);
         for (size_t r = 0; r < rows.size(); ++r)
             rows[r][size_t(c)] = grid->cellText(int(r) + 1, c);
     }
-    return UnreadPointCell(header, rows);
+    return ReadPointRows(header, rows, grid->ZovShunXu() == 1);
 }
 
-FieldPoints ReadGridPoints(FlexGrid* grid)
+void TidyReadGrid(FlexGrid* grid)
 {
-    grid->setZovZbXing(0);
     grid->ZovGridMyChuLi();
     grid->ZovGridToShuZu();
     GridTextToNumbers(0);
-    return PointsFromGridArrays();
 }
 
 } // namespace qy

@@ -42,12 +42,13 @@ GridNotes AddGridNotes(QWidget* window, int top, int width);
 // a message says so and the type goes back to plane grid coordinates.
 void SetUpPointGrid(FlexGrid* grid);
 
-// The grid's points: plane grid type, every cell tidied, copied into the
-// shared point arrays and read as numbers (rows with X and Y, at most 999,
-// blank IDs made "D" and the row number).
-FieldPoints ReadGridPoints(FlexGrid* grid);
-// UnreadPointCell of the grid's cells as shown: the message naming the first
-// coordinate or height cell that does not read as one number; empty when all do.
-QString UnreadGridCell(const FlexGrid* grid);
+// The grid's point rows as the user left them, read once for a run: the text
+// view, when it is shown, is taken in first; the grid's type is set to plane
+// grid coordinates; then ReadPointRows of every row. Nothing is rewritten.
+PointRowsReading ReadGridRows(FlexGrid* grid);
+// After rows that read: the grid tidies its cells (numbers in its patterns,
+// generated IDs for rows without one) and copies them into the shared point
+// arrays, as every window that computes with its grid leaves them.
+void TidyReadGrid(FlexGrid* grid);
 
 } // namespace qy

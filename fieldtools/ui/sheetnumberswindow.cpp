@@ -16,7 +16,7 @@
 #include "fieldtools/sheetentry.h"
 #include "fieldtools/sheetneighbourhood.h"
 #include "fieldtools/sheetscales.h"
-#include "platform/doubles.h"
+#include "platform/host.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"
@@ -61,16 +61,6 @@ QFrame* MakeLine(QWidget* parent, const QRect& place)
     line->setGeometry(place);
     line->setStyleSheet(QStringLiteral("background-color: #000080;"));
     return line;
-}
-
-// The shortest text of the leading number of a text (0 when there is none).
-QString ShortestNumberText(const QString& text)
-{
-    try {
-        return DoubleToText(LeadingNumber(text));
-    } catch (const NumberError&) {
-        return QStringLiteral("0");
-    }
 }
 
 } // namespace
@@ -412,38 +402,36 @@ void SheetNumbersWindow::TypedCodeToCentre()
     for (int i = 0; i < 6; ++i)
         SetBoxText(positionBoxes(i), QString());
     ResetCalcState();
-    // A blank row letter, or one beyond "V", names no band.
+    // A code that does not read gives no centre: the conversion names what is wrong.
+    const CodeFieldReading column = ReadCodeField(TextID1->text());
+    const CodeFieldReading row = ReadCodeField(TextID3->text());
+    const CodeFieldReading col = ReadCodeField(TextID4->text());
+    if (!HemisphereRefusal(ComIdS->currentText()).isEmpty() || !RowLetterRefusal(ComIdB->currentText()).isEmpty()
+        || !column.refusal.isEmpty() || !row.refusal.isEmpty() || !col.refusal.isEmpty())
+        return;
+    // A blank row letter names no band.
     const QString letter = RowLetterText(ComIdB->currentText());
-    if (letter < QLatin1String("A") || letter > QLatin1String("V"))
+    if (letter.isEmpty())
         return;
     const int span = RowLetterSpan(letter);
     const int columns = RowLetterColumnLimit(letter);
     const int band = RowLetterIndex(letter);
-    const int north = ComIdS->currentText() < QLatin1String("S") ? 4 * band : 4 - 4 * band;
+    const int north = SouthernHemisphere(ComIdS->currentText()) ? 4 - 4 * band : 4 * band;
     SetBoxText(TextWdD, QString::number(north - 2));
     SetBoxText(TextWdF, QStringLiteral("00"));
     SetBoxText(TextWdM, QStringLiteral("00.00"));
-    if (TextID1->text().trimmed().isEmpty())
+    if (column.empty)
         return;
 
-    // The whole number of a box, at least 1 and at most `high`.
-    const auto wholeIn = [](const QString& text, int high) {
-        double n = 0;
-        try {
-            n = std::nearbyint(LeadingNumber(text));
-        } catch (const NumberError&) {
-        }
-        if (n < 1)
-            n = 1;
-        if (n > high)
-            n = high;
-        return n;
+    // The number of a box, at least 1 and at most `high`; an empty box is 1.
+    const auto within = [](const CodeFieldReading& box, int high) {
+        return std::clamp(box.empty ? 1.0 : box.number, 1.0, double(std::max(high, 1)));
     };
-    const double c = wholeIn(TextID1->text(), columns);
+    const double c = within(column, columns);
     const double west = span * (c - 1) - 180;
-    const double r = wholeIn(TextID3->text(), engine.SheetRows);
+    const double r = within(row, engine.SheetRows);
     const double lat = north - (r - 0.5) * engine.SheetLatSize;
-    const double k = wholeIn(TextID4->text(), engine.SheetCols);
+    const double k = within(col, engine.SheetCols);
     const double lon = west + double(span) / engine.SheetCols * (k - 0.5);
 
     ResetCalcState();
@@ -462,21 +450,31 @@ void SheetNumbersWindow::convert()
     ResetCalcState();
     ActiveEntry = 31;
     PadTypedCode();
-    // Each coordinate's boxes as numbers; "-" and "-0" keep the sign of a
-    // position less than a degree south of the equator or west of Greenwich.
-    const auto asNumbers = [](QLineEdit* degrees, QLineEdit* minutes, QLineEdit* seconds) {
-        if (degrees->text() == QLatin1String("-"))
-            SetBoxText(degrees, QStringLiteral("-0"));
-        if (degrees->text() != QLatin1String("-0"))
-            SetBoxText(degrees, ShortestNumberText(degrees->text()));
-        SetBoxText(minutes, ShortestNumberText(minutes->text()));
-        SetBoxText(seconds, ShortestNumberText(seconds->text()));
-    };
-    asNumbers(TextWdD, TextWdF, TextWdM);
-    asNumbers(TextJdD, TextJdF, TextJdM);
+    // A typed code that does not read, or a position box, is named; every box
+    // stays as the user left it and the sheets shown stay.
+    QString refusal = TypedCodeRefusal(ComIdS->currentText(), ComIdB->currentText(), TextID1->text(),
+                                       TextID3->text(), TextID4->text());
+    // Latitude first, then longitude, each degrees, minutes, seconds.
+    QLineEdit* const boxes[6] = {TextWdD, TextWdF, TextWdM, TextJdD, TextJdF, TextJdM};
+    static const char* const names[6] = {"纬度的度", "纬度的分", "纬度的秒", "经度的度", "经度的分", "经度的秒"};
+    const PositionPart parts[6] = {PositionPart::LatitudeDegrees,  PositionPart::Minutes, PositionPart::Seconds,
+                                   PositionPart::LongitudeDegrees, PositionPart::Minutes, PositionPart::Seconds};
+    std::array<PositionReading, 6> read;
+    for (int i = 0; i < 6 && refusal.isEmpty(); ++i) {
+        read[size_t(i)] = ReadPositionBox(parts[i], boxes[i]->text());
+        refusal = PositionRefusal(QString::fromUtf8(names[i]), boxes[i]->text(), read[size_t(i)]);
+    }
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, windowTitle());
+        return;
+    }
+    // Each box as the number it holds; "-" becomes "-0", which keeps the sign
+    // of a position less than a degree south of the equator or west of Greenwich.
+    for (int i = 0; i < 6; ++i)
+        SetBoxText(boxes[i], read[size_t(i)].text());
     CalcValue packedLat, packedLon;
-    if (!PackedFromPositionTexts(TextWdD->text(), TextWdF->text(), TextWdM->text(), packedLat)
-        || !PackedFromPositionTexts(TextJdD->text(), TextJdF->text(), TextJdM->text(), packedLon))
+    if (!PackedFromPosition(read[0], read[1], read[2], packedLat)
+        || !PackedFromPosition(read[3], read[4], read[5], packedLon))
         return;
     ShowNeighbourhood(DecDmsToDegrees(packedLat).toDouble(), DecDmsToDegrees(packedLon).toDouble());
 }

@@ -48,6 +48,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     qy::SetUpApplication(app);
+    // Message boxes, questions and file dialogs as the program shows them.
+    const qy::ProgramHostScope host;
     qy::Main(QDir::currentPath());
     qy::RegisterAllWindows();
     qy::ShowWindow(chosen->id);

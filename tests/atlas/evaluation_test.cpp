@@ -88,6 +88,22 @@ TEST(AtlasResult, APackedAngleAsTheOnlyOutputCarriesSixtySeconds)
     ResetCalcState();
 }
 
+TEST(AtlasResult, APackedAngleAtNoneOrTwoDecimalsIsTheNearestDegreeOrMinute)
+{
+    // 29.4930555555555556 degrees is 29°29′35″: to the minute 29°30′, never 29.29;
+    // 29.75 degrees is 29°45′: to the degree 30°, never 29.
+    auto rows = Rows({{1, QStringLiteral("29.4930555555555556")}, {2, QStringLiteral("29.75")}});
+    PrepareFormulaVariables(rows, {2, 1, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=BTD(X);")).resultText, QStringLiteral("R = 29.3"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("(BTD(X))")).resultText, Blanks(28) + QStringLiteral("29.3") + Fill(1));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("-BTD(X)")).resultText, Blanks(27) + QStringLiteral("-29.3") + Fill(1));
+    PrepareFormulaVariables(rows, {0, 1, 1});
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("→R=BTD(Y);")).resultText, QStringLiteral("R = 30"));
+    EXPECT_EQ(RunPreparedFormula(QStringLiteral("BTD(Y)")).resultText, Blanks(28) + QStringLiteral("30."));
+    DecimalPlaces = 8;
+    ResetCalcState();
+}
+
 TEST(AtlasVariables, RowsAndChoicesReachTheCoreInOrder)
 {
     auto rows = Rows({{1, QStringLiteral(" 1,234.5 ")}, {6, QStringLiteral("０.６")}, {20, QStringLiteral(" 2,000.5 ")},
@@ -217,6 +233,14 @@ TEST(AtlasInputs, RowsThePageShowsAreRefusedUnlessTheyReadAsNumbers)
          true, {QStringLiteral("  参数 h（U）有 3 个数，参数 n（V）有 2 个数，两组数应一样多！")}},
         {Rows({{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {21, QStringLiteral("1, 2, 3")}, {22, QStringLiteral("1, 2")}}),
          false, {}},
+        // Beyond the range of the calculation numbers: named as such, never
+        // carried on as 0 (no double holds 1E400, no decimal 1E30).
+        {Rows({{1, QStringLiteral("1E400")}, {2, QStringLiteral("-1E30")}, {21, QStringLiteral("1, -1E400, 1E30")},
+               {22, QStringLiteral("7.9E28")}}),
+         false,
+         {QStringLiteral("  参数 Q（X）的输入“1E400”超出计算范围！"), QStringLiteral("  参数 s（Y）的输入“-1E30”超出计算范围！"),
+          QStringLiteral("  参数 h（U）的第 2 个数“-1E400”超出计算范围！"),
+          QStringLiteral("  参数 h（U）的第 3 个数“1E30”超出计算范围！")}},
     };
     for (const Row& c : cases)
         EXPECT_EQ(RefuseParameterRows(c.rows, page, c.paired), c.refusals) << qPrintable(c.rows[0]);

@@ -448,6 +448,16 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
         EXPECT_EQ(w->TxtBL[size_t(row)]->text(), QString::fromUtf8(text));
     EXPECT_EQ(w->TxtBL[5]->text(), QString());
 
+    // A number beyond the range is named as such; the box keeps it.
+    w->TxtBL[1]->clear();
+    QTest::keyClicks(w->TxtBL[1], QStringLiteral("1E400"));
+    QTest::keyClicks(w->TxtBL[5], QStringLiteral("18"));
+    w->dcBut计算->click();
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 Q（X）的输入“1E400”超出计算范围！"));
+    EXPECT_EQ(w->TxtBL[1]->text(), QStringLiteral("1E400"));
+    EXPECT_EQ(host->messages.size(), 2);
+    w->TxtBL[5]->clear();
+
     // A number half typed is no number either.
     w->TxtBL[1]->clear();
     QTest::keyClicks(w->TxtBL[1], QStringLiteral("-"));
@@ -461,7 +471,7 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClick(w->TxtBL[1], Qt::Key_Delete);
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("KC = 10.16432493; KU = 11.15596638"));
-    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages.size(), 3);
 
     // Grid levelling: 12 heights against 11 counts.
     Select(QStringLiteral("B120P100"));
@@ -474,8 +484,8 @@ TEST_F(AtlasWindowTest, ARowThatIsNoNumberIsNamedAndNothingIsComputed)
     QTest::keyClicks(w->TxtBL[22], QStringLiteral("1,2,2,1,2,4,3,1,1,2,1"));
     w->dcBut计算->click();
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("  参数 h（U）有 12 个数，参数 n（V）有 11 个数，两组数应一样多！"));
-    ASSERT_EQ(host->messages.size(), 3);
-    EXPECT_FALSE(host->messages[2].text.contains(QStringLiteral("除数为0")));
+    ASSERT_EQ(host->messages.size(), 4);
+    EXPECT_FALSE(host->messages[3].text.contains(QStringLiteral("除数为0")));
     w->TxtBL[21]->selectAll();
     QTest::keyClicks(w->TxtBL[21], QStringLiteral("1.2,0.9,0.6,0.4,0.8,0.5,0.3,0.1,0.5,0.2,-0.1"));
     w->dcBut计算->click();

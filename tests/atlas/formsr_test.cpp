@@ -10,6 +10,8 @@
 #include "atlas/ui/formgs.h"
 #include "atlas/ui/formsr.h"
 #include "atlas/ui/formulakeypad.h"
+#include "core/engine.h"
+#include "core/formula.h"
 #include "platform/ui/dcbutton.h"
 #include "platform/ui/richtextbox.h"
 #include "tests/atlas/editor_fixture.h"
@@ -247,6 +249,57 @@ TEST_F(EditorTest, ASaveWithoutCategoryOrWithAnOverlongIdStoresNothing)
     EXPECT_EQ(host->lastMessage(), QStringLiteral("是否将此公式记录---新添加到数据库中？"));
     EXPECT_EQ(w->TxtID->text(), QStringLiteral("ABCDEFGHIJKL01234567"));
     EXPECT_TRUE(FormulaExists(QStringLiteral("ABCDEFGHIJKL01234567")));
+}
+
+// A program typed over several lines, a domain statement on a line of its own,
+// after a TAB or after a full-width blank: stored with the statement's words, and
+// the stored program refuses an input beyond the range.
+TEST_F(EditorTest, ADomainStatementTypedOnALineOfItsOwnIsStoredAndRefuses)
+{
+    MakeListsModule();
+    ModuleFormulaId = QStringLiteral("Tst01");
+    Open();
+    const QString stored = QStringLiteral("E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;");
+    struct Case { const char* id; QString before; };
+    const Case cases[] = {{"Line", QStringLiteral("\n")},
+                          {"Tab", QStringLiteral("\t")},
+                          {"Wide", QStringLiteral("\u3000")},
+                          {"Lines", QStringLiteral("\n\t\u3000 ")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString id = QStringLiteral("Tst") + QLatin1String(c.id);
+        TypeFormula(QLatin1String(c.id), QStringLiteral("倾角"), QString());
+        w->Txt算式->setFocus();
+        const QString typed = QStringLiteral("E=C*2;") + c.before
+                              + QStringLiteral("须(C<90)(倾角 δ)(0 ≤ δ < 90°);\n→H=C");
+        for (const QChar ch : typed) {
+            if (ch == u'\n')
+                QTest::keyClick(w->Txt算式, Qt::Key_Return);
+            else if (ch.unicode() < 0x80)
+                QTest::keyClick(w->Txt算式, ch.toLatin1());
+            else // typed through an input method
+                QTest::sendKeyEvent(QTest::Click, w->Txt算式, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        ASSERT_EQ(w->Txt算式->text(), typed);
+        host->answers = {MessageAnswer::Yes};
+        w->Command保存->click();
+        EXPECT_EQ(host->lastMessage(), QStringLiteral("是否将此公式记录---新添加到数据库中？"));
+        EXPECT_EQ(w->Txt算式->text(), stored);
+        const QString program =
+            qy::test::ReadValue(testDb, QStringLiteral("SELECT \"算式\" FROM \"公式库\" WHERE \"ID号\" = '%1'").arg(id))
+                .toString();
+        EXPECT_EQ(program, stored);
+
+        ResetCalcState();
+        Var('C') = CalcValue(QStringLiteral("95"));
+        RunFormulaProgram(program);
+        EXPECT_EQ(CalcErrorCount, 1);
+        EXPECT_EQ(CalcFirstError, QStringLiteral("输入的“倾角 δ”超出本页范围：0 ≤ δ < 90°。请修改输入数据。"));
+        ResetCalcState();
+        Var('C') = CalcValue(QStringLiteral("45"));
+        EXPECT_EQ(RunFormulaProgram(program), QStringLiteral("H = 45"));
+        EXPECT_EQ(CalcErrorCount, 0) << qPrintable(CalcFirstError);
+    }
 }
 
 TEST_F(EditorTest, DeletingShowsTheNextFormulaOfTheOldList)

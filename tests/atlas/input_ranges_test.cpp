@@ -131,6 +131,21 @@ TEST(ShippedPageInputs, TheEditorKeepsTheWordsOfADomainStatement)
     // the words that the program's normalising would turn into digits.
     EXPECT_EQ(StoredProgram(QStringLiteral("须（c<=90）（倾角 δ）（0 ≤ δ < 90°，一般小于六十度）；a=一")),
               QStringLiteral("须(C ≤ 90)(倾角 δ)(0 ≤ δ < 90°，一般小于六十度);  A = 1;  "));
+    // Wherever a statement may begin in the editor's box: a new line, a TAB, a
+    // full-width blank.
+    struct Case { const char16_t* before; const char* stored; };
+    const Case cases[] = {
+        {u"\n", "E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "},
+        {u"\r\n", "E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "},
+        {u"\t", "E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "},
+        {u"\u3000", "E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "},
+        {u"；\n\u3000", "E = C * 2;  0;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QStringLiteral("E=C*2;") + QString::fromUtf16(c.before)
+                              + QStringLiteral("须(C<90)(倾角 δ)(0 ≤ δ < 90°)；\n→H=C\n");
+        EXPECT_EQ(StoredProgram(typed), QString::fromUtf8(c.stored)) << qPrintable(typed);
+    }
 }
 
 TEST(ShippedPageInputs, TheRefusalNamesTheInputAndTheRange)

@@ -81,9 +81,11 @@ TEST(AtlasLayout, RowsStackByShownGroupsAndTheirNames)
     EXPECT_EQ(r8.unit.topLeft(), QPoint(8400, 670));
     // A unit ends 90 twips before the next row's name, so that "m³/d" and "s"
     // do not read as one.
-    for (int row = 1; row <= 20; ++row)
-        if (row % 5 != 0)
+    for (int row = 1; row <= 20; ++row) {
+        if (row % 5 != 0) {
             EXPECT_EQ(all.rows[row].name.left() - (all.rows[row - 1].unit.right() + 1), 90) << row;
+        }
+    }
     EXPECT_EQ(all.rows[0].equals.left(), 750);
     EXPECT_EQ(all.rows[20].input, QRect(960, 2060, 5895, 450));
     EXPECT_EQ(all.rows[20].unit.left(), 6840);

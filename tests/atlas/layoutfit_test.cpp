@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -136,6 +137,52 @@ TEST_F(AtlasLayoutFit, EveryPageShowsItsLabelsAndResultsWhole)
         }
     }
     EXPECT_GT(shown, 200);
+}
+
+// The faces of a label's text, each fragment's point size.
+QList<qreal> LabelFaces(const RichTextBox* box)
+{
+    QList<qreal> faces;
+    const QTextDocument* doc = box->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const qreal points = it.fragment().charFormat().fontPointSize();
+            faces << (points > 0 ? points : doc->defaultFont().pointSizeF());
+        }
+    return faces;
+}
+
+// A name or unit wider than its room shows in a smaller face, but never below
+// the smallest label face: a text too long even for that stays at it (and is
+// cut by its box), one that fits at a larger face takes that face.
+TEST(AtlasLabels, ALabelShrinksToFitButNotBelowTheSmallestFace)
+{
+    test::UseProgramLook();
+    AtlasPage page(AtlasPage::Kind::Book, nullptr);
+    page.LayoutParameterRows(0, 1000);
+    page.RtxtBL[1]->setPlainText(QString(200, QChar(0x957F))); // 长…: far too long for any face
+    QString unitText = QStringLiteral("m"); // one letter more than its box takes
+    do {
+        unitText += u'm';
+        page.RtxtDW[1]->setPlainText(unitText);
+    } while (page.RtxtDW[1]->document()->idealWidth() <= page.RtxtDW[1]->width());
+    page.RtxtDW[2]->setPlainText(QStringLiteral("m")); // fits as it is
+    const qreal unitFace = LabelFaces(page.RtxtDW[2]).value(0);
+    ASSERT_GT(page.RtxtDW[1]->document()->idealWidth(), page.RtxtDW[1]->width());
+    page.FitRowLabels();
+
+    const QList<qreal> longName = LabelFaces(page.RtxtBL[1]);
+    ASSERT_FALSE(longName.isEmpty());
+    for (const qreal points : longName)
+        EXPECT_EQ(points, AtlasPage::kSmallestLabelPoints);
+    const QList<qreal> unit = LabelFaces(page.RtxtDW[1]);
+    ASSERT_FALSE(unit.isEmpty());
+    for (const qreal points : unit) {
+        EXPECT_GT(points, AtlasPage::kSmallestLabelPoints);
+        EXPECT_LT(points, unitFace);
+    }
+    EXPECT_LE(page.RtxtDW[1]->document()->idealWidth(), page.RtxtDW[1]->width());
+    EXPECT_EQ(LabelFaces(page.RtxtDW[2]), QList<qreal>{unitFace});
 }
 
 } // namespace

@@ -1,9 +1,14 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "coordwin/ui/formzb3.h"
@@ -49,6 +54,37 @@ protected:
         for (int i = 0; i < c->count(); ++i)
             items << c->itemText(i);
         return items;
+    }
+    // The user selects all of a box and types over it, key by key.
+    void TypeInto(QLineEdit* box, const QString& keys)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(box, c.toLatin1());
+            else // typed through an input method
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    // The user selects all of a box and pastes over it.
+    void PasteInto(QLineEdit* box, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QStringList BoxTexts()
+    {
+        QStringList texts;
+        for (QLineEdit* box : w->PointBoxes)
+            texts << box->text();
+        for (QLineEdit* box : {w->TextA1, w->TextB1, w->TextZZ, w->TextA2, w->TextA3, w->TextB2, w->TextB3,
+                               w->TextZxX, w->TextZxY})
+            texts << box->text();
+        return texts;
     }
     QStringList Messages()
     {
@@ -231,12 +267,16 @@ TEST_F(WorkAreaWindowTest, PointCountAndMasksOfTheBoxes)
     EXPECT_FALSE(w->TextA2->isEnabled());
     EXPECT_EQ(CurrentWorkArea.WorkAreaPointCount, 1);
 
-    // X and H take a minus, Y does not; integer digits 7, 6 and 4.
+    // X and H take a minus, Y does not; integer digits 7, 6 and 4. What the
+    // mask would cut to another number stays as typed, for the button to name.
     const struct {
         WorkAreaParameter box;
         const char *typed, *shown;
-    } masks[] = {{WpX1A, "-12", "-12.000"}, {WpY1A, "-12", "12.000"}, {WpX1B, "123456789", "1234567.000"},
-                 {WpY1B, "1234567.5", "123456.500"}, {WpH1A, "-12345.6789", "-1234.678"}};
+    } masks[] = {{WpX1A, "-12", "-12.000"},         {WpY1A, "-12", "-12"},
+                 {WpX1B, "123456789", "123456789"}, {WpY1B, "1234567.5", "1234567.5"},
+                 {WpH1A, "-1234.5678", "-1234.567"}, {WpH1A, "-12345.6789", "-12345.6789"},
+                 {WpY1B, "0656256.123", "656256.123"}, {WpX1A, "４３９１８１９。３１６", "4391819.316"},
+                 {WpX1A, "439177O.000", "439177O.000"}};
     for (const auto& m : masks) {
         SetBoxText(w->PointBox(m.box), QString::fromUtf8(m.typed));
         EXPECT_EQ(w->PointBox(m.box)->text(), QString::fromUtf8(m.shown)) << m.typed;
@@ -343,4 +383,136 @@ TEST_F(WorkAreaWindowTest, DeleteAsksAndLeavesTheDefaultName)
     w->Command删除数据->click();
     EXPECT_EQ(host->lastMessage(), QStringLiteral("当前区域的记录已被软件管理员固化！普通用户无法删除此记录！"));
     EXPECT_EQ(w->TextQuYu->text(), QStringLiteral("保留"));
+}
+
+// Typed with a letter O for a zero, the right X once became 439177.000 as it
+// was typed, and the button saved △X = −3952642.316 with "已经顺利完成数据保存工作！".
+// Now every typo stays as typed, is named, and nothing is fitted or saved.
+TEST_F(WorkAreaWindowTest, ATypoIsNamedKeptAsTypedAndNothingIsSaved)
+{
+    Open(0);
+    const int rows = RowCount();
+    // One point, the left side typed in full.
+    TypeInto(w->PointBox(WpX1A), QStringLiteral("4391819.316"));
+    TypeInto(w->PointBox(WpY1A), QStringLiteral("439177.000"));
+    TypeInto(w->PointBox(WpH1A), QStringLiteral("23.441"));
+    TypeInto(w->PointBox(WpY1B), QStringLiteral("439180.000"));
+    TypeInto(w->PointBox(WpH1B), QStringLiteral("23.5"));
+    EXPECT_EQ(w->PointBox(WpX1A)->text(), QStringLiteral("4391819.316"));
+    EXPECT_EQ(w->PointBox(WpH1B)->text(), QStringLiteral("23.500"));
+
+    const struct {
+        WorkAreaParameter box;
+        const char *typed, *line;
+    } typos[] = {
+        {WpX1B, "439177O.000", "右侧坐标点01 北X“439177O.000”不是一个数"},
+        {WpH1B, "23.44l", "右侧坐标点01 高H“23.44l”不是一个数"},
+        {WpX1B, "43918l9.316", "右侧坐标点01 北X“43918l9.316”不是一个数"},
+        {WpX1B, "4 391 819.316", "右侧坐标点01 北X“4 391 819.316”中间有空格，不是一个数"},
+        {WpY1B, "5620OO", "右侧坐标点01 东Y“5620OO”不是一个数"},
+        {WpY1B, "-439180", "右侧坐标点01 东Y“-439180”不能为负数"},
+        {WpX1B, "4391819.316e0", "右侧坐标点01 北X“4391819.316e0”不能写成指数形式"},
+        {WpX1B, "43918193.16", "右侧坐标点01 北X“43918193.16”整数部分最多 7 位"},
+        {WpX1B, "", "右侧坐标点01 北X没有输入数值"},
+    };
+    for (const auto& t : typos) {
+        SCOPED_TRACE(t.typed);
+        TypeInto(w->PointBox(WpX1B), QStringLiteral("4391770.000"));
+        TypeInto(w->PointBox(WpY1B), QStringLiteral("439180.000"));
+        TypeInto(w->PointBox(WpH1B), QStringLiteral("23.500"));
+        TypeInto(w->PointBox(t.box), QString::fromUtf8(t.typed));
+        EXPECT_EQ(w->PointBox(t.box)->text(), QString::fromUtf8(t.typed)) << "kept exactly as typed";
+        const QStringList before = BoxTexts();
+        const QString name = QStringLiteral("测区-") + QString::fromUtf8(t.typed);
+        SetBoxText(w->TextQuYu, name);
+        host->messages.clear();
+        QTest::mouseClick(w->Command计算保存, Qt::LeftButton);
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n")
+                                          + QString::fromUtf8(t.line)
+                                          + QStringLiteral("\r\n\r\n请修改后再计算并保存。")});
+        EXPECT_EQ(BoxTexts(), before) << "every box as the user left it";
+        EXPECT_TRUE(w->LabelJingDu->text().isEmpty());
+        EXPECT_EQ(RowCount(), rows) << "nothing saved";
+        EXPECT_FALSE(Stored(name, QStringLiteral("A1")).isValid());
+        EXPECT_EQ(w->TextQuYu->text(), name);
+    }
+
+    // The centre labels read the side-A boxes the same way (a full-width
+    // digit is a digit: the mask writes it plain while the number reads).
+    TypeInto(w->PointBox(WpY1A), QStringLiteral("43917７O"));
+    EXPECT_EQ(w->PointBox(WpY1A)->text(), QStringLiteral("439177O"));
+    host->messages.clear();
+    w->LabComLeft->onClick();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n"
+                                                     "左侧坐标点01 东Y“439177O”不是一个数\r\n\r\n请修改后再计算并保存。")});
+    EXPECT_EQ(w->TextZxX->text(), QStringLiteral("0"));
+
+    // Mended, the area is fitted and saved from the numbers as typed.
+    TypeInto(w->PointBox(WpY1A), QStringLiteral("439177.000"));
+    TypeInto(w->PointBox(WpX1B), QStringLiteral("4391770.000"));
+    TypeInto(w->PointBox(WpY1B), QStringLiteral("439180.000"));
+    TypeInto(w->PointBox(WpH1B), QStringLiteral("23.500"));
+    SetBoxText(w->TextQuYu, QStringLiteral("测区-改正"));
+    host->messages.clear();
+    QTest::mouseClick(w->Command计算保存, Qt::LeftButton);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("已经顺利完成数据保存工作！")});
+    EXPECT_EQ(RowCount(), rows + 1);
+    EXPECT_DOUBLE_EQ(Stored(QStringLiteral("测区-改正"), QStringLiteral("A1")).toDouble(), 4391770 - 4391819.316);
+    EXPECT_EQ(w->TextA1->text(), QStringLiteral("-49.316"));
+    EXPECT_EQ(w->TextB1->text(), QStringLiteral("3.000"));
+}
+
+// Typing in the middle of a box keeps the caret where the user types; a number
+// pasted whole keeps its digits (zeros in front are no digits of it), and a
+// typo pasted whole keeps its zeros.
+TEST_F(WorkAreaWindowTest, TypingAndPastingKeepTheCaretAndTheDigits)
+{
+    Open(0);
+    QLineEdit* x = w->PointBox(WpX1A);
+    TypeInto(x, QStringLiteral("439181.316"));
+    EXPECT_EQ(x->text(), QStringLiteral("439181.316"));
+    QTest::keyClick(x, Qt::Key_Home);
+    QTest::keyClick(x, Qt::Key_Right);
+    QTest::keyClick(x, Qt::Key_Right);
+    QTest::keyClicks(x, QStringLiteral("9"));
+    EXPECT_EQ(x->text(), QStringLiteral("4399181.316"));
+    EXPECT_EQ(x->cursorPosition(), 3) << "the caret stays behind the typed digit";
+
+    QLineEdit* y = w->PointBox(WpY1A);
+    TypeInto(y, QStringLiteral("56"));
+    EXPECT_EQ(y->text(), QStringLiteral("56.000"));
+    EXPECT_EQ(y->cursorPosition(), 2);
+    const struct {
+        const char *pasted, *shown;
+    } pastes[] = {
+        {"500000.000", "500000.000"}, {"0656256.123", "656256.123"}, {"5OOOOO.000", "5OOOOO.000"},
+        {"00656256.123", "656256.123"}, {"38656256.123", "38656256.123"},
+    };
+    for (const auto& p : pastes) {
+        TypeInto(y, QStringLiteral("56")); // "56.000", its zeros the mask's own
+        PasteInto(y, QString::fromLatin1(p.pasted));
+        EXPECT_EQ(y->text(), QString::fromLatin1(p.shown)) << p.pasted;
+    }
+}
+
+// A look at the window refusing a letter O typed for a zero, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests
+//       --gtest_filter=WorkAreaWindowTest.DISABLED_LookAtALetterO
+TEST_F(WorkAreaWindowTest, DISABLED_LookAtALetterO)
+{
+    Open(0);
+    TypeInto(w->PointBox(WpX1A), QStringLiteral("4391819.316"));
+    TypeInto(w->PointBox(WpY1A), QStringLiteral("439177.000"));
+    TypeInto(w->PointBox(WpH1A), QStringLiteral("23.441"));
+    TypeInto(w->PointBox(WpX1B), QStringLiteral("439177O.000"));
+    TypeInto(w->PointBox(WpY1B), QStringLiteral("439180.000"));
+    TypeInto(w->PointBox(WpH1B), QStringLiteral("23.5"));
+    SetBoxText(w->TextQuYu, QStringLiteral("测区-字母O"));
+    host->messages.clear();
+    QTest::mouseClick(w->Command计算保存, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }

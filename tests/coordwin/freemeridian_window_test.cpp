@@ -228,10 +228,68 @@ TEST_F(FreeMeridianWindowTest, NorthOffsetBoxReplacesTheTypeDefault)
     const Rows offset = Convert(south);
     EXPECT_EQ(w->TextNsX->text(), QStringLiteral("10000013"));
     EXPECT_NEAR(offset.value(0).value(2).toDouble() - wgsNorthing, 13, 1e-9);
-    SetBoxText(w->TextNsX, QStringLiteral("北"));
-    Convert(south);
-    EXPECT_EQ(w->TextNsX->text(), QStringLiteral("0"));
-    EXPECT_EQ(FalseNorthing, 0);
+}
+
+// "1OOOOO" or "1,000" in the north offset once became 1 (every X 1 m off) and a
+// meridian "l17.05" 17.05°, without a word. Each box is now named, keeps its
+// text, and nothing is converted.
+TEST_F(FreeMeridianWindowTest, BoxesThatDoNotReadAreNamedKeptAndNothingIsConverted)
+{
+    const Rows converted = Convert(Points(w->FlexGrid1));
+    ASSERT_EQ(converted.size(), 2);
+    const Rows left = Points(w->FlexGrid1); // tidied by the conversion
+    const auto typeOffset = [&](const QString& keys) {
+        w->TextNsX->setFocus();
+        QTest::keyClick(w->TextNsX, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->TextNsX, Qt::Key_Delete);
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(w->TextNsX, c.toLatin1());
+            else // typed through an input method
+                QTest::sendKeyEvent(QTest::Click, w->TextNsX, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    };
+    const struct {
+        const char *offset, *meridian, *refusal;
+    } cases[] = {
+        {"1OOOOO", nullptr, "南北偏移量(米）“1OOOOO”不是一个数"},
+        {"1,000", nullptr, "南北偏移量(米）“1,000”中间有逗号，不是一个数"},
+        {"", nullptr, "南北偏移量(米）没有输入数值"},
+        {"北", nullptr, "南北偏移量(米）“北”不是一个数"},
+        {"0", "l17.05", "自由中央子午线“l17.05”不是一个数"},
+        {"0", "117.7", "自由中央子午线“117.7000”的分或秒不小于 60"},
+        {"1OOOOO", "l17.05", "南北偏移量(米）“1OOOOO”不是一个数\r\n自由中央子午线“l17.05”不是一个数"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        typeOffset(QString::fromUtf8(c.offset));
+        if (c.meridian)
+            TypeMeridian(QString::fromUtf8(c.meridian));
+        else
+            ChooseMeridian(QStringLiteral("117度 <6>"));
+        const QString meridianText = w->ComboLeft->currentText();
+        host->messages.clear();
+        FalseNorthing = -1;
+        QTest::mouseClick(w->dcButJWD, Qt::LeftButton);
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages[0].text, QStringLiteral("下列输入框中的数据有误，没有转换：\r\n") + QString::fromUtf8(c.refusal)
+                                              + QStringLiteral("\r\n\r\n请修改后再转换。"));
+        EXPECT_EQ(w->TextNsX->text(), QString::fromUtf8(c.offset)) << "kept as typed";
+        EXPECT_EQ(w->ComboLeft->currentText(), meridianText) << "kept as typed";
+        EXPECT_EQ(Points(w->FlexGrid1), left);
+        EXPECT_EQ(Points(w->FlexGrid2), converted) << "nothing converted";
+        EXPECT_EQ(FalseNorthing, -1);
+    }
+    // Mended, the points convert with the offset typed.
+    typeOffset(QStringLiteral("100000"));
+    TypeMeridian(QStringLiteral("117"));
+    host->messages.clear();
+    QTest::mouseClick(w->dcButJWD, Qt::LeftButton);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w->TextNsX->text(), QStringLiteral("100000"));
+    const Rows offset = Points(w->FlexGrid2);
+    ASSERT_EQ(offset.size(), 2);
+    EXPECT_NEAR(offset[0][2].toDouble() - converted[0][2].toDouble(), 100000, 1e-6);
 }
 
 TEST_F(FreeMeridianWindowTest, LeftGridSystemNameChoosesTheType)

@@ -208,7 +208,8 @@ TEST_F(GpsWindowTest, EmptyBoxesAndTyposAreNamedAndKept)
     QTest::mouseClick(w->dcButton4, Qt::LeftButton);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text,
-              QStringLiteral("这些输入框中不是一个数：\r\n已知公里网坐标 经向--东Y：“5647O2”\r\n\r\n请输入或修改后再计算。"));
+              QStringLiteral("这些输入框中的数据不能计算：\r\n已知公里网坐标 经向--东Y：“5647O2”不是一个数\r\n\r\n"
+                             "请输入或修改后再计算。"));
     shown.clear();
     for (int box = 0; box < GpsBoxCount; ++box)
         shown << w->InputBox(box)->text();
@@ -238,8 +239,7 @@ TEST_F(GpsWindowTest, HelpButtonOpensTheHelpDocument)
 }
 
 // A look at the window after a computation with empty boxes, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
-//       --gtest_filter=GpsWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests --gtest_filter=GpsWindowTest.DISABLED_Look
 TEST_F(GpsWindowTest, DISABLED_Look)
 {
     Type(w->TextA1, QStringLiteral("39"));

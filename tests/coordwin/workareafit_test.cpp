@@ -265,32 +265,82 @@ TEST(WorkAreaFitting, ControlPointBoxesAreReadWithoutAWindow)
 {
     // X1A … H3A, X1B … H3B as typed; the third point lies close in X to the second.
     const std::array<QString, ControlPointReading::Boxes> typed = {
-        "4400000", "５００ ０００", "10.5", "4405000", "506000", "11", "4405200", "503000", "12",
+        "4400000", "５０００００", "10.5", "4405000", "506000", "11", "4405200", "503000", "12",
         "4400010", "499995", "12", "4405010", "505995", "12.5", "4405210", "502995", "13.5"};
     const ControlPointReading three = ReadControlPoints(typed, 3);
     EXPECT_TRUE(three.ok);
     EXPECT_TRUE(three.exchanged);
-    EXPECT_EQ(three.echoed[1], QStringLiteral("500000.000")) << "full-width digits and blanks read";
+    EXPECT_EQ(three.echoed[1], QStringLiteral("500000.000")) << "full-width digits read";
     EXPECT_EQ(three.values[0], 4405000) << "points 1 and 2 changed places";
     EXPECT_EQ(three.texts[3], QStringLiteral("4400000.000"));
     EXPECT_EQ(three.texts[9], QStringLiteral("4405010.000"));
     EXPECT_EQ(three.values[6], 4405200);
 
     // One point: the others read 0 whatever their boxes hold.
-    const ControlPointReading one = ReadControlPoints(typed, 1);
+    std::array<QString, ControlPointReading::Boxes> onePoint = typed;
+    onePoint[3] = QStringLiteral("4405OOO");
+    const ControlPointReading one = ReadControlPoints(onePoint, 1);
+    EXPECT_TRUE(one.ok);
     EXPECT_FALSE(one.exchanged);
     EXPECT_EQ(one.values[2], 10.5);
     EXPECT_EQ(one.values[3], 0);
     EXPECT_EQ(one.texts[3], QStringLiteral("0.000"));
     EXPECT_EQ(one.texts[17], QStringLiteral("0.000"));
+}
 
-    // A number beyond a double ends the reading: the boxes after it keep theirs.
-    std::array<QString, ControlPointReading::Boxes> huge = typed;
-    huge[2] = QStringLiteral("1E999");
-    const ControlPointReading failed = ReadControlPoints(huge, 3);
-    EXPECT_FALSE(failed.ok);
-    EXPECT_FALSE(failed.exchanged);
-    EXPECT_TRUE(failed.read[0] && failed.read[1]);
-    EXPECT_FALSE(failed.read[2]);
-    EXPECT_FALSE(failed.read[17]);
+// A box that is no number the box takes was once read by its leading number
+// ("439177O.000" as 439177, "4 391 819.316" as 4391819.316 or, as typed, 4391.819)
+// and the work area fitted and saved from it. Now nothing is read: each such box
+// is named with its text and why, box for box in the record's order.
+TEST(WorkAreaFitting, ControlPointBoxesThatDoNotReadAreNamedAndNothingIsRead)
+{
+    const std::array<QString, ControlPointReading::Boxes> good = {
+        "4391819.316", "439177.000", "23.441", "4391881.701", "569094.147", "19.838", "0", "0", "0",
+        "4391819.316", "439177.000", "23.441", "4391881.701", "569094.147", "19.838", "0", "0", "0"};
+    ASSERT_TRUE(ReadControlPoints(good, 2).ok);
+    const struct {
+        size_t box;
+        const char *text, *line;
+    } cases[] = {
+        {10, "439177O.000", "右侧坐标点01 东Y“439177O.000”不是一个数"},
+        {2, "23.44l", "左侧坐标点01 高H“23.44l”不是一个数"},
+        {0, "43918l9.316", "左侧坐标点01 北X“43918l9.316”不是一个数"},
+        {3, "4 391 819.316", "左侧坐标点02 北X“4 391 819.316”中间有空格，不是一个数"},
+        {4, "5620OO", "左侧坐标点02 东Y“5620OO”不是一个数"},
+        {13, "-569094.147", "右侧坐标点02 东Y“-569094.147”不能为负数"},
+        {12, "4.391881701e6", "右侧坐标点02 北X“4.391881701e6”不能写成指数形式"},
+        {1, "39439177.000", "左侧坐标点01 东Y“39439177.000”整数部分最多 6 位"},
+        {5, "12345", "左侧坐标点02 高H“12345”整数部分最多 4 位"},
+        {11, "", "右侧坐标点01 高H没有输入数值"},
+        {9, "1E999", "右侧坐标点01 北X“1E999”超出了数值范围"},
+        {14, "1,5", "右侧坐标点02 高H“1,5”中间有逗号，不是一个数"},
+    };
+    for (const auto& c : cases) {
+        std::array<QString, ControlPointReading::Boxes> typed = good;
+        typed[c.box] = QString::fromUtf8(c.text);
+        const ControlPointReading r = ReadControlPoints(typed, 2);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.refusal, QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n") + QString::fromUtf8(c.line)
+                                 + QStringLiteral("\r\n\r\n请修改后再计算并保存。"));
+        for (size_t i = 0; i < size_t(ControlPointReading::Boxes); ++i)
+            EXPECT_FALSE(r.read[i]) << c.text << " box " << i << ": every box keeps what it holds";
+    }
+    // Several at once, in the record's order; zeros in front and a plus are numbers.
+    std::array<QString, ControlPointReading::Boxes> typed = good;
+    typed[13] = QStringLiteral("5620OO");
+    typed[0] = QStringLiteral("439177O.000");
+    typed[4] = QStringLiteral("0569094.147");
+    typed[1] = QStringLiteral("+439177");
+    EXPECT_EQ(ReadControlPoints(typed, 2).refusal,
+              QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n左侧坐标点01 北X“439177O.000”不是一个数\r\n"
+                             "右侧坐标点02 东Y“5620OO”不是一个数\r\n\r\n请修改后再计算并保存。"));
+    // The side-A mean for the centre reads the same way.
+    EXPECT_EQ(ReadSideAMean(typed, 2).refusal,
+              QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n左侧坐标点01 北X“439177O.000”不是一个数"
+                             "\r\n\r\n请修改后再计算并保存。"));
+    typed[0] = QStringLiteral("4391819.316");
+    const MeanPoint mean = ReadSideAMean(typed, 2);
+    EXPECT_EQ(mean.refusal, QString());
+    EXPECT_DOUBLE_EQ(mean.x, (4391819.316 + 4391881.701) / 2);
+    EXPECT_DOUBLE_EQ(mean.y, (439177 + 569094.147) / 2);
 }

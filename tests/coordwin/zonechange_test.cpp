@@ -50,7 +50,9 @@ TEST(ZoneChange, ChecksInTheirOrderWithTheirTexts)
         {"10001970.421", "0", 117, true, "10001970.421", "500000", "", Focus::None},
         {"-10001970.421", "656256.123", 117, true, "-10001970.421", "500000", "", Focus::None},
         {"4016522.345", "0", 117, false, "Error", "Error", "错误?公里网(Y)应取值 0 至 1000000 之内!", Focus::Y},
-        {"4016522.345", "1000000", 117, false, "Error", "Error", "错误?公里网(Y)应取值 0 至 1000000 之内!", Focus::Y},
+        // Seven digits: more than the box takes, named as such.
+        {"4016522.345", "1000000", 117, false, "Error", "Error", "错误?原始公里网(Y)“1000000”整数部分最多 6 位，请修改!",
+         Focus::Y},
         {"4016522.345", "656256.123", 177, false, "Error", "Error", "无法完成计算！ ?子午线偏差大", Focus::None},
         // Converted, with the forward note: the point lies more than 3° from 120°.
         {"4016522.345", "656256.123", 120, true, nullptr, nullptr, "  跨带 ", Focus::None},
@@ -82,7 +84,7 @@ TEST(ZoneChange, InputsAreReadThroughTheNumberNormaliser)
     const ZoneChangeResult s = ChangeZoneSinglePoint(
         Input(QStringLiteral("４０１６５２２。３４５"), QStringLiteral(" 656,256.123 "), 114, 117));
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.message, QStringLiteral("错误?原始公里网(Y)“ 656,256.123 ”不是一个数，请修改!"));
+    EXPECT_EQ(s.message, QStringLiteral("错误?原始公里网(Y)“ 656,256.123 ”中间有逗号，不是一个数，请修改!"));
     EXPECT_EQ(s.focus, ZoneChangeResult::Focus::Y);
     EXPECT_EQ(s.x2Text + s.y2Text, QStringLiteral("ErrorError"));
     EXPECT_EQ(s.xText, QStringLiteral("４０１６５２２。３４５"));

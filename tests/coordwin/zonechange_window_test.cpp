@@ -173,12 +173,12 @@ TEST_F(ZoneChangeWindowTest, ABoxThatIsNotOneNumberIsRefusedByNameAndKept)
         const char* message; // in the message line
     };
     const Case cases[] = {
-        {&FormZB2::TextY1, "656 256.123", "错误?原始公里网(Y)“656 256.123”不是一个数，请修改!"},
-        {&FormZB2::TextX1, "40165２2,345", "错误?原始公里网(X)“40165２2,345”不是一个数，请修改!"},
+        {&FormZB2::TextY1, "656 256.123", "错误?原始公里网(Y)“656 256.123”中间有空格，不是一个数，请修改!"},
+        {&FormZB2::TextX1, "40165２2,345", "错误?原始公里网(X)“40165２2,345”中间有逗号，不是一个数，请修改!"},
         {&FormZB2::TextX1, "4016522.3a5", "错误?原始公里网(X)“4016522.3a5”不是一个数，请修改!"},
-        {&FormZB2::TextY1, "", "错误?原始公里网(Y)没有输入数值!"},
+        {&FormZB2::TextY1, "", "错误?原始公里网(Y)没有输入数值，请修改!"},
         // More digits than the box keeps: pasted with its zone number, not cut to 386562.123.
-        {&FormZB2::TextY1, "38656256.123", "错误?公里网(Y)应取值 0 至 1000000 之内!"},
+        {&FormZB2::TextY1, "38656256.123", "错误?原始公里网(Y)“38656256.123”整数部分最多 6 位，请修改!"},
     };
     for (const Case& c : cases) {
         Open();
@@ -219,7 +219,7 @@ TEST_F(ZoneChangeWindowTest, ABoxThatIsNotOneNumberIsRefusedByNameAndKept)
     EXPECT_EQ(w->TextY1->text(), QStringLiteral("656 256.123"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("4016522.345"));
     EXPECT_EQ(w->TextY2->text(), QStringLiteral("Error"));
-    EXPECT_EQ(w->LabelXinXi->text(), QStringLiteral("错误?原始公里网(Y)“656 256.123”不是一个数，请修改!"));
+    EXPECT_EQ(w->LabelXinXi->text(), QStringLiteral("错误?原始公里网(Y)“656 256.123”中间有空格，不是一个数，请修改!"));
 
     // A letter typed into a number the user wrote out in full keeps every zero of it.
     QTest::keyClick(w->TextY1, Qt::Key_A, Qt::ControlModifier);
@@ -253,8 +253,7 @@ TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
 }
 
 // A look at the window after a refused box, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests \
-//       --gtest_filter=ZoneChangeWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_coordwin --gtest_also_run_disabled_tests --gtest_filter=ZoneChangeWindowTest.DISABLED_Look
 TEST_F(ZoneChangeWindowTest, DISABLED_Look)
 {
     w->TextY1->setFocus();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/angles.h"
 #include "core/engine.h"
 #include "tests/support/core_fixtures.h"
@@ -305,4 +308,92 @@ TEST(AngleConversions, RoundPackedAngleCarriesSixty)
     EXPECT_EQ(FormatPackedAngle(CalcValue(39.3659999999), u"00.00000000"), QStringLiteral("39.37000000"));
     EXPECT_EQ(FormatPackedAngle(CalcValue(-117.5959999996), u"00.00000000"), QStringLiteral("-118.00000000"));
     EXPECT_EQ(FormatPackedAngle(QStringLiteral("39.365999994"), u"#00.000000000"), QStringLiteral("39.365999994"));
+    // A pattern rounds an exact half away from zero, at any place.
+    EXPECT_EQ(FormatPackedAngle(QStringLiteral("29.12345"), u"00.0000"), QStringLiteral("29.1235"));
+    EXPECT_EQ(FormatPackedAngle(CalcValue(-29.12345), u"00.0000"), QStringLiteral("-29.1235"));
+    EXPECT_EQ(FormatPackedAngle(QStringLiteral("28.2930"), u"00.00"), QStringLiteral("28.30"));
+    EXPECT_EQ(FormatPackedAngle(QStringLiteral("28.30"), u"0"), QStringLiteral("29"));
+}
+
+namespace {
+
+// Angles held exactly as a count of 1E-8 seconds.
+constexpr std::int64_t kTick = 1;              // 1E-8″
+constexpr std::int64_t kSecond = 100000000;    // 1″
+constexpr std::int64_t kMinute = 60 * kSecond; // 1′
+constexpr std::int64_t kDegree = 60 * kMinute; // 1°
+
+// The unit that `places` decimals of a packed angle count: a degree, ten
+// minutes, a minute, ten seconds, a second, then tenths of a second and so on.
+std::int64_t PackedStep(int places)
+{
+    static const std::int64_t steps[] = {kDegree,        10 * kMinute,  kMinute,
+                                         10 * kSecond,   kSecond,       kSecond / 10,
+                                         kSecond / 100, kSecond / 1000, kSecond / 10000};
+    return steps[places];
+}
+
+// The packed text of an angle of `ticks` (D.MMSSffffffff), cut to `places`
+// decimals when `places` is given, without trailing zeros.
+QString PackedOfTicks(std::int64_t ticks, int places = 12)
+{
+    const bool negative = ticks < 0;
+    const std::int64_t t = negative ? -ticks : ticks;
+    const std::int64_t d = t / kDegree, m = t % kDegree / kMinute, s = t % kMinute;
+    QString fraction = QStringLiteral("%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 10, 10, QLatin1Char('0')).left(places);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString text = QString::number(d) + (fraction.isEmpty() ? QString() : QStringLiteral(".") + fraction);
+    return negative && text != u"0" ? QStringLiteral("-") + text : text;
+}
+
+} // namespace
+
+// Every place from 0 to 8, on both sides of and at each rounding boundary (the
+// half degree, the half minute, the half second, five minutes, five seconds,
+// half of each finer unit), near a whole degree (where the carry runs through
+// seconds and minutes) and inside one, of either sign: RoundPackedAngle gives
+// the angle rounded to the nearest unit of its last place, half away from
+// zero, as counting whole 1E-8 seconds gives it. At 0 places 29°30′ to 29°59′
+// give 30 and at 2 places 29°29′30″ to 29°29′59″ give 29.30 (decimal rounding
+// of the digits would give 29 and 29.29).
+TEST(AngleConversions, RoundPackedAngleToTheNearestUnitOfEveryPlace)
+{
+    std::vector<std::int64_t> angles;
+    for (const std::int64_t degrees : {0, 29, 359})
+        for (int places = 0; places <= 8; ++places) {
+            const std::int64_t step = PackedStep(places);
+            const std::int64_t base = degrees * kDegree;
+            // The boundary below the next whole degree, and one inside the degree.
+            const std::int64_t inside = base + 29 * kMinute + 29 * kSecond + 12345678 * kTick;
+            for (const std::int64_t boundary : {base + kDegree - step / 2, inside - inside % step + step / 2})
+                for (const std::int64_t t : {boundary - kTick, boundary, boundary + kTick}) {
+                    angles.push_back(t);
+                    angles.push_back(-t);
+                }
+        }
+    AngleSetting s;
+    int checked = 0;
+    for (const std::int64_t ticks : angles)
+        for (int places = 0; places <= 8; ++places) {
+            const std::int64_t step = PackedStep(places);
+            const std::int64_t magnitude = ticks < 0 ? -ticks : ticks;
+            const std::int64_t nearest = (magnitude + step / 2) / step * step;
+            const QString expected = PackedOfTicks(ticks < 0 ? -nearest : nearest, places);
+            const QString packed = PackedOfTicks(ticks);
+            EXPECT_EQ(RoundPackedAngle(Decimal::fromText(packed), places).toText(), expected)
+                << packed.toStdString() << " at " << places;
+            EXPECT_EQ(RoundPackedAngle(packed, places).toText(), expected) << packed.toStdString() << " at " << places;
+            ++checked;
+        }
+    EXPECT_EQ(CalcErrorCount, 0);
+    EXPECT_GT(checked, 900);
+    // The named cases: 29°45′ at 0 places, 29°29′35″ and 29°59′30″ at 2.
+    EXPECT_EQ(Show(RoundPackedAngle(QStringLiteral("29.45"), 0)), QStringLiteral("D:30"));
+    EXPECT_EQ(Show(RoundPackedAngle(QStringLiteral("29.2935"), 2)), QStringLiteral("D:29.3"));
+    EXPECT_EQ(Show(RoundPackedAngle(QStringLiteral("-29.5930"), 2)), QStringLiteral("D:-30"));
+    // A double stays a double; with high precision off it is rounded as a double.
+    HighPrecision = 0;
+    EXPECT_EQ(Show(RoundPackedAngle(CalcValue(29.2935), 2)), QStringLiteral("F:29.3"));
+    EXPECT_EQ(Show(RoundPackedAngle(CalcValue(29.2959), 0)), QStringLiteral("F:29"));
 }

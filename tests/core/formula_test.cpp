@@ -66,6 +66,9 @@ TEST_F(FormulaProgram, OutputsAndStatementKinds)
         {u"A=1"_s, u""_s},
         {u"a = 2 ; → b = a * 3"_s, u"B = 6"_s}, // blanks and small letters
         {u"→面积=2*3"_s, u"面积 = 6"_s},
+        // Lines, TABs and full-width blanks around statements, as the editor's box holds them.
+        {u"A=2;\n→B=A*3\n"_s, u"B = 6"_s},
+        {u"A=2;\r\n\tB=3;\u3000→C=A+B;\r\n"_s, u"C = 5"_s},
         {u"A→B=1"_s, kOutputError},       // an output must begin with "→"
         {u"1/4;→X=1/4"_s, u"0.25; X = 0"_s},
         // A double too small for the decimal is no decimal 0 in a condition.
@@ -322,6 +325,7 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
     // Input words as written (blanks, small letters, full-width signs); the condition
     // with any comparison, or one value that must be above 0.
     const QString refusal = u"输入的“倾角 δ”超出本页范围：0 ≤ δ < 90°（直立岩层）。请修改输入数据。"_s;
+    const QString words = u"(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s;
     struct Case { QString c; QString program; bool refused; };
     const Case cases[] = {
         {u"89.9"_s, u"须(C<90)(倾角 δ)(0 ≤ δ < 90°（直立岩层）);→H=C"_s, false},
@@ -332,6 +336,30 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
         {u"2"_s, u"须(C≠2)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, true},
         {u"0"_s, u"须(C)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, true},
         {u"3"_s, u"G=C-5;须(G>0)(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s, true}, // a computed value
+        // "<=" is ≤ also as typed, and the bounds themselves.
+        {u"89"_s, u"须(C<=90)"_s + words, false},
+        {u"90.001"_s, u"须(C<=90)"_s + words, true},
+        {u"89.999"_s, u"须(C<90)"_s + words, false},
+        {u"90"_s, u"须(C>=90)"_s + words, false},
+        {u"89.999"_s, u"须(C>=90)"_s + words, true},
+        {u"90"_s, u"须(C>90)"_s + words, true},
+        // "<>" is ≠.
+        {u"5"_s, u"须(C<>0)"_s + words, false},
+        {u"-5"_s, u"须(C<>0)"_s + words, false},
+        {u"0"_s, u"须(C<>0)"_s + words, true},
+        // A chain holds as both of its comparisons.
+        {u"45"_s, u"须(0<C<90)"_s + words, false},
+        {u"90"_s, u"须(0<C<90)"_s + words, true},
+        {u"0"_s, u"须(0<C<90)"_s + words, true},
+        {u"90"_s, u"须(0<C≤90)"_s + words, false},
+        {u"95"_s, u"须(90>C>0)"_s + words, true},
+        {u"-1"_s, u"须(90 > C ≥ 0)"_s + words, true},
+        // On a line of its own, after a TAB, after a full-width blank.
+        {u"95"_s, u"E=C*2;\n"_s + u"须(C<90)"_s + words + u";\n→H=C"_s, true},
+        {u"45"_s, u"E=C*2;\n"_s + u"须(C<90)"_s + words + u";\n→H=C"_s, false},
+        {u"95"_s, u"E=C*2;\r\n\t"_s + u"须(C<90)"_s + words + u";\r\n→H=C"_s, true},
+        {u"95"_s, u"E=C*2;\u3000"_s + u"须(C<90)"_s + words + u";→H=C"_s, true},
+        {u"45"_s, u"E=C*2;\u3000"_s + u"须(C<90)"_s + words + u";→H=C"_s, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.toStdString() + " C=" + c.c.toStdString());
@@ -341,12 +369,18 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
         if (c.refused) {
             EXPECT_EQ(CalcFirstError, refusal);
             EXPECT_FALSE(out.contains(u"H = "_s)) << out.toStdString();
+        } else if (c.program.contains(u"→H=C"_s)) {
+            EXPECT_TRUE(out.contains(u"H = "_s)) << out.toStdString();
         }
         // The stored form runs alike and keeps the words.
         const QString tidied = TidyFormulaProgram(c.program);
-        EXPECT_TRUE(tidied.contains(u"(倾角 δ)(0 ≤ δ < 90°（直立岩层）)"_s)) << tidied.toStdString();
+        EXPECT_TRUE(tidied.contains(u"须("_s) && tidied.contains(words)) << tidied.toStdString();
+        EXPECT_FALSE(tidied.contains(u"请修改"_s)) << tidied.toStdString();
         Run(tidied);
         EXPECT_EQ(CalcErrorCount, c.refused ? 1 : 0) << tidied.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(CalcFirstError, refusal);
+        }
     }
     EXPECT_EQ(TidyFormulaProgram(u"a=1;须( c<=90 )(δ)(δ ≤ 90°);→b = a"_s), u"A = 1;  须(C ≤ 90)(δ)(δ ≤ 90°);  →B = A;  "_s);
 
@@ -357,16 +391,63 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
     EXPECT_EQ(CalcErrorCount, 1);
     EXPECT_EQ(Text(u'F'), u"7"_s);
 
-    // An earlier error stands as the first; a malformed statement says its form.
-    Var('C') = CalcValue(u"95"_s);
-    Run(u"A=1/0;须(C<90)(δ)(δ < 90°)"_s);
+}
+
+TEST_F(FormulaProgram, ADomainStatementThatCannotBeCheckedStopsTheRun)
+{
+    // An earlier error stands as the first, and the run stops at the statement.
+    Var('C') = CalcValue(u"45"_s);
+    EXPECT_EQ(Run(u"→A=1;A=1/0;须(C<90)(δ)(δ < 90°);B=1/0;→B=2"_s), u"A = 1"_s);
     EXPECT_EQ(CalcErrorCount, 1);
-    for (const QString& bad : {u"须(C<90)(δ)"_s, u"须(C<90)(δ)(δ < 90°"_s, u"须(C<90)(δ)(δ < 90°)X"_s}) {
-        SCOPED_TRACE(bad.toStdString());
-        Run(bad);
-        EXPECT_TRUE(CalcFirstError.startsWith(u"范围语句的格式应为"_s)) << CalcFirstError.toStdString();
-        EXPECT_TRUE(TidyFormulaProgram(bad).startsWith(u"请修改须"_s));
+    EXPECT_TRUE(CalcFirstError.contains(u"除数为0错误"_s)) << CalcFirstError.toStdString();
+
+    // A condition whose evaluation fails never holds: the core's error, then the refusal.
+    Var('X') = CalcValue(u"0"_s);
+    for (const QString& program : {u"→A=1;须(1/X>0)(x)(x ≠ 0);B=1/0;→B=2"_s, u"→A=1;须(1/X)(x)(x ≠ 0);B=1/0;→B=2"_s,
+                                   u"→A=1;须(-1/X<5)(x)(x ≠ 0);B=1/0;→B=2"_s, u"→A=1;须(0<1/X)(x)(x ≠ 0);B=1/0;→B=2"_s,
+                                   u"→A=1;须(-5<1/X<5)(x)(x ≠ 0);B=1/0;→B=2"_s}) {
+        SCOPED_TRACE(program.toStdString());
+        EXPECT_EQ(Run(program), u"A = 1"_s);
+        EXPECT_EQ(CalcErrorCount, 2) << CalcErrorLog.toStdString();
+        EXPECT_TRUE(CalcFirstError.contains(u"除数为0错误"_s)) << CalcFirstError.toStdString();
+        EXPECT_EQ(CalcLastError, u"输入的“x”超出本页范围：x ≠ 0。请修改输入数据。"_s);
     }
+
+    // A malformed statement says its form, stops the run and is marked when stored,
+    // its text kept as written.
+    const QString form = u"范围语句的格式应为 须(条件)(输入)(范围)，如 须(C<90)(倾角δ)(0≤δ<90°)"_s;
+    const QString condition = u"范围语句的条件应为一个表达式或比较，如 C>0、C<90、C<>0、0<C≤90（连续比较须同向）"_s;
+    struct Bad { QString statement, message; };
+    const Bad bads[] = {
+        {u"须(C<90)(δ)"_s, form},
+        {u"须(C<90)(δ)(δ < 90°"_s, form},
+        {u"须(C<90)(δ)(δ < 90°)X"_s, form},
+        {u"须(C<90)(δ)(δ < 90°)(多余)"_s, form},
+        {u"须(C<90)(δ)()"_s, form},
+        {u"须(C<90)( )(δ < 90°)"_s, form},
+        {u"须()(δ)(δ < 90°)"_s, form},
+        {u"须 C<90 (δ)(δ < 90°)"_s, form},
+        {u"IF(C)(须(C<90)(δ)(δ < 90°))(F=0)"_s, form}, // inside another statement
+        {u"F=1须(C<90)(δ)(δ < 90°)"_s, form},
+        {u"须(0<C>5)(δ)(δ < 90°)"_s, condition},
+        {u"须(C=90=C)(δ)(δ < 90°)"_s, condition},
+        {u"须(C<<90)(δ)(δ < 90°)"_s, condition},
+        {u"须(<90)(δ)(δ < 90°)"_s, condition},
+        {u"须(C<)(δ)(δ < 90°)"_s, condition},
+        {u"须(C!=90)(δ)(δ < 90°)"_s, condition},
+    };
+    Var('C') = CalcValue(u"45"_s);
+    for (const Bad& bad : bads) {
+        SCOPED_TRACE(bad.statement.toStdString());
+        EXPECT_EQ(Run(u"→A=1;"_s + bad.statement + u";B=1/0;→B=2"_s), u"A = 1"_s);
+        EXPECT_EQ(CalcErrorCount, 1) << CalcErrorLog.toStdString();
+        EXPECT_EQ(CalcFirstError, bad.message);
+        EXPECT_EQ(TidyFormulaProgram(bad.statement), u"请修改"_s + bad.statement + u";  "_s);
+    }
+    // The marked statement as stored stops the run too.
+    EXPECT_EQ(Run(u"→A=1;请修改须(C<>0)(δ)(δ ≠ 0 (;B=1/0;→B=2"_s), u"A = 1"_s);
+    EXPECT_EQ(CalcErrorCount, 1) << CalcErrorLog.toStdString();
+    EXPECT_EQ(CalcFirstError, u"公式语句“请修改须(C<>0)(δ)(δ ≠ 0 (”尚待修改，不能计算！请按格式修改后再计算。"_s);
 }
 
 TEST_F(FormulaProgram, Integrals)

@@ -54,6 +54,38 @@ TEST_F(FormulaTidier, CanonicalPrograms)
         {u"A=1;;B=2;"_s, u"A = 1;  0;  B = 2;  "_s},
         {u""_s, u"0"_s},
         {u"面积　"_s, u"0"_s},
+        {u"A=1;\r\n\t\u3000B=2;\r\n"_s, u"A = 1;  B = 2;  "_s},
+        // Domain statements: wherever a statement may begin, their words as written.
+        {u"须(c<=90)(倾角 δ)(0 ≤ δ < 90°)"_s, u"须(C ≤ 90)(倾角 δ)(0 ≤ δ < 90°);  "_s},
+        {u"E=C*2;\n须(C<90)(倾角 δ)(0 ≤ δ < 90°);\n→H=C"_s,
+         u"E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "_s},
+        {u"E=C*2;\r\n须(C<90)(倾角 δ)(0 ≤ δ < 90°);\r\n→H=C\r\n"_s,
+         u"E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "_s},
+        {u"E=C*2;\t须(C<90)(倾角 δ)(0 ≤ δ < 90°);→H=C"_s, u"E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "_s},
+        {u"E=C*2;\u3000须(C<90)(倾角 δ)(0 ≤ δ < 90°);→H=C"_s,
+         u"E = C * 2;  须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  →H = C;  "_s},
+        {u"须 (C<90) \t(倾角 δ)\n(0 ≤ δ < 90°)"_s, u"须(C < 90)(倾角 δ)(0 ≤ δ < 90°);  "_s},
+        // The condition as written: "<>" is ≠, a chain keeps both comparisons.
+        {u"须(X<>0)(x)(x ≠ 0)"_s, u"须(X ≠ 0)(x)(x ≠ 0);  "_s},
+        {u"须(X＜＞0)(x)(x ≠ 0)"_s, u"须(X ≠ 0)(x)(x ≠ 0);  "_s},
+        {u"须(0<C<90)(x)(0 < x < 90)"_s, u"须(0 < C < 90)(x)(0 < x < 90);  "_s},
+        {u"须(90>C>=0)(x)(0 ≤ x < 90)"_s, u"须(90 > C ≥ 0)(x)(0 ≤ x < 90);  "_s},
+        {u"须(2c+1小于sin(d))(x)(y)"_s, u"须(2 * C + 1 < Sin(D))(x)(y);  "_s},
+        {u"须(X<1E2)(x)(y)"_s, u"须(X < 100)(x)(y);  "_s},
+        {u"须(X)(x)(x > 0)"_s, u"须(X)(x)(x > 0);  "_s},
+        {u"请修改须(X<>0)(x)(y)"_s, u"须(X ≠ 0)(x)(y);  "_s}, // corrected, the mark goes
+        // What cannot be kept as written is marked, its text as it was.
+        {u"须(0<C>5)(x)(y)"_s, u"请修改须(0<C>5)(x)(y);  "_s},
+        {u"须(Σ(1)(3)(U)>0)(x)(y)"_s, u"请修改须(Σ(1)(3)(U)>0)(x)(y);  "_s},
+        {u"须(-!P1)(x)(y)"_s, u"请修改须(-!P1)(x)(y);  "_s},
+        {u"须([<1)(x)(y)"_s, u"请修改须([<1)(x)(y);  "_s},
+        {u"须(X<90°)(x)(y)"_s, u"请修改须(X<90°)(x)(y);  "_s},
+        {u"须(X--1>0)(x)(y)"_s, u"请修改须(X--1>0)(x)(y);  "_s},
+        {u"须(X!=0)(x)(y)"_s, u"请修改须(X!=0)(x)(y);  "_s},
+        {u"须(C<90)(x)(y)(z)"_s, u"请修改须(C<90)(x)(y)(z);  "_s},
+        {u"须(C<90)(x)()"_s, u"请修改须(C<90)(x)();  "_s},
+        {u"A=1;IF(A)(须(C<90)(x)(y))(F=0)"_s, u"A = 1;  请修改IF(A)(须(C<90)(x)(y))(F=0);  "_s},
+        {u"→H须=1"_s, u"请修改→H须=1;  "_s},
     };
     for (const Line& c : cases)
         EXPECT_EQ(TidyFormulaProgram(c.input), c.expected) << c.input.toStdString();
@@ -128,8 +160,11 @@ TEST_F(FormulaTidier, FaultyExpressionsAreMarked)
 
 TEST_F(FormulaTidier, TidyingIsStable)
 {
-    for (const QString& program : {u"a=2;→s=a*b"_s, u"if(a-5)(f=1)(f=0)(f=-1)"_s, u"U=(1,3,5)"_s,
-                                   u"S=Σ(1)(3)(U*V)"_s, u"F=∫(0)(1)(X)"_s, u"a+1"_s}) {
+    for (const QString& program :
+         {u"a=2;→s=a*b"_s, u"if(a-5)(f=1)(f=0)(f=-1)"_s, u"U=(1,3,5)"_s, u"S=Σ(1)(3)(U*V)"_s, u"F=∫(0)(1)(X)"_s,
+          u"a+1"_s, u"E=C*2;\n须(C<90)(倾角 δ)(0 ≤ δ < 90°);\n→H=C"_s, u"须(X<>0)(x)(y)"_s, u"须(0<C≤90)(x)(y)"_s,
+          u"须(-!P1)(x)(y)"_s, u"须([<1)(x)(y)"_s, u"须(Σ(1)(3)(U)>0)(x)(y)"_s, u"IF(A)(须(C<90)(x)(y))(F=0)"_s,
+          u"须(2c+1小于sin(d))(x)(y)"_s, u"须(X<1E2)(x)(y)"_s}) {
         const QString once = TidyFormulaProgram(program);
         EXPECT_EQ(TidyFormulaProgram(once), once) << program.toStdString();
     }

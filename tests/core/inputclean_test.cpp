@@ -121,17 +121,33 @@ TEST(InputCleaners, MaskNumberInput)
         {u"-5"_s, u"-0.000"_s, 8, u"-5.000"_s},
         {u"5"_s, u"-0.000"_s, 8, u"5"_s},
         {u"12.34567"_s, u"-0.000"_s, 8, u"12.345"_s},
-        {u"123456789"_s, u"-0.000"_s, 8, u"12345678.000"_s},
-        {u"-123456789"_s, u"-0.000"_s, 8, u"-12345678.000"_s},
         {u"-"_s, u"-0.000"_s, 8, u"-"_s},
         {u"-."_s, u"-0.000"_s, 8, u"-0."_s},
-        {u"-5"_s, u"0.000"_s, 6, u"5"_s},
         {u"."_s, u"0.000"_s, 6, u"0."_s},
         {u"0."_s, u"0.000"_s, 6, u"0."_s},
         {u"12.3"_s, u"0.000"_s, 6, u"12.300"_s},
-        {u"12.3"_s, u" 0 "_s, 6, u"123"_s},   // no point in the pattern: the point is dropped
-        {u"12-3"_s, u"-0"_s, 2, u"123"_s},    // a dropped minus still raises the budget
+        {u"４４１２３４５。６７８９"_s, u"-0.000"_s, 7, u"4412345.678"_s},
+        {u"65..000"_s, u"0.000"_s, 6, u"65.000"_s}, // a point typed over the mask's own
+        {u"500000.000"_s, u"0.000"_s, 6, u"500000.000"_s},
+        {u"0656256.123"_s, u"0.000"_s, 6, u"656256.123"_s}, // zeros in front are no digits
+        {u"0000000.000"_s, u"-0.000"_s, 7, u"0.000"_s},
         {u""_s, u"-0.000"_s, 8, u""_s},
+        // Anything the mask would drop leaves the text as typed: never another number.
+        {u"123456789"_s, u"-0.000"_s, 8, u"123456789"_s},   // not 12345678.000
+        {u"-123456789"_s, u"-0.000"_s, 8, u"-123456789"_s},
+        {u"-5"_s, u"0.000"_s, 6, u"-5"_s},                  // not 5
+        {u"12.3"_s, u" 0 "_s, 6, u"12.3"_s},                // not 123
+        {u"12-3"_s, u"-0"_s, 2, u"12-3"_s},
+        {u"439177O.000"_s, u"-0.000"_s, 7, u"439177O.000"_s}, // not 439177.000
+        {u"43918l9.316"_s, u"-0.000"_s, 7, u"43918l9.316"_s},
+        {u"4 391 819.316"_s, u"-0.000"_s, 7, u"4 391 819.316"_s},
+        {u"5620OO"_s, u"-0.000"_s, 4, u"5620OO"_s},
+        {u"1..5"_s, u"-0.000"_s, 7, u"1..5"_s},
+        {u"--5"_s, u"-0.000"_s, 7, u"--5"_s},
+        {u"_5"_s, u"-0.000"_s, 7, u"_5"_s},
+        {u"+5"_s, u"-0.000"_s, 7, u"+5"_s},
+        {u"5e5"_s, u"-0.000"_s, 7, u"5e5"_s},
+        {u"l17.05"_s, u"-0.0000"_s, 3, u"l17.05"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MaskNumberInput(c.input, c.pattern, c.budget), c.expected)
@@ -160,6 +176,13 @@ TEST(InputCleaners, MaskTakesOnlyTextsItMerelyShapes)
         {u"-12"_s, u"0.000"_s, false},        // the box takes no minus: not 12
         {u"12.5"_s, u"0"_s, false},           // nor a point: not 125
         {u"1,000"_s, u"0.000"_s, false},
+        {u"1..5"_s, u"0.000"_s, false},       // a second point that is no point typed over the mask's
+        {u"65..005"_s, u"0.000"_s, false},
+        {u"65.0.00"_s, u"0.000"_s, false},
+        {u"--5"_s, u"-0.000"_s, false},
+        {u"_5"_s, u"-0.000"_s, false},
+        {u"+5"_s, u"-0.000"_s, false},
+        {u"5e5"_s, u"-0.000"_s, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MaskTakesText(c.input, c.pattern), c.takes) << c.input.toStdString() << " " << c.pattern.toStdString();
@@ -184,6 +207,9 @@ TEST(InputCleaners, MaskTakesNoMoreDigitsThanItsBoxKeeps)
         {u"59"_s, u"00"_s, 2, true},
         {u"159"_s, u"00"_s, 2, false},
         {u""_s, u"0.000"_s, 6, true},
+        {u"0656256.123"_s, u"0.000"_s, 6, true},   // zeros in front are no digits of the number
+        {u"-0000000.000"_s, u"-0.000"_s, 7, true},
+        {u"06562561"_s, u"0.000"_s, 6, false},
     };
     for (const Budget& c : cases)
         EXPECT_EQ(MaskTakesText(c.input, c.pattern, c.integerCharacters), c.takes)

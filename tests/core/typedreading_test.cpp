@@ -123,6 +123,17 @@ TEST(TypedReading, FaultAndBoxWords)
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"38656256.123"_s), plainBox), u"整数部分最多 6 位"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"abc"_s), plainBox), u"不是一个数"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"5e5"_s), NumberBox{}), u""_s);
+    // Zeros in front are no digits of the number.
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"0656256.123"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"00000000.5"_s), plainBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-0001234567"_s), NumberBox{true, false, 6}), u"整数部分最多 6 位"_s);
+    // Boxes of whole numbers and of a fixed number of decimals.
+    const NumberBox wholeBox{true, false, 2, 0};
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"-39"_s), wholeBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39."_s), wholeBox), u""_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39.5"_s), wholeBox), u"不能有小数"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.1234"_s), NumberBox{false, false, 2, 3}), u"小数部分最多 3 位"_s);
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.123"_s), NumberBox{false, false, 2, 3}), u""_s);
 }
 
 TEST(TypedReading, ListsSplitAtCommasAndTablesAtTabs)
@@ -211,4 +222,31 @@ TEST(TypedReading, AnglesReadInTheGridsForms)
     EXPECT_EQ(AngleFaultWords(ReadAngle(u"117°4514″"_s, AngleNotation::Packed).fault),
               u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"_s);
     EXPECT_EQ(AngleFaultWords(ReadAngle(u"117°75′"_s, AngleNotation::Packed).fault), u"的分或秒不小于 60"_s);
+}
+
+TEST(TypedReading, PackedDegreesKeepTheDigitsAsWritten)
+{
+    constexpr AngleNotation P = AngleNotation::Packed, D = AngleNotation::Decimal;
+    const struct {
+        QString typed;
+        AngleNotation plain;
+        double packed;
+    } cases[] = {
+        {u"117°45′14.1234″"_s, P, 117.45141234},
+        {u"117.4515857"_s, P, 117.4515857},
+        {u"117.5959999999"_s, P, 117.5959999999},
+        {u"-39°30′"_s, P, -39.30},
+        {u"117.5°"_s, P, 117.30},
+        {u"117°45.5′"_s, P, 117.4530},
+        {u"39:59:59.99999999999999"_s, P, 40.0}, // 15 digits make the seconds 60: carried
+        {u"117.4515857"_s, D, 117.270570852},
+        {u"117°4514″"_s, P, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PackedDegrees(ReadAngle(c.typed, c.plain)), c.packed) << c.typed.toStdString();
+
+    for (const QString& marked : {u"117°"_s, u"39:59"_s, u"117'45"_s, u"45″"_s, u"°"_s})
+        EXPECT_TRUE(HoldsAngleMarks(marked)) << marked.toStdString();
+    for (const QString& plain : {u"117.45"_s, u"-1e3"_s, u"abc"_s, u""_s})
+        EXPECT_FALSE(HoldsAngleMarks(plain)) << plain.toStdString();
 }

@@ -54,6 +54,30 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
         QTest::mouseClick(w->FlexGrid1->findChild<QPushButton*>(QStringLiteral("CommPaste")), Qt::LeftButton);
     }
+    // The user double-clicks a cell, waits for its editor and types over its text.
+    void editCell(int row, int col, const QString& typed)
+    {
+        QTableView* view = w->FlexGrid1->gridView();
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           view->visualRect(view->model()->index(row - 1, col)).center());
+        QTRY_VERIFY(w->FlexGrid1->cellEditor()->hasFocus());
+        w->FlexGrid1->cellEditor()->selectAll();
+        QTest::keyClicks(w->FlexGrid1->cellEditor(), typed);
+    }
+    void clickCell(int row, int col)
+    {
+        QTableView* view = w->FlexGrid1->gridView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, col)).center());
+    }
+    // Columns 0..3 of rows 1..rows.
+    QStringList cellTexts(int rows) const
+    {
+        QStringList out;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 0; c < 4; ++c)
+                out << w->FlexGrid1->cellText(r, c);
+        return out;
+    }
     void enterGrid() { w->FlexGrid1->gridView()->setFocus(); }
     void leaveGrid() { w->ComboID->setFocus(); }
     void run() { QTest::mouseClick(w->dcBut开始计算, Qt::LeftButton); }
@@ -206,6 +230,116 @@ TEST_F(BearingAreaWindowTest, ACellThatIsNoNumberStopsTheRunByRowAndColumn)
     EXPECT_EQ(w->PictSC->drawing()->layout.points.size(), 5u);
 }
 
+// One Y with a zone number among six-digit ones made 9,031,075 hectares and a
+// collapsed drawing, silently. The rows of each kind are named, every cell is
+// kept and nothing is computed until they agree.
+TEST_F(BearingAreaWindowTest, RowsMixingYWithAndWithoutAZoneNumberAreNamed)
+{
+    FlexGrid* g = w->FlexGrid1;
+    paste(QStringLiteral("D01\t00564644.780\t4391780.085\t23.441\r\n"
+                         "D02\t00569036.220\t4391842.427\t19.838\r\n"
+                         "D03\t00569084.252\t4387099.482\t23.851\r\n"
+                         "D04\t00564700.256\t4387088.140\t35.956\r\n"
+                         "D05\t40565000.000\t4389000\t20\r\n"));
+    const QStringList cells = cellTexts(5);
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("Y 值有的带分带号、有的不带，必须统一，请修改后再计算。\r\n"
+                                                     "带分带号（7 至 8 位整数）：第 5 行（D05）\r\n"
+                                                     "不带分带号（6 位整数）：第 1 行（D01）、第 2 行（D02）等 4 行"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("方位与面积"));
+    EXPECT_EQ(cellTexts(5), cells) << "every cell as the user left it";
+    for (QLabel* number : {w->Label2, w->Label4, w->Label6})
+        EXPECT_EQ(number->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+    EXPECT_FALSE(w->PictSC->drawing().has_value());
+    EXPECT_FALSE(w->dcBut打印->isEnabled());
+    EXPECT_EQ(w->TextY->text(), QStringLiteral("0"));
+
+    // Leaving the grid lists no base point from rows that do not agree.
+    leaveGrid();
+    EXPECT_EQ(comboEntries(), QStringList{"-自定义-"});
+
+    // Mended in its cell (double-click, type, leave with the mouse): five corners.
+    host->messages.clear();
+    editCell(5, 1, QStringLiteral("565000"));
+    clickCell(1, 0);
+    EXPECT_EQ(g->cellText(5, 1), QStringLiteral("00565000.000"));
+    run();
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("5"));
+    EXPECT_EQ(table().count(u'\n'), 6);
+}
+
+// A letter O in the last row of the grid, typed there cell by cell.
+TEST_F(BearingAreaWindowTest, ACellThatIsNoNumberInTheGridsLastRowIsNamed)
+{
+    FlexGrid* g = w->FlexGrid1;
+    const int last = g->rows() - 1;
+    ASSERT_GT(last, 4);
+    editCell(last, 0, QStringLiteral("D09"));
+    for (const char* typed : {"5620OO", "4389000", "20"}) {
+        QTest::keyClick(g->cellEditor(), Qt::Key_Return);
+        QTRY_VERIFY(g->cellEditor()->hasFocus());
+        QTest::keyClicks(g->cellEditor(), QString::fromUtf8(typed));
+    }
+    run(); // the click leaves the cell
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("第 %1 行（D09）的 Y 值“5620OO”不是一个数，请修改后再计算。").arg(last));
+    EXPECT_EQ(g->cellText(last, 1), QStringLiteral("5620OO"));
+    EXPECT_EQ(g->cellText(last, 2), QStringLiteral("4389000.000")); // the cell editor writes a number in the pattern
+    EXPECT_EQ(g->cellText(last, 3), QStringLiteral("20.000"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+}
+
+// What the user typed in the grid's text view was read after the cells: a
+// letter O there was tidied to another number and an area computed.
+TEST_F(BearingAreaWindowTest, TheTextViewIsReadAsTyped)
+{
+    FlexGrid* g = w->FlexGrid1;
+    QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("CommGrid")), Qt::LeftButton);
+    ASSERT_TRUE(g->isTextView());
+    QPlainTextEdit* text = g->textView();
+    ASSERT_TRUE(text->find(QStringLiteral("4387088.140")));
+    QTest::keyClicks(text, QStringLiteral("43870OO"));
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("第 4 行（D04）的 X 值“43870OO”不是一个数，请修改后再计算。"));
+    EXPECT_FALSE(g->isTextView());
+    EXPECT_EQ(g->cellText(4, 2), QStringLiteral("43870OO"));
+    EXPECT_EQ(g->cellText(4, 1), QStringLiteral("00564700.256"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+}
+
+// A base point typed with a blank inside was refused here and read as
+// 656256.123 in the other field windows: refused alike, with the reason.
+TEST_F(BearingAreaWindowTest, ABasePointBoxWithABlankInsideIsNamed)
+{
+    run();
+    ASSERT_EQ(w->Label2->text(), QStringLiteral("4"));
+    w->TextY->selectAll();
+    QTest::keyClicks(w->TextY, QStringLiteral("656 256.123"));
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("基准点 Y “656 256.123”中间有空格，不是一个数，请修改后再计算。"));
+    EXPECT_EQ(w->TextX->text() + u'|' + w->TextY->text() + u'|' + w->TextZ->text(), QStringLiteral("0|656 256.123|0"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+    EXPECT_FALSE(w->PictSC->drawing().has_value());
+
+    // A cell that holds the same text, as the grid keeps a pasted one, is refused alike.
+    host->messages.clear();
+    w->TextY->selectAll();
+    QTest::keyClicks(w->TextY, QStringLiteral("0"));
+    w->FlexGrid1->setCellText(2, 1, QStringLiteral("656 256.123"));
+    run();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("第 2 行（D02）的 Y 值“656 256.123”中间有空格，不是一个数，请修改后再计算。"));
+    EXPECT_EQ(w->FlexGrid1->cellText(2, 1), QStringLiteral("656 256.123"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("---"));
+}
+
 TEST_F(BearingAreaWindowTest, EmptyGridAndPlaneGridOnly)
 {
     w->FlexGrid1->ZovGridClear();
@@ -274,12 +408,15 @@ TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
 }
 
 // A look at the window after a refused cell, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
-//       --gtest_filter=BearingAreaWindowTest.DISABLED_Look
-// The window stays open with the message until closed.
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=BearingAreaWindowTest.DISABLED_Look
+// (QY_FIELD_LOOK=zone: rows mixing Y with and without a zone number.) The
+// window stays open with the message until closed.
 TEST_F(BearingAreaWindowTest, DISABLED_Look)
 {
-    paste(kBlockWithLetterO);
+    if (qgetenv("QY_FIELD_LOOK") == "zone")
+        paste(QString(kBlockWithLetterO).replace(QStringLiteral("5620OO"), QStringLiteral("40565000.000")));
+    else
+        paste(kBlockWithLetterO);
     run();
     ASSERT_EQ(host->messages.size(), 1);
     auto* box = new QMessageBox(QMessageBox::NoIcon, host->messages[0].title, host->messages[0].text,

@@ -111,48 +111,59 @@ TEST(BearingMeasures, SampleBlockFromItsFirstCorner)
     }
 }
 
-TEST(BearingTable, HeadingAlignedColumnsAndRewrittenBase)
+TEST(BearingTable, HeadingAlignedColumnsFromTheBasePoint)
 {
     test::ScopedFakeHost host;
     test::ScopedHighPrecision hp;
     const FieldPoints c = Corners({{"P1", -30, -40, 5}, {"North", 100, 0, 0}});
-    std::array<QString, 3> base{QStringLiteral(" 0.0"), QStringLiteral("０"), QStringLiteral("-0")};
-    EXPECT_EQ(BuildBearingTable(c, base),
+    EXPECT_EQ(BuildBearingTable(c, {0, 0, 0}),
               QStringLiteral("序号   平距(米)    水平角(度)    斜距(米)    仰俯角(度) \r\n"
                              "   P1 ,  50 , 233.0748369 , 50.249 , 5.4238135\r\n"
                              "North , 100 ,           0 ,    100 ,         0\r\n"));
-    EXPECT_EQ(base, (std::array<QString, 3>{"0", "0", "0"}));
     EXPECT_TRUE(host->messages.isEmpty());
 
-    // A base text that holds no number is named, never read as 0 or as its leading number.
-    for (const char* typed : {"abc", "0 m", "", "1 000"}) {
-        base = {QStringLiteral("0"), QString::fromUtf8(typed), QStringLiteral("0")};
-        EXPECT_EQ(BuildBearingTable(c, base), QStringLiteral(" ")) << typed;
-        EXPECT_EQ(host->lastMessage(),
-                  QStringLiteral("基准点 Y “") + QString::fromUtf8(typed) + QStringLiteral("”不是一个数，请修改后再计算。"));
-        EXPECT_EQ(base[1], QString::fromUtf8(typed)) << "kept as typed";
-    }
-    host->messages.clear();
-
     // The base point moves the whole table.
-    base = {QStringLiteral("-30"), QStringLiteral("-40"), QStringLiteral("5")};
-    EXPECT_EQ(BuildBearingTable(c, base).section(QStringLiteral("\r\n"), 1, 1).remove(u' '),
+    EXPECT_EQ(BuildBearingTable(c, {-30, -40, 5}).section(QStringLiteral("\r\n"), 1, 1).remove(u' '),
               QStringLiteral("P1,0,0,0,0"));
+}
+
+// Each base point box is read as the one number it holds, never as 0 or as its
+// leading number; the first that does not read is named with the reason.
+TEST(BearingTable, BasePointBoxesReadAsOneNumberEach)
+{
+    const BasePointReading read = ReadBasePoint({QStringLiteral(" 0.0"), QStringLiteral("５６９０８４．２５２"), QStringLiteral("-1e1")});
+    EXPECT_TRUE(read.refusal.isEmpty());
+    EXPECT_EQ(read.value, (std::array<double, 3>{0, 569084.252, -10}));
+
+    struct Row {
+        const char *x, *y, *refusal;
+    };
+    const Row rows[] = {
+        {"abc", "0", "基准点 X “abc”不是一个数，请修改后再计算。"},
+        {"0", "0 m", "基准点 Y “0 m”不是一个数，请修改后再计算。"},
+        {"0", "656 256.123", "基准点 Y “656 256.123”中间有空格，不是一个数，请修改后再计算。"},
+        {"1,000", "0", "基准点 X “1,000”中间有逗号，不是一个数，请修改后再计算。"},
+        {"0", "", "基准点 Y 没有输入数值，请修改后再计算。"},
+        {"4387099.482米", "", "基准点 X “4387099.482米”不是一个数，请修改后再计算。"},
+        {"1.2.3", "0", "基准点 X “1.2.3”不是一个数，请修改后再计算。"},
+        {"0", "1E309", "基准点 Y “1E309”超出了数值范围，请修改后再计算。"},
+    };
+    for (const Row& r : rows) {
+        const BasePointReading refused = ReadBasePoint({QString::fromUtf8(r.x), QString::fromUtf8(r.y), QStringLiteral("0")});
+        EXPECT_EQ(refused.refusal, QString::fromUtf8(r.refusal)) << r.x << " " << r.y;
+    }
 }
 
 TEST(BearingTable, EmptyBlockAndArithmeticFailure)
 {
     test::ScopedFakeHost host;
     test::ScopedHighPrecision hp;
-    std::array<QString, 3> base{QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2")};
-    EXPECT_EQ(BuildBearingTable(FieldPoints{}, base), QString());
-    EXPECT_EQ(base[0], QStringLiteral("x")) << "no corners: the base boxes stay as typed";
+    EXPECT_EQ(BuildBearingTable(FieldPoints{}, {0, 1, 2}), QString());
     EXPECT_TRUE(host->messages.isEmpty());
-    base[0] = QStringLiteral("0");
 
     // Squares beyond the double's range.
     const FieldPoints huge = Corners({{"A", 1E200, 1E200, 0}});
-    EXPECT_EQ(BuildBearingTable(huge, base), QStringLiteral(" "));
+    EXPECT_EQ(BuildBearingTable(huge, {0, 0, 0}), QStringLiteral(" "));
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), QStringLiteral("程序代码中可能存在错误，请提醒管理员修改。"));
 }

@@ -1,5 +1,7 @@
 // The distance and bearing window driven through its controls.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTimer>
@@ -37,6 +39,13 @@ protected:
         w->Combo2->setFocus();
     }
     void calculate() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
+    // The user selects a text in the list and types over it.
+    void retype(const QString& shown, const QString& typed)
+    {
+        w->Text1->moveCursor(QTextCursor::Start);
+        ASSERT_TRUE(w->Text1->find(shown)) << shown.toStdString();
+        QTest::keyClicks(w->Text1, typed);
+    }
     QStringList entries() const
     {
         QStringList out;
@@ -104,7 +113,7 @@ TEST_F(DistanceWindowTest, ANumberFieldThatIsNoNumberIsRefusedByRow)
     w->Text2->setPlainText(QStringLiteral("earlier table"));
     calculate();
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行的 Y 值“abc”不是一个数。"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行（A）的 Y 值“abc”不是一个数。"));
     EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral(" "));
     EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("B ,0   ,0   ,0 ,\nA ,100 ,abc ,5 ,\n")) << "the letters kept";
 
@@ -112,12 +121,50 @@ TEST_F(DistanceWindowTest, ANumberFieldThatIsNoNumberIsRefusedByRow)
     host->messages.clear();
     w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,100x,5\n"));
     calculate();
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行的 Y 值“100x”不是一个数。"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 2 行（A）的 Y 值“100x”不是一个数。"));
     host->messages.clear();
     w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,100,5\n"));
     calculate();
     EXPECT_TRUE(host->messages.isEmpty());
     EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1).remove(u' '), QStringLiteral("A,141.421,45,141.51,2.012952"));
+}
+
+// A blank inside a number, a full-width digit and a row without an ID, typed:
+// the full-width digit was removed (4391９19.316 became 439119.316) and the
+// blank one read as the row's number; a row without an ID was named
+// "第 3 行（）". Each is read whole or named by its row.
+TEST_F(DistanceWindowTest, ListFieldsAreReadWholeOrNamedByTheirRow)
+{
+    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text1, QStringLiteral("B,4391819.316,500000,0"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("C,4391９19.316,500100,0\n")); // typed in a Chinese input method
+    QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(w->Text1, QStringLiteral(" ,4391819.316,500 100,0"));
+    calculate();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n"
+                                                  "第 3 行的 Y 值“500 100”中间有空格，不是一个数。"));
+    EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral(" "));
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("B ,4391819.316 ,500000  ,0 ,\n"
+                                                      "C ,4391919.316 ,500100  ,0 ,\n"
+                                                      "  ,4391819.316 ,500 100 ,0 ,\n"))
+        << "the full-width digit read, the blank kept";
+
+    // Mended, and a number beyond the double's range in another row.
+    host->messages.clear();
+    retype(QStringLiteral("500 100"), QStringLiteral("500100"));
+    retype(QStringLiteral("500000"), QStringLiteral("1E309"));
+    calculate();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n"
+                                                  "第 1 行（B）的 Y 值“1E309”超出了数值范围。"));
+    host->messages.clear();
+    retype(QStringLiteral("1E309"), QStringLiteral("500000"));
+    calculate();
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral("B , 4420189.691 , 6.294217 , 4420189.691 , 0\n"
+                                                      "C , 4420300.362 , 6.294628 , 4420300.362 , 0\n"
+                                                      "  , 4420201.004 , 6.294681 , 4420201.004 , 0\n"));
 }
 
 TEST_F(DistanceWindowTest, NoListShowsTheErrorAndOriginGoesBackToZero)
@@ -150,8 +197,7 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
 }
 
 // A look at the window after a refused row, on a real display:
-//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests \
-//       --gtest_filter=DistanceWindowTest.DISABLED_Look
+//   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=DistanceWindowTest.DISABLED_Look
 TEST_F(DistanceWindowTest, DISABLED_Look)
 {
     w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,abc,5\n"));

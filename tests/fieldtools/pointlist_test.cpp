@@ -61,8 +61,10 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
          {2, 2, 1, 1, 0}, "Q|RR", "7|8", 0},
         {"fields past the fifth are dropped", QStringLiteral("A,1,2,3,4,5,6\r\n"), 1,
          QStringLiteral("A ,1 ,2 ,3 ,4\r\n"), {1, 1, 1, 1, 1}, "A", "1", 0},
-        {"Chinese words and full-width digits are removed", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
-         QStringLiteral("A ,5 ,23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "5", 4},
+        // Removing "１２" made 125 read as 5, and "高23" as 23: a number field
+        // is read whole or kept as typed for the calculation to name.
+        {"a Chinese word is removed from an ID, never from a number", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
+         QStringLiteral("A ,125 ,高23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "125", 1},
         {"without IDs: row numbers where a field ends at a comma", QStringLiteral("1,2,3\r\n4\r\n"), 0,
          QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,4 ,  ,  ,\r\n"), {0, 2, 1, 1, 0}, "1|_", "1|4", 0},
         {"without IDs: the fourth field is kept", QStringLiteral("1,2,3,4\r\n"), 0,
@@ -119,10 +121,30 @@ TEST(PointListTable, DistancesAndBearingsFromTheChosenOrigin)
     EXPECT_EQ(t.originId, QStringLiteral("0"));
     EXPECT_TRUE(host->messages.isEmpty());
 
-    // A point with only an ID and X: its Y and H count as 0.
-    TidyPointList(QStringLiteral("N,100\r\nE,0,100,0\r\n"), 1);
+    // A point without H is at height 0; empty lines are no points.
+    TidyPointList(QStringLiteral("N,100,0\r\n\r\nE,0,100,0\r\n\r\n"), 1);
     EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text,
               QStringLiteral("N , 100 ,  0 , 100 , 0\r\nE , 100 , 90 , 100 , 0\r\n"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// A row with an ID and X but no Y was computed as if Y were 0; a line pasted
+// from a spreadsheet (TABs between the cells) was one ID at (0, 0, 0).
+TEST(PointListTable, ARowWithoutXOrYIsNamedAndTabbedRowsSplitAtTabs)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    TidyPointList(QStringLiteral("N,100\r\nE,0,100,0\r\n"), 1);
+    EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text, QStringLiteral(" "));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 1 行（N）的 Y 值没有输入数值。"));
+
+    host->messages.clear();
+    EXPECT_EQ(TidyPointList(QStringLiteral("N\t4,000,100\t0\t0\r\nE\t4,000,000\t100\t0\r\n"), 1),
+              QStringLiteral("N ,4000100 ,0   ,0 ,\r\nE ,4000000 ,100 ,0 ,\r\n"));
+    EXPECT_EQ(BuildPointListTable(QStringLiteral("N")).text,
+              QStringLiteral("N ,       0 ,   0 ,       0 , 0\r\nE , 141.421 , 135 , 141.421 , 0\r\n"));
+    EXPECT_TRUE(host->messages.isEmpty());
 }
 
 TEST(PointListTable, NoListIsAnError)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -441,6 +442,87 @@ TEST_F(SheetNumbersWindowTest, MovesStopAtThePolesAndTheMeridian)
     EXPECT_FALSE(w->dcButRight->isEnabled());
     Click(w->dcButLeft);
     EXPECT_TRUE(w->dcButRight->isEnabled());
+}
+
+// A letter O typed for a zero in a minutes box was cut while typing ("3O"
+// became 3) and converted; a number pasted with a blank inside became its
+// first part. The box keeps what was typed; the conversion names it and
+// changes nothing until it is mended.
+TEST_F(SheetNumbersWindowTest, ATypoInAPositionBoxIsKeptAndNamed)
+{
+    const QString shownCode = w->LabXin[5]->text();
+    Type(w->TextWdF, U("3O"));
+    EXPECT_EQ(w->TextWdF->text(), U("3O"));
+    Click(w->dcButZhuan);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, U("纬度的分“3O”不是一个数，请修改后再转换。"));
+    EXPECT_EQ(host->messages[0].title, w->windowTitle());
+    EXPECT_EQ(Latitude(), U("39|3O|00.00"));
+    EXPECT_EQ(Longitude(), U("118|30|00.00"));
+    EXPECT_EQ(w->LabXin[5]->text(), shownCode);
+
+    // Pasted into the degrees box with a blank inside.
+    host->messages.clear();
+    Type(w->TextWdF, U("30"));
+    QApplication::clipboard()->setText(U("3 9"));
+    Focus(w->TextWdD);
+    w->TextWdD->selectAll();
+    QTest::keyClick(w->TextWdD, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->TextWdD->text(), U("3 9"));
+    Click(w->dcButZhuan);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), U("纬度的度“3 9”中间有空格，不是一个数，请修改后再转换。"));
+    EXPECT_EQ(Latitude(), U("3 9|30|00.00"));
+
+    // Degrees with a fraction, and an emptied seconds box.
+    QApplication::clipboard()->setText(U("9.5"));
+    w->TextWdD->selectAll();
+    QTest::keyClick(w->TextWdD, Qt::Key_V, Qt::ControlModifier);
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("纬度的度“9.5”不能有小数，请修改后再转换。"));
+    Type(w->TextWdD, U("39"));
+    Focus(w->TextJdM);
+    w->TextJdM->selectAll();
+    QTest::keyClick(w->TextJdM, Qt::Key_Delete);
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("经度的秒没有输入数值，请修改后再转换。"));
+    EXPECT_EQ(host->messages.size(), 3);
+    EXPECT_EQ(w->LabXin[5]->text(), shownCode);
+
+    // Mended, the position converts.
+    ShowPosition("39", "58", "45", "116", "15", "37.5");
+    EXPECT_EQ(host->messages.size(), 3);
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001001"));
+}
+
+// A letter O in the column box was cut to "5" and the code converted at
+// column 5; a row letter that is none of A to V counted as "A".
+TEST_F(SheetNumbersWindowTest, ATypoInACodeIsKeptAndNamed)
+{
+    const QString shownCode = w->LabXin[5]->text();
+    TypeCode(" ", "J", "5O");
+    EXPECT_EQ(w->TextID1->text(), U("5O"));
+    Click(w->dcButZhuan);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), U("经度的数字编码“5O”不是一个数，请修改后再转换。"));
+    EXPECT_EQ(w->TextID1->text(), U("5O"));
+    EXPECT_EQ(w->ComIdB->currentText(), U("J"));
+    EXPECT_EQ(w->LabXin[5]->text(), shownCode);
+
+    TypeLetter(U("JJ"));
+    Type(w->TextID1, U("50"));
+    EXPECT_EQ(Latitude(), U("||")) << "no band for a letter that is none";
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("纬度带号“JJ”应是 A 到 V 中的一个字母，请修改后再转换。"));
+    EXPECT_EQ(w->ComIdB->currentText(), U("JJ"));
+
+    TypeLetter(U("j"));
+    Type(w->TextID1, U("50"));
+    Type(w->TextID3, U("1"));
+    Type(w->TextID4, U("2"));
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001002"));
 }
 
 TEST(SheetNumbersWindowRegistry, OpensFromTheRegistry)

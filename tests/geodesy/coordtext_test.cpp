@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "geodesy/coordtext.h"
 #include "tests/support/fakehost.h"
+#include "tests/support/printers.h"
 
 using namespace qy;
 
@@ -16,12 +17,27 @@ struct Parse {
     std::vector<double> xs, ys, hs;
     QString order, zone;
 
+    CoordTextReport report;
+    const std::vector<CoordTextFault>& faults = report.faults;
+
     Parse(const QString& text, bool latitudeLongitude = false, const QString& orderIn = QStringLiteral("XYH"),
+          const QString& zoneIn = QString(), int capacity = 1000)
+        : Parse(text, latitudeLongitude ? CoordTextValues::LatLong : CoordTextValues::Grid, orderIn, zoneIn, capacity)
+    {
+    }
+    Parse(const QString& text, CoordTextValues values, const QString& orderIn = QStringLiteral("XYH"),
           const QString& zoneIn = QString(), int capacity = 1000)
         : ids(capacity + 1), xs(capacity + 1), ys(capacity + 1), hs(capacity + 1), order(orderIn), zone(zoneIn)
     {
         rows = capacity;
-        listing = ParseCoordinateText(text, rows, ids, xs, ys, hs, latitudeLongitude, order, zone);
+        listing = ParseCoordinateText(text, rows, ids, xs, ys, hs, values, order, zone, &report);
+    }
+    QStringList sentences() const
+    {
+        QStringList s;
+        for (const CoordTextFault& f : faults)
+            s << f.sentence();
+        return s;
     }
 };
 
@@ -164,14 +180,14 @@ TEST_F(CoordinateText, TitleHeaderAndNonDataLines)
 
 TEST_F(CoordinateText, FullWidthCharactersTabsAndBlankLines)
 {
-    Parse p(QStringLiteral("　Ｐ１，４０００　０００．５，５０００００\r\n\r\n\r\n\r\nP2\t1\t2000000\t３"));
+    Parse p(QStringLiteral("　Ｐ１，４００００００．５，５０００００\r\n\r\n\r\n\r\nP2\t1\t2000000\t３"));
     ASSERT_EQ(p.rows, 2);
     EXPECT_EQ(p.ids[1], QStringLiteral("Ｐ1"));
-    EXPECT_EQ(p.xs[1], 4000.0); // "4000 000.5": the number stops at the blank
+    EXPECT_EQ(p.xs[1], 4000000.5);
     EXPECT_EQ(p.ys[1], 500000);
     EXPECT_EQ(p.ids[2], QStringLiteral("P2"));
     EXPECT_EQ(p.hs[2], 3);
-    EXPECT_EQ(p.listing, QStringLiteral(" Ｐ1 , 4000.000 , 500000.000\r\n"
+    EXPECT_EQ(p.listing, QStringLiteral(" Ｐ1 , 4000000.500 , 500000.000\r\n"
                                         "  P2 , 0001.000 , 2000000.000 , 03.000\r\n"));
 }
 
@@ -266,17 +282,6 @@ TEST_F(CoordinateText, CapacityStopsTheParseWithAMessage)
     EXPECT_EQ(host->messages.size(), 1);
 }
 
-TEST(CoordinateTextHelpers, LeadingNumberText)
-{
-    const struct { const char* in; const char* out; } cases[] = {
-        {"-12.5E3X", "-12500"}, {"12AB", "12"}, {"AB12", ""}, {"", ""}, {"   ", ""}, {"  3.5  ", "3.5"},
-        {"+7", "7"},            {"1.5e3", "1500"}, {"1E999", ""}, {"4000000.50", "4000000.5"},
-        {"39.3926", "39.3926"}, {"1 2", "1"},      {"-0.001", "-0.001"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LeadingNumberText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
-}
-
 TEST(CoordinateTextHelpers, HalfWidthCoordinateText)
 {
     const struct { const char* in; const char* out; } cases[] = {
@@ -299,4 +304,88 @@ TEST(CoordinateTextHelpers, CountDmsSymbols)
     EXPECT_EQ(CountDmsSymbols(QStringLiteral("117°45′18″")), 3);
     EXPECT_EQ(CountDmsSymbols(QStringLiteral("117'45\"")), 0);
     EXPECT_EQ(CountDmsSymbols(QStringLiteral("°°")), 2);
+}
+
+// A field that does not read is never another number: its line is left out
+// and named, with the field and the reader's words.
+TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
+{
+    const auto L = CoordTextValues::LatLong;
+    const auto G = CoordTextValues::Grid;
+    const struct {
+        const char* line;
+        CoordTextValues values;
+        const char* order;
+        const char* sentence;
+    } cases[] = {
+        {"D01 , 117°45′14.1234″, 39°39′2O.0000″ , 23.441", L, "YXH",
+         "第 2 行（D01）的纬度“39°39′2O.0000″”的度、分或秒不是一个数"},
+        {"D02 , 117°48′18.3456″, 39°39′26.7863″ , 1O.838", L, "YXH", "第 2 行（D02）的高程“1O.838”不是一个数"},
+        {"D03 , 117°5959.999999″, 39°36′53″", L, "YXH",
+         "第 2 行（D03）的经度“117°5959.999999″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {"117.7512, 39.3926", L, "YXH", "第 2 行的经度“117.7512”的分或秒不小于 60"},
+        {"D04, 39°39′26″, abc", L, "XYH", "第 2 行（D04）的经度“abc”不是一个角度"},
+        {"P1, 43918l9.316, 564702.598", G, "XYH", "第 2 行（P1）的X坐标“43918l9.316”不是一个数"},
+        {"4 391 819.316, 564702.598", G, "XYH", "第 2 行的X坐标“4 391 819.316”中间有空格，不是一个数"},
+        {"P2, 4391819.316, 1E309", G, "XYH", "第 2 行（P2）的Y坐标“1E309”超出了数值范围"},
+        {"P3, 5620OO, 4391819.316", G, "YXH", "第 2 行（P3）的Y坐标“5620OO”不是一个数"},
+        {"A, 12", G, "XYH", "第 2 行（A）的Y坐标没有输入数值"},
+        {"A, 12", L, "YXH", "第 2 行（A）的纬度没有输入角度"},
+        {"P4, 4391819.316, 564702.598, 23.44l", G, "XYH", "第 2 行（P4）的高程“23.44l”不是一个数"},
+        {"P5, 39°3926″, 564702.598", G, "XYH", "第 2 行（P5）的X坐标“39°3926″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+    };
+    for (const auto& c : cases) {
+        // A good line before and after: they still read; the bad one is left out.
+        const QString text = QStringLiteral("G1, 1, 2\r\n") + QString::fromUtf8(c.line) + QStringLiteral("\r\n\r\nG2, 3, 4\r\n");
+        Parse p(text, c.values, QString::fromLatin1(c.order));
+        EXPECT_EQ(p.sentences(), QStringList{QString::fromUtf8(c.sentence)}) << c.line;
+        ASSERT_EQ(p.rows, 2) << c.line;
+        EXPECT_EQ(p.ids[1], QStringLiteral("G1"));
+        EXPECT_EQ(p.ids[2], QStringLiteral("G2"));
+        EXPECT_EQ(p.report.lines[2], 4) << "the line in the text as given";
+        EXPECT_TRUE(host->messages.isEmpty());
+    }
+    // Every field that does not read is named, in the order of the lines.
+    Parse two(QStringLiteral("P1, x1, y2, 1O\r\nP2, 1, 2"));
+    EXPECT_EQ(two.sentences(), (QStringList{QStringLiteral("第 1 行（P1）的X坐标“x1”不是一个数"),
+                                           QStringLiteral("第 1 行（P1）的Y坐标“y2”不是一个数"),
+                                           QStringLiteral("第 1 行（P1）的高程“1O”不是一个数")}));
+    EXPECT_EQ(two.rows, 1);
+}
+
+// Result rows pasted back: a note where the height would stand is no height.
+TEST_F(CoordinateText, NotesOfResultRowsAreNoHeight)
+{
+    Parse p(QStringLiteral("D01 , 00564702.598 , 4391819.316 , 跨带\r\n"
+                           "D02 , 00564702.598 , 4391819.316 , R≈ 12.3 Km 忽略带号\r\n"
+                           "D03 , 00564702.598 , 4391819.316 , ?公里X太小!\r\n"),
+            false, QStringLiteral("YXH"));
+    EXPECT_TRUE(p.faults.empty());
+    ASSERT_EQ(p.rows, 3);
+    EXPECT_EQ(p.hs[1], 0);
+    EXPECT_EQ(p.hs[2], 0);
+}
+
+// Angles listed as packed or decimal degrees keep their own precision; the
+// planar warning about Y below 180 is no warning for angles.
+TEST_F(CoordinateText, AnglesListedAtTheirOwnPrecision)
+{
+    Parse packed(QStringLiteral("D01 , 117.4515857 , 39.3926\r\n"
+                                "D02 , 117.5959999999 , 39.59599999999999\r\n"
+                                "D03 , 117°45′18″ , 39°39′26.5″\r\n"
+                                "D04 , 117.45 , -0.00001\r\n"),
+                 CoordTextValues::PackedAngles, QStringLiteral("YXH"));
+    EXPECT_TRUE(packed.faults.empty());
+    EXPECT_EQ(packed.listing, QStringLiteral(" D01, 117.4515857, 39.3926\r\n"
+                                             " D02, 117.5959999999, 40.0000\r\n"
+                                             " D03, 117.4518, 39.39265\r\n"
+                                             " D04, 117.4500, -0.00001\r\n"));
+    EXPECT_EQ(packed.ys[1], 117.4515857);
+    EXPECT_EQ(packed.xs[3], 39.39265);
+
+    Parse decimal(QStringLiteral("D01 , 117.755 , 39.65722222\r\nD02 , 117°45′18″ , 39\r\n"),
+                  CoordTextValues::DecimalAngles, QStringLiteral("YXH"));
+    EXPECT_EQ(decimal.listing, QStringLiteral(" D01, 117.755, 39.65722222\r\n"
+                                              " D02, 117.755, 39\r\n"));
+    EXPECT_EQ(decimal.ys[2], 117.755);
 }

@@ -99,11 +99,11 @@ TEST_F(PackedAnglePaths, EveryPathShowsTheWholeAngle)
 
         // The free-text window both ways, and the text-box windows' rows.
         TextBoxes boxes{QStringLiteral("P,%1,%1\r\n").arg(Q(a.dms)), QString()};
-        QString offset = QStringLiteral("0");
-        RunFreeTextConversion(FreeTextConversion::DmsToPacked, {}, boxes, offset);
+        const FreeTextInput boxesBeside{QStringLiteral("0"), false, QString()};
+        RunFreeTextConversion(FreeTextConversion::DmsToPacked, {}, boxes, boxesBeside);
         const QString packed8 = InPattern(a.packed, u"00.00000000");
         EXPECT_TRUE(boxes.output.endsWith(QStringLiteral("\r\nP , %1 , %1\r\n").arg(packed8))) << boxes.output.toStdString();
-        RunFreeTextConversion(FreeTextConversion::PackedToDms, {}, boxes, offset);
+        RunFreeTextConversion(FreeTextConversion::PackedToDms, {}, boxes, boxesBeside);
         EXPECT_TRUE(boxes.input.endsWith(QStringLiteral("\r\nP , %1 , %1\r\n").arg(Q(a.dmsShown)))) << boxes.input.toStdString();
         EXPECT_EQ(DegreesDmsText(degrees), Q(a.dmsShown));
         EXPECT_EQ(PackedDmsText(Q(a.packedText).toDouble()), Q(a.dmsShown));

@@ -35,14 +35,21 @@ protected:
     test::ScopedFakeHost host;
 };
 
-// The points a field-tool window reads from its grid: the sample text through
-// the shared point arrays, as plane coordinates.
+// The points a field-tool window reads from its grid: the sample text as the
+// grid shows it (its rows, X first), read as plane coordinates.
 FieldPoints SamplePoints(const QString& text)
 {
     SetGridFormats();
     ParseGridText(text, false, false, QStringLiteral(","));
-    GridTextToNumbers(0);
-    return PointsFromGridArrays();
+    GridRow header{GridIds[0], GridXTexts[0], GridYTexts[0], GridHTexts[0], GridRemarks[0]};
+    std::vector<GridRow> rows;
+    for (int i = 1; i <= GridRowCount; ++i) {
+        const size_t k = size_t(i);
+        rows.push_back({GridIds[k], GridXTexts[k], GridYTexts[k], GridHTexts[k], GridRemarks[k]});
+    }
+    const PointRowsReading read = ReadPointRows(header, rows, true);
+    EXPECT_TRUE(read.refusal.isEmpty()) << read.refusal.toStdString();
+    return read.points;
 }
 
 } // namespace
@@ -66,8 +73,8 @@ TEST_F(PlainProgram, PlaneGivesTheAttitudeWindowsReport)
 
 TEST_F(PlainProgram, BearingTableGivesTheBearingsAndAreaWindowsTable)
 {
-    std::array<QString, 3> base{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    EXPECT_EQ(BuildBearingTable(SamplePoints(windowtexts::BearingInput), base), windowtexts::BearingTable);
+    const BasePointReading base = ReadBasePoint({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    EXPECT_EQ(BuildBearingTable(SamplePoints(windowtexts::BearingInput), base.value), windowtexts::BearingTable);
     EXPECT_TRUE(host->messages.isEmpty());
 }
 

@@ -231,6 +231,17 @@ TEST_F(CalculatorTest, PackedAngleResultsCarrySixtySeconds)
         {4, QStringLiteral("BTD(29.999999)+0"), Blanks(28) + QStringLiteral("29.596") + Fill(1)},
         {4, QStringLiteral("29.59599999"), Blanks(28) + QStringLiteral("29.596") + Fill(1)},
         {8, QStringLiteral("BTD(29.5)"), Blanks(28) + QStringLiteral("29.3") + Fill(7)},
+        // Brackets around the call and a sign before it leave it an angle.
+        {8, QStringLiteral("(BTD(44.99999999))"), Blanks(28) + QStringLiteral("45.") + Fill(8)},
+        {8, QStringLiteral("-BTD(44.99999999)"), Blanks(27) + QStringLiteral("-45.") + Fill(8)},
+        {8, QStringLiteral("-(+BTD(44.99999999))"), Blanks(27) + QStringLiteral("-45.") + Fill(8)},
+        {8, QStringLiteral("(BTD(44.99999999))*1"), Blanks(28) + QStringLiteral("44.596") + Fill(5)},
+        // The nearest degree at 0 places and the nearest minute at 2: 29°45′
+        // is 30°, 29°29′35″ is 29°30′.
+        {0, QStringLiteral("BTD(29.75)"), Blanks(28) + QStringLiteral("30.")},
+        {0, QStringLiteral("BTD(29.49)"), Blanks(28) + QStringLiteral("29.")},
+        {2, QStringLiteral("BTD(29.4930555555555556)"), Blanks(28) + QStringLiteral("29.3") + Fill(1)},
+        {2, QStringLiteral("-BTD(29.9916666666666667)"), Blanks(27) + QStringLiteral("-30.") + Fill(2)},
     };
     auto* combo = calc->findChild<QComboBox*>(QStringLiteral("Combo1"));
     for (const Row& r : rows) {

@@ -67,8 +67,8 @@ TEST_F(IntegralWindowTest, LimitsAreOrderedAndStepsClamped)
         {"5.2", "1.1", "1000", "1.1", "5.2", "1000"},
         {"1.1", "5.2", "5", "1.1", "5.2", "10"},
         {"1.1", "5.2", "20000", "1.1", "5.2", "10000"},
-        {"1.1", "5.2", "12.5", "1.1", "5.2", "12"},
-        {"1.1", "5.2", "13.5", "1.1", "5.2", "14"},
+        {"1.1", "5.2", "10", "1.1", "5.2", "10"},
+        {"1.10", "+5.2", " 1000 ", "1.1", "5.2", "1000"},
     };
     for (const Case& c : cases) {
         run(w, c.a, c.b, " 3 * X + 2.5", c.n);
@@ -94,7 +94,7 @@ TEST_F(IntegralWindowTest, LongRunAsksWhetherToStopWithTheEstimatedTime)
     EXPECT_EQ(host->messages[0].text, QStringLiteral("计算此定积分算式的总循环时间可能超过： 2.500 分钟。\r\n\r\n"
                                                      "是否终止当前循环，改小循环次数(会降低精度)后再进行计算？"));
     EXPECT_EQ(host->messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
     EXPECT_EQ(w.Text3->toPlainText(), QStringLiteral("你手工终止了---积分算式的计算循环！"));
     EXPECT_EQ(w.Text4->toPlainText(), QString());
 
@@ -118,7 +118,8 @@ TEST_F(IntegralWindowTest, FaultyIntegrandShowsTheIntegralsError)
     IntegralWindow w;
     w.show();
     run(w, "0", "1", "1/(X-X)", "10");
-    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 0"));
+    // The integral's 0 for a failure is no result.
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
     EXPECT_FALSE(w.Text3->toPlainText().isEmpty());
     EXPECT_EQ(w.Text4->toPlainText(), QString());
 }
@@ -140,4 +141,42 @@ TEST_F(IntegralWindowTest, LengthLimitsApplyToTypingNotToTextWrittenBack)
     EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-0"));
     QTest::keyClicks(w.TextA, QStringLiteral("7"));
     EXPECT_EQ(w.TextA->text(), QStringLiteral("1.2345678901234E-0"));
+}
+
+// A box that is no number, or a step count that is no whole number, is named
+// in the error box and kept as typed; nothing is computed and no result shown.
+TEST_F(IntegralWindowTest, BoxesThatDoNotReadAreNamedAndNothingIsComputed)
+{
+    IntegralWindow w;
+    w.show();
+    struct Case {
+        const char *a, *b, *n;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1.1", "5.2", "1,000", "步数 N“1,000”中间有逗号，不是一个数"},
+        {"1.1", "5.2", "12.5", "步数 N“12.5”只能是正整数（10 至 10000）"},
+        {"1.1", "5.2", "-50", "步数 N“-50”只能是正整数（10 至 10000）"},
+        {"1O", "5.2", "1000", "下限 A“1O”不是一个数"},
+        {"", "5 2", "1e3", "下限 A没有输入数值\n上限 B“5 2”中间有空格，不是一个数\n步数 N“1e3”只能是正整数（10 至 10000）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        for (auto [box, text] : {std::pair{w.TextA, c.a}, std::pair{w.TextB, c.b}, std::pair{w.TextN, c.n}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromUtf8(text));
+        }
+        QTest::mouseClick(w.Command计算, Qt::LeftButton);
+        EXPECT_EQ(w.Text2->text(), QString());
+        EXPECT_EQ(w.Text3->toPlainText(), QString::fromUtf8(c.error));
+        EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("没有计算：请修改输入框中的数值后再计算。"));
+        EXPECT_EQ(w.Text1->toPlainText(), QString());
+        EXPECT_EQ(w.TextA->text(), QString::fromUtf8(c.a));
+        EXPECT_EQ(w.TextB->text(), QString::fromUtf8(c.b));
+        EXPECT_EQ(w.TextN->text(), QString::fromUtf8(c.n));
+        EXPECT_EQ(w.TextS->text(), QStringLiteral(" 3 * X + 2.5"));
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
 }

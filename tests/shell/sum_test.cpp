@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,7 +104,60 @@ TEST_F(SumWindowTest, ListBoxesAreCleanedAsTyped)
     w.show();
     w.TextU->clear();
     w.TextU->setFocus();
-    QTest::keyClicks(w.TextU, QStringLiteral("1,2x"));
+    QTest::keyClicks(w.TextU, QStringLiteral("1,2"));
     EXPECT_EQ(w.TextU->text(), QStringLiteral("1, 2"));
     EXPECT_EQ(w.TextU->cursorPosition(), 4);
+    // A letter is no part of a number: the list stays as typed.
+    QTest::keyClicks(w.TextU, QStringLiteral("x"));
+    EXPECT_EQ(w.TextU->text(), QStringLiteral("1, 2x"));
+    QTest::keyClick(w.TextU, Qt::Key_Backspace);
+    EXPECT_EQ(w.TextU->text(), QStringLiteral("1, 2"));
+    // A blank typed after a number is kept: the next digit is no part of it.
+    QTest::keyClicks(w.TextU, QStringLiteral(" 8,-.5"));
+    EXPECT_EQ(w.TextU->text(), QStringLiteral("1, 2 8,-.5"));
+}
+
+// An item that is no number, and a bound that is no whole number, are named
+// in the error box and kept as typed; nothing is computed, and the engine's
+// arrays and letter variables keep what they held.
+TEST_F(SumWindowTest, ItemsAndBoundsThatDoNotReadAreNamed)
+{
+    SumWindow w;
+    w.show();
+    QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    ASSERT_EQ(w.Text2->text(), QStringLiteral(" 66"));
+    struct Case {
+        const char *m, *n, *u, *v;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1", "5", "12 8 30.5", "1, 2", "数组 U 的第 1 项“12 8 30.5”中间有空格，不是一个数"},
+        {"1", "5", "1, 2", "1, 2x", "数组 V 的第 2 项“2x”不是一个数"},
+        {"1", "5", "1,,2", "1", "数组 U 的第 2 项没有输入数值"},
+        {"1,0", "5", "1", "1", "M“1,0”中间有逗号，不是一个数"},
+        {"1", "2.5", "1", "1", "N“2.5”只能是正整数（1 至 1000）"},
+        {"-1", "", "1", "1", "M“-1”只能是正整数（1 至 1000）\nN没有输入数值"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        w.TextM->setText(QString::fromUtf8(c.m));
+        w.TextN->setText(QString::fromUtf8(c.n));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.u));
+        w.TextU->selectAll();
+        w.TextU->paste();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.v));
+        w.TextV->selectAll();
+        w.TextV->paste();
+        QTest::mouseClick(w.Command计算, Qt::LeftButton);
+        EXPECT_EQ(w.Text2->text(), QString());
+        EXPECT_EQ(w.Text3->toPlainText(), QString::fromUtf8(c.error));
+        EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("没有计算：请修改输入框中的数值后再计算。"));
+        EXPECT_EQ(w.TextM->text(), QString::fromUtf8(c.m));
+        EXPECT_EQ(w.TextN->text(), QString::fromUtf8(c.n));
+        EXPECT_EQ(w.TextU->text(), QString::fromUtf8(c.u));
+        EXPECT_EQ(w.TextV->text(), QString::fromUtf8(c.v));
+        // The lists of the run before stay.
+        EXPECT_EQ(ArrayUText, QStringLiteral("1, 4, 6, 7, 9, 12, 15,"));
+        EXPECT_EQ(ValueText(VarU), QStringLiteral("41"));
+    }
 }

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "shell/settings.h"
 #include "shell/variableswin.h"
+#include "tests/support/fakehost.h"
 
 using namespace qy;
 
@@ -49,8 +50,8 @@ TEST_F(VariablesWindowTest, SavedValuesAreSeenByTheCalculatorsEngine)
     VariablesWindow w;
     w.show();
     w.Text[0]->setText(QStringLiteral("2.5"));           // r
-    w.Text[1]->setText(QStringLiteral("－１２，３４５．５")); // s, full width with a thousands separator
-    w.Text[6]->setText(QString());                        // x: empty stores 0
+    w.Text[1]->setText(QStringLiteral("－１２３４５．５"));  // s, full width
+    w.Text[6]->setText(QStringLiteral(" 0 "));            // x
     w.Text[8]->setText(QStringLiteral("0.1234567890123456789012345678")); // z: 28 decimals kept
     QTest::mouseClick(w.Command3, Qt::LeftButton);
 
@@ -91,4 +92,38 @@ TEST_F(VariablesWindowTest, ClosingByTheFrameKeepsWhatWasLastSaved)
     w.Text[0]->setText(QStringLiteral("42"));
     w.close();
     EXPECT_EQ(ValueText(Var('R')), QStringLiteral("1"));
+}
+
+// A box that is no number (a comma inside, or nothing at all) stores nothing:
+// one message names each such box, every box stays as typed, every variable
+// keeps its value, and 保存退出 leaves the window open.
+TEST_F(VariablesWindowTest, BoxesThatDoNotReadStoreNothing)
+{
+    test::ScopedFakeHost host;
+    VariablesWindow w;
+    w.show();
+    auto type = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    };
+    type(w.Text[0], QStringLiteral("1,5"));
+    type(w.Text[1], QStringLiteral("2.5"));
+    type(w.Text[6], QString());
+    type(w.Text[8], QStringLiteral("1O"));
+    const QStringList typed = Boxes(w);
+    for (QPushButton* button : {w.Command3, w.Command4}) {
+        host->messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), QStringLiteral("变量 r“1,5”中间有逗号，不是一个数\r\n"
+                                                      "变量 x没有输入数值\r\n"
+                                                      "变量 z“1O”不是一个数\r\n\r\n"
+                                                      "没有保存，请修改后再保存。"));
+        EXPECT_EQ(Boxes(w), typed);
+        EXPECT_TRUE(w.isVisible());
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(ValueText(Var(VariablesWindow::kLetters[i])), QString::number(i + 1)) << i;
+    }
 }

@@ -169,3 +169,24 @@ TEST_F(PairPagesTest, GridInputNumberedForAnotherMeridianIsRefused)
     EXPECT_EQ(Left(), left);
     EXPECT_EQ(Right(), right);
 }
+
+// A field that does not read refuses the run in both directions: named by line
+// and field, both boxes as they were; a row numbered by its line in the box.
+TEST_F(PairPagesTest, FieldsThatDoNotReadConvertNothing)
+{
+    w->OptionT[1]->click(); // 北西新
+    const QString typed = QStringLiteral("点号, Y, X\r\nP1, 5620OO, 4391819.316\r\nP2, 569075.693, 4391869.316, 1.2.3\r\n");
+    Paste(w->Text1, typed);
+    const QString right = Right();
+    const QString message = QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                                           "第 2 行（P1）的Y坐标“5620OO”不是一个数\r\n"
+                                           "第 3 行（P2）的高程“1.2.3”不是一个数\r\n\r\n请改正后再转换。");
+    for (DcButton* button : {w->dcButJiSuan1, w->dcButJiSuan2}) {
+        host->messages.clear();
+        button->click();
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), message);
+        EXPECT_EQ(Left(), typed);
+        EXPECT_EQ(Right(), right);
+    }
+}

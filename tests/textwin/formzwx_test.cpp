@@ -83,7 +83,18 @@ TEST_F(FreeTextWindowTest, ProjectionsTakeTheNorthOffsetAndStackUp)
     ChooseText(w->Combo4, QStringLiteral("北京54"));
     EXPECT_EQ(w->TextNsX->text(), QStringLiteral("0"));
 
-    w->TextNsX->setText(QStringLiteral("abc"));
+    // A north offset that is no number converts nothing and stays as typed.
+    const QString left = Left(), right = Right();
+    w->TextNsX->clear();
+    QTest::keyClicks(w->TextNsX, QStringLiteral("1OO"));
+    w->dcButJWD->click();
+    EXPECT_EQ(w->TextNsX->text(), QStringLiteral("1OO"));
+    EXPECT_EQ(Left(), left);
+    EXPECT_EQ(Right(), right);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("南北偏移量“1OO”不是一个数，本次没有转换任何数据。"));
+
+    w->TextNsX->clear();
+    QTest::keyClicks(w->TextNsX, QStringLiteral("0"));
     w->dcButJWD->click();
     EXPECT_EQ(w->TextNsX->text(), QStringLiteral("0"));
     EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 117°00′00.00000″ \r\n"

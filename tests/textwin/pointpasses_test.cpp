@@ -42,12 +42,14 @@ TEST_F(TextRoutines, ProjectionsMarkTheRowsTheyCannotTake)
 TEST_F(TextRoutines, GridValuesAreNotTakenForDegreesNorDegreesForGrid)
 {
     TextPoints p;
-    ParseInputPoints(QStringLiteral("A, 4391819.316, 39564702.598\r\nB, 4391869.316, 569075.693"), true,
-                     QStringLiteral("XYH"), QStringLiteral(","), p);
+    // Whole metres read as packed degrees too (no minutes, no seconds).
+    ParseInputPoints(QStringLiteral("A, 4391819, 39564702\r\nB, 4391869, 569075"), true, QStringLiteral("XYH"),
+                     QStringLiteral(","), p);
+    ASSERT_EQ(p.count, 2);
     EXPECT_EQ(ProjectPointsToGrid(p, 117, QStringLiteral("BJ")), 0);
     EXPECT_EQ(host->lastMessage(),
               QStringLiteral("当前所有数据的Y值都大于180，判定都是公里网数据，跳过[度分秒到公里网]转换步骤！"));
-    EXPECT_NEAR(p.y[1], 564702.598, 1e-6); // still the grid value, zone number off
+    EXPECT_EQ(p.y[1], 564702); // still the grid value, zone number off
     EXPECT_EQ(p.remarks[1], QStringLiteral("忽略带号"));
 
     ParseInputPoints(QStringLiteral("A, 39.3926, 117.4514"), false, QStringLiteral("XYH"), QStringLiteral(","), p);
@@ -128,7 +130,7 @@ TEST_F(TextRoutines, ProjectionToGridTakesTheLimitsAndLooksAtTheLastY)
 
     // Grid rows with one latitude/longitude row last: the smallest Y is that
     // row's, so the pass goes ahead.
-    ParseInputPoints(QStringLiteral("A, 4391819.316, 564702.598\r\nB, 4391869.316, 569075.693\r\n"
+    ParseInputPoints(QStringLiteral("A, 4391819, 564702\r\nB, 4391869, 569075\r\n"
                                     "C, 39°39′26″, 117°45′14″"),
                      true, QStringLiteral("XYH"), QStringLiteral(","), p);
     ASSERT_EQ(p.count, 3);

@@ -143,7 +143,7 @@ TEST_F(TextRoutines, ZoneChangeUpToTwelveDegreesAndBack)
     TextBoxes back{boxes.output, QString()};
     ASSERT_TRUE(ChangeZoneText(o, back));
     TextPoints p;
-    ReadPointText(back.output, QStringLiteral(","), false, QStringLiteral("XYH"), p);
+    ReadPointText(back.output, QStringLiteral(","), CoordTextValues::Grid, QStringLiteral("XYH"), p);
     ASSERT_EQ(p.count, 1);
     EXPECT_NEAR(p.x[1], x, 0.005); // millimetre rounding twice, seven degrees out
     EXPECT_NEAR(p.y[1], y, 0.005);

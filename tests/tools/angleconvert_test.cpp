@@ -140,6 +140,68 @@ TEST_F(AngleConverter, FunctionKeysTypeTheSymbols)
     EXPECT_TRUE(SymbolOfKey(Qt::Key_F8).isEmpty());
 }
 
+// A box whose text is no number, or a number the box does not take, keeps its
+// text as typed; nothing is converted from it, and the note names the box,
+// the text and why. Numbers still being typed convert nothing and say nothing.
+TEST_F(AngleConverter, TyposStayAsTypedAndAreNamed)
+{
+    struct Typo {
+        const char* name;
+        int box;
+        Boxes before;
+        const char* typed;
+        Boxes after;
+        const char* note;
+    };
+    const Typo typos[] = {
+        {"a letter in the degrees", AngleDegreesBox, kDesign, "4x", {"4x", "3", "0.0", "", "", "", ""},
+         "度分秒①的度“4x”不是一个数"},
+        {"a fraction of a degree in the degrees box", AngleDegreesBox, kDesign, "45.5", {"45.5", "3", "0.0", "", "", "", ""},
+         "度分秒①的度“45.5”不能有小数"},
+        {"a letter O in the minutes", AngleMinutesBox, {"10", "", "0", "10", "10°", "10", "1"}, "1O",
+         {"10", "1O", "0", "", "", "", ""}, "度分秒①的分“1O”不是一个数"},
+        {"a fraction of a minute", AngleMinutesBox, {"10", "", "0", "", "", "", ""}, "7.5", {"10", "7.5", "0", "", "", "", ""},
+         "度分秒①的分“7.5”不能有小数"},
+        {"a minus in the seconds", AngleSecondsBox, {"10", "5", "", "", "", "", ""}, "-5", {"10", "5", "-5", "", "", "", ""},
+         "度分秒①的秒“-5”不能为负数"},
+        {"a blank inside the seconds", AngleSecondsBox, {"10", "5", "", "", "", "", ""}, "5 6",
+         {"10", "5", "5 6", "", "", "", ""}, "度分秒①的秒“5 6”中间有空格，不是一个数"},
+        {"the degrees box named when the minutes are typed", AngleMinutesBox, {"4x", "", "0", "", "", "", ""}, "5",
+         {"4x", "5", "0", "", "", "", ""}, "度分秒①的度“4x”不是一个数"},
+        {"packed minutes of 70", AnglePackedBox, kDesign, "45.7", {"", "", "", "45.7", "", "", ""},
+         "度分秒②“45.7”的分或秒不小于 60"},
+        {"a comma in the packed number", AnglePackedBox, kDesign, "1,5", {"", "", "", "1,5", "", "", ""},
+         "度分秒②“1,5”中间有逗号，不是一个数"},
+        {"a minute mark left out", AngleSymbolBox, kDesign, "117°4514″", {"", "", "", "", "117°4514″", "", ""},
+         "度分秒③“117°4514″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {"a letter O in the minutes of the symbol text", AngleSymbolBox, kDesign, "45°3O′",
+         {"", "", "", "", "45°3O′", "", ""}, "度分秒③“45°3O′”的度、分或秒不是一个数"},
+        {"a letter O in decimal degrees", AngleDecimalBox, kDesign, "1O.5", {"", "", "", "", "", "1O.5", ""},
+         "百分度型“1O.5”不是一个数"},
+        {"an exponent in radians", AngleRadianBox, kDesign, "1e-3", {"", "", "", "", "", "", "1e-3"},
+         "弧度型“1e-3”不能写成指数形式"},
+        {"radians beyond the decimal's range", AngleRadianBox, kEmpty, "79228162514264337593543950335",
+         {"", "", "", "", "", "", "79228162514264337593543950335"},
+         "弧度型“79228162514264337593543950335”无法换算（超出了计算范围）"},
+        {"a point alone is being typed", AngleDecimalBox, kDesign, ".", {"", "", "", "", "", ".", ""}, ""},
+        {"a plus alone is being typed", AnglePackedBox, kDesign, "+", {"", "", "", "+", "", "", ""}, ""},
+        {"an ASCII minute mark", AngleSymbolBox, kEmpty, "45°30'",
+         {"45", "30", "0", "45.3", "45°30′", "45.5", "0.7941248096574199575002793004"}, ""},
+        {"full-width digits in the packed box", AnglePackedBox, kEmpty, "４５.３",
+         {"45", "30", "0", "45.3", "45°30′00.00000″", "45.5", "0.7941248096574199575002793004"}, ""},
+    };
+    for (const Typo& t : typos) {
+        SCOPED_TRACE(t.name);
+        AngleTexts in = Texts(t.before);
+        in[static_cast<std::size_t>(t.box)] = QString::fromUtf8(t.typed);
+        const AngleConversion out = ConvertAngleBox(t.box, in);
+        const AngleTexts expected = Texts(t.after);
+        for (int b = 1; b <= 7; ++b)
+            EXPECT_EQ(out.texts[static_cast<std::size_t>(b)], expected[static_cast<std::size_t>(b)]) << "box " << b;
+        EXPECT_EQ(out.note, QString::fromUtf8(t.note));
+    }
+}
+
 TEST_F(AngleConverter, OlderConverterButtonsAndNotes)
 {
     struct Row {
@@ -152,11 +214,12 @@ TEST_F(AngleConverter, OlderConverterButtonsAndNotes)
     const Row rows[] = {
         {1, "1", "弧度==>度分秒", "1", "57.174480624709635515647335733"},
         {2, "1.57079632679", "弧度==>百分度", "1.57079632679", "89.99999999971944438416267372"},
+        {2, "1e-3", "弧度==>百分度", "0.001", "0.0572957795130823208767981548"},
         {3, "45.5", "百分度==>度分秒", "45.5", "45.3"},
+        {3, "４５.５ ", "百分度==>度分秒", "45.5", "45.3"},
         {4, "180", "百分度==>弧度", "180", "3.141592653589793238462643386"},
         {5, "45.3", "度分秒==>弧度", "45.3", "0.7941248096574199575002793004"},
         {6, "45.3", "度分秒==>百分度", "45.3", "45.5"},
-        {6, " 12abc", "度分秒==>百分度", "12", "12"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.input);
@@ -164,16 +227,53 @@ TEST_F(AngleConverter, OlderConverterButtonsAndNotes)
         EXPECT_EQ(c.caption, QString::fromUtf8(r.caption));
         EXPECT_EQ(c.input, QString::fromUtf8(r.shownInput));
         EXPECT_EQ(c.result, QString::fromUtf8(r.result));
+        EXPECT_TRUE(c.refusal.isEmpty());
     }
 
-    EXPECT_EQ(OldSymbolTextToPacked(QStringLiteral("45°30′15″")), QStringLiteral("45.3015"));
-    const OldAngleConversion symbols = OldPackedToSymbolText(QStringLiteral("45.3abc"));
+    EXPECT_EQ(OldSymbolTextToPacked(QStringLiteral("45°30′15″")).result, QStringLiteral("45.3015"));
+    EXPECT_EQ(OldSymbolTextToPacked(QStringLiteral("45°30′15″")).input, QStringLiteral("45°30′15″"));
+    EXPECT_EQ(OldSymbolTextToPacked(QStringLiteral("-0°30.5′")).result, QStringLiteral("-0.303"));
+    const OldAngleConversion symbols = OldPackedToSymbolText(QStringLiteral("45.30"));
     EXPECT_EQ(symbols.input, QStringLiteral("45.3"));
     EXPECT_EQ(symbols.result, QStringLiteral("45°30′00.00000″"));
-    // An exponent beyond the double's range converts nothing instead of failing.
-    const OldAngleConversion huge = OldPackedToSymbolText(QStringLiteral("1E999"));
-    EXPECT_EQ(huge.input, QStringLiteral("1E999"));
-    EXPECT_TRUE(huge.result.isEmpty());
+}
+
+// An input that is no number (or no packed degree number for the buttons and
+// the note that take one) is refused by name and kept as typed; no result.
+TEST_F(AngleConverter, OlderConverterRefusesWhatDoesNotRead)
+{
+    struct Row {
+        int button; // 7: the note that reads a symbol text, 8: the one that writes it
+        const char* input;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {3, "", "原始角度数没有输入数值，请修改后再转换。"},
+        {6, "1,5", "原始角度数“1,5”中间有逗号，不是一个数，请修改后再转换。"},
+        {2, "1,5", "原始角度数“1,5”中间有逗号，不是一个数，请修改后再转换。"},
+        {6, " 12abc", "原始角度数“ 12abc”不是一个数，请修改后再转换。"},
+        {4, "656 256.123", "原始角度数“656 256.123”中间有空格，不是一个数，请修改后再转换。"},
+        {1, "1E309", "原始角度数“1E309”超出了数值范围，请修改后再转换。"},
+        {5, "45.7", "原始角度数“45.7”的分或秒不小于 60，请修改后再转换。"},
+        {6, "4.53e1", "原始角度数“4.53e1”不能写成指数形式，请修改后再转换。"},
+        {6, "45°30′", "原始角度数“45°30′”不是一个数，请修改后再转换。"},
+        {7, "117°4514″", "原始角度数“117°4514″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″），请修改后再转换。"},
+        {7, "45°3O′", "原始角度数“45°3O′”的度、分或秒不是一个数，请修改后再转换。"},
+        {7, "", "原始角度数没有输入角度，请修改后再转换。"},
+        {8, "45.3abc", "原始角度数“45.3abc”不是一个数，请修改后再转换。"},
+        {8, "1E999", "原始角度数“1E999”超出了数值范围，请修改后再转换。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.input);
+        const QString input = QString::fromUtf8(r.input);
+        const OldAngleConversion c = r.button == 7 ? OldSymbolTextToPacked(input)
+            : r.button == 8                        ? OldPackedToSymbolText(input)
+                                                   : ConvertOldAngle(r.button, input);
+        EXPECT_EQ(c.refusal, QString::fromUtf8(r.refusal));
+        EXPECT_EQ(c.input, input);
+        EXPECT_TRUE(c.result.isEmpty());
+        EXPECT_TRUE(c.caption.isEmpty());
+    }
 }
 
 } // namespace

@@ -300,7 +300,9 @@ TEST_F(BaseCalc, ExamplesSignsAndFailures)
         {10, BaseOperation::Or, "5.5", "0", "6", "5.5"},
         {10, BaseOperation::Or, "2.5", "0", "2", "2.5"},
         {2, BaseOperation::Not, "1", "101", "-10", "1"},
-        {10, BaseOperation::Add, "-", "1", kOwnFailure, "-"},
+        {10, BaseOperation::Add, "-", "1", "第一个数“-”不是一个数，请修改后再计算。", "-"},
+        {10, BaseOperation::Add, "1", ".", "第二个数“.”不是一个数，请修改后再计算。", "1"},
+        {10, BaseOperation::Add, "1", "-.", "第二个数“-.”不是一个数，请修改后再计算。", "1"},
         {2, BaseOperation::Add, "-", "1", "1", "0"},
         {10, BaseOperation::Multiply, "99999999999999", "99999999999999999", kOwnFailure, "99999999999999"},
     };
@@ -325,7 +327,7 @@ TEST_F(BaseCalc, ZeroPlacedOrTypedAcrossComputes)
     struct Row {
         const char* name;
         const char* typed; // box 2's keys before the steps
-        const char* steps; // 'c' compute, '2' or 'a' change to base 2 or 10
+        const char* steps; // 'c' compute, 'f' a compute that fails (a division by 0), '2' or 'a' change to base 2 or 10
         const char* shown; // box 2 after the steps
         const char* after; // box 2 after the key 1
     };
@@ -338,6 +340,9 @@ TEST_F(BaseCalc, ZeroPlacedOrTypedAcrossComputes)
         {"a typed 0 after a change of base", "0", "a", "0", "01"},
         {"a typed 0 after a change of base and back and a compute", "0", "a2c", "0", "01"},
         {"a typed -0 read as 0 by a compute", "-0", "c", "0", "1"},
+        {"an empty box after a failed compute", "", "f", "0", "1"},
+        {"an empty box after a compute and a failed one", "", "cf", "0", "1"},
+        {"a typed 0 after a failed compute", "0", "f", "0", "01"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -345,9 +350,14 @@ TEST_F(BaseCalc, ZeroPlacedOrTypedAcrossComputes)
         Enter(1, "1");
         Enter(2, r.typed);
         for (const char* p = r.steps; *p; ++p) {
-            if (*p == 'c')
+            if (*p == 'c') {
                 calc.compute();
-            else
+            } else if (*p == 'f') {
+                calc.chooseOperation(BaseOperation::Divide);
+                calc.compute();
+                EXPECT_EQ(Result(), QString::fromUtf8(kOwnFailure));
+                calc.chooseOperation(BaseOperation::Add);
+            } else
                 calc.chooseBase(*p == 'a' ? 10 : 2);
         }
         EXPECT_EQ(calc.operandText(2), QString::fromUtf8(r.shown));

@@ -4,7 +4,6 @@
 
 #include "core/numbers.h"
 #include "core/rounding.h"
-#include "platform/doubles.h"
 #include "platform/text.h"
 #include "tools/columnarrays.h"
 #include "tools/texttable.h"
@@ -79,8 +78,18 @@ TEST_F(TextTable, RowsFieldsAndColumns)
         {"later field overwrites a repeated slot", "1,2\r\n", ",", "22", false, Rows("2,2|"), 1, {"2"}, {}},
         {"a text that is no number keeps its text and stays out", "12abc,x\r\n", ",", "23", false, Rows("12abc,x|"), 1,
          {}, {}},
-        {"a TAB separates like the separator", "1\t2.5,3\r\n\t7\r\n", ",", "234", false, Rows("1,2.5,3|,7,|"), 2,
-         {"1"}, {"2.5", "7"}},
+        // A line with a TAB is a pasted table's row: split at its TABs only. A
+        // row whose fields hold the separator is written with its TABs.
+        {"a line with a TAB is split at its TABs only", "1\t2.5,3\r\n\t7\r\n", ",", "234", false,
+         Rows("1\t2.5,3\t|,7,|"), 2, {"1"}, {"7"}},
+        {"thousands separators in a pasted row", "1,000\t2\r\n2,500\t3\r\n", ",", "23", true,
+         Rows(" 1000 , 2 | 2500 , 3 |"), 2, {"1000", "2500"}, {"2", "3"}},
+        {"full-width digits grouped in a pasted row", "１,２００\t-3\r\n", ",",
+         "23", false, Rows("1200,-3|"), 1, {"1200"}, {"-3"}},
+        {"thousands separators only in a pasted row", "1,000;2\r\n", ";", "23", false, Rows("1,000;2|"), 1, {},
+         {"2"}},
+        {"a pasted row under the chosen separator's rows", "1;2\r\n3\t4;5\r\n", ";", "23", false,
+         Rows("1;2|3\t4;5|"), 2, {"1", "3"}, {"2"}},
         {"blanks inside a field never join two numbers", "1 2.5,3\r\n", ",", "23", false, Rows("1 2.5,3|"), 1, {},
          {"3"}},
         {"field starting with a control character is absent", "\x01" "7,1\r\n", ",", "23", false, Rows("\x01" "7,1|"), 1,
@@ -114,11 +123,14 @@ TEST_F(TextTable, AllNineSlotsTheLastOnesIncluded)
         EXPECT_EQ(ColumnTexts(column), QStringList{QString::number(column + 1)}) << column;
     EXPECT_EQ(ColumnTexts(5), QStringList({"16"}));
     EXPECT_EQ(TiQvLeftOutCount, 2);
-    EXPECT_EQ(TiQvFirstLeftOut.row, 1);
-    EXPECT_EQ(TiQvFirstLeftOut.field, 6);
-    EXPECT_EQ(TiQvFirstLeftOut.column, 5);
-    EXPECT_EQ(TiQvFirstLeftOut.text, QStringLiteral("6x"));
-    EXPECT_FALSE(TiQvFirstLeftOut.outOfRange);
+    ASSERT_EQ(TiQvLeftOutCells.size(), 2u);
+    EXPECT_EQ(TiQvLeftOutCells[0].row, 1);
+    EXPECT_EQ(TiQvLeftOutCells[0].field, 6);
+    EXPECT_EQ(TiQvLeftOutCells[0].column, 5);
+    EXPECT_EQ(TiQvLeftOutCells[0].text, QStringLiteral("6x"));
+    EXPECT_EQ(TiQvLeftOutCells[0].fault, TypedFault::NotNumber);
+    EXPECT_EQ(TiQvLeftOutCells[1].field, 7);
+    EXPECT_EQ(TiQvLeftOutCells[1].column, 0); // slot 7 feeds no column
     EXPECT_EQ(SlotWidths[7], 2);
     EXPECT_EQ(SlotWidths[9], 2);
 }
@@ -168,11 +180,13 @@ QString RandomCell(std::mt19937& random)
     }
 }
 
-// Every number slot's entry is what reading its trimmed text with ToCalcNumber
-// gives and writing that back with ValueText, the log and the trust those
-// readings leave included, whatever way the build takes to get there; a text
-// that is no number is not read, and one whose reading logs is left out too.
-// Each left-out cell keeps its text, and the first one is named.
+// Every number slot's entry is what the one reader of typed numbers reads from
+// its trimmed text, made a calculation number by ToCalcNumber of the text read
+// and written back with ValueText, the log and the trust those readings leave
+// included, whatever way the build takes to get there; a text that is no number
+// is left out with the reader's reason, and one whose reading logs is left out
+// as beyond the range. Each left-out cell keeps its text, and the first three
+// are named.
 TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
 {
     std::mt19937 random(20261215);
@@ -195,7 +209,7 @@ TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
         std::array<std::vector<CalcValue>, 5> expected;
         std::array<int, 5> widest{};
         int leftOut = 0;
-        TiQvLeftOutCell first;
+        std::vector<TiQvLeftOutCell> named;
         for (int r = 1; r <= rowCount; ++r) {
             const auto& row = cells[static_cast<std::size_t>(r - 1)];
             for (std::size_t k = 0; k < 5; ++k) {
@@ -203,10 +217,12 @@ TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
                 if (!IsPresentValue(trimmed))
                     continue;
                 const int errors = CalcErrorCount;
-                const CalcValue number = IsNumberText(trimmed) ? ToCalcNumber(CalcValue(trimmed)) : CalcValue();
+                const NumberReading reading = ReadNumber(trimmed);
+                const CalcValue number = reading.reads() ? ToCalcNumber(CalcValue(reading.plain())) : CalcValue();
                 if (number.isEmpty() || CalcErrorCount > errors) {
-                    if (leftOut++ == 0)
-                        first = {r, int(k) + 2, int(k) + 1, trimmed, !number.isEmpty()};
+                    if (leftOut++ < 3)
+                        named.push_back({r, int(k) + 2, int(k) + 1, trimmed,
+                                         reading.reads() ? TypedFault::BeyondRange : reading.fault});
                     widest[k] = std::max(widest[k], DisplayWidth(trimmed));
                     continue;
                 }
@@ -225,11 +241,14 @@ TEST_F(TextTable, NumberSlotsHoldWhatReadingTheirTextGives)
         EXPECT_EQ(ResultSignificantDigits, trust);
         EXPECT_EQ(DoubleOperationCount, doubles);
         EXPECT_EQ(TiQvLeftOutCount, leftOut);
-        EXPECT_EQ(TiQvFirstLeftOut.row, first.row);
-        EXPECT_EQ(TiQvFirstLeftOut.field, first.field);
-        EXPECT_EQ(TiQvFirstLeftOut.column, first.column);
-        EXPECT_EQ(TiQvFirstLeftOut.text, first.text);
-        EXPECT_EQ(TiQvFirstLeftOut.outOfRange, first.outOfRange);
+        ASSERT_EQ(TiQvLeftOutCells.size(), named.size());
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            EXPECT_EQ(TiQvLeftOutCells[i].row, named[i].row);
+            EXPECT_EQ(TiQvLeftOutCells[i].field, named[i].field);
+            EXPECT_EQ(TiQvLeftOutCells[i].column, named[i].column);
+            EXPECT_EQ(TiQvLeftOutCells[i].text, named[i].text);
+            EXPECT_EQ(TiQvLeftOutCells[i].fault, named[i].fault);
+        }
         for (std::size_t k = 0; k < 5; ++k) {
             ASSERT_EQ(ColumnCounts[k], int(expected[k].size())) << "column " << k + 1;
             EXPECT_EQ(SlotWidths[k + 2], widest[k]) << "column " << k + 1;
@@ -272,6 +291,50 @@ TEST_F(TextTable, SplitOverEarlierRowsGivesTheSameRows)
             }
         }
     }
+}
+
+// A pasted row's fields that hold the separator (a name with a comma, a cell
+// that is no number) keep their row's TABs in the output: splitting and
+// building the output again gives the same rows and columns.
+TEST_F(TextTable, PastedRowsKeepTheirFieldsWhenBuiltAgain)
+{
+    const QString text = QStringLiteral("Smith, J\t12\t1,250.5\r\nLee\t1,2\t7\r\n");
+    const QString out = SplitAndBuild(text, QStringLiteral(","), QStringLiteral("123"));
+    EXPECT_EQ(out, Rows("Smith, J  \t  12 \t 1250.5 |Lee       \t 1,2 \t      7 |"));
+    EXPECT_EQ(ColumnTexts(1), QStringList({"12"}));
+    EXPECT_EQ(ColumnTexts(2), QStringList({"1250.5", "7"}));
+    EXPECT_EQ(TiQvLeftOutCount, 1);
+    EXPECT_EQ(SplitAndBuild(out, QStringLiteral(","), QStringLiteral("123")), out);
+    EXPECT_EQ(ColumnTexts(1), QStringList({"12"}));
+    EXPECT_EQ(ColumnTexts(2), QStringList({"1250.5", "7"}));
+    EXPECT_EQ(TiQvRows[1][1], QStringLiteral("Smith, J"));
+}
+
+// Texts that a lax check of a number would take: each stays out of its column,
+// as typed, with the reader's reason; the count holds them all, the first
+// three are named in row order.
+TEST_F(TextTable, TextsThatAreNoNumberStayOut)
+{
+    SplitAndBuild(QStringLiteral("-,1.2.3\r\n+,.\r\n656 256.123,1e\r\n--1,1-\r\n1e5e,5\r\n"), QStringLiteral(","),
+                  QStringLiteral("23"), false);
+    EXPECT_EQ(ColumnTexts(1), QStringList());
+    EXPECT_EQ(ColumnTexts(2), QStringList({"5"}));
+    EXPECT_EQ(TiQvLeftOutCount, 9);
+    ASSERT_EQ(TiQvLeftOutCells.size(), 3u);
+    EXPECT_EQ(TiQvLeftOutCells[0].text, QStringLiteral("-"));
+    EXPECT_EQ(TiQvLeftOutCells[1].text, QStringLiteral("1.2.3"));
+    EXPECT_EQ(TiQvLeftOutCells[1].row, 1);
+    EXPECT_EQ(TiQvLeftOutCells[1].field, 2);
+    EXPECT_EQ(TiQvLeftOutCells[1].column, 2);
+    EXPECT_EQ(TiQvLeftOutCells[2].text, QStringLiteral("+"));
+    EXPECT_EQ(TiQvLeftOutCells[2].row, 2);
+    EXPECT_EQ(TiQvLeftOutCells[2].column, 1);
+    EXPECT_EQ(TiQvRows[3][2], QStringLiteral("656 256.123"));
+
+    SplitAndBuild(QStringLiteral("656 256.123,1E309\r\n"), QStringLiteral(","), QStringLiteral("23"), false);
+    ASSERT_EQ(TiQvLeftOutCells.size(), 2u);
+    EXPECT_EQ(TiQvLeftOutCells[0].fault, TypedFault::BlankInside);
+    EXPECT_EQ(TiQvLeftOutCells[1].fault, TypedFault::BeyondRange);
 }
 
 TEST_F(TextTable, SeparatorRule)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
 
 #include "platform/ui/cascade.h"
@@ -160,8 +161,81 @@ TEST_F(ToolWindows, StatisticsOfASpreadsheetPasteAndOfALetter)
     EXPECT_EQ(box(StatMin, 2), QStringLiteral("3"));
     EXPECT_EQ(box(StatMean, 2), QStringLiteral("3.5"));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 1 个数据没有参加统计（不是数字，或超出数值范围）。\r\n"
-                                                  "第一个在第 2 行第 2 项（第 2 列数字）：“ab”不是数字。"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 1 个数据没有参加统计：\r\n"
+                                                  "第 2 行第 2 项（第 2 列数字）：“ab”不是一个数。"));
+}
+
+// Every result box, column by column (count, min, max, mean, sum, sample
+// variance, s, v, population variance, sigma, delta).
+void ExpectResultBoxes(StatisticsWindow& w, const std::array<std::array<const char*, StatisticRowCount>, 5>& columns)
+{
+    for (int k = 1; k <= 5; ++k)
+        for (int row = 0; row < StatisticRowCount; ++row)
+            EXPECT_EQ(w.resultBox(row, k)->text(), QString::fromUtf8(columns[size_t(k - 1)][size_t(row)]))
+                << "column " << k << ", row " << row;
+}
+
+const std::array<const char*, StatisticRowCount> kBlankBoxes = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
+
+// Two columns copied from a spreadsheet that shows thousands separators: each
+// TAB line is split at its TABs only, "1,000" is the number 1000, and the
+// results are those of the two columns, without a message.
+TEST_F(ToolWindows, StatisticsOfASpreadsheetCopyWithThousandsSeparators)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    w.Combo1->setFocus();
+    QTest::keyClick(w.Combo1, Qt::Key_Up); // 前 0 列为序号
+    ASSERT_EQ(w.Combo1->currentText(), QStringLiteral("0"));
+    Paste(w.Text1, QStringLiteral("1,000\t2\r\n2,500\t3\r\n"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral(" 1000 , 2 ,  ,  ,  \n 2500 , 3 ,  ,  ,  \n"));
+    ExpectResultBoxes(w, {{{"2", "1000", "2500", "1750", "3500", "1125000", "1060.660171779821287", "0.606091526731326",
+                            "562500", "750", "0.428571428571429"},
+                           {"2", "2", "3", "2.5", "5", "0.5", "0.707106781186548", "0.282842712474619", "0.25", "0.5",
+                            "0.2"},
+                           kBlankBoxes, kBlankBoxes, kBlankBoxes}});
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w.ColumnSeparator, QStringLiteral(","));
+
+    // Pressed again on the rewritten rows: the same rows and results.
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral(" 1000 , 2 ,  ,  ,  \n 2500 , 3 ,  ,  ,  \n"));
+    EXPECT_EQ(w.resultBox(StatSum, 1)->text(), QStringLiteral("3500"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// Cells typed with a blank or a comma inside, a lone sign or a second point
+// stay as typed and out of the statistics; one message gives their count and
+// names the first three by row and column.
+TEST_F(ToolWindows, StatisticsNameTheFirstCellsLeftOut)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    w.Text1->setFocus();
+    w.Text1->selectAll();
+    QTest::keyClick(w.Text1, Qt::Key_Delete);
+    QTest::keyClicks(w.Text1, QStringLiteral("A,656 256.123,2"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("B,-,3"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("C,1.2.3,4"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("D,5,x"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("A  , 656 256.123 , 2 ,  ,  ,  \n"
+                                                     "B  ,           - , 3 ,  ,  ,  \n"
+                                                     "C  ,       1.2.3 , 4 ,  ,  ,  \n"
+                                                     "D  ,           5 , x ,  ,  ,  \n"));
+    ExpectResultBoxes(w, {{{"1", "5", "5", "5", "5", "0", "0", "0", "0", "0", "0"},
+                           {"3", "2", "4", "3", "9", "1", "1", "0.333333333333333", "0.666666666666667",
+                            "0.816496580927726", "0.272165526975909"},
+                           kBlankBoxes, kBlankBoxes, kBlankBoxes}});
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("有 4 个数据没有参加统计，前 3 个是：\r\n"
+                                                  "第 1 行第 2 项（第 1 列数字）：“656 256.123”中间有空格，不是一个数；\r\n"
+                                                  "第 2 行第 2 项（第 1 列数字）：“-”不是一个数；\r\n"
+                                                  "第 3 行第 2 项（第 1 列数字）：“1.2.3”不是一个数。"));
 }
 
 // Six numbers pasted under the example rows (前 1 列为序号) fall in the label
@@ -266,6 +340,71 @@ TEST_F(ToolWindows, ToolWindowsOpenOnlyWhenNotShown)
     }
 }
 
+// Types the text into the box in place of what it holds, key by key (a
+// character off the keyboard as a key event with its text, as an input method
+// sends it).
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A typo stays exactly as typed (a letter O is not dropped to leave another
+// number), nothing converts from it, and the note under the boxes names the
+// box, the text and why; once mended, the box converts and the note goes.
+TEST_F(ToolWindows, AngleConverterKeepsATypoAndNamesIt)
+{
+    AngleConverterWindow w;
+    Activate(&w);
+    TypeInto(w.TextDu, QStringLiteral("10"));
+    TypeInto(w.TextMiao, QStringLiteral("0"));
+    TypeInto(w.TextFen, QStringLiteral("1O"));
+    EXPECT_EQ(w.TextFen->text(), QStringLiteral("1O"));
+    EXPECT_EQ(w.TextDu->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.TextMiao->text(), QStringLiteral("0"));
+    for (QLineEdit* b : {w.Text2, w.Text3, w.Text4, w.Text5})
+        EXPECT_EQ(b->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒①的分“1O”不是一个数"));
+    QTest::keyClick(w.TextFen, Qt::Key_Backspace);
+    QTest::keyClicks(w.TextFen, QStringLiteral("0"));
+    EXPECT_EQ(w.TextFen->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10.1"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("10°10′00.00000″"));
+    EXPECT_EQ(w.LabelNote->text(), QString());
+
+    // Packed minutes of 70, typed digit by digit: the note comes at the 7.
+    TypeInto(w.Text2, QStringLiteral("45."));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("45"));
+    QTest::keyClicks(w.Text2, QStringLiteral("7"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("45.7"));
+    for (QLineEdit* b : {w.TextDu, w.TextFen, w.TextMiao, w.Text3, w.Text4, w.Text5})
+        EXPECT_EQ(b->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒②“45.7”的分或秒不小于 60"));
+
+    // A symbol text with a minute mark left out.
+    TypeInto(w.Text3, QStringLiteral("117"));
+    QTest::keyClick(w.Text3, Qt::Key_F5);
+    QTest::keyClicks(w.Text3, QStringLiteral("4514"));
+    QTest::keyClick(w.Text3, Qt::Key_F7);
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("117°4514″"));
+    EXPECT_EQ(w.Text2->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒③“117°4514″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"));
+
+    // Decimal degrees with a comma inside.
+    TypeInto(w.Text4, QStringLiteral("1,5"));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(w.TextDu->text(), QString());
+    EXPECT_EQ(w.LabelNote->text(), QStringLiteral("百分度型“1,5”中间有逗号，不是一个数"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
 TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
 {
     HighPrecision = 0;
@@ -331,30 +470,71 @@ TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
     EXPECT_EQ(HighPrecision, 0);
 }
 
+
 TEST_F(ToolWindows, OlderConverterButtonsAndClickableNotes)
 {
     OldAngleConverterWindow w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("角度变换 "));
     Activate(&w);
-    w.Text1->setText(QStringLiteral("45.3"));
+    TypeInto(w.Text1, QStringLiteral("45.3"));
     QTest::mouseClick(w.Command[6], Qt::LeftButton);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("度分秒==>百分度"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("45.3"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45.5"));
     QTest::keyClick(w.Text1, Qt::Key_End);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("原始角度数"));
 
-    w.Text1->setText(QStringLiteral("12abc"));
-    QTest::mouseClick(w.Command[3], Qt::LeftButton);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("12"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("12"));
-
-    w.Text1->setText(QStringLiteral("45°30′15″"));
+    TypeInto(w.Text1, QStringLiteral("45°30′15″"));
     QTest::mouseClick(w.Label4, Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("45°30′15″"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45.3015"));
-    w.Text1->setText(QStringLiteral("45.3x"));
+    TypeInto(w.Text1, QStringLiteral("45.30"));
     QTest::mouseClick(w.Label5, Qt::LeftButton);
     EXPECT_EQ(w.Text1->text(), QStringLiteral("45.3"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45°30′00.00000″"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// An empty input is no 0, "1,5" no 1 and "45.3x" no 45.3: each is refused by
+// name and kept as typed, and no result is shown.
+TEST_F(ToolWindows, OlderConverterRefusesAnInputThatIsNoNumber)
+{
+    OldAngleConverterWindow w;
+    Activate(&w);
+    TypeInto(w.Text1, QStringLiteral("45.3"));
+    QTest::mouseClick(w.Command[6], Qt::LeftButton);
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("45.5"));
+
+    struct Step {
+        const char* typed;
+        int button; // 7 and 8: the two notes
+        const char* message;
+    };
+    const Step steps[] = {
+        {"", 6, "原始角度数没有输入数值，请修改后再转换。"},
+        {"1,5", 2, "原始角度数“1,5”中间有逗号，不是一个数，请修改后再转换。"},
+        {"1O.5", 4, "原始角度数“1O.5”不是一个数，请修改后再转换。"},
+        {"45.7", 5, "原始角度数“45.7”的分或秒不小于 60，请修改后再转换。"},
+        {"45°3O′", 7, "原始角度数“45°3O′”的度、分或秒不是一个数，请修改后再转换。"},
+        {"45.3x", 8, "原始角度数“45.3x”不是一个数，请修改后再转换。"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.typed);
+        const QString typed = QString::fromUtf8(s.typed);
+        TypeInto(w.Text1, typed);
+        host->messages.clear();
+        if (s.button == 7)
+            QTest::mouseClick(w.Label4, Qt::LeftButton);
+        else if (s.button == 8)
+            QTest::mouseClick(w.Label5, Qt::LeftButton);
+        else
+            QTest::mouseClick(w.Command[static_cast<std::size_t>(s.button)], Qt::LeftButton);
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), QString::fromUtf8(s.message));
+        EXPECT_EQ(w.Text1->text(), typed);
+        EXPECT_EQ(w.Text2->text(), QString());
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("原始角度数"));
+    }
 }
 
 TEST_F(ToolWindows, BaseCalculatorKeypadFollowsTheFocusAndCaret)
@@ -510,18 +690,40 @@ TEST(ToolWindowLook, DISABLED_Show)
         w.reset(s);
     } else if (name == QStringLiteral("FormDC2")) {
         w = std::make_unique<AngleConverterWindow>();
+    } else if (name == QStringLiteral("FormDC2-typo")) {
+        // "1O" typed into the minutes box.
+        auto* a = new AngleConverterWindow;
+        w.reset(a);
+        QTimer::singleShot(300, a, [a] {
+            a->TextFen->setFocus();
+            a->TextFen->selectAll();
+            QTest::keyClicks(a->TextFen, QStringLiteral("1O"));
+        });
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
+    } else if (name == QStringLiteral("Form202-comma")) {
+        // "1,5" typed, then 弧度 ==> 百分度: the refusal's message box.
+        auto* o = new OldAngleConverterWindow;
+        w.reset(o);
+        QTimer::singleShot(300, o, [o] {
+            o->Text1->setFocus();
+            QTest::keyClicks(o->Text1, QStringLiteral("1,5"));
+            QTest::mouseClick(o->Command[2], Qt::LeftButton);
+        });
     } else if (name.startsWith(QStringLiteral("Form201-"))) {
-        // The variants named above; "tab" with "前 0 列为序号".
+        // The variants named below; "tab" and "thousands" with "前 0 列为序号".
         const QString variant = name.mid(8);
         auto* s = new StatisticsWindow;
         w.reset(s);
         QTimer::singleShot(300, s, [s, variant] {
-            if (variant == QStringLiteral("tab"))
+            if (variant == QStringLiteral("tab") || variant == QStringLiteral("thousands"))
                 SetListText(s->Combo1, QStringLiteral("0"));
             if (variant == QStringLiteral("under"))
                 s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
+            else if (variant == QStringLiteral("thousands"))
+                s->Text1->setPlainText(QStringLiteral("1,000\t2\n2,500\t3\n"));
+            else if (variant == QStringLiteral("leftout"))
+                s->Text1->setPlainText(QStringLiteral("A,656 256.123,2\nB,-,3\nC,1.2.3,4\nD,5,x\n"));
             else
                 s->Text1->setPlainText(variant == QStringLiteral("tab") ? QStringLiteral("1\t2.5\n2\t3.5\n3\t4.5\n")
                                                                         : QStringLiteral("12.51\n13.20\n11.8\n"));

@@ -64,14 +64,17 @@ void FormZB::ShowAreaOnPage(int page, const WorkAreaShown& shown)
 
 void FormZB::ConvertPair(int page, bool forward)
 {
-    TextBoxes boxes = Boxes();
+    const TextBoxes before = Boxes();
+    TextBoxes boxes = before;
     const QString refusal =
         ConvertPairText({page, forward, CheckLeft->isChecked(), CheckRight->isChecked()}, Options(), Area(),
                         areas_->areaPair(), CurrentWorkArea.WorkAreaParameters[WpMeridian], boxes);
     if (!refusal.isEmpty()) {
+        // Both boxes, and what the restore button puts back, stay as they were.
         ShowMessage(refusal);
         return;
     }
+    SavedInputText = before.input;
     SetBoxes(boxes);
 }
 

@@ -367,18 +367,24 @@ void FormZB::ConvertForward()
 {
     BusyPointer busy;
     ResetCalcState();
-    SavedInputText = CrLfText(Text1);
     const int page = Page();
     if (page == 0) {
         SetEllipsoid(CoordTypeCode);
-        TextBoxes boxes = Boxes();
+        const TextBoxes before = Boxes();
+        TextBoxes boxes = before;
+        bool changed = false;
         switch (SelectedOptionA()) {
-        case 0: LatLongToGridText(Options(), boxes); break;
-        case 1: GridToLatLongText(Options(), boxes); break;
-        case 2: ChangeZoneText(Options(), boxes); break;
+        case 0: changed = LatLongToGridText(Options(), boxes); break;
+        case 1: changed = GridToLatLongText(Options(), boxes); break;
+        case 2: changed = ChangeZoneText(Options(), boxes); break;
         default: return;
         }
-        SetBoxes(boxes);
+        // A refused conversion leaves both boxes, and what the restore button
+        // puts back, as they were.
+        if (changed) {
+            SavedInputText = before.input;
+            SetBoxes(boxes);
+        }
         return;
     }
     if (!PairPageOf(page - 1).gridOnly)
@@ -393,7 +399,6 @@ void FormZB::ConvertReverse()
         return;
     BusyPointer busy;
     ResetCalcState();
-    SavedInputText = CrLfText(Text1);
     if (!PairPageOf(page - 1).gridOnly)
         SetCheck(CheckLeft, DetectLatLongInput(CrLfText(Text1), LeftOrder, Combo5->currentText()));
     ConvertPair(page - 1, false);

@@ -204,7 +204,7 @@ void FormZWX::wireHandlers()
     ShowSymbolsWithInput(Text1, Text2, {dcButDu, dcButFen, dcButMiao});
     Text1->installEventFilter(this);
 
-    connect(dcButHuiFu, &QPushButton::clicked, this, [this] { RestoreInput(Text1, SavedInputText); });
+    connect(dcButHuiFu, &QPushButton::clicked, this, [this] { Restore(); });
     connect(dcButClear, &QPushButton::clicked, this, [this] { SetCrLfText(Text2, QString()); });
     connect(dcButTiQu, &QPushButton::clicked, this, [this] { ExtractInto(Text1); });
     connect(dcButSave, &QPushButton::clicked, this,
@@ -283,13 +283,29 @@ void FormZWX::Convert(FreeTextConversion conversion)
     o.rightOrder = RightOrder;
     o.numbered = NumberedOutput == 1;
     TakeOutputFormats(o);
-    SavedInputText = CrLfText(Text1);
-    TextBoxes boxes{SavedInputText, CrLfText(Text2)};
-    QString offset = TextNsX->text();
-    RunFreeTextConversion(conversion, o, boxes, offset);
-    TextNsX->setText(offset);
+    FreeTextInput input;
+    input.northOffset = TextNsX->text();
+    input.meridianText = ComboLeft->currentText();
+    input.meridianTyped = ComboLeft->findText(input.meridianText) < 0; // not an item of the list
+    const TextBoxes before{CrLfText(Text1), CrLfText(Text2)};
+    TextBoxes boxes = before;
+    // A refused conversion leaves both boxes, and what the restore button
+    // puts back, as they were.
+    if (!RunFreeTextConversion(conversion, o, boxes, input))
+        return;
+    SavedInputText = before.input;
+    SavedBoxes = before;
     SetCrLfText(Text1, boxes.input);
     SetCrLfText(Text2, boxes.output);
+}
+
+void FormZWX::Restore()
+{
+    Text1->setFocus();
+    if (!SavedBoxes)
+        return;
+    SetCrLfText(Text1, SavedBoxes->input);
+    SetCrLfText(Text2, SavedBoxes->output);
 }
 
 bool FormZWX::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 // coordinate window.
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "textwin/freetext.h"
 
@@ -41,6 +42,8 @@ public:
     QString RightOrder;
     int NumberedOutput = 1;
     QString SavedInputText;  // Text1 at the start of the last conversion
+    // Both boxes as they were before the last conversion: what 恢复前值 puts back.
+    std::optional<TextBoxes> SavedBoxes;
 
     // --- Controls ---
     QLabel* LabelName = nullptr;
@@ -98,6 +101,7 @@ private:
     void OrderCheck_Click(QCheckBox* box, QString& order);
     void CheckID_Click();
     void Convert(FreeTextConversion conversion);
+    void Restore();
 };
 
 } // namespace qy

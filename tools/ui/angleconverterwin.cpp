@@ -116,6 +116,12 @@ AngleConverterWindow::AngleConverterWindow(QWidget* parent) : QDialog(parent)
                             row++, 1, 1, 3);
         }
     }
+    // What a box that does not read is: its name, the text as typed and why.
+    LabelNote = new QLabel(this);
+    LabelNote->setWordWrap(true);
+    LabelNote->setMinimumHeight(2 * LabelNote->fontMetrics().lineSpacing());
+    SetForeColour(LabelNote, BgrColour(0x0000C0));
+    grid->addWidget(LabelNote, row++, 0, 1, 4);
     for (const char16_t* text : {u"度分秒制：用360度代表一周，再把分秒按60进制表示。89.59599999999 接近直角。",
                                  u"百分度制：用360度代表一周，再把一度按100进制表示。89.99999999999 接近直角。",
                                  u"弧度制：用圆周率π= 3.14159265358979代表180度，1.57079632679 接近直角。"}) {
@@ -188,13 +194,18 @@ void AngleConverterWindow::boxChanged(int number)
     AngleTexts texts;
     for (int n = 1; n <= 7; ++n)
         texts[static_cast<std::size_t>(n)] = box(n)->text();
-    const AngleTexts out = ConvertAngle(number, texts);
+    const AngleConversion c = ConvertAngleBox(number, texts);
+    const AngleTexts& out = c.texts;
+    LabelNote->setText(c.note);
     for (int n = 1; n <= 7; ++n) {
         if (n != number)
             SetBoxText(box(n), out[static_cast<std::size_t>(n)]);
     }
-    SetBoxText(box(number), out[static_cast<std::size_t>(number)]);
-    box(number)->setCursorPosition(static_cast<int>(box(number)->text().size()));
+    // A text left as typed keeps its caret; a rewritten one has it at the end.
+    if (out[static_cast<std::size_t>(number)] != box(number)->text()) {
+        SetBoxText(box(number), out[static_cast<std::size_t>(number)]);
+        box(number)->setCursorPosition(static_cast<int>(box(number)->text().size()));
+    }
     --depth_;
 }
 

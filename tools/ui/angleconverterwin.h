@@ -4,6 +4,7 @@
 // decimal degrees and radians; typing into one box converts into all others.
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 namespace qy {
@@ -21,6 +22,8 @@ public:
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
     QLineEdit* Text5 = nullptr;
+    // The note on a box whose text does not read (empty while every box reads).
+    QLabel* LabelNote = nullptr;
 
     // The box that may convert on a change (see AngleBox): set when a box takes
     // the focus, so that what a conversion writes into the others converts nothing.

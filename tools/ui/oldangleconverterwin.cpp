@@ -8,6 +8,7 @@
 
 #include "platform/ui/cascade.h"
 #include "platform/ui/clicklabel.h"
+#include "platform/host.h"
 #include "platform/ui/dcbutton.h"
 #include "shell/settings.h"
 #include "shell/toolsupport.h"
@@ -67,12 +68,8 @@ OldAngleConverterWindow::OldAngleConverterWindow(QWidget* parent) : QDialog(pare
     grid->addWidget(label6, 9, 0, 1, 4);
     grid->addWidget(new QLabel(this), 10, 0, 1, 4); // Label7, empty
 
-    Label4->onClick = [this] { SetBoxText(Text2, OldSymbolTextToPacked(Text1->text())); };
-    Label5->onClick = [this] {
-        const OldAngleConversion c = OldPackedToSymbolText(Text1->text());
-        SetBoxText(Text1, c.input);
-        SetBoxText(Text2, c.result);
-    };
+    Label4->onClick = [this] { showConversion(OldSymbolTextToPacked(Text1->text())); };
+    Label5->onClick = [this] { showConversion(OldPackedToSymbolText(Text1->text())); };
 
     SetOutputFormats();
     setFixedSize(sizeHint());
@@ -80,10 +77,18 @@ OldAngleConverterWindow::OldAngleConverterWindow(QWidget* parent) : QDialog(pare
 
 void OldAngleConverterWindow::convert(int button)
 {
-    const OldAngleConversion c = ConvertOldAngle(button, Text1->text());
-    Label1->setText(c.caption);
+    showConversion(ConvertOldAngle(button, Text1->text()));
+}
+
+void OldAngleConverterWindow::showConversion(const OldAngleConversion& c)
+{
+    // A refused input stays as typed, and no result is shown.
+    if (!c.caption.isEmpty())
+        Label1->setText(c.caption);
     SetBoxText(Text1, c.input);
     SetBoxText(Text2, c.result);
+    if (!c.refusal.isEmpty())
+        ShowMessage(c.refusal);
 }
 
 bool OldAngleConverterWindow::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@ class QPushButton;
 namespace qy {
 
 class ClickLabel;
+struct OldAngleConversion;
 
 class OldAngleConverterWindow : public QDialog {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showConversion(const OldAngleConversion& c);
 };
 
 } // namespace qy

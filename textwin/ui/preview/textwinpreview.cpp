@@ -16,6 +16,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     qy::SetUpApplication(app);
+    // Message boxes, questions and file dialogs as the program shows them.
+    const qy::ProgramHostScope host;
     qy::Main(QDir::currentPath());
     qy::RegisterTextWindows();
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

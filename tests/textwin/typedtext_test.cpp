@@ -1,0 +1,171 @@
+// What the user types into the text-box windows is read once, through the
+// core's reader: a field that does not read is named, both boxes stay as
+// typed, and nothing is converted from them.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/ui/dcbutton.h"
+#include "tests/textwin/textwindow_fixture.h"
+#include "textwin/ui/formzb.h"
+#include "textwin/ui/formzwx.h"
+
+using namespace qy;
+using qy::test::Paste;
+
+namespace {
+
+// The user types a text key by key (the signs ° ′ ″ and Chinese as the input
+// method gives them).
+void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The user empties a box and types the lines into it, Return between them.
+void TypeLines(QPlainTextEdit* box, const QStringList& lines)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        Type(box, lines.at(i));
+    }
+}
+
+using TextBoxWindowTest = qy::test::WindowTest<FormZB>;
+using FreeTextWindowTest = qy::test::WindowTest<FormZWX>;
+
+const QStringList kTypos = {
+    QStringLiteral("序号　Y经度　X纬度　Z高程"),
+    QStringLiteral("D01 , 117°45′14.1234″, 39°39′2O.0000″ , 23.441"),
+    QStringLiteral("D02 , 117°48′18.3456″, 39°39′26.7863″ , 1O.838"),
+    QStringLiteral("D03 , 117°5959.999999″, 39°36′53.0000″ , 23.851"),
+    QStringLiteral("D04 , 117°45′14.7890″, 39°36′53.8642″ , 35.956"),
+};
+
+} // namespace
+
+TEST_F(TextBoxWindowTest, ALetterOOrAMissingMarkConvertsNothingAndIsNamed)
+{
+    TypeLines(w->Text1, kTypos);
+    const QString typed = kTypos.join(QStringLiteral("\r\n"));
+    ASSERT_EQ(Left(), typed);
+    const QString message = QStringLiteral(
+        "左侧栏中有 3 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+        "第 2 行（D01）的纬度“39°39′2O.0000″”的度、分或秒不是一个数\r\n"
+        "第 3 行（D02）的高程“1O.838”不是一个数\r\n"
+        "第 4 行（D03）的经度“117°5959.999999″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n\r\n"
+        "请改正后再转换。");
+
+    // The button and F11 alike; the boxes as typed, the restore text as loaded.
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, message);
+    QTest::keyClick(w->Text1, Qt::Key_F11);
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages[1].text, message);
+    EXPECT_EQ(Left(), typed);
+    EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+    EXPECT_EQ(w->SavedInputText, FormZB::DefaultInputText);
+
+    // Mended where the message says, the text converts.
+    TypeLines(w->Text1, {QStringLiteral("D01 , 117°45′14.1234″, 39°39′20.0000″ , 10.838")});
+    w->dcButJiSuan1->click();
+    EXPECT_EQ(host->messages.size(), 2);
+    EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 117°00′00.00000″ \r\n"
+                                                  "D01 , 00564704.152 , 4391634.263 , 10.838\r\n")))
+        << Right().toStdString();
+}
+
+TEST_F(TextBoxWindowTest, GridTyposConvertNothingInEveryOption)
+{
+    const QStringList lines = {QStringLiteral("A1 , 564702.598 , 43918l9.316"),
+                               QStringLiteral("A2 , 569094.147 , 4 391 881.701 , 19.838")};
+    const QString message = QStringLiteral(
+        "左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+        "第 1 行（A1）的X坐标“43918l9.316”不是一个数\r\n"
+        "第 2 行（A2）的X坐标“4 391 881.701”中间有空格，不是一个数\r\n\r\n"
+        "请改正后再转换。");
+    for (int option : {1, 2}) {
+        w->OptionA[size_t(option)]->click();
+        TypeLines(w->Text1, lines);
+        host->messages.clear();
+        w->dcButJiSuan1->click();
+        ASSERT_EQ(host->messages.size(), 1) << option;
+        EXPECT_EQ(host->messages[0].text, message) << option;
+        EXPECT_EQ(Left(), lines.join(QStringLiteral("\r\n"))) << option;
+        EXPECT_EQ(Right(), FormZB::DefaultOutputText) << option;
+    }
+}
+
+// 角度60型 read back from the right box: the listing keeps each angle at its
+// own precision (a 60 that the double's digits make is carried), with no
+// planar note; restore brings both boxes back.
+TEST_F(FreeTextWindowTest, PackedAnglesReadBackKeepTheirPrecision)
+{
+    const QString right = QStringLiteral("序号   Y(角度60型)   X(角度60型)\r\n"
+                                         "D01 , 117.4515857 , 39.3926\r\n"
+                                         "D02 , 117.5959999999 , 39.59599999999999\r\n");
+    Paste(w->Text2, right);
+    const QString left = Left();
+    w->dcButDD->click();
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(Right(), QStringLiteral("┈┈ 经纬度 北京54 角度60型 ┈┈ YXH ┈┈\r\n"
+                                      " D01, 117.4515857, 39.3926\r\n"
+                                      " D02, 117.5959999999, 40.0000\r\n"));
+    EXPECT_EQ(Left(), QStringLiteral("┈┈ 北京54 经纬度 ┈┈ YXH ┈┈\r\n"
+                                     "D01 , 117°45′15.85700″ , 39°39′26.00000″\r\n"
+                                     "D02 , 118°00′00.00000″ , 40°00′00.00000″\r\n"));
+
+    w->dcButHuiFu->click();
+    EXPECT_EQ(Left(), left);
+    EXPECT_EQ(Right(), right);
+
+    // A typo in the right box: named there, nothing converted.
+    const QString typo = QStringLiteral("D01 , 117.4515857O , 39.3926\r\nD02 , 117.4575 , 39.3926\r\n");
+    Paste(w->Text2, typo);
+    w->dcButDD->click();
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("右侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                                                  "第 1 行（D01）的经度“117.4515857O”不是一个角度\r\n"
+                                                  "第 2 行（D02）的经度“117.4575”的分或秒不小于 60\r\n\r\n"
+                                                  "请改正后再转换。"));
+    EXPECT_EQ(Right(), typo);
+    EXPECT_EQ(Left(), left);
+}
+
+// The meridian typed for a projection is packed degrees: 117.75 is no angle
+// (75 minutes), never 118°15′. It converts nothing and stays as typed.
+TEST_F(FreeTextWindowTest, ATypedMeridianThatIsNoAngleConvertsNothing)
+{
+    const QString left = Left(), right = Right();
+    QLineEdit* meridian = w->ComboLeft->lineEdit();
+    meridian->setFocus();
+    meridian->selectAll();
+    QTest::keyClick(meridian, Qt::Key_Backspace);
+    Type(meridian, QStringLiteral("117.75"));
+    ASSERT_EQ(meridian->text(), QStringLiteral("117.7500")); // the box's pattern
+    for (DcButton* projection : {w->dcButJWD, w->dcButGLW}) {
+        host->messages.clear();
+        projection->click();
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), QStringLiteral("自由中央子午线“117.7500”的分或秒不小于 60，本次没有转换任何数据。"));
+        EXPECT_EQ(meridian->text(), QStringLiteral("117.7500"));
+        EXPECT_EQ(Left(), left);
+        EXPECT_EQ(Right(), right);
+    }
+    // 117.45 is 117°45′: converted on it.
+    meridian->selectAll();
+    QTest::keyClick(meridian, Qt::Key_Backspace);
+    Type(meridian, QStringLiteral("117.45"));
+    w->dcButJWD->click();
+    EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 117°45′00.00000″ \r\n")));
+}

@@ -1,0 +1,98 @@
+#include "tools/angletext.h"
+
+#include "core/angles.h"
+#include "platform/decimal.h"
+
+namespace qy {
+
+namespace {
+
+// The 28-digit decimal of a number that read: its plain text, read strictly.
+// Empty words when it fits the decimal.
+AngleBoxReading DecimalOf(const NumberReading& reading)
+{
+    AngleBoxReading out;
+    out.negative = reading.shape.negative;
+    try {
+        out.value = CalcValue(Decimal::fromText(reading.plain()));
+    } catch (const NumberError&) {
+        out.words = TypedFaultWords(TypedFault::BeyondRange);
+    }
+    return out;
+}
+
+} // namespace
+
+AngleBoxReading ReadNumberBox(QStringView text, const NumberBox& box)
+{
+    const NumberReading reading = ReadNumber(text);
+    AngleBoxReading out;
+    out.words = NumberBoxRefusal(reading, box);
+    return out.reads() ? DecimalOf(reading) : out;
+}
+
+AngleBoxReading ReadPackedNumber(QStringView text)
+{
+    const NumberReading reading = ReadNumber(text);
+    AngleBoxReading out;
+    out.words = NumberBoxRefusal(reading, NumberBox{true, false});
+    if (!out.reads())
+        return out;
+    const AngleReading angle = ReadAngle(text, AngleNotation::Packed);
+    if (!angle.reads()) {
+        out.words = AngleFaultWords(angle.fault);
+        return out;
+    }
+    return DecimalOf(reading);
+}
+
+AngleBoxReading ReadAngleText(QStringView text)
+{
+    const AngleReading angle = ReadAngle(text, AngleNotation::Packed);
+    AngleBoxReading out;
+    if (!angle.reads()) {
+        out.words = AngleFaultWords(angle.fault);
+        return out;
+    }
+    if (angle.notation == AngleNotation::Packed)
+        return ReadPackedNumber(text); // every digit as written
+    try {
+        // Each piece as written: through its 15-digit text, exact for a piece
+        // of at most 15 digits. Only the last piece has a fraction.
+        const Decimal degrees = Decimal::fromDouble(angle.degrees);
+        Decimal minutes = Decimal::fromDouble(angle.minutes);
+        Decimal seconds = Decimal::fromDouble(angle.seconds);
+        Decimal packed;
+        if (minutes.isZero() && seconds.isZero() && degrees != degrees.truncated()) {
+            packed = DecDegreesToDms(CalcValue(degrees)).toDecimal();
+        } else {
+            if (seconds.isZero() && minutes != minutes.truncated()) {
+                seconds = (minutes - minutes.truncated()) * Decimal::fromInt(60);
+                minutes = minutes.truncated();
+            }
+            packed = degrees + minutes / Decimal::fromInt(100) + seconds / Decimal::fromInt(10000);
+        }
+        out.value = CalcValue(angle.negative ? -packed : packed);
+        out.negative = angle.negative;
+    } catch (const NumberError&) {
+        out.words = AngleFaultWords(AngleFault::BeyondRange);
+    }
+    return out;
+}
+
+bool IsAngleMark(QChar c)
+{
+    // The reader reads "1" and a mark as a marked angle, and "1" and any other
+    // character otherwise.
+    const QChar text[] = {QChar(u'1'), c};
+    return ReadAngle(QStringView(text, 2), AngleNotation::Decimal).notation == AngleNotation::Marked;
+}
+
+QString AngleBoxMessage(const QString& boxName, const QString& text, const QString& words)
+{
+    if (text.trimmed().isEmpty())
+        return boxName + words;
+    return boxName + QStringLiteral("“") + text + QStringLiteral("”") + words;
+}
+
+} // namespace qy
