@@ -3,6 +3,7 @@
 
 #include "tests/support/printers.h"
 
+#include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
 #include "coordwin/gridrows.h"
 #include "coordwin/listconversion.h"
@@ -124,4 +125,26 @@ TEST(ConversionFrameOnRows, RowsThatDoNotReadAreLeftOutAndNamed)
                              "第 4 行（D04）：H“1O.838”不是一个数\r\n"
                              "第 6 行（D06）：X“39°3926″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n\r\n"
                              "请修改这些数据，或检查网格的数据类型后再转换。"));
+}
+
+// A list converts its first 999 rows; the rows below them that hold text are
+// counted for the window to say so.
+TEST(ConversionFrameOnRows, RowsBelowTheListAreCounted)
+{
+    test::ScopedFakeHost host;
+    SetOutputFormats();
+    SetGridFormats();
+    std::vector<GridRow> rows(GridMaxRows + 3, GridRow{"", "564702.598", "4391819.315", "", ""});
+    rows[size_t(GridMaxRows) + 1] = GridRow{"", "", "", "", ""};
+    RowsGrid left(0, rows);
+    RowsGrid right(1, {});
+    ListConversion c;
+    c.option = GridToLatLong;
+    c.leftType = c.rightType = TypeBJ;
+    c.leftMeridian = c.rightMeridian = 117;
+    NoPairs pairs;
+    const ConversionOutcome done = RunConversionFrame(left, right, c, pairs);
+    ASSERT_TRUE(done.converted());
+    EXPECT_EQ(right.rows().size(), size_t(GridMaxRows));
+    EXPECT_EQ(done.rowsBeyond, 2) << "the blank row among them is none";
 }
