@@ -1,5 +1,7 @@
 #include "coordwin/gridrows.h"
 
+#include <algorithm>
+
 namespace qy {
 namespace {
 
@@ -8,15 +10,58 @@ QString GridName(bool leftGrid)
     return leftGrid ? QStringLiteral("左侧网格") : QStringLiteral("右侧网格");
 }
 
+QString CellName(GridCell cell)
+{
+    switch (cell) {
+    case GridCell::X: return QStringLiteral("X");
+    case GridCell::Y: return QStringLiteral("Y");
+    case GridCell::H: return QStringLiteral("H");
+    default: return {};
+    }
+}
+
 } // namespace
 
-RowReading ReadGridRow(const GridRowTexts& row, short form)
+std::vector<UnreadRow> UnreadGridRows(const std::vector<GridRow>& points, const std::vector<GridRowReading>& readings,
+                                      bool xFirst)
 {
-    if (!CoordinateReadsAs(row[1], form) || !CoordinateReadsAs(row[2], form))
-        return RowReading::CoordinateOfOtherKind;
-    if (!HeightReads(row[3]))
-        return RowReading::HeightNotNumber;
-    return RowReading::Reads;
+    std::vector<UnreadRow> rows;
+    const size_t last = std::min(points.size(), readings.size());
+    const size_t xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
+    for (size_t r = 0; r < last; ++r) {
+        const GridRowReading& g = readings[r];
+        if (g.reads())
+            continue;
+        UnreadRow u;
+        u.row = int(r) + 1;
+        u.id = TrimBlanks(points[r][0]);
+        u.cell = FirstFaultyCell(g, xFirst);
+        u.reading = CellOf(g, u.cell);
+        u.text = points[r][u.cell == GridCell::X ? xc : u.cell == GridCell::Y ? yc : 3];
+        rows.push_back(std::move(u));
+    }
+    return rows;
+}
+
+QString RowName(int row, const QString& id)
+{
+    const QString name = QStringLiteral("第 %1 行").arg(row);
+    const QString trimmed = TrimBlanks(id);
+    return trimmed.isEmpty() ? name : name + QStringLiteral("（") + trimmed + QStringLiteral("）");
+}
+
+QString UnreadRowLines(const std::vector<UnreadRow>& rows, short form, int most)
+{
+    QStringList lines;
+    for (const UnreadRow& u : rows) {
+        if (int(lines.size()) == most) {
+            lines << QStringLiteral("……（共 %1 行）").arg(rows.size());
+            break;
+        }
+        lines << RowName(u.row, u.id) + QStringLiteral("：") + CellName(u.cell) + QStringLiteral("“") + u.text
+                     + QStringLiteral("”") + CellFaultWords(u.reading, form);
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 QString FormKindName(short form)
@@ -24,27 +69,31 @@ QString FormKindName(short form)
     return form >= 1 && form <= 4 ? QStringLiteral("经纬度") : QStringLiteral("平面公里网");
 }
 
-QString UnreadRowNote(RowReading reading, short form)
-{
-    if (reading == RowReading::HeightNotNumber)
-        return QStringLiteral("?高程不是数字,未转换");
-    return QStringLiteral("?不是") + FormKindName(form) + QStringLiteral(",未转换");
-}
-
-QString UnreadRowsMessage(int count, bool leftGrid, short form)
+QString UnreadRowsMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form)
 {
     return GridName(leftGrid)
-        + QStringLiteral("中有 %1 行数据不符合该网格的数据类型（%2），这些行保留原文、没有转换，").arg(count).arg(FormKindName(form))
-        + QStringLiteral("结果中这些行的备注栏注明了原因。") + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("请检查网格的数据类型，或修改这些数据后再转换。");
+        + QStringLiteral("中有 %1 行数据不能按该网格的数据类型（%2）读取，这些行保留原文、没有转换，"
+                         "结果中这些行的备注栏注明了原因：")
+              .arg(rows.size())
+              .arg(FormKindName(form))
+        + QStringLiteral("\r\n\r\n") + UnreadRowLines(rows, form) + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("请修改这些数据，或检查网格的数据类型后再转换。");
 }
 
-QString OtherKindRowsMessage(int count, bool leftGrid, short form)
+QString RowsNotReadingMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form)
 {
-    return GridName(leftGrid) + QStringLiteral("的数据类型已改为%1，但其中有 %2 行坐标不是%1数据，程序没有改动它们。")
-                                    .arg(FormKindName(form))
-                                    .arg(count)
-        + QStringLiteral("\r\n\r\n") + QStringLiteral("转换时这些行保留原文、不参加转换；请选择与数据相符的转换方式或数据类型。");
+    return GridName(leftGrid)
+        + QStringLiteral("的数据类型为%1，其中有 %2 行数据不能按%1读取，程序没有改动它们：")
+              .arg(FormKindName(form))
+              .arg(rows.size())
+        + QStringLiteral("\r\n\r\n") + UnreadRowLines(rows, form) + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("转换时这些行保留原文、不参加转换；请选择与数据相符的转换方式或数据类型，或修改这些行。");
+}
+
+QString RowsBeyondListMessage(int count, bool leftGrid)
+{
+    return GridName(leftGrid)
+        + QStringLiteral("第 %1 行以下还有 %2 行数据：一次最多转换 %1 个点，这些行没有转换。").arg(GridMaxRows).arg(count);
 }
 
 } // namespace qy

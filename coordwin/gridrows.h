@@ -1,44 +1,48 @@
 #pragma once
-// Whether the rows of a coordinate data grid read as the grid's data type, so
-// that a conversion may tidy and convert them.
+// The rows of a coordinate data grid that do not read as the grid's data type
+// (grid/text/cellreading.h), and what the coordinate windows say of them.
 //
 // A grid changes its data type without touching its texts when the change is
 // between plane coordinates (form 0) and latitude/longitude (forms 1..4), so
-// it can hold texts of the other kind: 117°45′14.1234″ under 平面公里网 would be
-// tidied to 00000117.000, and 4391819.316 under 经纬度 to an angle of four
-// million degrees. A conversion leaves such rows as they are (every cell kept
-// exactly), writes a note on their row of the result instead of coordinates,
-// and says how many there were.
-//
-// How a coordinate and a height read is CoordinateReadsAs and HeightReads
-// (grid/text/gridrows.h), which the grid's cell editor follows as well.
+// it can hold texts of the other kind: 117°45′14.1234″ under 平面公里网, or
+// 4391819.316 under 经纬度; and a typed text may be no number or no angle at
+// all (117°4514″, 656 256.123, 12m). Such a cell is kept exactly as it stands;
+// a conversion leaves its row out, writes a short note on its row of the
+// result instead of coordinates, and names the rows in one message.
 #include <QString>
-#include <array>
+#include <vector>
 
 #include "grid/text/gridrows.h"
 
 namespace qy {
 
-enum class RowReading {
-    Reads,
-    CoordinateOfOtherKind, // X or Y does not read as the grid's form
-    HeightNotNumber,       // the height is no number
+// A grid row that does not read: where it stands, and its first cell that
+// does not read (the coordinates in the order of the columns, then H).
+struct UnreadRow {
+    int row = 0;          // the grid row, 1..
+    QString id;           // its ID as it stands (empty when it has none)
+    GridCell cell = GridCell::None;
+    QString text;         // that cell's text as it stands
+    GridCellReading reading;
 };
 
-// One grid row as shown: ID, the two coordinates, H, the fifth column.
-using GridRowTexts = std::array<QString, 5>;
+// The rows that do not read, from one reading of a grid's rows (ReadGridRows).
+std::vector<UnreadRow> UnreadGridRows(const std::vector<GridRow>& points, const std::vector<GridRowReading>& readings,
+                                      bool xFirst);
 
-RowReading ReadGridRow(const GridRowTexts& row, short form);
-
-// The note a result row carries instead of coordinates.
-QString UnreadRowNote(RowReading reading, short form);
+// A row named in a message: "第 3 行（D03）", or "第 3 行" when it has no ID.
+QString RowName(int row, const QString& id);
+// One line per row, at most `most` (then "……"):
+// "第 3 行（D03）：Y“117°4514″”的分或秒不小于 60".
+QString UnreadRowLines(const std::vector<UnreadRow>& rows, short form, int most = 5);
 // The name of a form's kind: "平面公里网" or "经纬度".
 QString FormKindName(short form);
-// After a conversion: `count` rows of the left (or right) grid were left as
-// they are.
-QString UnreadRowsMessage(int count, bool leftGrid, short form);
-// At a change of data type: `count` rows of the grid hold coordinates of the
-// other kind.
-QString OtherKindRowsMessage(int count, bool leftGrid, short form);
+// After a conversion: these rows of the left (or right) grid were left out.
+QString UnreadRowsMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form);
+// After a change of data type, or when a grid's content was replaced: these
+// rows do not read as its data type.
+QString RowsNotReadingMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form);
+// After a conversion: `count` rows holding text below the list's GridMaxRows rows were not converted.
+QString RowsBeyondListMessage(int count, bool leftGrid);
 
 } // namespace qy

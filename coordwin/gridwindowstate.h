@@ -47,4 +47,11 @@ void ForgetGridWindowState();
 // converted under the earlier mode.
 QString ResultsOfAnotherModeMessage(bool leftGrid, int resultsMode, int newMode);
 
+// What replaced a grid's content: its 回退, a file it loaded, its text view.
+enum class ContentSource { Undo, File, TextView };
+// The note that replaced content brought a grid's data type `form` (0..4),
+// and with it the conversion option captioned `option` (empty: the option
+// stayed).
+QString TypeBroughtMessage(bool leftGrid, ContentSource source, short form, const QString& option);
+
 } // namespace qy

@@ -10,95 +10,66 @@
 #include "coordwin/pairstep.h"
 #include "core/engine.h"
 #include "grid/text/gridtext.h"
-#include "platform/doubles.h"
 
 namespace qy {
 
-std::vector<ZonedPoint> GridCoordinatePoints(const ConversionGrid& grid)
+std::vector<ZonedPoint> GridCoordinatePoints(const std::vector<GridRow>& rows,
+                                             const std::vector<GridRowReading>& readings, short form)
 {
     std::vector<ZonedPoint> points;
-    const short form = grid.Form();
     if (form >= 1 && form <= 4)
         return points;
-    const int yCol = grid.XFirst() ? 2 : 1;
-    const int last = std::min(grid.PointRows(), GridMaxRows);
-    for (int r = 1; r <= last; ++r) {
-        GridRowTexts cells;
-        for (int c = 0; c < 5; ++c)
-            cells[size_t(c)] = grid.Cell(r, c);
-        const QString y = NormaliseGridChars(cells[size_t(yCol)]);
-        if (y.isEmpty() || ReadGridRow(cells, form) != RowReading::Reads)
+    const size_t last = std::min(rows.size(), readings.size());
+    for (size_t r = 0; r < last; ++r) {
+        const GridRowReading& g = readings[r];
+        if (!g.reads() || !g.y.reads())
             continue;
-        points.push_back({r, TrimBlanks(cells[0]), StrictTextToDouble(y)});
+        points.push_back({int(r) + 1, TrimBlanks(rows[r][0]), g.y.value});
     }
     return points;
 }
 
 QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep,
-                          const ConversionGrid& source)
+                          const std::vector<ZonedPoint>& sourcePoints)
 {
     if (conversion.withinOneSystem())
         return {};
     if (QString why = pairStep.Refusal(conversion); !why.isEmpty())
         return why;
-    return pairStep.PointRefusal(conversion, GridCoordinatePoints(source));
-}
-
-namespace {
-
-QString Marker(size_t k)
-{
-    return QChar(0xE000) + QString::number(k);
-}
-
-} // namespace
-
-UnreadRows::UnreadRows(ConversionGrid& source, short form) : form_(form)
-{
-    const int last = std::min(source.PointRows(), GridMaxRows);
-    for (int r = 1; r <= last; ++r) {
-        GridRowTexts cells;
-        for (int c = 0; c < 5; ++c)
-            cells[size_t(c)] = source.Cell(r, c);
-        const RowReading reading = ReadGridRow(cells, form);
-        if (reading == RowReading::Reads)
-            continue;
-        const QString marker = Marker(held_.size());
-        held_.push_back({r, cells, reading, 0});
-        source.SetCell(r, 1, QStringLiteral("0"));
-        source.SetCell(r, 2, QStringLiteral("0"));
-        source.SetCell(r, 3, QString());
-        source.SetCell(r, 4, marker);
-    }
-}
-
-void UnreadRows::Restore(ConversionGrid& source) const
-{
-    for (const Held& h : held_)
-        for (int c = 0; c < 5; ++c)
-            source.SetCell(h.row, c, h.cells[size_t(c)]);
+    return pairStep.PointRefusal(conversion, sourcePoints);
 }
 
 void UnreadRows::Locate()
 {
-    for (int i = 1; i <= GridRowCount && size_t(i) < GridNumRemarks.size(); ++i) {
-        const QString& r = GridNumRemarks[size_t(i)];
-        if (!r.startsWith(QChar(0xE000)))
+    rows_.clear();
+    index_.clear();
+    const bool xFirst = GridDataForm[1] == 1;
+    const size_t last = std::min({size_t(std::max(GridRowCount, 0)) + 1, GridNumReadings.size(), GridXTexts.size(),
+                                  GridYTexts.size(), GridHTexts.size(), GridNumIds.size()});
+    for (size_t i = 1; i < last; ++i) {
+        const GridPointReading& p = GridNumReadings[i];
+        if (p.cells.reads())
             continue;
-        const size_t k = size_t(r.mid(1).toInt());
-        if (k < held_.size() && r == Marker(k))
-            held_[k].index = i;
+        UnreadRow u;
+        u.row = p.gridRow > 0 ? p.gridRow : int(i);
+        u.id = GridNumIds[i];
+        u.cell = FirstFaultyCell(p.cells, xFirst);
+        u.reading = CellOf(p.cells, u.cell);
+        u.text = u.cell == GridCell::X ? GridXTexts[i] : u.cell == GridCell::Y ? GridYTexts[i] : GridHTexts[i];
+        rows_.push_back(std::move(u));
+        index_.push_back(int(i));
     }
 }
 
 void UnreadRows::WriteNotes() const
 {
-    for (const Held& h : held_) {
-        const size_t i = size_t(h.index);
-        if (i < 1 || i >= GridNumRemarks.size() || i >= GridRemarks.size())
+    for (size_t k = 0; k < rows_.size(); ++k) {
+        const size_t i = size_t(index_[k]);
+        if (i < 1 || i >= GridNumRemarks.size() || i >= GridRemarks.size() || i >= GridXTexts.size())
             continue;
-        const QString note = UnreadRowNote(h.reading, form_);
-        GridNumX[i] = GridNumY[i] = GridNumH[i] = 0;
+        const QString note = CellFaultNote(rows_[k].cell, rows_[k].reading, form_);
+        if (i < GridNumX.size())
+            GridNumX[i] = GridNumY[i] = GridNumH[i] = 0;
         GridNumRemarks[i] = note;
         GridXTexts[i].clear();
         GridYTexts[i].clear();
@@ -107,14 +78,26 @@ void UnreadRows::WriteNotes() const
     }
 }
 
-bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
-                        DatumPairStep& pairStep, int* rowsNotRead)
+ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
+                                     DatumPairStep& pairStep)
 {
+    ConversionOutcome outcome;
     const bool toRight = conversion.leftToRight();
     ConversionGrid& source = toRight ? left : right;
-    if (!ConversionRefusal(conversion, pairStep, source).isEmpty())
-        return false;
     ConversionGrid& target = toRight ? right : left;
+
+    // The one reading of the source's rows, of the cells the user sees.
+    source.TakeTextView();
+    const short sourceForm = source.Form();
+    const std::vector<GridRowReading> readings = ReadGridRows(source.Rows(), sourceForm, source.XFirst());
+    outcome.refusal = ConversionRefusal(conversion, pairStep, GridCoordinatePoints(source.Rows(), readings, sourceForm));
+    if (!outcome.refusal.isEmpty())
+        return outcome;
+    for (size_t r = GridMaxRows; r < source.Rows().size(); ++r) {
+        const GridRow& row = source.Rows()[r];
+        if (std::any_of(row.begin(), row.end(), [](const QString& t) { return !TrimBlanks(t).isEmpty(); }))
+            ++outcome.rowsBeyond;
+    }
 
     left.HideCellEditor();
     right.HideCellEditor();
@@ -122,13 +105,10 @@ bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListC
     ResetCalcState();
     left.SetSystemName(CoordinateTypeName(conversion.leftType));
     right.SetSystemName(CoordinateTypeName(conversion.rightType));
-    source.TakeTextView(); // the form noted is that of the cells converted
-    const short sourceForm = source.Form();
     const short targetForm = target.Form();
-    UnreadRows unread(source, sourceForm);
-    source.TidyIntoArrays();
-    unread.Restore(source);
+    source.TidyIntoArrays(readings);
     GridTextToNumbers(sourceForm);
+    UnreadRows unread(sourceForm);
     unread.Locate();
 
     if (conversion.withinOneSystem())
@@ -141,9 +121,8 @@ bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListC
     NumbersToGridText(targetForm);
     unread.WriteNotes();
     target.FillFromArrays();
-    if (rowsNotRead)
-        *rowsNotRead = unread.count();
-    return true;
+    outcome.unread = unread.rows();
+    return outcome;
 }
 
 void RunPassesWithinOneSystem(const ListConversion& c)

@@ -3,23 +3,27 @@
 // button turns the point list of one grid into the point list of the other.
 //
 //   1. (window) busy pointer on
-//   2. both grids hide their cell editors
-//   3. the target grid is emptied
-//   4. ResetCalcState
-//   5. the grids take the names of the left and the right type
-//   6. the grids' coordinate forms are noted (source and target form)
-//   7. the source grid tidies its rows and copies them into the shared arrays;
-//      a row that does not read as the source form (coordwin/gridrows.h) is
-//      neither tidied nor converted: it keeps every cell, and its row of the
-//      result holds its ID and a note instead of coordinates
-//   8. GridTextToNumbers(source form)
-//   9. the passes: within one coordinate system by RunPassesWithinOneSystem;
+//   2. the source grid takes in its text view, then its rows are read once
+//      (ReadGridRows): the refusals, the row notes and the passes all use that
+//      one reading. A pair conversion that refuses (the settings, or a zone
+//      number of another meridian among the rows) changes nothing more.
+//   3. both grids hide their cell editors
+//   4. the target grid is emptied
+//   5. ResetCalcState
+//   6. the grids take the names of the left and the right type
+//   7. the grids' coordinate forms are noted (source and target form)
+//   8. the source grid tidies its rows from the reading and copies them into
+//      the shared arrays with it; a cell that does not read stays exactly as
+//      it stands, and its row is left out: its row of the result holds its
+//      ID and a short note instead of coordinates
+//   9. GridTextToNumbers(source form), which takes the reading
+//  10. the passes: within one coordinate system by RunPassesWithinOneSystem;
 //      between the two systems of a datum pair by the window's DatumPairStep
 //      (coordwin/pairstep.h)
-//  10. the shared arrays take the target's system name and form
-//  11. NumbersToGridText(target form)
-//  12. the target grid fills itself from the shared arrays
-//  13. (window) busy pointer off
+//  11. the shared arrays take the target's system name and form
+//  12. NumbersToGridText(target form)
+//  13. the target grid fills itself from the shared arrays
+//  14. (window) busy pointer off; the window names the rows left out
 //
 // The frame knows the grids only through ConversionGrid, so that it runs
 // without widgets; the window adapts its two coordinate data grids to it.
@@ -68,59 +72,58 @@ public:
     virtual void ClearCells() = 0;
     virtual void SetSystemName(const QString& name) = 0;
     virtual short Form() const = 0;                      // coordinate form 0..4
-    virtual void TidyIntoArrays() = 0;                   // tidy every row, then copy into the shared arrays
-    virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
-    virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
-    virtual int PointRows() const = 0;                   // rows below the header
-    virtual QString Cell(int row, int col) const = 0;    // row 1.., column 0..4 as shown
     virtual bool XFirst() const { return false; }        // X in column 1, Y in column 2
-    virtual void SetCell(int row, int col, const QString& text) = 0;
+    virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
+    virtual const std::vector<GridRow>& Rows() const = 0; // rows 1.. as shown
+    // The rows tidied from their reading (ReadGridRows of Rows()), then copied
+    // into the shared arrays with it (GridRowsToArrays).
+    virtual void TidyIntoArrays(const std::vector<GridRowReading>& readings) = 0;
+    virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
 };
 
-// The rows of a source grid that do not read as its form (coordwin/gridrows.h),
-// kept out of a conversion. Made before the source is tidied: each such row
-// stands in as a placeholder that reads (its ID, 0, 0, a marker in the fifth
-// column), so that it keeps its place in the list. Then, in this order:
-// Restore after the source was tidied and copied (every cell back as it was),
-// Locate after GridTextToNumbers (where the rows stand in the shared arrays),
-// WriteNotes after NumbersToGridText (their result rows hold the ID and the
-// note instead of coordinates).
+// The rows of a conversion's source that did not read, as the shared arrays
+// hold them after GridTextToNumbers (GridNumReadings): Locate after
+// GridTextToNumbers finds them (their grid row, the ID the tidy gave them, the
+// cell and its text); WriteNotes after NumbersToGridText leaves their result
+// rows with the ID and a short note (CellFaultNote) instead of coordinates.
 class UnreadRows {
 public:
-    UnreadRows(ConversionGrid& source, short form);
-    void Restore(ConversionGrid& source) const;
+    explicit UnreadRows(short form) : form_(form) {}
     void Locate();
     void WriteNotes() const;
-    int count() const { return int(held_.size()); }
+    int count() const { return int(rows_.size()); }
+    const std::vector<UnreadRow>& rows() const { return rows_; }
 
 private:
-    struct Held {
-        int row;
-        GridRowTexts cells;
-        RowReading reading;
-        int index; // in the shared arrays; 0 while not located
-    };
     short form_;
-    std::vector<Held> held_;
+    std::vector<UnreadRow> rows_;
+    std::vector<int> index_; // of each in the shared arrays
 };
 
-// The rows of a grid of plane coordinates (form 0) that read as such, with a
-// Y, as points for a zone-number check; none for a grid of another form.
-std::vector<ZonedPoint> GridCoordinatePoints(const ConversionGrid& grid);
+// The rows of a grid of plane coordinates (form 0) that read, with a Y, as
+// points for a zone-number check; none for a grid of another form.
+std::vector<ZonedPoint> GridCoordinatePoints(const std::vector<GridRow>& rows,
+                                             const std::vector<GridRowReading>& readings, short form);
 
 // Why the conversion cannot run, or an empty text when it can: a pair
-// conversion asks the pair step, about the settings and then about the
-// source grid's points. Nothing has been changed when it refuses.
+// conversion asks the pair step about the settings and then about the source
+// grid's points.
 QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep& pairStep,
-                          const ConversionGrid& source);
+                          const std::vector<ZonedPoint>& sourcePoints);
 
-// Steps 2 to 12 above. False, with nothing changed, when ConversionRefusal
-// gives a reason (the window shows it). `rowsNotRead`, when given, takes the
-// number of source rows left as they were (the window says so).
-bool RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
-                        DatumPairStep& pairStep, int* rowsNotRead = nullptr);
+// What a conversion did.
+struct ConversionOutcome {
+    QString refusal;              // why it did not run (nothing was converted); empty when it ran
+    std::vector<UnreadRow> unread; // source rows left out, noted in the result
+    int rowsBeyond = 0;           // source rows holding text below the list's GridMaxRows rows
+    bool converted() const { return refusal.isEmpty(); }
+};
 
-// Step 9 within one coordinate system, on the shared numeric arrays; the left
+// Steps 2 to 13 above.
+ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
+                                     DatumPairStep& pairStep);
+
+// Step 10 within one coordinate system, on the shared numeric arrays; the left
 // type's code throughout:
 //   option 0  left to right: to grid on the left meridian; right to left: to latitude/longitude
 //   option 1  left to right: to latitude/longitude on the left meridian; right to left: to grid

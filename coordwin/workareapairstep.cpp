@@ -5,6 +5,7 @@
 
 #include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
+#include "coordwin/gridrows.h"
 #include "coordwin/workareapasses.h"
 #include "coordwin/workareastore.h"
 #include "core/engine.h"
@@ -81,12 +82,12 @@ QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeri
         double named = ZoneNumberMeridian(p.y, zoneWidth);
         if (named > 180) // six-degree zone 40 is 237°, said as -123°
             named -= 360;
-        if (std::isfinite(named) && std::abs(named - areaMeridian) > MeridianTolerance)
+        // 180° and -180° are one meridian: meridians are compared round the globe.
+        if (std::isfinite(named) && std::abs(std::remainder(named - areaMeridian, 360.0)) > MeridianTolerance) {
             return MeridianMismatchMessage(areaMeridian, named,
-                                           QStringLiteral("第 %1 行（%2）Y值中的带号 %3 ")
-                                               .arg(p.row)
-                                               .arg(p.id)
-                                               .arg(std::trunc(p.y / 1000000), 0, 'f', 0));
+                                           RowName(p.row, p.id) + QStringLiteral("Y值中的带号 %1 ")
+                                                     .arg(std::trunc(p.y / 1000000), 0, 'f', 0));
+        }
     }
     return {};
 }

@@ -48,8 +48,9 @@ QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const
 constexpr double MeridianTolerance = 1e-9;
 // The refusal when a point's Y carries a zone number whose meridian, read
 // under zone mode `zoneWidth` (ZoneNumberMeridian), is not the area's meridian
-// (decimal degrees); the first such point decides and is named with its row,
-// ID and zone number. Empty when no point carries another meridian's number.
+// (decimal degrees; 180° and -180° are one meridian); the first such point
+// decides and is named with its row and ID (RowName: the row alone when it has
+// no ID) and its zone number. Empty when no point carries another meridian's number.
 // The grid window and the text-box windows refuse with it alike.
 QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeridian, short zoneWidth);
 // A meridian as degrees and minutes: "114°", "115°30′".

@@ -60,9 +60,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent)
 
     m_comboXing = new QComboBox(this);
     place(m_comboXing, "ComboXing", 15, 30, 1890, 345, QStringLiteral("数据的类型格式"));
-    m_comboXing->addItems({QStringLiteral("平面公里网"), QStringLiteral("经纬度 °′″"),
-                           QStringLiteral("经纬度:59:59.9"), QStringLiteral("经纬度.5959999"),
-                           QStringLiteral("百分度.9999999")});
+    m_comboXing->addItems(GridTypeNames());
     m_checkXYH = new QCheckBox(QStringLiteral("Y X"), this);
     place(m_checkXYH, "CheckXYH", 1980, 45, 840, 320, QStringLiteral("数据的顺序格式"));
     m_checkXYH->setFont(fontOf(11.25, true));
@@ -414,9 +412,14 @@ void FlexGrid::typeChanged()
         for (int r = 1; r <= last; ++r) {
             auto& row = m_model->points[size_t(r - 1)];
             for (int c = 1; c <= 2; ++c) {
-                // A text that is no angle (a kept plane coordinate) stays as it is.
-                if (CoordinateReadsAs(row[size_t(c)], short(p)))
-                    row[size_t(c)] = ConvertAngleText(row[size_t(c)], short(p), short(now));
+                // Read once in the old type and written in the new one; a text
+                // that does not read (a typo, a kept plane coordinate) stays as it is.
+                QString& cell = row[size_t(c)];
+                const GridCellReading reading = ReadGridCoordinate(cell, short(p));
+                if (reading.reads())
+                    cell = WriteGridCoordinate(reading, short(now), (c == 1) == xFirst());
+                else if (reading.empty() && !cell.isEmpty())
+                    cell.clear();
             }
         }
         m_model->refresh();
@@ -591,6 +594,23 @@ bool FlexGrid::ZovGridMyChuLi()
         m_model->refresh();
         return false;
     }
+}
+
+const std::vector<GridRow>& FlexGrid::pointRows() const
+{
+    return m_model->points;
+}
+
+void FlexGrid::tidyIntoArrays(const std::vector<GridRowReading>& readings)
+{
+    toGridView();
+    SetColumnHeaders();
+    std::vector<TidiedValues> written;
+    TidyGridRows(m_model->points, readings, typeIndex(), xFirst(), GridMaxRows, &written);
+    m_model->refresh();
+    editorTakesCurrent();
+    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, GridMaxRows, &readings,
+                     &written);
 }
 
 bool FlexGrid::ZovGridToShuZu()

@@ -23,8 +23,9 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <array>
+#include <vector>
 
-#include "grid/text/gridtext.h"
+#include "grid/text/gridrows.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -154,6 +155,22 @@ public:
     // (a host bringing back what the user left in it).
     void showTextView(const QString& text);
 
+    // The point rows as they stand (rows 1..), for one reading of them
+    // (ReadGridRows, grid/text/gridrows.h).
+    const std::vector<GridRow>& pointRows() const;
+    // ZovGridMyChuLi and ZovGridToShuZu on that one reading of pointRows(): the
+    // rows tidied from it, then copied with it into the shared arrays, so that
+    // GridTextToNumbers takes it instead of reading the texts again.
+    void tidyIntoArrays(const std::vector<GridRowReading>& readings);
+
+    // What is replacing the grid's content while it raises ZovEventXing and
+    // ZovEventLei for it: its undo step, a file or its text view (None for a
+    // change of type the user or a host made).
+    enum class Replacing { None, Undo, File, TextView };
+    Replacing replacingContent() const { return m_replacing; }
+    // While ZovEventXing is raised: the data type before the change.
+    short typeBeforeChange() const { return short(m_previousType); }
+
 Q_SIGNALS:
     void ZovEventXing();
     void ZovEventLei();
@@ -183,7 +200,9 @@ private:
     void PushTextUndo(const QString& text);
     void ClearGridSelection();
     QString SelectionToClipboardText() const;
-    int PasteTextIntoGrid(const QString& text);
+    // `given`, when given, takes the number of lines the text held (the rows
+    // taken are at most GridMaxRows of them).
+    int PasteTextIntoGrid(const QString& text, int* given = nullptr);
 
     // Handlers.
     void typeChanged();
@@ -258,6 +277,7 @@ private:
     int m_colsResize = 0;
     int m_quiet = 0; // > 0 while code changes the grid: the editor does not commit
     bool m_loading = false; // applying saved properties: no change notices
+    Replacing m_replacing = Replacing::None;
     int m_editRow = 1, m_editCol = 0; // the cell whose text the editor holds
     UndoRing m_gridRing, m_textRing;
 

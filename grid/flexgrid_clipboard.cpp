@@ -4,12 +4,14 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <limits>
 #include <vector>
 
 #include "grid/flexgridmodel.h"
 #include "grid/flexgridparts.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
+#include "platform/host.h"
 
 namespace qy {
 
@@ -67,14 +69,20 @@ void FlexGrid::pasteData()
         return;
     }
     PushGridUndo();
-    PasteTextIntoGrid(t);
+    int given = 0;
+    PasteTextIntoGrid(t, &given);
     moveQuietly(currentRow(), 1);
     moveQuietly(currentRow(), 0);
+    // A block longer than a list takes is said, with what was left out.
+    if (given > GridMaxRows)
+        ShowMessage(PointsLeftOutMessage(given, LongListSource::Paste), PointsLeftOutTitle(LongListSource::Paste));
 }
 
-int FlexGrid::PasteTextIntoGrid(const QString& text)
+int FlexGrid::PasteTextIntoGrid(const QString& text, int* given)
 {
-    QString t = NormaliseGridChars(text);
+    // Full-width marks made ASCII; blanks around the fields go, those inside a
+    // field stay (a number with a blank inside stays no number).
+    QString t = NormaliseGridLines(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     if (!t.endsWith(QLatin1Char('\r')))
@@ -84,7 +92,10 @@ int FlexGrid::PasteTextIntoGrid(const QString& text)
     // A grid's own copy begins with its header row: that is no point.
     if (IsGridHeaderLine(t.left(t.indexOf(QLatin1Char('\r'))).split(sep)))
         t.remove(0, t.indexOf(QLatin1Char('\r')) + 1);
-    const int n = int(std::min<qsizetype>(t.count(QLatin1Char('\r')), GridMaxRows));
+    const qsizetype lineCount = t.count(QLatin1Char('\r'));
+    if (given)
+        *given = int(std::min<qsizetype>(lineCount, std::numeric_limits<int>::max()));
+    const int n = int(std::min<qsizetype>(lineCount, GridMaxRows));
     std::vector<QStringList> lines;
     lines.reserve(size_t(n));
     int m = 0;
@@ -112,11 +123,23 @@ int FlexGrid::PasteTextIntoGrid(const QString& text)
     if (R + n - 1 >= rows() - 1)
         appendRows(R + n - (rows() - 1), true);
     m = std::min(m, C2 - C + 1);
+    const bool table = sep == QLatin1Char('\t');
     for (int i = 0; i < n; ++i) {
         auto& row = m_model->points[size_t(R + i - 1)];
         const QStringList& f = lines[size_t(i)];
-        for (int j = 0; j < m; ++j)
-            row[size_t(C + j)] = j < f.size() ? f.at(j) : QString();
+        for (int j = 0; j < m; ++j) {
+            QString cell = j < f.size() ? f.at(j) : QString();
+            const int col = C + j;
+            if (col == 0 || col == 4) {
+                cell = NormaliseGridChars(cell); // an ID or a remark loses its blanks
+            } else if (table && ReadNumber(cell).fault == TypedFault::CommaInside) {
+                // A spreadsheet's "#,##0" cell (1,000 or 12,500.5) is that number.
+                const NumberReading grouped = ReadTableCell(cell);
+                if (grouped.reads())
+                    cell = grouped.plain();
+            }
+            row[size_t(col)] = cell;
+        }
     }
     m_model->refresh();
     editorTakesCurrent();

@@ -1,5 +1,6 @@
 #include "grid/flexgrid.h"
 
+#include <QScopedValueRollback>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +51,7 @@ void FlexGrid::switchView()
         m_textView = false;
         m_text1->show();
         m_commHelp->setToolTip(QStringLiteral("网格中相关按键的提示"));
+        const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::TextView);
         ParseGridText(textViewText(), false, false, kSeparator, kEveryRow);
         ArraysToGrid();
         Q_EMIT ZovEventLei();
@@ -77,8 +79,8 @@ void FlexGrid::loadFile()
     // A file holds more points than a list takes: say so before it is shown.
     ParseGridText(content, false, false, kSeparator, kEveryRow);
     if (GridRowCount > GridMaxRows)
-        ShowMessage(QStringLiteral("文件中有 %1 个点，超过 %2 个点的部分没有提取。").arg(GridRowCount).arg(GridMaxRows),
-                    QStringLiteral("提取数据"));
+        ShowMessage(PointsLeftOutMessage(GridRowCount, LongListSource::File), PointsLeftOutTitle(LongListSource::File));
+    const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::File);
     try {
         if (m_textView) {
             PushTextUndo(textViewText());

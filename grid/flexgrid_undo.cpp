@@ -1,5 +1,6 @@
 #include "grid/flexgrid.h"
 
+#include <QScopedValueRollback>
 #include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
@@ -59,6 +60,7 @@ void FlexGrid::undoStep()
     const int i = ring.position;
     if (i <= 0 || ring.slots[size_t(i - 1)].isEmpty())
         return;
+    const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::Undo);
     ParseGridText(ring.slots[size_t(i - 1)], false, false, kSeparator, kEveryRow);
     if (m_textView) {
         showArraysInTextView();

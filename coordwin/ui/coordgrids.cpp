@@ -27,10 +27,9 @@ short FlexGridConversionSide::Form() const
     return grid_->ZovZbXing();
 }
 
-void FlexGridConversionSide::TidyIntoArrays()
+void FlexGridConversionSide::TidyIntoArrays(const std::vector<GridRowReading>& readings)
 {
-    grid_->ZovGridMyChuLi();
-    grid_->ZovGridToShuZu();
+    grid_->tidyIntoArrays(readings);
 }
 
 void FlexGridConversionSide::FillFromArrays()
@@ -44,24 +43,14 @@ void FlexGridConversionSide::TakeTextView()
         grid_->ZovGridToShuZu(); // back to the grid view (its text read into the cells) first
 }
 
-int FlexGridConversionSide::PointRows() const
+const std::vector<GridRow>& FlexGridConversionSide::Rows() const
 {
-    return grid_->rows() - 1;
-}
-
-QString FlexGridConversionSide::Cell(int row, int col) const
-{
-    return grid_->cellText(row, col);
+    return grid_->pointRows();
 }
 
 bool FlexGridConversionSide::XFirst() const
 {
     return grid_->ZovShunXu() == 1;
-}
-
-void FlexGridConversionSide::SetCell(int row, int col, const QString& text)
-{
-    grid_->setCellText(row, col, text);
 }
 
 void HideEditorWhenFocusLeaves(FlexGrid* grid)

@@ -22,13 +22,11 @@ public:
     void ClearCells() override;
     void SetSystemName(const QString& name) override;
     short Form() const override;
-    void TidyIntoArrays() override;
-    void FillFromArrays() override;
-    void TakeTextView() override;
-    int PointRows() const override;
-    QString Cell(int row, int col) const override;
     bool XFirst() const override;
-    void SetCell(int row, int col, const QString& text) override;
+    void TakeTextView() override;
+    const std::vector<GridRow>& Rows() const override;
+    void TidyIntoArrays(const std::vector<GridRowReading>& readings) override;
+    void FillFromArrays() override;
 
 private:
     FlexGrid* grid_;

@@ -1,6 +1,7 @@
 #include "coordwin/ui/formzbgrid.h"
 
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -269,8 +270,8 @@ void FormZbGrid::wireHandlers()
     OnListClick(ComboQuYuB, [this] { ComboQuYuB_Click(); });
     connect(Command参数设置, &QPushButton::clicked, this, [this] { Command参数设置_Click(); });
 
-    connect(FlexGrid1, &FlexGrid::ZovEventXing, this, [this] { FitOptionToGridForms(); });
-    connect(FlexGrid2, &FlexGrid::ZovEventXing, this, [this] { FitOptionToGridForms(); });
+    connect(FlexGrid1, &FlexGrid::ZovEventXing, this, [this] { FitOptionToGridForms(FlexGrid1); });
+    connect(FlexGrid2, &FlexGrid::ZovEventXing, this, [this] { FitOptionToGridForms(FlexGrid2); });
     connect(FlexGrid1, &FlexGrid::ZovEventLei, this, [this] { CheckSystemName(FlexGrid1); });
     connect(FlexGrid2, &FlexGrid::ZovEventLei, this, [this] { CheckSystemName(FlexGrid2); });
 
@@ -602,9 +603,14 @@ void FormZbGrid::SelectOption(int k)
     SetOption(OptionA[size_t(k)], true);
 }
 
-void FormZbGrid::FitOptionToGridForms()
+void FormZbGrid::FitOptionToGridForms(FlexGrid* raised)
 {
     const FormChangeScope scope(this);
+    // A type that comes with replaced content (回退, a file, the text view) is
+    // said once the content has come (SayOtherKindRows).
+    const size_t g = raised == FlexGrid1 ? 0 : 1;
+    if (raised->replacingContent() != FlexGrid::Replacing::None)
+        replacedBy_[g] = int(raised->replacingContent());
     const OfferedOptions offered{!OptionA[GridToLatLong]->isHidden(), !OptionA[LatLongToLatLong]->isHidden()};
     const OptionFit fit = FitOption(FlexGrid1->ZovZbXing(), FlexGrid2->ZovZbXing(), offered);
     if (fit.corrected)
@@ -615,11 +621,15 @@ void FormZbGrid::FitOptionToGridForms()
 
 void FormZbGrid::CheckSystemName(FlexGrid* grid)
 {
+    const QScopedValueRollback<bool> contentEvent(inContentEvent_, true);
     const FormChangeScope scope(this);
     // The grid's content was replaced (undo, a file, its text view): its rows
     // are looked at anew, whether or not its data type changed.
-    formKind_[grid == FlexGrid1 ? 0 : 1] = -1;
-    resultsMode_[grid == FlexGrid1 ? 0 : 1] = -1; // no longer a conversion's results
+    const size_t g = grid == FlexGrid1 ? 0 : 1;
+    replaced_[g] = true;
+    if (replacedBy_[g] == int(FlexGrid::Replacing::None))
+        replacedBy_[g] = int(grid->replacingContent());
+    resultsMode_[g] = -1; // no longer a conversion's results
     const bool left = grid == FlexGrid1;
     const QString n = grid->ZovZbDaLei();
     if (n == CoordinateTypeName(left ? LeftTypeIndex : RightTypeIndex))
@@ -662,23 +672,35 @@ ListConversion FormZbGrid::ConversionSettings(ConvertDirection direction) const
 
 void FormZbGrid::Convert(ConvertDirection direction)
 {
-    const ListConversion c = ConversionSettings(direction);
     FlexGridConversionSide left(FlexGrid1), right(FlexGrid2);
-    if (const QString refusal = ConversionRefusal(c, *pairStep_, c.leftToRight() ? left : right);
-        !refusal.isEmpty()) {
-        ShowMessage(refusal);
-        return;
+    {
+        // What the user typed in the source's text view is what converts: it
+        // is taken in first, and a type or system it names is followed before
+        // the settings are read. Its rows are named by the conversion.
+        const QScopedValueRollback<bool> converting(converting_, true);
+        const FormChangeScope scope(this);
+        (direction == ConvertDirection::LeftToRight ? left : right).TakeTextView();
     }
-    int notRead = 0;
+    const ListConversion c = ConversionSettings(direction);
+    ConversionOutcome outcome;
     {
         BusyPointer busy;
-        if (RunConversionFrame(left, right, c, *pairStep_, &notRead))
+        outcome = RunConversionFrame(left, right, c, *pairStep_);
+        if (outcome.converted())
             resultsMode_[c.leftToRight() ? 1 : 0] = ComboDaLei->currentIndex();
     }
-    if (notRead > 0) {
-        const bool fromLeft = c.leftToRight();
-        ShowMessage(UnreadRowsMessage(notRead, fromLeft, (fromLeft ? FlexGrid1 : FlexGrid2)->ZovZbXing()));
+    if (!outcome.converted()) {
+        ShowMessage(outcome.refusal);
+        return;
     }
+    const bool fromLeft = c.leftToRight();
+    QStringList said;
+    if (!outcome.unread.empty())
+        said << UnreadRowsMessage(outcome.unread, fromLeft, (fromLeft ? FlexGrid1 : FlexGrid2)->ZovZbXing());
+    if (outcome.rowsBeyond > 0)
+        said << RowsBeyondListMessage(outcome.rowsBeyond, fromLeft);
+    if (!said.isEmpty())
+        ShowMessage(said.join(QStringLiteral("\r\n\r\n")));
 }
 
 bool FormZbGrid::GridIsEmpty(const FlexGrid* grid)
@@ -688,20 +710,6 @@ bool FormZbGrid::GridIsEmpty(const FlexGrid* grid)
             if (!grid->cellText(r, c).trimmed().isEmpty())
                 return false;
     return true;
-}
-
-int FormZbGrid::RowsOfOtherKind(const FlexGrid* grid)
-{
-    const short form = grid->ZovZbXing();
-    int count = 0;
-    for (int r = 1; r < grid->rows(); ++r) {
-        GridRowTexts cells;
-        for (int c = 0; c < 5; ++c)
-            cells[size_t(c)] = grid->cellText(r, c);
-        if (ReadGridRow(cells, form) == RowReading::CoordinateOfOtherKind)
-            ++count;
-    }
-    return count;
 }
 
 FormZbGrid::FormChangeScope::FormChangeScope(FormZbGrid* w) : w_(w)
@@ -717,22 +725,47 @@ FormZbGrid::FormChangeScope::~FormChangeScope()
 
 void FormZbGrid::SayOtherKindRows()
 {
-    // Once a cascade of handlers has settled: a grid whose data type changed
-    // between plane coordinates and latitude/longitude, or whose content was
-    // replaced, and which now holds coordinates of the other kind, is named in
-    // one message.
+    // A replacement of a grid's content (回退, a file, the text view) raises
+    // the type change first and the content event last: it is looked at once
+    // its content has come.
+    const bool replacing = FlexGrid1->replacingContent() != FlexGrid::Replacing::None
+        || FlexGrid2->replacingContent() != FlexGrid::Replacing::None;
+    if (replacing && !inContentEvent_)
+        return;
+    // Once a cascade of handlers has settled: a grid whose data type changed,
+    // or whose content was replaced, and which now holds rows that do not read
+    // as its type, is named in one message, with a type and an option that
+    // came with replaced content.
     QStringList parts = pendingNotes_;
     pendingNotes_.clear();
+    const int option = ChosenOption();
     FlexGrid* const grids[] = {FlexGrid1, FlexGrid2};
-    for (int g = 0; g < 2; ++g) {
-        const bool angle = grids[g]->ZovZbXing() >= 1;
-        const bool changed = formKind_[size_t(g)] != (angle ? 1 : 0);
-        formKind_[size_t(g)] = angle ? 1 : 0;
-        if (!changed)
+    for (size_t g = 0; g < 2; ++g) {
+        FlexGrid* grid = grids[g];
+        const short form = grid->ZovZbXing();
+        const bool typeChanged = knownForm_[g] >= 0 && knownForm_[g] != form;
+        const auto by = FlexGrid::Replacing(replacedBy_[g]);
+        if (by != FlexGrid::Replacing::None && typeChanged)
+            parts << TypeBroughtMessage(g == 0,
+                                        by == FlexGrid::Replacing::Undo   ? ContentSource::Undo
+                                        : by == FlexGrid::Replacing::File ? ContentSource::File
+                                                                          : ContentSource::TextView,
+                                        form,
+                                        option != knownOption_ && option >= 0 ? OptionA[size_t(option)]->text()
+                                                                               : QString());
+        const bool look = typeChanged || replaced_[g] || knownForm_[g] < 0;
+        knownForm_[g] = form;
+        replaced_[g] = false;
+        replacedBy_[g] = int(FlexGrid::Replacing::None);
+        if (!look || converting_)
             continue;
-        if (const int n = RowsOfOtherKind(grids[g]); n > 0)
-            parts << OtherKindRowsMessage(n, g == 0, grids[g]->ZovZbXing());
+        const bool xFirst = grid->ZovShunXu() == 1;
+        const std::vector<UnreadRow> rows =
+            UnreadGridRows(grid->pointRows(), ReadGridRows(grid->pointRows(), form, xFirst), xFirst);
+        if (!rows.empty())
+            parts << RowsNotReadingMessage(rows, g == 0, form);
     }
+    knownOption_ = option;
     if (restoring_) { // the window comes back as the user left it: told before
         restoring_ = false;
         return;

@@ -129,7 +129,7 @@ private:
     void ComboFenDai_Click();
     void ComboQuYuB_Click();
     void Command参数设置_Click();
-    void FitOptionToGridForms();
+    void FitOptionToGridForms(FlexGrid* raised);
     void CheckSystemName(FlexGrid* grid);
     void Convert(ConvertDirection direction);
 
@@ -142,8 +142,6 @@ private:
     void ShowAreaTexts(const WorkAreaShown& shown);
     void ReplaceBy(WindowId next);
 
-    // Rows of a grid whose coordinates are not of its data type's kind.
-    static int RowsOfOtherKind(const FlexGrid* grid);
     static bool GridIsEmpty(const FlexGrid* grid);
     // Handlers that can change a grid's data type open a scope; when the
     // outermost one closes, SayOtherKindRows looks at the grids once.
@@ -166,7 +164,12 @@ private:
     QStringList pendingNotes_;      // said with the other-kind rows when the scope closes
     int modeItem_ = 0;              // the conversion mode in force
     std::array<int, 2> resultsMode_{-1, -1}; // the mode a grid's results were converted under; -1 none
-    std::array<int, 2> formKind_{-1, -1}; // 0 plane, 1 latitude/longitude, -1 not looked at yet
+    std::array<short, 2> knownForm_{-1, -1}; // each grid's data type when the window last looked; -1 not yet
+    std::array<bool, 2> replaced_{};         // a grid's content was replaced since
+    std::array<int, 2> replacedBy_{};        // FlexGrid::Replacing: what brought a type with replaced content
+    int knownOption_ = -1;                   // the option when the window last looked
+    bool inContentEvent_ = false;            // in a grid's content event (the last of a replacement)
+    bool converting_ = false;                // a conversion takes in a text view: it names the rows itself
 
     std::unique_ptr<DatumPairStep> pairStep_;
 };

@@ -259,14 +259,14 @@ void FormZbZiYou::Convert()
     const QString name = CoordinateTypeNames.at(TypeIndex);
     FlexGrid1->setZovZbDaLei(name);
     FlexGrid2->setZovZbDaLei(name);
-    // Rows that do not read as the left grid's data type stay as they are.
+    // The left grid's rows, its text view taken in, are read once: the tidy,
+    // the numbers and the notes of the rows that do not read come from that
+    // reading; a cell that does not read stays as it stands.
     FlexGridConversionSide left(FlexGrid1);
     left.TakeTextView();
     const short sourceForm = FlexGrid1->ZovZbXing();
-    UnreadRows unread(left, sourceForm);
-    FlexGrid1->ZovGridMyChuLi();
-    FlexGrid1->ZovGridToShuZu();
-    unread.Restore(left);
+    left.TidyIntoArrays(ReadGridRows(left.Rows(), sourceForm, left.XFirst()));
+    UnreadRows unread(sourceForm);
 
     const FreeDirection direction = Direction() == 0 ? FreeDirection::ToGrid : FreeDirection::ToLatLong;
     if (direction == FreeDirection::ToGrid)
@@ -280,7 +280,7 @@ void FormZbZiYou::Convert()
     SetBoxText(TextNsX, boxes.falseNorthing.text);
     FlexGrid2->ZovGridFromShuZu();
     if (unread.count() > 0)
-        ShowMessage(UnreadRowsMessage(unread.count(), true, sourceForm));
+        ShowMessage(UnreadRowsMessage(unread.rows(), true, sourceForm));
 }
 
 } // namespace qy

@@ -120,8 +120,9 @@ QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
 
 void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator, int maxRows)
 {
-    // 1. Blanks go, full-width and typographic characters become ASCII.
-    QString t = NormaliseGridChars(text);
+    // 1. Full-width and typographic characters become ASCII; blanks go, except
+    //    those inside a field (a number with a blank inside stays no number).
+    QString t = NormaliseGridLines(text, separator.size() == 1 ? separator.at(0) : QLatin1Char(','));
 
     // 2. Line ends become CR; separators at line ends and blank lines go.
     if (!t.endsWith(CR))
@@ -222,10 +223,10 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
         (xFirst ? GridYTexts : GridXTexts)[i] = c2;
         const QString f4 = field(k++);
         if (BeginsWithText(f4))
-            GridRemarks[i] = f4;
+            GridRemarks[i] = NormaliseGridChars(f4);
         else
             GridHTexts[i] = f4;
-        GridRemarks[i] += field(k);
+        GridRemarks[i] += NormaliseGridChars(field(k));
     }
     GridRowCount = rows;
 
@@ -249,10 +250,12 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
         }
     }
 
-    // 10. Missing IDs.
-    for (int r = 1; r <= rows; ++r)
+    // 10. Missing IDs; an ID loses its blanks.
+    for (int r = 1; r <= rows; ++r) {
+        GridIds[size_t(r)] = NormaliseGridChars(GridIds[size_t(r)]);
         if (GridIds[size_t(r)].isEmpty())
             GridIds[size_t(r)] = DefaultPointId(r);
+    }
 
     // 11. Form from the X texts.
     int both = 0, colon = 0, degree = 0;

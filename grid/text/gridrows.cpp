@@ -2,11 +2,6 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
-
-#include "platform/doubles.h"
-#include "platform/format.h"
-#include "platform/numbererror.h"
 
 namespace qy {
 
@@ -17,78 +12,43 @@ namespace {
 
 bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
-bool PlainNumber(const QString& text, double& value)
-{
-    try {
-        value = StrictTextToDouble(text);
-        return std::isfinite(value);
-    } catch (const NumberError&) {
-        return false;
-    }
-}
-
-bool AngleMarks(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c == u'°' || c == u'′' || c == u'"' || c == u':')
-            return true;
-    }
-    return false;
-}
-
-bool AngleCharacters(const QString& text)
-{
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128)
-            digit = true;
-        else if (!(c == u'.' || c == u'-' || c == u'+' || c == u'°' || c == u'′' || c == u'"' || c == u':'))
-            return false;
-    }
-    return digit;
-}
-
 } // namespace
 
-bool CoordinateReadsAs(const QString& text, short form)
+std::vector<GridRowReading> ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, int limit)
 {
-    const QString t = NormaliseGridChars(text);
-    if (t.isEmpty())
-        return true;
-    double v = 0;
-    if (form < 1 || form > 4)
-        return PlainNumber(t, v);
-    if (AngleMarks(t))
-        return AngleCharacters(t);
-    return PlainNumber(t, v) && std::abs(v) <= 360;
-}
-
-bool HeightReads(const QString& text)
-{
-    const QString h = NormaliseGridChars(text);
-    double v = 0;
-    return h.isEmpty() || PlainNumber(h, v);
+    const int last = std::min(int(points.size()), limit);
+    std::vector<GridRowReading> readings(size_t(std::max(last, 0)));
+    const size_t xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
+    for (size_t r = 0; r < readings.size(); ++r) {
+        const GridRow& row = points[r];
+        GridRowReading& g = readings[r];
+        g.x = ReadGridCoordinate(row[xc], short(type));
+        g.y = ReadGridCoordinate(row[yc], short(type));
+        g.h = ReadGridHeight(row[3]);
+    }
+    return readings;
 }
 
 QString CellEditorText(const QString& typed, int col, int type, bool xFirst)
 {
-    const QString t = NormaliseGridChars(typed);
-    if (t.isEmpty())
-        return {};
     switch (col) {
     case 0:
-        return t.left(4);
+        return NormaliseGridChars(typed).left(4);
     case 1:
-    case 2:
-        if (!CoordinateReadsAs(t, short(type)))
-            return typed;
-        if (type >= 1 && type <= 4)
-            return ConvertAngleText(t, short(type), short(type));
-        return FormatNumber(SafeVal(t), (col == 1) == xFirst ? GridXFormat : GridYFormat);
-    case 3:
-        return HeightReads(t) ? FormatNumber(SafeVal(t), GridHFormat) : typed;
+    case 2: {
+        const GridCellReading c = ReadGridCoordinate(typed, short(type));
+        if (c.empty())
+            return {};
+        return c.reads() ? WriteGridCoordinate(c, short(type), (col == 1) == xFirst) : typed;
+    }
+    case 3: {
+        const GridCellReading c = ReadGridHeight(typed);
+        if (c.empty())
+            return {};
+        return c.reads() ? WriteGridHeight(c) : typed;
+    }
     default:
-        return t;
+        return NormaliseGridChars(typed);
     }
 }
 
@@ -116,24 +76,28 @@ bool IsGridHeaderLine(const QStringList& fields)
     return any;
 }
 
-void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit)
+void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading>& readings, int type,
+                  bool xFirst, int limit, std::vector<TidiedValues>* written)
 {
-    const bool angle = type >= 1 && type <= 4;
-    const int last = std::min(int(points.size()), limit);
-    ForgetTidiedAngles(3 * last);
+    const int last = std::min({int(points.size()), int(readings.size()), limit});
+    if (written)
+        written->assign(size_t(std::max(last, 0)), TidiedValues{});
+    const size_t xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
+    const auto tidy = [](QString& cell, const GridCellReading& c, const QString& written) {
+        if (c.reads())
+            cell = written;
+        else if (c.empty() && !cell.isEmpty())
+            cell.clear();
+    };
     for (int r = 1; r <= last; ++r) {
         auto& row = points[size_t(r - 1)];
-        for (int c = 1; c <= 2; ++c) {
-            const QString t = TrimBlanks(row[size_t(c)]);
-            if (t.isEmpty())
-                row[size_t(c)] = t;
-            else if (angle)
-                row[size_t(c)] = TidyAngleText(t, short(type));
-            else
-                row[size_t(c)] = FormatNumber(SafeVal(t), (c == 1) == xFirst ? GridXFormat : GridYFormat);
-        }
-        const QString h = TrimBlanks(row[3]);
-        row[3] = h.isEmpty() ? h : TidyHeightText(h);
+        const GridRowReading& g = readings[size_t(r - 1)];
+        TidiedValues v;
+        tidy(row[xc], g.x, g.x.reads() ? WriteGridCoordinate(g.x, short(type), true, &v.x) : QString());
+        tidy(row[yc], g.y, g.y.reads() ? WriteGridCoordinate(g.y, short(type), false, &v.y) : QString());
+        tidy(row[3], g.h, g.h.reads() ? WriteGridHeight(g.h, &v.h) : QString());
+        if (written)
+            (*written)[size_t(r - 1)] = v;
         row[4] = TrimBlanks(row[4]);
         QString id = TrimBlanks(row[0]).left(4);
         if (id.isEmpty() && (!Blank(row[1]) || !Blank(row[2]) || !Blank(row[3]) || !Blank(row[4])))
@@ -142,8 +106,14 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
     }
 }
 
+void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit)
+{
+    TidyGridRows(points, ReadGridRows(points, type, xFirst, limit), type, xFirst, limit);
+}
+
 void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit)
+                      const QString& systemName, int limit, const std::vector<GridRowReading>* readings,
+                      const std::vector<TidiedValues>* tidied)
 {
     GridDataForm[0] = short(type);
     GridDataForm[1] = xFirst ? 1 : 0;
@@ -158,6 +128,9 @@ void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points,
     GridRemarks[0] = TrimBlanks(header[4]);
     GridXTexts[0] = TrimBlanks(header[size_t(xc)]);
     GridYTexts[0] = TrimBlanks(header[size_t(yc)]);
+    std::vector<KeptRowReading> kept;
+    if (readings)
+        kept.resize(size_t(n) + 1);
     int k = 0;
     for (int r = 1; r <= n; ++r) {
         const auto& row = points[size_t(r - 1)];
@@ -176,8 +149,46 @@ void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points,
         GridYTexts[i] = t[size_t(yc)];
         GridHTexts[i] = t[3];
         GridRemarks[i] = t[4];
+        if (readings && size_t(r) <= readings->size()) {
+            KeptRowReading& k = kept[i];
+            k = {GridXTexts[i], GridYTexts[i], GridHTexts[i], short(type), (*readings)[size_t(r - 1)], r};
+            if (tidied && size_t(r) <= tidied->size()) {
+                const TidiedValues& v = (*tidied)[size_t(r - 1)];
+                k.tidied = true;
+                k.xValue = v.x;
+                k.yValue = v.y;
+                k.hValue = v.h;
+            }
+        }
     }
     GridRowCount = k;
+    if (readings) {
+        kept.resize(size_t(k) + 1);
+        KeepRowReadings(std::move(kept));
+    } else {
+        ForgetRowReadings();
+    }
+}
+
+const QStringList& GridTypeNames()
+{
+    static const QStringList names{QStringLiteral("平面公里网"), QStringLiteral("经纬度 °′″"),
+                                   QStringLiteral("经纬度:59:59.9"), QStringLiteral("经纬度.5959999"),
+                                   QStringLiteral("百分度.9999999")};
+    return names;
+}
+
+QString PointsLeftOutMessage(int given, LongListSource source)
+{
+    const int left = given - GridMaxRows;
+    if (source == LongListSource::File)
+        return QStringLiteral("文件中有 %1 个点，超过 %2 个点的部分（%3 个点）没有提取。").arg(given).arg(GridMaxRows).arg(left);
+    return QStringLiteral("粘贴的数据有 %1 行，超过 %2 行的部分（%3 行）没有粘贴。").arg(given).arg(GridMaxRows).arg(left);
+}
+
+QString PointsLeftOutTitle(LongListSource source)
+{
+    return source == LongListSource::File ? QStringLiteral("提取数据") : QStringLiteral("粘贴数据");
 }
 
 } // namespace qy

@@ -26,40 +26,57 @@ GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst);
 // "Y", "X(name)", "Y(name)", "H(M)", "LX=" and a type), and one is not empty.
 bool IsGridHeaderLine(const QStringList& fields);
 
-// Whether a cell's text reads as its column's kind, so that a tidy or the
-// cell editor may rewrite it in the column's pattern (a text that does not read
-// is kept exactly as it stands):
-//   form 0 (平面公里网)  a coordinate reads when it is a plain number
-//   forms 1..4 (经纬度)  a coordinate reads when it is an angle text (digits,
-//                        signs, ".", the marks ° ′ ″ and ":") or a plain number
-//                        within ±360 (a packed or decimal degree number)
-//   heights              read when they are a plain number
-// Texts are read after NormaliseGridChars (blanks removed, full-width and
-// typographic characters made ASCII); an empty cell always reads.
-bool CoordinateReadsAs(const QString& text, short form);
-bool HeightReads(const QString& text);
+// Every point row 1 .. min(points, limit) read once: its coordinate cells as
+// coordinates of data type `type` (X in column 1 when `xFirst`), its height
+// cell as a height (grid/text/cellreading.h).
+std::vector<GridRowReading> ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst,
+                                         int limit = GridMaxRows);
 
 // What the grid's cell editor writes into a cell of column `col` (0..4) of a
-// grid of data type `type` when the user changed its text to `typed`: after
-// NormaliseGridChars, empty when nothing is left; the ID cut to 4 characters;
-// a coordinate of type 1..4 as an angle text of that type, of any other type
-// as a number in the grid X or Y pattern of its column (X in column 1 when
-// `xFirst`); the height in the grid H pattern; the fifth column as it is. A
-// coordinate or height that does not read (CoordinateReadsAs, HeightReads)
-// is kept exactly as typed.
+// grid of data type `type` when the user changed its text to `typed`: the ID
+// after NormaliseGridChars, cut to 4 characters; a coordinate or a height read
+// once (cellreading.h) and written in its column's pattern when it reads, kept
+// exactly as typed when it does not, empty when it is blanks only; the fifth
+// column after NormaliseGridChars.
 QString CellEditorText(const QString& typed, int col, int type, bool xFirst);
 
-// The tidy of the point rows 1 .. min(points, limit): coordinates of type 0
-// (or a type outside 1..4) as numbers with the grid X or Y pattern of their
-// column, of types 1..4 as angle texts of that type; H with the grid H pattern;
-// the fifth column trimmed; the ID trimmed and cut to 4 characters, or "D" and
-// the row number when it is blank and the row holds anything.
+// The tidy of the point rows 1 .. min(points, limit), from their readings
+// (ReadGridRows): coordinates and heights that read are written in their
+// column's pattern (cellreading.h), empty ones emptied, the others kept exactly
+// as they stand; the fifth column trimmed; the ID trimmed and cut to 4
+// characters, or "D" and the row number when it is blank and the row holds
+// anything.
+// `written`, when given, takes for each row the values of the texts written
+// (X, Y, H; 0 for a cell not written).
+struct TidiedValues {
+    double x = 0, y = 0, h = 0;
+};
+void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading>& readings, int type,
+                  bool xFirst, int limit = GridMaxRows, std::vector<TidiedValues>* written = nullptr);
+// The same, reading the rows first.
 void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit = GridMaxRows);
 
 // The header and every point row (at most `limit`) that holds any text into
 // the shared text arrays, trimmed, X and Y by the order; sets GridDataForm (type
 // and order), GridIdFlag 1, GridDataSystemName (trimmed) and GridRowCount.
+// With `readings` (of these rows as they stand, ReadGridRows), the next
+// GridTextToNumbers takes them instead of reading the texts again; with
+// `tidied` (the values TidyGridRows wrote the rows with, from those readings),
+// it takes their values too.
 void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit = GridMaxRows);
+                      const QString& systemName, int limit = GridMaxRows,
+                      const std::vector<GridRowReading>* readings = nullptr,
+                      const std::vector<TidiedValues>* tidied = nullptr);
+
+// The names of the data types 0..4 in the grid's type list: "平面公里网",
+// "经纬度 °′″", "经纬度:59:59.9", "经纬度.5959999", "百分度.9999999".
+const QStringList& GridTypeNames();
+
+// Where a list longer than a grid's conversions take comes from.
+enum class LongListSource { File, Paste };
+// The message when a file or a paste holds `given` points (lines) and the
+// first GridMaxRows were taken, and its title.
+QString PointsLeftOutMessage(int given, LongListSource source);
+QString PointsLeftOutTitle(LongListSource source);
 
 } // namespace qy

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "grid/text/cellreading.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -39,29 +40,59 @@ extern double ConvertedAngleDegrees;
 // Largest number of points the arrays carry.
 inline constexpr int GridMaxRows = 999;
 
-// Keeps the rows with both coordinates, gives each an ID, rewrites the texts in
-// `form` and fills the numeric arrays. Always returns an empty text.
+// How the texts of each point read (elements 1..GridRowCount, set by
+// GridTextToNumbers), and the grid row each came from (0 when not known).
+struct GridPointReading {
+    GridRowReading cells;
+    int gridRow = 0;
+};
+extern std::vector<GridPointReading> GridNumReadings;
+
+// Keeps the rows with both coordinates, and the rows holding a coordinate or a
+// height that does not read (cellreading.h), gives each an ID, rewrites the
+// texts that read in `form`, fills the numeric arrays and GridNumReadings. A
+// text that does not read stays as it is, with the number 0: its row must be
+// left out of a computation (GridNumReadings says which). Always returns an
+// empty text.
 QString GridTextToNumbers(short form);
+
+// The reading a grid made of the texts it put into the text arrays at an
+// index, which the next GridTextToNumbers takes instead of reading them again
+// when they still stand there unchanged and are read as the same kind; it
+// forgets them afterwards. `type` is the grid's data type 0..4. When the
+// texts are those a tidy wrote from the reading (`tidied`), the values they
+// hold come along, and a GridTextToNumbers in the same form writes nothing
+// again.
+struct KeptRowReading {
+    QString xText, yText, hText;
+    short type = 0;
+    GridRowReading cells;
+    int gridRow = 0;
+    bool tidied = false;
+    double xValue = 0, yValue = 0, hValue = 0;
+};
+void KeepRowReadings(std::vector<KeptRowReading> kept); // by index in the text arrays
+void ForgetRowReadings();
+
 // Rewrites the text arrays (not the headers) from the numeric arrays in `form`.
 QString NumbersToGridText(short form);
+// An angle text read in `sourceForm` (marked and colon texts in any form) and
+// written in `targetForm`; sets ConvertedAngleDegrees. A text that is no angle
+// gives the target form's zero pattern (and 0).
 QString ConvertAngleText(const QString& text, short sourceForm, short targetForm);
-// ConvertAngleText from `form` to `form` for the tidy of a grid: the texts it
-// writes are kept, with their degrees, for the next GridTextToNumbers, which
-// then does not read them again (and forgets them).
-QString TidyAngleText(const QString& text, short form);
-// The height text in the height pattern for the tidy of a grid, kept the same way.
-QString TidyHeightText(const QString& text);
-// Forgets the kept texts, making room for `room` new ones.
-void ForgetTidiedAngles(int room = 0);
 QString FormatAngleValue(double degrees, short form);
 void SetGridFormats();
 // Blanks (half- and full-width) removed; typographic and full-width marks made ASCII.
 QString NormaliseGridChars(const QString& text);
+// The same for a text of lines and fields (a pasted block, the text view, a
+// file), except that blanks between two characters of one field stay as they
+// are, so that "656 256.123" stays no number. Fields end at CR, LF, TAB,
+// "," and `separator`; a header line (beginning with "*") loses every blank.
+QString NormaliseGridLines(const QString& text, QChar separator = QLatin1Char(','));
 // The whole file, every line followed by CR LF (lines end at CR or CR LF); empty
 // for a missing file. `readable`, when given, is set false when the file is
 // missing or cannot be read completely.
 QString ReadGridTextFile(const QString& path, bool* readable = nullptr);
-double SafeVal(QStringView text);
 
 // Helpers shared by the grid's text routines and its control.
 namespace gridtext {

@@ -3,7 +3,9 @@
 
 #include "tests/support/printers.h"
 
+#include "coordwin/conversionoptions.h"
 #include "coordwin/coordtables.h"
+#include "coordwin/gridrows.h"
 #include "coordwin/listconversion.h"
 #include "coordwin/pairstep.h"
 #include "core/outputsettings.h"
@@ -23,10 +25,13 @@ public:
     void ClearCells() override { rows_.clear(); }
     void SetSystemName(const QString& name) override { name_ = name; }
     short Form() const override { return form_; }
-    void TidyIntoArrays() override
+    const std::vector<GridRow>& Rows() const override { return rows_; }
+    void TidyIntoArrays(const std::vector<GridRowReading>& readings) override
     {
-        TidyGridRows(rows_, form_, false);
-        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_);
+        std::vector<TidiedValues> written;
+        TidyGridRows(rows_, readings, form_, false, GridMaxRows, &written);
+        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_, GridMaxRows, &readings,
+                         &written);
     }
     void FillFromArrays() override
     {
@@ -39,9 +44,6 @@ public:
         }
     }
     void TakeTextView() override {}
-    int PointRows() const override { return int(rows_.size()); }
-    QString Cell(int row, int col) const override { return rows_[size_t(row - 1)][size_t(col)]; }
-    void SetCell(int row, int col, const QString& text) override { rows_[size_t(row - 1)][size_t(col)] = text; }
     const std::vector<GridRow>& rows() const { return rows_; }
     const QString& name() const { return name_; }
 
@@ -75,10 +77,74 @@ TEST(ConversionFrameOnRows, LatitudeLongitudeToGridGivesTheWindowsRows)
     c.leftType = c.rightType = TypeBJ;
     c.leftMeridian = c.rightMeridian = 117;
     NoPairs pairs;
-    ASSERT_TRUE(RunConversionFrame(left, right, c, pairs));
+    ASSERT_TRUE(RunConversionFrame(left, right, c, pairs).converted());
     EXPECT_EQ(right.rows(), (std::vector<GridRow>{{"D01", "00564702.598", "4391819.315", "23.441", ""},
                                                   {"D02", "00569094.147", "4391881.701", "19.838", ""}}));
     EXPECT_EQ(right.name(), CoordinateTypeName(TypeBJ));
     EXPECT_EQ(left.rows()[0][1], "117°45′14.12340" + q) << "the source is tidied";
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// The rows read once: a row whose cell does not read keeps every cell as it
+// stands (tidied IDs aside), is noted in its result row and named with its
+// grid row; the last row of the list is read like every other.
+TEST(ConversionFrameOnRows, RowsThatDoNotReadAreLeftOutAndNamed)
+{
+    test::ScopedFakeHost host;
+    SetOutputFormats();
+    SetGridFormats();
+    const QString q = QStringLiteral("\"");
+    RowsGrid left(1, {{"D01", "117°45′14.1234" + q, "39°39′26.0000" + q, "23.441", ""},
+                      {"", "117°4514″", "39°39′26.0000" + q, "", ""},
+                      {"D03", "", "", "", ""},
+                      {"D04", "117°45′14.1234" + q, "39°39′26.0000" + q, "1O.838", ""},
+                      {"D05", "117°48′18.3456" + q, "39°39′26.7863" + q, "19.838", ""},
+                      {"D06", "117°45′14.1234" + q, "39°3926″", "", ""}});
+    RowsGrid right(0, {});
+    ListConversion c;
+    c.leftType = c.rightType = TypeBJ;
+    c.leftMeridian = c.rightMeridian = 117;
+    NoPairs pairs;
+    const ConversionOutcome done = RunConversionFrame(left, right, c, pairs);
+    ASSERT_TRUE(done.converted());
+    EXPECT_EQ(left.rows()[1], (GridRow{"D002", "117°4514″", "39°39′26.00000" + q, "", ""}));
+    EXPECT_EQ(left.rows()[3][3], QStringLiteral("1O.838"));
+    EXPECT_EQ(left.rows()[5][2], QStringLiteral("39°3926″"));
+    EXPECT_EQ(right.rows(), (std::vector<GridRow>{{"D01", "00564702.598", "4391819.315", "23.441", ""},
+                                                  {"D002", "", "", "", "?Y符号错"},
+                                                  {"D04", "", "", "", "?H不是数"},
+                                                  {"D05", "00569094.147", "4391881.701", "19.838", ""},
+                                                  {"D06", "", "", "", "?X符号错"}}));
+    ASSERT_EQ(done.unread.size(), 3u);
+    EXPECT_EQ(done.unread[0].row, 2);
+    EXPECT_EQ(done.unread[2].row, 6);
+    EXPECT_EQ(UnreadRowsMessage(done.unread, true, 1),
+              QStringLiteral("左侧网格中有 3 行数据不能按该网格的数据类型（经纬度）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 2 行（D002）：Y“117°4514″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n"
+                             "第 4 行（D04）：H“1O.838”不是一个数\r\n"
+                             "第 6 行（D06）：X“39°3926″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n\r\n"
+                             "请修改这些数据，或检查网格的数据类型后再转换。"));
+}
+
+// A list converts its first 999 rows; the rows below them that hold text are
+// counted for the window to say so.
+TEST(ConversionFrameOnRows, RowsBelowTheListAreCounted)
+{
+    test::ScopedFakeHost host;
+    SetOutputFormats();
+    SetGridFormats();
+    std::vector<GridRow> rows(GridMaxRows + 3, GridRow{"", "564702.598", "4391819.315", "", ""});
+    rows[size_t(GridMaxRows) + 1] = GridRow{"", "", "", "", ""};
+    RowsGrid left(0, rows);
+    RowsGrid right(1, {});
+    ListConversion c;
+    c.option = GridToLatLong;
+    c.leftType = c.rightType = TypeBJ;
+    c.leftMeridian = c.rightMeridian = 117;
+    NoPairs pairs;
+    const ConversionOutcome done = RunConversionFrame(left, right, c, pairs);
+    ASSERT_TRUE(done.converted());
+    EXPECT_EQ(right.rows().size(), size_t(GridMaxRows));
+    EXPECT_EQ(done.rowsBeyond, 2) << "the blank row among them is none";
 }

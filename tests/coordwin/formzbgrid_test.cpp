@@ -262,7 +262,10 @@ TEST_F(GridWindowTest, OptionFollowsTheGridForms)
     ASSERT_EQ(host->messages.size(), 3);
     EXPECT_EQ(host->messages[1].text, kFormMessage);
     // The loaded angles now stand in a plane grid: the window says so.
-    EXPECT_EQ(host->messages[2].text, OtherKindRowsMessage(1, false, 0));
+    EXPECT_EQ(host->messages[2].text,
+              QStringLiteral("右侧网格的数据类型为平面公里网，其中有 1 行数据不能按平面公里网读取，程序没有改动它们：\r\n\r\n"
+                             "第 1 行（P1）：Y“117°45′14.1234\"”是经纬度，不是平面公里网数据\r\n\r\n"
+                             "转换时这些行保留原文、不参加转换；请选择与数据相符的转换方式或数据类型，或修改这些行。"));
     EXPECT_EQ(w->ChosenOption(), 2);
     EXPECT_EQ(w->FlexGrid2->ZovZbXing(), 0);
 
@@ -291,12 +294,14 @@ TEST_F(GridWindowTest, GridContentNamesItsSystem)
         bool leftGrid;
         const char* name;
         const char* message;
+        const char* typeNote; // the type the file brought, and the option with it
     };
     const QString top = QStringLiteral("\r\n\r\n顶部参数优先于下部的参数，请检查并修改！");
     const Case cases[] = {
-        {0, true, "地方坐标", "左侧网格中的坐标系统，与顶部设置的坐标参数不同，"},
-        {1, true, "西安80", "左侧网格中的坐标系统，与顶部设置的坐标参数不同，"},
-        {1, false, "北京54", "右侧网格中的坐标系统，与顶部设置的坐标参数不同，"},
+        {0, true, "地方坐标", "左侧网格中的坐标系统，与顶部设置的坐标参数不同，",
+         "左侧网格的数据类型已随提取的文件改为“平面公里网”，转换方式随之改为“公里网间转换(坐标换带)”。"},
+        {1, true, "西安80", "左侧网格中的坐标系统，与顶部设置的坐标参数不同，", nullptr},
+        {1, false, "北京54", "右侧网格中的坐标系统，与顶部设置的坐标参数不同，", nullptr},
     };
     for (const Case& c : cases) {
         Open();
@@ -307,8 +312,12 @@ TEST_F(GridWindowTest, GridContentNamesItsSystem)
         LoadFile(host.host, c.leftGrid ? w->FlexGrid1 : w->FlexGrid2,
                  QStringLiteral("*ID , Y (%1) , X (%1) , H（M） , LX=0\r\nP1 , 564702.598 , 4391819.315 ,\r\n")
                      .arg(QString::fromUtf8(c.name)));
-        ASSERT_EQ(host->messages.size(), 1) << c.name;
+        ASSERT_EQ(host->messages.size(), c.typeNote ? 2 : 1) << c.name;
         EXPECT_EQ(host->messages[0].text, QString::fromUtf8(c.message) + top);
+        if (c.typeNote) {
+            EXPECT_EQ(host->messages[1].text, QString::fromUtf8(c.typeNote));
+            EXPECT_EQ(host->messages[1].title, QStringLiteral("请关注数据类型"));
+        }
         EXPECT_EQ(host->messages[0].title, QStringLiteral("请关注坐标类型"));
         EXPECT_EQ(w->LeftTypeIndex, left) << "the window's settings stay";
         EXPECT_EQ(w->RightTypeIndex, right);
@@ -446,7 +455,10 @@ TEST_F(GridWindowTest, ComesBackAsTheUserLeftItAfterAnotherWindow)
     // A datum pair now: the right grid holds results within one system.
     SetListIndex(w->ComboDaLei, 1);
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_TRUE(host->lastMessage().startsWith(ResultsOfAnotherModeMessage(false, 0, 1))) << qPrintable(host->lastMessage());
+    EXPECT_TRUE(host->lastMessage().startsWith(
+        QStringLiteral("右侧网格中的数据是按“同一坐标系内转换”转换得到的成果，与现在选择的“北京54 -- 西安80”不符。"
+                       "\r\n\r\n请用现在的选择重新转换，或改回原来的选择。")))
+        << qPrintable(host->lastMessage());
 
     // The first opening of a run shows the sample points.
     Open();

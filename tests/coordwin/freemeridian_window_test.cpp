@@ -1,3 +1,5 @@
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "coordwin/coordtables.h"
@@ -339,12 +341,16 @@ TEST_F(FreeMeridianWindowTest, RowsOfTheOtherKindAreKeptAndNoted)
     EXPECT_EQ(Points(w->FlexGrid1), before) << "the angles stay as they were";
     const Rows right = Points(w->FlexGrid2);
     ASSERT_EQ(right.size(), 3);
-    EXPECT_EQ(right[0], (QStringList{"D01", "", "", "", "?不是平面公里网,未转换"}));
-    EXPECT_EQ(right[1], (QStringList{"D02", "", "", "", "?不是平面公里网,未转换"}));
+    EXPECT_EQ(right[0], (QStringList{"D01", "", "", "", "?Y是经纬度"}));
+    EXPECT_EQ(right[1], (QStringList{"D02", "", "", "", "?Y是经纬度"}));
     EXPECT_EQ(right[2][0], QStringLiteral("P3"));
     EXPECT_FALSE(right[2][1].isEmpty());
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 1 行（D01）：Y“117°45′14.1234\"”是经纬度，不是平面公里网数据\r\n"
+                             "第 2 行（D02）：Y“117°48′18.3456\"”是经纬度，不是平面公里网数据\r\n\r\n"
+                             "请修改这些数据，或检查网格的数据类型后再转换。"));
 }
 
 // The cell editor opened and left on every cell of such a kept row, with the
@@ -360,6 +366,44 @@ TEST_F(FreeMeridianWindowTest, TheCellEditorLeavesAKeptRowAsItIs)
     host->messages.clear();
     w->dcButJWD->click();
     EXPECT_EQ(Points(w->FlexGrid1), kept);
-    EXPECT_EQ(Points(w->FlexGrid2).value(0), (QStringList{"D01", "", "", "", "?不是平面公里网,未转换"}));
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+    EXPECT_EQ(Points(w->FlexGrid2).value(0), (QStringList{"D01", "", "", "", "?Y是经纬度"}));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 1 行（D01）：Y“117°45′14.1234\"”是经纬度，不是平面公里网数据\r\n"
+                             "第 2 行（D02）：Y“117°48′18.3456\"”是经纬度，不是平面公里网数据\r\n\r\n"
+                             "请修改这些数据，或检查网格的数据类型后再转换。"));
+}
+
+// The left grid's rows are read once, after its text view is taken in: an
+// angle typed with a mark missing (117°4514″ once became 118°15′14″) stays as
+// typed, is noted in the result and named; a blank inside a height too; the
+// sample points convert.
+TEST_F(FreeMeridianWindowTest, TyposInTheTextViewAreKeptNotedAndNamed)
+{
+    FlexGrid* g = w->FlexGrid1;
+    g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+    ASSERT_TRUE(g->isTextView());
+    QPlainTextEdit* text = g->textView();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    test::TypeText(text, QStringLiteral("D03 , 117°4514″ , 39°39′26″\nD04 , 117°45′14″ , 39°39′26″ , 1 2\n"));
+    host->messages.clear();
+    w->dcButJWD->click();
+    EXPECT_FALSE(g->isTextView());
+    const Rows left = Points(g);
+    ASSERT_EQ(left.size(), 4);
+    EXPECT_EQ(left[2][1], QStringLiteral("117°4514\"")) << "as typed (the view's ″ reads as \")";
+    EXPECT_EQ(left[3][3], QStringLiteral("1 2"));
+    const Rows right = Points(w->FlexGrid2);
+    ASSERT_EQ(right.size(), 4);
+    EXPECT_EQ(right[0][1], QStringLiteral("00564702.598"));
+    EXPECT_EQ(right[2], (QStringList{"D03", "", "", "", "?Y符号错"}));
+    EXPECT_EQ(right[3], (QStringList{"D04", "", "", "", "?H有空格"}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（经纬度）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 3 行（D03）：Y“117°4514\"”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n"
+                             "第 4 行（D04）：H“1 2”中间有空格，不是一个数\r\n\r\n"
+                             "请修改这些数据，或检查网格的数据类型后再转换。"));
 }

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +76,16 @@ Numbers NumbersOf(const QStringList& row)
 {
     return {LeadingNumber(row[2]), LeadingNumber(row[1]), LeadingNumber(row[3])};
 }
+
+// The words of the grid window's notes, as a user reads them.
+const QString kResultsOfWithinOneSystem =
+    QStringLiteral("右侧网格中的数据是按“同一坐标系内转换”转换得到的成果，与现在选择的“北京54 -- 西安80”不符。"
+                   "\r\n\r\n请用现在的选择重新转换，或改回原来的选择。");
+const QString kNotReadingEnd =
+    QStringLiteral("\r\n\r\n转换时这些行保留原文、不参加转换；请选择与数据相符的转换方式或数据类型，或修改这些行。");
+const QString kLeftOutEnd = QStringLiteral("\r\n\r\n请修改这些数据，或检查网格的数据类型后再转换。");
+const QString kSampleRowsAsPlane = QStringLiteral("第 1 行（D01）：Y“117°45′14.12340\"”是经纬度，不是平面公里网数据\r\n"
+                                                  "第 2 行（D02）：Y“117°48′18.34560\"”是经纬度，不是平面公里网数据");
 
 } // namespace
 
@@ -293,6 +305,70 @@ TEST_F(PairModeTest, AZoneNumberOfAnotherMeridianIsRefused)
     }
 }
 
+// The zone numbers are read from what the user sees: the grid's last row like
+// every other, a row without an ID named by its row number, and a list typed
+// in the text view read after the view is taken in (a zone-40 Y typed there
+// once converted under an area on 117°, and a Y mended there was still
+// refused, naming the old value).
+TEST_F(PairModeTest, ZoneNumbersAreReadFromTheRowsTheUserSees)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 117, 4400000, 500000"));
+    OpenGrid();
+    Fill(grid->FlexGrid1, {});
+    ChoosePair(0);
+    SetOption(grid->OptionA[GridToGrid], true);
+    FlexGrid* g = grid->FlexGrid1;
+    const QString tail = QStringLiteral("\r\n\r\n在别的子午线上套用这套参数会得出错误的坐标，本次没有转换任何数据！");
+
+    // The zone-40 point stands in the grid's last row, without an ID.
+    g->setZovGridRowS(3);
+    Fill(g, {{"Q", "00500000.000", "4400000.000", "", ""}});
+    g->setZovGridRowS(3);
+    test::TypeRow(g, 2, {QString(), QStringLiteral("40499995.000"), QStringLiteral("4400010.000")});
+    ASSERT_EQ(g->rows(), 3) << "row 2 is the last";
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("工作区的转换参数是在中央子午线 117° 上求得的，第 2 行Y值中的带号 40 对应的中央子午线是 120°，两者不同。")
+                  + tail);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty()) << "nothing converted";
+    EXPECT_EQ(g->cellText(2, 0), QString()) << "nothing tidied";
+
+    // Typed in the text view.
+    Fill(g, {});
+    auto* view = g->findChild<QPushButton*>(QStringLiteral("CommGrid"));
+    view->click();
+    ASSERT_TRUE(g->isTextView());
+    QPlainTextEdit* text = g->textView();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    test::TypeText(text, QStringLiteral("P1 , 40499995.000 , 4400010.000\n"));
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("工作区的转换参数是在中央子午线 117° 上求得的，第 1 行（P1）Y值中的带号 40 对应的中央子午线是 120°，两者不同。")
+                  + tail);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty()) << "nothing converted";
+    EXPECT_EQ(Points(g), (Rows{{"P1", "40499995.000", "4400010.000", "", ""}})) << "the view taken in as typed";
+
+    // Mended in the text view, the point converts.
+    view->click();
+    ASSERT_TRUE(g->isTextView());
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    test::TypeText(text, QStringLiteral("*ID , Y (北京54) , X (北京54)\nP1 , 39499995.000 , 4400010.000\n"));
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 1);
+    EXPECT_EQ(right[0].mid(0, 3), (QStringList{"P1", "39499990.000", "4400020.000"}));
+}
+
 // A change of data type leaves texts of the other kind in a grid: the window
 // says so once, and a conversion keeps those rows exactly as they were, notes
 // them in the result and counts them in one message; the rest converts.
@@ -316,8 +392,11 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     ChoosePair(0);
     EXPECT_EQ(grid->FlexGrid1->ZovZbXing(), 0);
     ASSERT_EQ(host->messages.size(), 1) << "once, at the change";
-    EXPECT_EQ(host->messages[0].text, ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
-                                          + OtherKindRowsMessage(3, true, 0));
+    EXPECT_EQ(host->messages[0].text,
+              kResultsOfWithinOneSystem + QStringLiteral("\r\n\r\n")
+                  + QStringLiteral("左侧网格的数据类型为平面公里网，其中有 3 行数据不能按平面公里网读取，程序没有改动它们：\r\n\r\n")
+                  + kSampleRowsAsPlane
+                  + QStringLiteral("\r\n第 3 行（D03）：Y“117°48′18.56780\"”是经纬度，不是平面公里网数据") + kNotReadingEnd);
     EXPECT_EQ(Points(grid->FlexGrid1), typed);
 
     // A plane point typed below them converts; the three stay as typed.
@@ -331,16 +410,24 @@ TEST_F(PairModeTest, ATypeChangeNeverLetsAPassOverwriteTextsOfTheOtherKind)
     const Rows right = Points(grid->FlexGrid2);
     ASSERT_EQ(right.size(), 4);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(right[i], (QStringList{typed[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
+        EXPECT_EQ(right[i], (QStringList{typed[i][0], "", "", "", "?Y是经纬度"})) << i;
     EXPECT_EQ(right[3], (QStringList{"P4", "00564697.598", "4391829.316", "", "R=0km"}));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(3, true, 0));
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 3 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n")
+                  + kSampleRowsAsPlane
+                  + QStringLiteral("\r\n第 3 行（D03）：Y“117°48′18.56780\"”是经纬度，不是平面公里网数据") + kLeftOutEnd);
 
-    // Back to latitude/longitude on the left: the texts read again, no message.
+    // Back to latitude/longitude on the left: the texts read again; the plane
+    // point is of the other kind now.
     host->messages.clear();
     SetOption(grid->OptionA[LatLongToGrid], true);
-    EXPECT_EQ(host->messages.size(), 1) << "the plane point is of the other kind now";
-    EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(1, true, 1));
+    EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格的数据类型为经纬度，其中有 1 行数据不能按经纬度读取，程序没有改动它们：\r\n\r\n"
+                             "第 4 行（P4）：Y“00564702.598”超出 ±360，不是经纬度数据")
+                  + kNotReadingEnd);
 }
 
 // The left grid keeps its latitude/longitude rows when a pair takes it to plane
@@ -357,8 +444,10 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     OpenGrid();
     grid->dcButJiSuan1->click(); // 执行转换 ===> on the sample points
     ChoosePair(0);
-    ASSERT_EQ(host->lastMessage(), ResultsOfAnotherModeMessage(false, 0, 1) + QStringLiteral("\r\n\r\n")
-                                       + OtherKindRowsMessage(2, true, 0));
+    ASSERT_EQ(host->lastMessage(),
+              kResultsOfWithinOneSystem + QStringLiteral("\r\n\r\n")
+                  + QStringLiteral("左侧网格的数据类型为平面公里网，其中有 2 行数据不能按平面公里网读取，程序没有改动它们：\r\n\r\n")
+                  + kSampleRowsAsPlane + kNotReadingEnd);
     FlexGrid* g = grid->FlexGrid1;
     const Rows kept = Points(g);
     ASSERT_EQ(kept.size(), 2);
@@ -381,8 +470,11 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     const Rows right = Points(grid->FlexGrid2);
     ASSERT_EQ(right.size(), 2);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(right[i], (QStringList{kept[i][0], "", "", "", "?不是平面公里网,未转换"})) << i;
-    EXPECT_EQ(host->lastMessage(), UnreadRowsMessage(2, true, 0));
+        EXPECT_EQ(right[i], (QStringList{kept[i][0], "", "", "", "?Y是经纬度"})) << i;
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（平面公里网）读取，这些行保留原文、没有转换，"
+                             "结果中这些行的备注栏注明了原因：\r\n\r\n")
+                  + kSampleRowsAsPlane + kLeftOutEnd);
 
     // A pasted row of latitude/longitude, opened and left the same way.
     QGuiApplication::clipboard()->setText(QStringLiteral("D05\t117°48′18.3456″\t39°39′26.7863″\t19.838"));
@@ -504,7 +596,13 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
     // Latitude and longitude on the left, grid coordinates of 国家2000 on the right.
     SetOption(grid->OptionA[LatLongToGrid], true);
-    EXPECT_EQ(host->lastMessage(), OtherKindRowsMessage(3, true, 1)) << "the grid coordinates just converted back";
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格的数据类型为经纬度，其中有 3 行数据不能按经纬度读取，程序没有改动它们：\r\n\r\n"
+                             "第 1 行（K1）：Y“00528761.305”超出 ±360，不是经纬度数据\r\n"
+                             "第 2 行（K3）：Y“38537845.021”超出 ±360，不是经纬度数据\r\n"
+                             "第 3 行（P）：Y“00531000.000”超出 ±360，不是经纬度数据")
+                  + kNotReadingEnd)
+        << "the grid coordinates just converted back";
     const Rows latLong = {{"Q", "114°20′00.00000\"", "30°33′00.00000\"", "12.000", ""}};
     Fill(grid->FlexGrid1, latLong);
     grid->dcButJiSuan1->click();
@@ -523,13 +621,14 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, editor, refused, zone) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
 // kept: then converted; editor: then the cell editor opened and left on every
 // cell of a kept row and converted again; refused: an area on 114° under
-// six-degree zones; zone: a Y numbered for 120° under an area on 117°. The
-// window stays open until closed.
+// six-degree zones; zone: a Y numbered for 120° under an area on 117°; typo:
+// angles typed with a mark missing or a second point, converted within one
+// system. The window stays open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -538,7 +637,15 @@ TEST_F(PairModeTest, DISABLED_Look)
            QStringLiteral("0, '2026-12-01', 1, 80, 10, -5, %1, 4391819.316, 564702.598")
                .arg(look == QStringLiteral("refused") ? 114 : 117));
     OpenGrid();
-    if (look == QStringLiteral("zone")) {
+    if (look == QStringLiteral("typo")) {
+        test::TypeRow(grid->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("117°4514″"), QStringLiteral("39°39′26″")});
+        test::TypeRow(grid->FlexGrid1, 4,
+                      {QStringLiteral("D04"), QStringLiteral("117°45′14.1.2″"), QStringLiteral("39°39′26″"),
+                       QStringLiteral("1O.838")});
+        test::TypeRow(grid->FlexGrid1, 5, {QStringLiteral("D05"), QStringLiteral("117°45′14″"), QStringLiteral("39°3926″")});
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("zone")) {
         Fill(grid->FlexGrid1, {});
         ChoosePair(0);
         Fill(grid->FlexGrid1, {{"Q", "00564702.598", "4391819.316", "", ""}, {"P", "40500000.000", "4400000.000", "", ""}});

@@ -121,7 +121,7 @@ TEST_F(FlexGridTest, TypingIntoCellsTidiesEachColumn)
     EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("0000765.400"));
     KeyIn(editor(), QStringLiteral("12 3.5"));
     QTest::keyClick(editor(), Qt::Key_Return);
-    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("123.500"));
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("12 3.5")) << "a blank inside makes no number: kept as typed";
     KeyIn(editor(), QStringLiteral("跨 带"));
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("跨带"));
@@ -149,8 +149,17 @@ TEST_F(FlexGridTest, CellEditorRewritesOnlyWhatWasChangedAndReads)
         {0, 1, "4.4E6x", "4.4E6x"},
         {0, 1, "５６４７０２.５９８", "00564702.598"},
         {0, 2, "1E6", "1000000.000"},
-        {0, 3, "2 3.441", "23.441"},
+        {0, 3, "2 3.441", "2 3.441"},
         {0, 3, "23,441", "23,441"},
+        {0, 1, "656 256.123", "656 256.123"},
+        {0, 2, "６５６ ２５６.１２３", "６５６ ２５６.１２３"}, // kept as typed, not in its half-width form
+        {0, 3, "1O.838", "1O.838"},
+        {1, 1, "117°4514″", "117°4514″"},
+        {1, 2, "117°45′14.1.2″", "117°45′14.1.2″"},
+        {1, 1, "39°3926″", "39°3926″"},
+        {1, 2, "1°2°3°", "1°2°3°"},
+        {1, 1, "--117°45′", "--117°45′"},
+        {1, 2, "１１７° ４５′", "117°45′00.00000" + Q},
         {1, 1, "4391819.316", "4391819.316"}, // a plane coordinate under 经纬度
         {1, 2, "117°45′14.1234" + Q, "117°45′14.12340" + Q},
         {3, 1, "39.3926", "39.392600000"},
@@ -192,11 +201,56 @@ TEST_F(FlexGridTest, CellEditorRewritesOnlyWhatWasChangedAndReads)
     click("CommBack");
     EXPECT_EQ(rowTexts(1), kept);
 
-    // A change of angle type leaves a plane coordinate under 经纬度 as it is.
+    // A change of angle type leaves a plane coordinate under 经纬度 and an
+    // angle that does not read as they are, and converts the rest.
     grid->setZovZbXing(1);
     grid->setCellText(2, 1, QStringLiteral("4391819.316"));
+    grid->setCellText(2, 2, QStringLiteral("117°4514″"));
+    grid->setCellText(3, 1, QStringLiteral("117°45′14.1.2″"));
+    grid->setCellText(3, 2, QStringLiteral("39°39′26″"));
     grid->setZovZbXing(3);
     EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("4391819.316"));
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("117°4514″"));
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("117°45′14.1.2″"));
+    EXPECT_EQ(grid->cellText(3, 2), QStringLiteral("39.392600000"));
+}
+
+// The editor writes what the user changed, and nothing else: a cell opened and
+// left as it stands (also a text a paste left untidied) stays, a change whose
+// tidied text is the cell's own stores no undo step, and a text that does not
+// read is kept as typed, not in a normalised form.
+TEST_F(FlexGridTest, CellEditorWritesOnlyAChangeAndKeepsItAsTyped)
+{
+    const std::vector<QString> pasted = {"P1", "564702.5984", "4391819.3", "23.4", " 注 "};
+    for (int c = 0; c < 5; ++c)
+        grid->setCellText(1, c, pasted[size_t(c)]);
+    grid->setCurrentCell(1, 0);
+    for (int c = 0; c < 5; ++c)
+        QTest::keyClick(editor(), Qt::Key_Return);
+    for (int c = 0; c < 5; ++c) {
+        grid->setCurrentCell(1, c);
+        QTest::keyClick(editor(), Qt::Key_Down);
+        QTest::keyClick(editor(), Qt::Key_Up);
+    }
+    grid->setCurrentCell(3, 0);
+    EXPECT_EQ(rowTexts(1), pasted);
+    EXPECT_FALSE(button("CommBack")->isEnabled());
+
+    type(2, 1, QStringLiteral("564702.598"));
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("00564702.598"));
+    EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
+    click("CommBack"); // back to before that change
+    EXPECT_EQ(grid->cellText(2, 1), QString());
+    type(2, 1, QStringLiteral("00564702.598"));
+    type(2, 1, QStringLiteral("564702.598")); // the same text once tidied: no change
+    type(2, 1, QStringLiteral(" 564702.5980 "));
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("00564702.598"));
+    EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1")) << "one change, one undo step";
+    click("CommBack");
+    EXPECT_EQ(grid->cellText(2, 1), QString());
+
+    type(2, 2, QStringLiteral("４３９１８１９.３１Ｏ"));
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("４３９１８１９.３１Ｏ"));
 }
 
 TEST_F(FlexGridTest, EnterAtTheLastCellAppendsARowAndDownDoesNot)
@@ -529,7 +583,8 @@ TEST_F(FlexGridTest, AFileBeyondAListSaysWhatWasLeftOut)
     host->openNames.push_back(path);
     click("CommRead");
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分没有提取。"));
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分（6 个点）没有提取。"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("提取数据"));
     EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
     EXPECT_TRUE(grid->cellText(1000, 0).isEmpty());
 }
@@ -672,6 +727,48 @@ TEST_F(FlexGridTest, Paste1200LinesWrites999AndOneEmptyRow)
     EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
     EXPECT_EQ(grid->cellText(1000, 0), QStringLiteral(" "));
     EXPECT_TRUE(button("CommBack")->isEnabled());
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("粘贴的数据有 1200 行，超过 999 行的部分（201 行）没有粘贴。"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("粘贴数据"));
+
+    // 999 lines are taken whole, without a word.
+    host->messages.clear();
+    t.clear();
+    for (int i = 1; i <= 999; ++i)
+        t += QStringLiteral("Q%1\t%1\t%1\r\n").arg(i);
+    QGuiApplication::clipboard()->setText(t);
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("Q999"));
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// A pasted, loaded or hand-edited list keeps a blank inside a number as typed
+// (a number that does not read is no other number); a spreadsheet's
+// thousands separators in a pasted TAB cell read as the number.
+TEST_F(FlexGridTest, ABlankInsideANumberIsKeptThroughPasteTextViewAndFile)
+{
+    grid->setZovShunXu(1);
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("P 1\t656 256.123\t 4,400,010.5 \t1,000\t备 注\r\nP2\t1,0\t12 8 30.5\t2\r\n"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "656 256.123", "4400010.5", "1000", "备注"}));
+    EXPECT_EQ(rowTexts(2), (std::vector<QString>{"P2", "1,0", "12 8 30.5", "2", ""}));
+
+    grid->setCellText(2, 1, QStringLiteral("1")); // a comma would split the text view's field
+    click("CommGrid");
+    EXPECT_TRUE(grid->textViewText().contains(QStringLiteral("656 256.123"))) << grid->textViewText().toStdString();
+    grid->setTextViewText(grid->textViewText().replace(QStringLiteral("12 8 30.5"), QStringLiteral("１２ ８")));
+    click("CommGrid");
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("656 256.123"));
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("12 8"));
+
+    const QString path = dir.filePath(QStringLiteral("blank.txt"));
+    ASSERT_TRUE(WriteGbkFile(path, QStringLiteral("*ID , X , Y\r\nA , 4391 819.316 , 500000\r\n")));
+    host->openNames.push_back(path);
+    click("CommRead");
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"A", "4391 819.316", "500000", "", ""}));
 }
 
 TEST_F(FlexGridTest, TextViewCopyAndPaste)

@@ -42,6 +42,12 @@ TEST_F(GridRowsTest, TidyFormatsEveryRowOfItsType)
         {"a row of only a note gets its ID", 0, true, {" ", "", " ", "", " only a note "},
          {"D001", "", "", "", "only a note"}},
         {"a row of only a height gets its ID", 2, false, {"", "", "", "3", ""}, {"D001", "", "", "3.000", ""}},
+        // A cell that does not read stays exactly as it stands; the rest is tidied.
+        {"typos kept", 1, false, {"", " 117°4514″ ", "39°39′26", "1O.838", ""},
+         {"D001", " 117°4514″ ", "39°39′26.00000" + Q, "1O.838", ""}},
+        {"a blank inside a number", 0, true, {"P", "656 256.123", "4400010", "２３.４", ""},
+         {"P", "656 256.123", "04400010.000", "23.400", ""}},
+        {"other kinds", 0, true, {"P", "39°39′26\"", "4400010", "", ""}, {"P", "39°39′26\"", "04400010.000", "", ""}},
     };
     for (const Case& c : cases) {
         std::vector<GridRow> rows{c.row};
@@ -97,9 +103,9 @@ TEST_F(GridRowsTest, HeaderLineOfAGrid)
         EXPECT_EQ(IsGridHeaderLine(c.fields), c.header) << c.fields.join(u'|').toStdString();
 }
 
-// The texts the tidy keeps for the arrays give the same texts and numbers as
-// reading the tidied rows afresh.
-TEST_F(GridRowsTest, KeptTextsReadAsTheTidiedRows)
+// The reading a grid hands with its rows to the arrays gives the same texts
+// and numbers as reading the tidied rows afresh.
+TEST_F(GridRowsTest, KeptReadingsReadAsTheTidiedRows)
 {
     const std::vector<GridRow> given = {
         {"A", "114°05′35.12344\"", "30°59′59.999996\"", "12.5", ""},
@@ -107,35 +113,41 @@ TEST_F(GridRowsTest, KeptTextsReadAsTheTidiedRows)
         {"C", "114.0535", "39:59:59.999999", "123456789012.3456", ""},
         {"D", "119°59′59.999999\"", "abc", "99999999999999.995", ""},
         {"E", "  ", "30", "1E3", "x"},
+        {"F", "39.999972222", "-116.5", "", ""},
     };
-    for (int type : {1, 2}) {
+    for (int type : {0, 1, 2, 3, 4}) {
         for (bool xFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << (xFirst ? " X first" : " Y first"));
             auto rows = given;
-            TidyGridRows(rows, type, xFirst);
-            // Read with the kept texts, then again without them.
-            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999);
+            const std::vector<GridRowReading> readings = ReadGridRows(rows, type, xFirst);
+            std::vector<TidiedValues> written;
+            TidyGridRows(rows, readings, type, xFirst, 999, &written);
+            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999, &readings, &written);
             GridTextToNumbers(short(type));
             const auto x = GridXTexts, y = GridYTexts, h = GridHTexts;
             const auto nx = GridNumX, ny = GridNumY, nh = GridNumH;
-            ForgetTidiedAngles();
+            const auto kept = GridNumReadings;
             GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999);
             GridTextToNumbers(short(type));
-            EXPECT_EQ(x, GridXTexts) << type;
-            EXPECT_EQ(y, GridYTexts) << type;
-            EXPECT_EQ(h, GridHTexts) << type;
+            EXPECT_EQ(x, GridXTexts);
+            EXPECT_EQ(y, GridYTexts);
+            EXPECT_EQ(h, GridHTexts);
             ASSERT_EQ(nx.size(), GridNumX.size());
             for (size_t i = 1; i < nx.size(); ++i) {
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(nx[i]), std::bit_cast<std::uint64_t>(GridNumX[i])) << i;
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(ny[i]), std::bit_cast<std::uint64_t>(GridNumY[i])) << i;
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(nh[i]), std::bit_cast<std::uint64_t>(GridNumH[i])) << i;
+                EXPECT_EQ(kept[i].cells.reads(), GridNumReadings[i].cells.reads()) << i;
+                EXPECT_GT(kept[i].gridRow, 0) << "the grid row travels with the kept reading";
+                EXPECT_EQ(GridNumReadings[i].gridRow, 0) << "not known without it";
             }
         }
     }
 }
 
-// The texts the tidy keeps serve only a reading in the form they were tidied
-// in: read in another form, every text is written in that form.
-TEST_F(GridRowsTest, KeptTextsServeOnlyTheirOwnForm)
+// A kept reading serves only a reading of the same kind of the same texts:
+// read in another form, every text is read and written in that form.
+TEST_F(GridRowsTest, KeptReadingsServeOnlyTheirOwnForm)
 {
     struct Case {
         short tidied, read;
@@ -148,14 +160,17 @@ TEST_F(GridRowsTest, KeptTextsServeOnlyTheirOwnForm)
         {1, 4, {"A", "30°30′00\"", "117°45′00\"", "", ""}, "30.500000000", "117.750000000", "0.000"},
         {2, 3, {"A", "30:30:00", "117:45:36", "", ""}, "30.300000000", "117.453600000", "0.000"},
         {1, 1, {"A", "30°30′00\"", "117°45′00\"", "7", ""}, "30°30′00.00000\"", "117°45′00.00000\"", "7.000"},
+        {3, 4, {"A", "30.3", "117.45", "", ""}, "30.500000000", "117.750000000", "0.000"},
         // Form 5 writes its heights with the X pattern.
         {0, 5, {"A", "4429727.1236", "20542697.7384", "12.5", ""}, "4429727.124", "20542697.738", "0000012.500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tidied in form " << c.tidied << ", read in form " << c.read);
         std::vector<GridRow> rows{c.row};
-        TidyGridRows(rows, c.tidied, true);
-        GridRowsToArrays(GridRow{}, rows, c.tidied, true, QString(), 999);
+        const std::vector<GridRowReading> readings = ReadGridRows(rows, c.tidied, true);
+        std::vector<TidiedValues> written;
+        TidyGridRows(rows, readings, c.tidied, true, 999, &written);
+        GridRowsToArrays(GridRow{}, rows, c.tidied, true, QString(), 999, &readings, &written);
         GridTextToNumbers(c.read);
         ASSERT_EQ(GridRowCount, 1);
         EXPECT_EQ(GridXTexts[1], QString::fromUtf8(c.x));

@@ -52,19 +52,23 @@ TEST_F(GridTextTest, ConvertAngleTextExamples)
         {u"39:59:59.9", 1, 1, QStringLiteral("39°59′59.90000") + Q, 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
         {u"-117.4515857", 3, 1, QStringLiteral("-117°45′15.85700") + Q, -(117.0 + (45.0 + 15.857 / 60.0) / 60.0)},
         {u"117°45.5", 1, 2, QStringLiteral("117:45:30.00000"), 117.0 + 45.5 / 60.0},
-        {u"45′30", 1, 4, QStringLiteral("00.758333333"), (45.0 + 30.0 / 60.0) / 60.0},
+        {u"0°45′30", 1, 4, QStringLiteral("00.758333333"), (45.0 + 30.0 / 60.0) / 60.0},
         {u"10:59:59.999999", 2, 2, QStringLiteral("11:00:00.00000"), 11.0},
         {u"abc", 3, 1, QStringLiteral("00°00′00.00000") + Q, 0.0},
         {u"39.595990000", 3, 2, QStringLiteral("39:59:59.90000"), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
         {u"39.999972222", 4, 3, QStringLiteral("39.595990000"), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
         {u"-0.5", 4, 1, QStringLiteral("-00°30′00.00000") + Q, -0.5},
-        {u"12.5:0:0", 2, 2, QStringLiteral("12:30:00.00000"), 12.5},
+        {u"12:30.5", 2, 2, QStringLiteral("12:30:30.00000"), 12.5 + 0.5 / 60.0},
         {u"12:30", 2, 3, QStringLiteral("12.300000000"), 12.5},
         {u"39°59′59.9", 1, 0, QString(), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
         {u"  ", 1, 1, QString(), 0.0},
-        // No marks and no angle form to read them in: the fallbacks.
+        // No angle, or no marks and no angle form to read them in: the fallbacks.
         {u"39.5", 0, 4, QStringLiteral("00.000000000"), 0.0},
-        {u"39.5abc", 0, 0, QStringLiteral("39.5"), 0.0},
+        {u"39.5", 0, 0, QStringLiteral("39.5"), 0.0},
+        {u"39.5abc", 0, 0, QString(), 0.0},
+        {u"45′30", 1, 4, QStringLiteral("00.000000000"), 0.0},
+        {u"117°4514″", 1, 1, QStringLiteral("00°00′00.00000") + Q, 0.0},
+        {u"12.5:0:0", 2, 2, QStringLiteral("00:00:00.00000"), 0.0},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -96,23 +100,34 @@ TEST_F(GridTextTest, GridTextToNumbersCompactsAndNamesRows)
         {QStringLiteral("X9"), QString(), QStringLiteral("20542697.738"), QString(), QStringLiteral("gone")},
         {QStringLiteral("P2"), QStringLiteral("abc"), QStringLiteral("1"), QString(), QString()},
         {QString(), QStringLiteral("765.4"), QStringLiteral("-5.5"), QStringLiteral("0.0004"), QString()},
+        {QStringLiteral("P5"), QString(), QString(), QStringLiteral("12m"), QString()},
+        {QStringLiteral("P6"), QString(), QString(), QStringLiteral("7"), QString()},
     });
     GridTextToNumbers(0);
-    ASSERT_EQ(GridRowCount, 3);
+    ASSERT_EQ(GridRowCount, 4);
     EXPECT_EQ(GridIds[1], QStringLiteral("D001"));
     EXPECT_EQ(GridIds[2], QStringLiteral("P2"));
     EXPECT_EQ(GridIds[3], QStringLiteral("D003"));
     EXPECT_EQ(GridXTexts[1], QStringLiteral("4429727.124"));
-    EXPECT_DOUBLE_EQ(GridNumX[1], 4429727.1236);
+    EXPECT_EQ(GridNumX[1], 4429727.124) << "the value of the text written";
     EXPECT_EQ(GridYTexts[1], QStringLiteral("20542697.738"));
     EXPECT_EQ(GridHTexts[1], QStringLiteral("56.000"));
     EXPECT_EQ(GridNumRemarks[1], QStringLiteral("a"));
-    EXPECT_EQ(GridXTexts[2], QStringLiteral("0000000.000"));
+    // A text that does not read stays as it is, with 0, and its row says so.
+    EXPECT_EQ(GridXTexts[2], QStringLiteral("abc"));
     EXPECT_EQ(GridNumX[2], 0.0);
+    EXPECT_EQ(GridYTexts[2], QStringLiteral("00000001.000"));
     EXPECT_EQ(GridHTexts[2], QStringLiteral("0.000"));
+    ASSERT_EQ(GridNumReadings.size(), 5u);
+    EXPECT_TRUE(GridNumReadings[1].cells.reads());
+    EXPECT_EQ(GridNumReadings[2].cells.x.verdict, CellVerdict::NotNumber);
     EXPECT_EQ(GridXTexts[3], QStringLiteral("0000765.400"));
     EXPECT_EQ(GridYTexts[3], QStringLiteral("-00000005.500"));
-    EXPECT_EQ(GridNumIds.size(), 4u);
+    // A row without coordinates goes, unless it holds a text that does not read.
+    EXPECT_EQ(GridIds[4], QStringLiteral("P5"));
+    EXPECT_EQ(GridHTexts[4], QStringLiteral("12m"));
+    EXPECT_EQ(GridNumReadings[4].cells.h.verdict, CellVerdict::NotNumber);
+    EXPECT_EQ(GridNumIds.size(), 5u);
     EXPECT_EQ(GridXTexts[0], QStringLiteral("X")); // headers stay
 }
 
@@ -196,17 +211,19 @@ TEST_F(GridTextTest, NormaliseGridChars)
         EXPECT_EQ(NormaliseGridChars(QString::fromUtf16(in)), QString::fromUtf16(out));
 }
 
-TEST_F(GridTextTest, SafeVal)
+// Lines of fields: blanks around fields, at line ends and in header lines go;
+// blanks between two characters of a field stay.
+TEST_F(GridTextTest, NormaliseGridLines)
 {
-    EXPECT_EQ(SafeVal(QStringLiteral("12.5abc")), 12.5);
-    EXPECT_EQ(SafeVal(QStringLiteral("abc")), 0.0);
-    EXPECT_EQ(SafeVal(QStringLiteral("1E999")), 0.0);
-    // Plain digit texts read as LeadingNumber reads them.
-    for (const char* t : {"0", "114", "05", "35.12340", "0.1", ".5", "5.", "00.00000", "999999999999999999999.5",
-                          "0.000000000000000000000000000000000000000000000000000000001", "123456789.123456789"}) {
-        const QString text = QString::fromLatin1(t);
-        EXPECT_EQ(SafeVal(text), LeadingNumber(text)) << t;
-    }
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"D01 , 656 256.123 , 4400010\r\n", u"D01,656 256.123,4400010\r\n"},
+        {u"  A\t１２　８ 30.5\t \r", u"A\t12　8 30.5\t\r"},
+        {u"*ID ,  Y (北京54) , H（M）\r\nP 1 , 1 , 2", u"*ID,Y(北京54),H(M)\r\nP 1,1,2"},
+        {u"117° 45′ 14″ ， 39°39′", u"117° 45′ 14\",39°39′"},
+        {u"   \r\n", u"\r\n"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(NormaliseGridLines(QString::fromUtf16(in)), QString::fromUtf16(out)) << QString::fromUtf16(in).toStdString();
 }
 
 TEST_F(GridTextTest, ReadGridTextFileEndsEveryLineWithCrLf)

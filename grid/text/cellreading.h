@@ -1,0 +1,91 @@
+#pragma once
+// How a coordinate data grid reads a coordinate or a height cell, and how it
+// writes one that reads in its column's pattern. A cell is read once, with the
+// core reader (core/typedreading.h): the verdict and the value come from the
+// same parse, and the text a tidy, the cell editor, a change of data type or a
+// conversion writes is written from that reading.
+//
+//   plane coordinates (form 0 平面公里网, and any form outside 1..4): a number
+//     (ReadNumber). A text with an angle mark (° ′ ″) or a colon is a
+//     coordinate of the other kind (latitude/longitude).
+//   latitude/longitude (forms 1..4): an angle (ReadAngle). Marked d°m′s″ and
+//     colon-separated d:m:s texts read in every angle form; a plain number
+//     reads as packed degrees ddd.mmss in forms 1, 2 and 3 and as decimal
+//     degrees in form 4. A plain number beyond ±360 is a coordinate of the
+//     other kind (a plane coordinate).
+//   heights (metres in every form): a number (ReadNumber).
+// A cell of blanks only is empty. A cell that does not read is kept exactly as
+// it stands by every writer; its row is left out of a conversion and noted.
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+#include "core/typedreading.h"
+
+namespace qy {
+
+enum class CellVerdict : unsigned char {
+    Empty,     // blanks only
+    Reads,     // a number, or an angle of the grid's form
+    OtherKind, // a coordinate of the other kind (see above)
+    NotNumber, // no number: `number` says why
+    NotAngle,  // no angle: `angle` says why
+};
+
+struct GridCellReading {
+    CellVerdict verdict = CellVerdict::Empty;
+    TypedFault number = TypedFault::None; // why it is no number
+    AngleFault angle = AngleFault::None;  // why it is no angle
+    // What it reads as: a number's value; an angle's sign and its pieces as
+    // written (decimal degrees in `degrees` for a plain decimal number).
+    double value = 0.0;
+    bool negative = false;
+    double degrees = 0.0, minutes = 0.0, seconds = 0.0;
+    AngleNotation notation = AngleNotation::Decimal;
+    bool isAngle = false;
+
+    bool reads() const { return verdict == CellVerdict::Reads; }
+    bool empty() const { return verdict == CellVerdict::Empty; }
+    // Neither empty nor reading: kept as it stands, and its row is noted.
+    bool faulty() const { return verdict > CellVerdict::Reads; }
+};
+
+// A coordinate cell of a grid of data type `form` (0..4).
+GridCellReading ReadGridCoordinate(QStringView text, short form);
+// A height cell.
+GridCellReading ReadGridHeight(QStringView text);
+
+// The text of a coordinate that reads, in the grid pattern of `form`: a number
+// with the X pattern "0000000.000" or the Y pattern "00000000.000"
+// (`xPattern`); an angle in form 1..4 (seconds rounded to five places, with
+// their carry). `value`, when given, takes the number the written text holds
+// (metres, or signed decimal degrees), which a conversion computes with.
+// An angle written in form 0, or a number written in an angle form, is no
+// writing: the result is empty.
+QString WriteGridCoordinate(const GridCellReading& cell, short form, bool xPattern, double* value = nullptr);
+// The text of a height that reads, in the pattern "0.000" (or another); `value` as above.
+QString WriteGridHeight(const GridCellReading& cell, double* value = nullptr, QStringView pattern = {});
+
+// A grid row's coordinate and height cells as read, by meaning (X, Y).
+struct GridRowReading {
+    GridCellReading x, y, h;
+    bool reads() const { return !x.faulty() && !y.faulty() && !h.faulty(); }
+};
+
+// Which cell of a row that does not read is named first: the coordinates in
+// the order of the grid's columns, then the height.
+enum class GridCell : unsigned char { None, X, Y, H };
+GridCell FirstFaultyCell(const GridRowReading& row, bool xFirst);
+const GridCellReading& CellOf(const GridRowReading& row, GridCell cell);
+
+// The short note of the fifth column for a cell that does not read ("?X不是数",
+// "?Y分秒≥60", "?X是经纬度", "?H有空格" ...).
+QString CellFaultNote(GridCell cell, const GridCellReading& reading, short form);
+// What follows a quoted cell text in a message ("…“117°4514″”的分或秒不小于 60").
+QString CellFaultWords(const GridCellReading& reading, short form);
+
+// --- angle writing shared with the shared point arrays (grid/text/gridtext.h) ---
+// The text of signed decimal degrees in angle form 1..4 (FormatAngleValue).
+QString WriteAngleDegrees(double degrees, short form, double* written = nullptr);
+
+} // namespace qy

@@ -1,0 +1,134 @@
+// One reading of a grid cell: what each column takes, what a tidy or the cell
+// editor writes of it, and the note and the words for a cell that does not read.
+#include <gtest/gtest.h>
+
+#include "tests/support/printers.h"
+
+#include "grid/text/cellreading.h"
+#include "grid/text/gridtext.h"
+
+using namespace qy;
+
+namespace {
+
+class CellReadingTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetGridFormats(); }
+};
+
+} // namespace
+
+// Each typed text read as a coordinate of a grid form: the text written in the
+// column's pattern when it reads, else the row note and the message words.
+TEST_F(CellReadingTest, CoordinateCellsOfEachForm)
+{
+    struct Case {
+        short form;
+        const char16_t* typed;
+        const char16_t* written; // when it reads (X pattern)
+        const char16_t* note;    // when it does not (as column X)
+        const char16_t* words;
+    };
+    const Case cases[] = {
+        // Plane coordinates: a number, nothing else.
+        {0, u"4391819.3154", u"4391819.315", nullptr, nullptr},
+        {0, u" ４３９１８１９．３１６ ", u"4391819.316", nullptr, nullptr},
+        {0, u"-5.5", u"-0000005.500", nullptr, nullptr},
+        {0, u"4.4E6", u"4400000.000", nullptr, nullptr},
+        {0, u"+500000", u"0500000.000", nullptr, nullptr},
+        {0, u"656 256.123", nullptr, u"?X有空格", u"中间有空格，不是一个数"},
+        {0, u"4,391,819.316", nullptr, u"?X有逗号", u"中间有逗号，不是一个数"},
+        {0, u"439177O.000", nullptr, u"?X不是数", u"不是一个数"},
+        {0, u"4391819.316.2", nullptr, u"?X不是数", u"不是一个数"},
+        {0, u"1E309", nullptr, u"?X超范围", u"超出了数值范围"},
+        {0, u"117°45′14.1234\"", nullptr, u"?X是经纬度", u"是经纬度，不是平面公里网数据"},
+        {0, u"39:39:26", nullptr, u"?X是经纬度", u"是经纬度，不是平面公里网数据"},
+        // Marked angles: degrees, then minutes, then seconds, each once and in order.
+        {1, u"117°45′14.1234″", u"117°45′14.12340\"", nullptr, nullptr},
+        {1, u"117°45.5", u"117°45′30.00000\"", nullptr, nullptr},
+        {1, u"-0°00′00.000004\"", u"-00°00′00.00000\"", nullptr, nullptr},
+        {1, u"39:59:59.999999", u"40°00′00.00000\"", nullptr, nullptr},
+        {1, u"39.3926", u"39°39′26.00000\"", nullptr, nullptr},
+        {1, u"117°4514″", nullptr, u"?X符号错", u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {1, u"39°3926″", nullptr, u"?X符号错", u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {1, u"39°39′75″", nullptr, u"?X分秒≥60", u"的分或秒不小于 60"},
+        {1, u"117°45′14.1.2″", nullptr, u"?X不是角度", u"的度、分或秒不是一个数"},
+        {1, u"1°2°3°", nullptr, u"?X符号错", u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {1, u"--117°45′", nullptr, u"?X不是角度", u"的度、分或秒不是一个数"},
+        {1, u"45′30", nullptr, u"?X符号错", u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {1, u"39.5°30′", nullptr, u"?X小数位置", u"只有最后的度、分或秒可以带小数"},
+        {1, u"39°30′N", nullptr, u"?X不是角度", u"的度、分或秒不是一个数"},
+        {1, u"4391819.316", nullptr, u"?X非经纬度", u"超出 ±360，不是经纬度数据"},
+        {1, u"656 256.123", nullptr, u"?X不是角度", u"不是一个角度"},
+        // Colon-separated, packed and decimal degrees; ±360 is the end of a plain number.
+        {2, u"39:39:26", u"39:39:26.00000", nullptr, nullptr},
+        {2, u"39°39′26″", u"39:39:26.00000", nullptr, nullptr},
+        {3, u"117.4515857", u"117.451585700", nullptr, nullptr},
+        {3, u"-360", u"-360.000000000", nullptr, nullptr},
+        {3, u"39.6000", nullptr, u"?X分秒≥60", u"的分或秒不小于 60"},
+        {3, u"-360.000001", nullptr, u"?X非经纬度", u"超出 ±360，不是经纬度数据"},
+        {3, u"３９．３０", u"39.300000000", nullptr, nullptr},
+        {4, u"39.999972222", u"39.999972222", nullptr, nullptr},
+        {4, u"360", u"360.000000000", nullptr, nullptr},
+        {4, u"360.000001", nullptr, u"?X非经纬度", u"超出 ±360，不是经纬度数据"},
+        {4, u"39.9O", nullptr, u"?X不是角度", u"不是一个角度"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(testing::Message() << "form " << c.form << ": " << typed.toStdString());
+        const GridCellReading r = ReadGridCoordinate(typed, c.form);
+        if (c.written) {
+            ASSERT_TRUE(r.reads());
+            EXPECT_EQ(WriteGridCoordinate(r, c.form, true), QString::fromUtf16(c.written));
+        } else {
+            ASSERT_TRUE(r.faulty());
+            EXPECT_EQ(CellFaultNote(GridCell::X, r, c.form), QString::fromUtf16(c.note));
+            EXPECT_EQ(CellFaultWords(r, c.form), QString::fromUtf16(c.words));
+        }
+    }
+    EXPECT_TRUE(ReadGridCoordinate(u" 　 ", 1).empty());
+    EXPECT_TRUE(ReadGridCoordinate(u"", 0).empty());
+    EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"564702.5984", 0), 0, false), QStringLiteral("00564702.598"));
+}
+
+TEST_F(CellReadingTest, HeightCellsAndTheirNotes)
+{
+    double value = 0;
+    EXPECT_EQ(WriteGridHeight(ReadGridHeight(u" 23.4415 "), &value), QStringLiteral("23.442"));
+    EXPECT_EQ(value, 23.442);
+    EXPECT_EQ(WriteGridHeight(ReadGridHeight(u"－１２"), &value), QStringLiteral("-12.000"));
+    EXPECT_TRUE(ReadGridHeight(u"  ").empty());
+    struct Case {
+        const char16_t* typed;
+        const char16_t* note;
+    };
+    const Case cases[] = {{u"12m", u"?H不是数"}, {u"2 3.441", u"?H有空格"}, {u"23,441", u"?H有逗号"},
+                          {u"1e999", u"?H超范围"}, {u"1O.838", u"?H不是数"}};
+    for (const Case& c : cases) {
+        const GridCellReading r = ReadGridHeight(QString::fromUtf16(c.typed));
+        EXPECT_TRUE(r.faulty()) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(CellFaultNote(GridCell::H, r, 1), QString::fromUtf16(c.note));
+    }
+}
+
+// The value a conversion computes with is the value of the text the tidy
+// writes: the pattern's rounding and the seconds' carry.
+TEST_F(CellReadingTest, TheValueIsThatOfTheWrittenText)
+{
+    double v = 0;
+    WriteGridCoordinate(ReadGridCoordinate(u"4429727.1236", 0), 0, true, &v);
+    EXPECT_EQ(v, 4429727.124);
+    WriteGridCoordinate(ReadGridCoordinate(u"10:59:59.999999", 2), 2, true, &v);
+    EXPECT_EQ(v, 11.0);
+    WriteGridCoordinate(ReadGridCoordinate(u"-117.4515857", 3), 1, true, &v);
+    EXPECT_DOUBLE_EQ(v, -(117.0 + (45.0 + 15.857 / 60.0) / 60.0));
+    const QString decimal = WriteGridCoordinate(ReadGridCoordinate(u"39°59′59.9\"", 1), 4, true, &v);
+    EXPECT_EQ(decimal, QStringLiteral("39.999972222"));
+    // The decimal text read back gives the same value.
+    double again = 0;
+    WriteGridCoordinate(ReadGridCoordinate(decimal, 4), 4, true, &again);
+    EXPECT_EQ(again, v);
+    // Writing an angle as a plane coordinate, or a number as an angle, writes nothing.
+    EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"39.5", 4), 0, true), QString());
+    EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"39.5", 0), 1, true), QString());
+}
