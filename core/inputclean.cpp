@@ -156,14 +156,6 @@ QString CleanScientificInput(const QString& text, const QString& allowed, bool* 
     }
 }
 
-QString CleanDmsInput(const QString& text)
-{
-    QString s = text;
-    if (!CommonCleaning(s, Cleaner::Dms))
-        return {};
-    return Filter(s, QStringLiteral("-0.123456789°′″"), Cleaner::Dms);
-}
-
 QString CleanNumberListInput(const QString& text, const QString& allowed, bool* dropped)
 {
     if (dropped)
@@ -309,41 +301,6 @@ bool MaskTakesText(const QString& text, const QString& pattern, int integerChara
         previous = c;
     }
     return integerCharacters < 0 || significant <= integerCharacters;
-}
-
-CalcValue ToDecimalOrZero(const QString& text)
-{
-    try {
-        return CalcValue(Decimal::fromText(text));
-    } catch (...) {
-        return CalcValue(Decimal());
-    }
-}
-
-QString NormaliseNumberList(const QString& text)
-{
-    try {
-        QString s = text;
-        s.remove(QChar(u' '));
-        if (s.isEmpty())
-            return {};
-        if (!s.endsWith(u','))
-            s += u',';
-        QString result;
-        qsizetype start = 0; // 0-based start of the current item
-        while (start < s.size()) {
-            const qsizetype comma = s.indexOf(u',', start);
-            result += ToDecimalOrZero(s.mid(start, comma - start)).decimal().toText();
-            start = comma + 1;
-            // The list ends when the next item would start at the last character or beyond.
-            if (start >= s.size() - 1)
-                break;
-            result += QStringLiteral(", ");
-        }
-        return result.trimmed();
-    } catch (...) {
-        return {};
-    }
 }
 
 } // namespace qy

@@ -17,8 +17,6 @@ QString CleanNumberInput(const QString& text, const QString& allowed);
 // the text was left out (not allowed, or a second point or misplaced minus), as
 // against blanks removed and characters mapped to their plain forms.
 QString CleanScientificInput(const QString& text, const QString& allowed, bool* dropped = nullptr);
-// A degree-minute-second text over "-0.123456789°′″".
-QString CleanDmsInput(const QString& text);
 // A comma-separated list; items joined by ", ". The comma is always allowed.
 // `dropped` as for CleanScientificInput.
 QString CleanNumberListInput(const QString& text, const QString& allowed, bool* dropped = nullptr);
@@ -45,9 +43,5 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
 // would be cut to 386562.123. Zeros in front are no digits of the number:
 // "0656256.123" fits a six-digit box. Decimals beyond the pattern's are cut.
 bool MaskTakesText(const QString& text, const QString& pattern, int integerCharacters = -1);
-// The text as a decimal; decimal 0 when it is no number.
-CalcValue ToDecimalOrZero(const QString& text);
-// Each item of a comma-separated list rewritten as a decimal, joined by ", ".
-QString NormaliseNumberList(const QString& text);
 
 } // namespace qy

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "core/typedreading.h"
 #include "platform/doubles.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -28,7 +27,7 @@ void ReplaceEach(QString& text, const char16_t* found, const char16_t* becomes)
 // character it becomes (itself when it stays). The sets are disjoint and no
 // replacement is itself replaced, so one pass does what the replacements one
 // after another do.
-char16_t NumberCharacter(char16_t c, bool smallE)
+char16_t NumberCharacter(char16_t c)
 {
     switch (c) {
     case 0x3000: case u' ': case 0xFE50: case 0xFF0C: case u',':
@@ -44,7 +43,7 @@ char16_t NumberCharacter(char16_t c, bool smallE)
     case 0xFF25: case 0xFF45:
         return u'E';
     case u'e':
-        return smallE ? u'E' : c;
+        return u'E';
     default:
         if (c >= 0xFF10 && c <= 0xFF19)
             return char16_t(u'0' + (c - 0xFF10));
@@ -52,14 +51,14 @@ char16_t NumberCharacter(char16_t c, bool smallE)
     }
 }
 
-// The replacements shared by NumberTextValue and NormaliseNumberText. Returns
+// The replacements of NormaliseNumberText. Returns
 // false when the text is empty once its blanks are gone.
-bool NormaliseNumberCommon(QString& s, bool smallE)
+bool NormaliseNumberCommon(QString& s)
 {
     const qsizetype n = s.size();
     const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
     qsizetype first = 0; // the first character that changes
-    while (first < n && NumberCharacter(in[first], smallE) == in[first])
+    while (first < n && NumberCharacter(in[first]) == in[first])
         ++first;
     if (first == n)
         return n > 0;
@@ -74,7 +73,7 @@ bool NormaliseNumberCommon(QString& s, bool smallE)
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
     qsizetype k = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = NumberCharacter(in[i], smallE);
+        const char16_t c = NumberCharacter(in[i]);
         if (c != 0 || in[i] == 0)
             o[k++] = c;
     }
@@ -85,40 +84,12 @@ bool NormaliseNumberCommon(QString& s, bool smallE)
 
 } // namespace
 
-QString NumberTextValue(const QString& text)
-{
-    QString s = text;
-    if (!NormaliseNumberCommon(s, false))
-        return QStringLiteral("0");
-    try {
-        return DoubleToText(LeadingNumber(s));
-    } catch (const NumberError&) {
-        return QStringLiteral("0");
-    }
-}
-
 QString NormaliseNumberText(const QString& text)
 {
     QString s = text;
-    if (!NormaliseNumberCommon(s, true))
+    if (!NormaliseNumberCommon(s))
         return QStringLiteral("0");
     return s;
-}
-
-std::optional<QString> OneNumberText(const QString& text)
-{
-    const NumberReading r = ReadNumber(text);
-    if (!r.reads())
-        return std::nullopt;
-    return r.plain();
-}
-
-std::optional<double> OneNumber(const QString& text)
-{
-    const NumberReading r = ReadNumber(text);
-    if (!r.reads())
-        return std::nullopt;
-    return r.value;
 }
 
 QString NormaliseFullWidthText(const QString& text)

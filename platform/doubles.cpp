@@ -265,33 +265,6 @@ double LeadingNumber(QStringView text)
     return v;
 }
 
-bool IsNumberText(QStringView text)
-{
-    const char16_t* s = text.utf16();
-    qsizetype i = 0, len = 0;
-    InsideBlanks(text, i, len);
-    if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
-    bool anyDigit = false, point = false;
-    for (; i < len; ++i) {
-        if (isDigit(s[i]))
-            anyDigit = true;
-        else if (s[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!anyDigit) return false;
-    if (i == len) return true;
-    if (s[i] != 'E' && s[i] != 'e') return false;
-    ++i;
-    if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == len) return false;
-    for (; i < len; ++i) {
-        if (!isDigit(s[i])) return false;
-    }
-    return true;
-}
-
 double StrictTextToDouble(QStringView text)
 {
     const char16_t* s = text.utf16();

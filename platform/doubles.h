@@ -21,10 +21,6 @@ int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative);
 double LeadingNumber(QStringView text);
 // The whole text must be a number (blanks around allowed); else throws InvalidText.
 double StrictTextToDouble(QStringView text);
-// True when StrictTextToDouble takes the text's form: blanks or tabs around, a
-// sign, digits with at most one "." (one digit at least), then optionally "E"
-// or "e", a sign and digits. Says nothing of the range; reads nothing.
-bool IsNumberText(QStringView text);
 
 double CheckedAdd(double a, double b);
 double CheckedSubtract(double a, double b);

@@ -51,8 +51,6 @@ TEST(InputCleaners, CleanedTextsAreStable)
 {
     for (const QString& t : {u"-0.5"_s, u"1.0"_s, u"5."_s, u"12.5"_s, u"-"_s, u"0."_s})
         EXPECT_EQ(CleanNumberInput(t, kSigned), t) << t.toStdString();
-    for (const QString& t : {u"12°30′15.5″"_s, u"-12°3.0′"_s})
-        EXPECT_EQ(CleanDmsInput(t), t) << t.toStdString();
     for (const QString& t : {u"1, 2"_s, u"1.23, -45"_s, u"1,"_s})
         EXPECT_EQ(CleanNumberListInput(t, u"-0.123456789,"_s), t) << t.toStdString();
     for (const QString& t : {u"-5.000"_s, u"12.345"_s, u"0."_s, u"-0."_s})
@@ -77,22 +75,6 @@ TEST(InputCleaners, CleanScientificInput)
         EXPECT_EQ(CleanScientificInput(c.input, allowed), c.expected) << c.input.toStdString();
     // Without "E" among the allowed characters the exponent is dropped.
     EXPECT_EQ(CleanScientificInput(u"1e5"_s, kSigned), u"15"_s);
-}
-
-TEST(InputCleaners, CleanDmsInput)
-{
-    const Line cases[] = {
-        {u"12°30′15.5″"_s, u"12°30′15.5″"_s},
-        {u"°12"_s, u"12"_s},
-        {u"12′30°"_s, u"12′30"_s},
-        {u"12°30°"_s, u"12°30"_s},
-        {u"-1-2"_s, u"-12"_s},
-        {u"12°3.0′1.5″"_s, u"12°3.0′15″"_s},
-        {u"12″30′"_s, u"12″30"_s},
-        {u"ab"_s, u""_s},
-    };
-    for (const Line& c : cases)
-        EXPECT_EQ(CleanDmsInput(c.input), c.expected) << c.input.toStdString();
 }
 
 TEST(InputCleaners, CleanNumberListInput)
@@ -216,24 +198,3 @@ TEST(InputCleaners, MaskTakesNoMoreDigitsThanItsBoxKeeps)
             << c.input.toStdString() << " " << c.pattern.toStdString();
 }
 
-TEST(InputCleaners, NormaliseNumberList)
-{
-    const Line cases[] = {
-        {u"1,2,,3"_s, u"1, 2, 0, 3"_s},
-        {u"1.5, abc"_s, u"1.5, 0"_s},
-        {u"5"_s, u"5"_s},
-        {u""_s, u""_s},
-        {u"1,,"_s, u"1"_s},
-        {u"007,.50"_s, u"7, 0.5"_s},
-    };
-    for (const Line& c : cases)
-        EXPECT_EQ(NormaliseNumberList(c.input), c.expected) << c.input.toStdString();
-}
-
-TEST(InputCleaners, ToDecimalOrZero)
-{
-    EXPECT_EQ(ToDecimalOrZero(u"1.50"_s).toText(), u"1.5"_s);
-    EXPECT_TRUE(ToDecimalOrZero(u"1.50"_s).isDecimal());
-    EXPECT_EQ(ToDecimalOrZero(u"abc"_s).toText(), u"0"_s);
-    EXPECT_EQ(ToDecimalOrZero(u"1E40"_s).toText(), u"0"_s);
-}

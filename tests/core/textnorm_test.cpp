@@ -17,25 +17,6 @@ struct Line { QString input, expected; };
 
 } // namespace
 
-TEST(TextNormalisers, NumberTextValue)
-{
-    const Line cases[] = {
-        {u"１２，３４５．６"_s, u"12345.6"_s},
-        {u"±５"_s, u"-5"_s},
-        {u"5%"_s, u"5"_s},
-        {u"1e3"_s, u"1000"_s},
-        {u"abc"_s, u"0"_s},
-        {u""_s, u"0"_s},
-        {u"　 "_s, u"0"_s},
-        {u"1E999"_s, u"0"_s},
-        {u"﹣1,234。5"_s, u"-1234.5"_s},
-        {u"＋７ｅ２"_s, u"700"_s},
-        {u"0.1"_s, u"0.1"_s},
-    };
-    for (const Line& c : cases)
-        EXPECT_EQ(NumberTextValue(c.input), c.expected) << c.input.toStdString();
-}
-
 TEST(TextNormalisers, NormaliseNumberText)
 {
     const Line cases[] = {
@@ -52,33 +33,6 @@ TEST(TextNormalisers, NormaliseNumberText)
 }
 
 // A box or a cell holds one number or none; "" stands for none.
-TEST(TextNormalisers, OneNumberText)
-{
-    const Line cases[] = {
-        {u"656256.123"_s, u"656256.123"_s},
-        {u" -４０１６５２２。３４５ "_s, u"-4016522.345"_s},
-        {u"　1e3	"_s, u"1e3"_s},
-        {u"+5"_s, u"5"_s},
-        {u"0."_s, u"0."_s},
-        {u"656 256.123"_s, u""_s},
-        {u"１２，３４５"_s, u""_s},
-        {u"5620OO"_s, u""_s},
-        {u"12abc"_s, u""_s},
-        {u"1.2.3"_s, u""_s},
-        {u"5%"_s, u""_s},
-        {u"-"_s, u""_s},
-        {u"&H10"_s, u""_s},
-        {u"1E999"_s, u""_s},
-        {u""_s, u""_s},
-        {u"　 "_s, u""_s},
-    };
-    for (const Line& c : cases) {
-        EXPECT_EQ(OneNumberText(c.input).value_or(QString()), c.expected) << c.input.toStdString();
-        EXPECT_EQ(OneNumber(c.input).has_value(), !c.expected.isEmpty()) << c.input.toStdString();
-    }
-    EXPECT_EQ(OneNumber(u"－１２。５"_s), -12.5);
-}
-
 TEST(TextNormalisers, NormaliseFullWidthText)
 {
     const Line cases[] = {
