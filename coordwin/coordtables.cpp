@@ -5,7 +5,8 @@
 #include "core/angles.h"
 #include "geodesy/gauss.h"
 #include "geodesy/workarea.h"
-#include "platform/doubles.h"
+#include "core/typedreading.h"
+#include "platform/numbererror.h"
 
 namespace qy {
 namespace {
@@ -126,10 +127,17 @@ const QStringList& MeridianItems()
     return items;
 }
 
+double PackedMeridianOfItem(const QString& item)
+{
+    const qsizetype degree = item.indexOf(u'度');
+    const NumberReading r = ReadNumber(degree < 0 ? QStringView(item) : QStringView(item).left(degree));
+    return r.reads() ? r.value : 0;
+}
+
 double MeridianOfItem(const QString& item)
 {
     try {
-        return DecDmsToDegrees(CalcValue(LeadingNumber(item))).toDouble();
+        return DecDmsToDegrees(CalcValue(PackedMeridianOfItem(item))).toDouble();
     } catch (const NumberError&) {
         return 0;
     }

@@ -43,8 +43,12 @@ inline constexpr int DefaultMeridianItem = 29; // "117度 <6>"
 
 // The 108 items of every central-meridian list, in list order.
 const QStringList& MeridianItems();
-// The meridian of an item in signed decimal degrees: the leading number of the
-// text, a packed degree number ("70.30度" is 70°30′, 70.5). 0 for an empty text.
+// The number an item writes before "度": the meridian as a packed degree
+// number ("70.30度" is 70.30, that is 70°30′; "-3 度 <6>" is -3), as a work area
+// stores it. 0 for an empty text (no item chosen).
+double PackedMeridianOfItem(const QString& item);
+// The meridian of an item in signed decimal degrees: PackedMeridianOfItem
+// converted ("70.30度" is 70.5). 0 for an empty text.
 double MeridianOfItem(const QString& item);
 // Zone class of an item: 1 when it holds "." (a 1.5° meridian that is no 3°
 // one), else 6 when it holds "<6>" (a 6° meridian, also 3° and 1.5°), else 3.

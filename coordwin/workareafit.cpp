@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/angles.h"
+#include "core/typedreading.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/gauss.h"
 #include "platform/doubles.h"
@@ -410,6 +411,11 @@ PackedCentre WorkAreaCentre(const QString& sideACode, double meridian, double me
 QString PackedCentreText(const CalcValue& packed)
 {
     return FormatPackedAngle(packed, u"0.0000######");
+}
+
+double PackedCentreValue(const CalcValue& packed)
+{
+    return ReadNumber(PackedCentreText(packed)).value;
 }
 
 WorkAreaFit FitWorkArea(int count, const ControlPoints& points)

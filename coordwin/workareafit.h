@@ -136,6 +136,8 @@ PackedCentre WorkAreaCentre(const QString& sideACode, double meridian, double me
 // A centre coordinate as its box shows it: 4 to 10 decimals ("0.0000######"),
 // seconds and minutes that round to 60 carried (30.2959999999999 is 30.3000).
 QString PackedCentreText(const CalcValue& packed);
+// The number that text shows: the centre coordinate as a work area stores it.
+double PackedCentreValue(const CalcValue& packed);
 
 // The fit's arguments of the confidence: 100 m and 20 km.
 inline constexpr double ConfidenceMinimum = 100;

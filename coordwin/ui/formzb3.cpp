@@ -422,12 +422,13 @@ void FormZB3::FillWorkAreaCentre()
     ShowAreaCentre(mean.x, mean.y);
 }
 
-void FormZB3::ShowAreaCentre(double meanX, double meanY)
+PackedCentre FormZB3::ShowAreaCentre(double meanX, double meanY)
 {
     const double meridian = MeridianOfItem(ComboLeft->currentText());
     const PackedCentre centre = WorkAreaCentre(SideATypeCode, meridian, meanX, meanY);
     TextZxX->setText(PackedCentreText(centre.latitude));
     TextZxY->setText(PackedCentreText(centre.longitude));
+    return centre;
 }
 
 } // namespace qy

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <array>
 
+#include "coordwin/workareafit.h" // PackedCentre
 #include "geodesy/workarea.h"
 
 class QComboBox;
@@ -111,7 +112,7 @@ private:
     int ChosenPointCount() const;
     void ShowParameterTexts(int count);
     // The centre of the side-A mean point in the centre boxes.
-    void ShowAreaCentre(double meanX, double meanY);
+    PackedCentre ShowAreaCentre(double meanX, double meanY);
 };
 
 } // namespace qy

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "coordwin/coordtables.h"
 #include "coordwin/ui/formzb3.h"
 #include "coordwin/workareafit.h"
 #include "coordwin/workareastore.h"
@@ -31,15 +32,6 @@ QString Fixed3(double v)
 QString Confidence(double v)
 {
     return QStringLiteral("信度：") + Fixed3(v);
-}
-
-double LeadingNumberOr0(const QString& text)
-{
-    try {
-        return LeadingNumber(text);
-    } catch (const NumberError&) {
-        return 0;
-    }
 }
 
 } // namespace
@@ -80,7 +72,7 @@ bool FormZB3::ShowWorkArea(const QString& name)
     for (int i = 0; i < 18; ++i)
         SetBoxText(PointBoxes[size_t(i)], Fixed3(p[WpX1A + i]));
     for (int item = 0; item < ComboLeft->count(); ++item) {
-        if (LeadingNumberOr0(ComboLeft->itemText(item)) == p[WpMeridian]) {
+        if (PackedMeridianOfItem(ComboLeft->itemText(item)) == p[WpMeridian]) {
             SetListIndex(ComboLeft, item);
             break;
         }
@@ -168,7 +160,7 @@ void FormZB3::Command计算保存_Click()
         sumX += p[WpX1A + 3 * point];
         sumY += p[WpY1A + 3 * point];
     }
-    ShowAreaCentre(sumX / count, sumY / count);
+    const PackedCentre centre = ShowAreaCentre(sumX / count, sumY / count);
 
     const WorkAreaFit fit = FitWorkArea(count, ControlPoints::FromRecord(w));
     for (const QString& message : fit.messages)
@@ -207,9 +199,10 @@ void FormZB3::Command计算保存_Click()
         ShowMessage(QStringLiteral("当前基准点数据的可信度为 ") + DoubleToText(fit.confidence)
                     + QStringLiteral(" ,可信度偏低、误差可能偏大，应引起注意！"));
 
-    q[WpMeridian] = LeadingNumberOr0(ComboLeft->currentText());
-    q[WpCentreY] = LeadingNumberOr0(TextZxY->text());
-    q[WpCentreX] = LeadingNumberOr0(TextZxX->text());
+    // The meridian chosen, and the centre as its boxes show it.
+    q[WpMeridian] = PackedMeridianOfItem(ComboLeft->currentText());
+    q[WpCentreY] = PackedCentreValue(centre.longitude);
+    q[WpCentreX] = PackedCentreValue(centre.latitude);
     w.WorkAreaNote = TrimBlanks(TextShuoMing->text());
     const QString savedName = TextQuYu->text();
     // The list takes a new name only once its row is stored.

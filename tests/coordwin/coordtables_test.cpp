@@ -32,20 +32,23 @@ TEST(CoordTables, MeridianItemsReadAsPackedDegreesWithTheirClass)
     struct Case {
         int index;
         const char* item;
+        double packed;
         double meridian;
         short zoneClass;
     };
     const Case cases[] = {
-        {0, "3 度 <6>", 3, 6},       {10, "60度", 60, 3},          {47, "177度 <6>", 177, 6},
-        {48, "70.30度", 70.5, 1},    {76, "154.30度", 154.5, 1},   {77, "00 度", 0, 3},
-        {78, "-3 度 <6>", -3, 6},    {107, "-177度 <6>", -177, 6},
+        {0, "3 度 <6>", 3, 3, 6},           {10, "60度", 60, 60, 3},          {47, "177度 <6>", 177, 177, 6},
+        {48, "70.30度", 70.3, 70.5, 1},     {76, "154.30度", 154.3, 154.5, 1}, {77, "00 度", 0, 0, 3},
+        {78, "-3 度 <6>", -3, -3, 6},       {107, "-177度 <6>", -177, -177, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(items.at(c.index), QString::fromUtf8(c.item)) << c.index;
+        EXPECT_EQ(PackedMeridianOfItem(items.at(c.index)), c.packed) << c.item;
         EXPECT_DOUBLE_EQ(MeridianOfItem(items.at(c.index)), c.meridian) << c.item;
         EXPECT_EQ(MeridianClass(items.at(c.index)), c.zoneClass) << c.item;
     }
     EXPECT_EQ(MeridianOfItem(QString()), 0.0) << "no item chosen";
+    EXPECT_EQ(PackedMeridianOfItem(QString()), 0.0) << "no item chosen";
 
     // Every item's class agrees with the zones its meridian is central to.
     for (const QString& item : items) {

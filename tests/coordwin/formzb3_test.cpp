@@ -179,6 +179,7 @@ TEST_F(WorkAreaWindowTest, FitsThreePointsSavesAndShowsTheRow)
                                                (528761.305 + 534012.660 + 537845.021) / 3);
     EXPECT_EQ(w->TextZxX->text(), PackedCentreText(centre.latitude));
     EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("中心X")).toDouble(), LeadingNumber(w->TextZxX->text()));
+    EXPECT_EQ(Stored(QStringLiteral("测区-三点"), QStringLiteral("中心Y")).toDouble(), LeadingNumber(w->TextZxY->text()));
     EXPECT_TRUE(w->TextZxX->text().startsWith(QStringLiteral("30.3"))) << qPrintable(w->TextZxX->text());
     EXPECT_TRUE(w->TextZxY->text().startsWith(QStringLiteral("114.20"))) << qPrintable(w->TextZxY->text());
 
