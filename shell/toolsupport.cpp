@@ -36,25 +36,6 @@ BusyPointer::~BusyPointer()
 
 namespace {
 
-// `box` is a text box or an editable list, `edit` its edit field.
-template <class Box>
-void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
-{
-    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then)] {
-        const QString text = edit->text();
-        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
-        if (masked != text) {
-            const int caret = edit->cursorPosition();
-            SetBoxText(box, masked); // runs this handler again on the masked text
-            edit->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
-                                                                       : qMin(caret, int(masked.size())));
-            return;
-        }
-        if (then)
-            then();
-    });
-}
-
 // True for what a mask puts behind the caret when it shapes a number being
 // typed: the point and zeros (".000"), or zeros ("00").
 bool MaskPadding(QStringView tail)
@@ -67,22 +48,16 @@ bool MaskPadding(QStringView tail)
     return true;
 }
 
-} // namespace
-
-void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
-                          std::function<void()> then)
-{
-    AttachMask(box, box, pattern, integerCharacters, std::move(then));
-}
-
-void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters, std::function<void()> then)
+// `box` is a text box or an editable list, `edit` its edit field.
+template <class Box>
+void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
 {
     // The point and zeros the mask last put behind the caret, while they stand
     // there untouched: typed characters go before them.
     auto padding = std::make_shared<QString>();
-    OnTextChange(box, [box, pattern, integerCharacters, then = std::move(then), padding] {
-        const QString text = box->text();
-        const int caret = box->cursorPosition();
+    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), padding] {
+        const QString text = edit->text();
+        const int caret = edit->cursorPosition();
         const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
             && caret <= text.size() - padding->size();
         if (!MaskTakesText(text, pattern, integerCharacters)) {
@@ -91,7 +66,7 @@ void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerChar
                 const QString typed = text.chopped(padding->size());
                 padding->clear();
                 SetBoxText(box, typed); // runs this handler again: kept
-                box->setCursorPosition(caret);
+                edit->setCursorPosition(caret);
                 return;
             }
             padding->clear();
@@ -102,9 +77,9 @@ void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerChar
         const QString masked = MaskNumberInput(text, pattern, integerCharacters);
         if (masked != text) {
             SetBoxText(box, masked); // runs this handler again on the masked text
-            box->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
-                                                                      : qMin(caret, int(masked.size())));
-            const QString tail = masked.mid(box->cursorPosition());
+            edit->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
+                                                                       : qMin(caret, int(masked.size())));
+            const QString tail = masked.mid(edit->cursorPosition());
             *padding = MaskPadding(tail) ? tail : QString();
             return;
         }
@@ -115,8 +90,15 @@ void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerChar
     });
 }
 
-void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
-                          std::function<void()> then)
+} // namespace
+
+void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters, std::function<void()> then)
+{
+    AttachMask(box, box, pattern, integerCharacters, std::move(then));
+}
+
+void AttachNumberBoxMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
+                         std::function<void()> then)
 {
     if (!editableCombo->isEditable())
         editableCombo->setEditable(true);

@@ -27,28 +27,25 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// A coordinate entry box: on every change of its text, by typing or by code, the
-// text is put through MaskNumberInput with the box's pattern and number of
-// integer characters; when that changes it, the masked text is written back
-// and the caret goes back where it was (at the end when the text now ends with
-// "."). `then` runs once for every change the mask lets stand (the write-back of
-// a masked text is itself such a change), so a window's own handling sees only
-// masked text.
-void AttachCoordinateMask(QLineEdit* box, const QString& pattern, int integerCharacters,
-                          std::function<void()> then = {});
-// As AttachCoordinateMask, for a box whose computation reads its text as one
-// number and refuses it by name otherwise: a text that the mask would not merely
-// shape (a blank inside, a letter, a second point: MaskTakesText) stays exactly
-// as typed instead of being cut down to another number. The point and zeros the
-// mask itself put behind the caret while the number was typed ("65" shown as
-// "65.000") are no part of it and go: "656 256.123" typed stays "656 256.123".
+// A number box: on every change of its text, by typing or by code, the text is
+// put through MaskNumberInput with the box's pattern and number of integer
+// characters; when that changes it, the masked text is written back and the
+// caret goes back where it was (at the end when the text now ends with ".").
+// A text that the mask would not merely shape (a blank inside, a letter, a
+// second point: MaskTakesText) stays exactly as typed instead of being cut down
+// to another number, for the computation to name; the point and zeros the mask
+// itself put behind the caret while the number was typed ("65" shown as
+// "65.000") are no part of it and go: "656 256.123" typed stays "656 256.123",
+// "117" and then "l" is "117l", not "117l.0000". `then` runs once for every
+// change the mask lets stand (the write-back of a masked text is itself such a
+// change), so a window's own handling sees only what the mask let stand.
 void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters,
                          std::function<void()> then = {});
 // The same for the edit field of an editable list (a meridian typed into the
 // meridian list): typing is masked; choosing a list entry is no change of the
 // text and is left to the list's click handler.
-void AttachCoordinateMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
-                          std::function<void()> then = {});
+void AttachNumberBoxMask(QComboBox* editableCombo, const QString& pattern, int integerCharacters,
+                         std::function<void()> then = {});
 
 // The window's help topic: F1 in the window, and a help button that calls
 // ShowHelpFile() without a topic, open the help document there.

@@ -104,7 +104,7 @@ QComboBox* AddMeridianEntry(QWidget* parent, const char* name, int left, int top
     c->setCompleter(nullptr);                    // typing completes nothing
     c->setInsertPolicy(QComboBox::NoInsert);     // a typed meridian joins no list
     c->setCurrentIndex(-1);
-    AttachCoordinateMask(c, MeridianEntryPattern, MeridianEntryDigits, [c, zoneLabel, typed = std::move(typed)] {
+    AttachNumberBoxMask(c, MeridianEntryPattern, MeridianEntryDigits, [c, zoneLabel, typed = std::move(typed)] {
         const TypedMeridian t = ReadTypedMeridian(c->currentText());
         if (t.text != c->currentText())
             SetBoxText(c, t.text); // "177.0000": masked as it stands, and read again

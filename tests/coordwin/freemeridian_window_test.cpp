@@ -292,6 +292,39 @@ TEST_F(FreeMeridianWindowTest, BoxesThatDoNotReadAreNamedKeptAndNothingIsConvert
     EXPECT_NEAR(offset[0][2].toDouble() - converted[0][2].toDouble(), 100000, 1e-6);
 }
 
+// Typing "117" shows "117.0000" with the caret after 117; an "l" typed next
+// once left "117l.0000", the mask's zeros joined to the user's text. The typo
+// stays as typed, without them, and the conversion names it.
+TEST_F(FreeMeridianWindowTest, TypoInTheMeridianStaysAsTypedAndIsNamed)
+{
+    const Rows converted = Convert(Points(w->FlexGrid1));
+    const Rows left = Points(w->FlexGrid1);
+    QLineEdit* edit = w->ComboLeft->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QStringLiteral("117"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117.0000"));
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    QTest::keyClicks(edit, QStringLiteral("l"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117l"));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+
+    host->messages.clear();
+    QTest::mouseClick(w->dcButJWD, Qt::LeftButton);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("下列输入框中的数据有误，没有转换：\r\n"
+                                                     "自由中央子午线“117l”不是一个数\r\n\r\n请修改后再转换。"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117l")) << "kept as typed";
+    EXPECT_EQ(Points(w->FlexGrid1), left);
+    EXPECT_EQ(Points(w->FlexGrid2), converted) << "nothing converted";
+
+    // The typo taken out again, the meridian reads.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117.0000"));
+    EXPECT_EQ(w->CentralMeridian, 117.0);
+}
+
 TEST_F(FreeMeridianWindowTest, LeftGridSystemNameChoosesTheType)
 {
     LoadFile(host.host, w->FlexGrid1,

@@ -105,11 +105,11 @@ TEST(Navigation, WindowsReplaceEachOtherOneDeep)
     EXPECT_FALSE(TakeReplacement());
 }
 
-TEST(CoordinateMask, EveryChangeIsMaskedAndTheCaretKept)
+TEST(NumberBoxMask, EveryChangeIsMaskedAndTheCaretKept)
 {
     QLineEdit box;
     QStringList seen;
-    AttachCoordinateMask(&box, QStringLiteral("0000000.000"), 7, [&] { seen << box.text(); });
+    AttachNumberBoxMask(&box, QStringLiteral("0000000.000"), 7, [&] { seen << box.text(); });
     box.setText(QStringLiteral("４４１２３４５。６７８９"));
     EXPECT_EQ(box.text(), QStringLiteral("4412345.678"));
     box.setText(QStringLiteral("12"));
