@@ -37,7 +37,7 @@ std::vector<UnreadRow> UnreadGridRows(const std::vector<GridRow>& points, const 
         u.id = TrimBlanks(points[r][0]);
         u.cell = FirstFaultyCell(g, xFirst);
         u.reading = CellOf(g, u.cell);
-        u.text = points[r][u.cell == GridCell::X ? xc : u.cell == GridCell::Y ? yc : 3];
+        u.text = points[r][u.cell == GridCell::X || u.cell == GridCell::XY ? xc : u.cell == GridCell::Y ? yc : 3];
         rows.push_back(std::move(u));
     }
     return rows;
@@ -58,8 +58,11 @@ QString UnreadRowLines(const std::vector<UnreadRow>& rows, short form, int most)
             lines << QStringLiteral("……（共 %1 行）").arg(rows.size());
             break;
         }
-        lines << RowName(u.row, u.id) + QStringLiteral("：") + CellName(u.cell) + QStringLiteral("“") + u.text
-                     + QStringLiteral("”") + CellFaultWords(u.reading, form);
+        if (u.reading.verdict == CellVerdict::Missing)
+            lines << RowName(u.row, u.id) + QStringLiteral("：") + MissingCoordinateWords(u.cell);
+        else
+            lines << RowName(u.row, u.id) + QStringLiteral("：") + CellName(u.cell) + QStringLiteral("“") + u.text
+                         + QStringLiteral("”") + CellFaultWords(u.reading, form);
     }
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -71,13 +74,20 @@ QString FormKindName(short form)
 
 QString UnreadRowsMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form)
 {
+    const auto missing = std::count_if(rows.begin(), rows.end(), [](const UnreadRow& u) {
+        return u.reading.verdict == CellVerdict::Missing;
+    });
+    const QString why = missing == 0 ? QStringLiteral("不能按该网格的数据类型（%1）读取").arg(FormKindName(form))
+        : missing == qsizetype(rows.size())
+        ? QStringLiteral("缺少坐标")
+        : QStringLiteral("不能按该网格的数据类型（%1）读取或缺少坐标").arg(FormKindName(form));
     return GridName(leftGrid)
-        + QStringLiteral("中有 %1 行数据不能按该网格的数据类型（%2）读取，这些行保留原文、没有转换，"
-                         "结果中这些行的备注栏注明了原因：")
+        + QStringLiteral("中有 %1 行数据%2，这些行保留原文、没有转换，结果中这些行的备注栏注明了原因：")
               .arg(rows.size())
-              .arg(FormKindName(form))
+              .arg(why)
         + QStringLiteral("\r\n\r\n") + UnreadRowLines(rows, form) + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("请修改这些数据，或检查网格的数据类型后再转换。");
+        + (missing == qsizetype(rows.size()) ? QStringLiteral("请补全这些行的坐标，或删去这些行后再转换。")
+                                             : QStringLiteral("请修改这些数据，或检查网格的数据类型后再转换。"));
 }
 
 QString RowsNotReadingMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form)

@@ -8,7 +8,9 @@
 // 4391819.316 under 经纬度; and a typed text may be no number or no angle at
 // all (117°4514″, 656 256.123, 12m). Such a cell is kept exactly as it stands;
 // a conversion leaves its row out, writes a short note on its row of the
-// result instead of coordinates, and names the rows in one message.
+// result instead of coordinates, and names the rows in one message. A row
+// that holds only one coordinate, or only a height, is left out and named the
+// same way ("?缺Y", "没有 Y 坐标").
 #include <QString>
 #include <vector>
 
@@ -33,11 +35,12 @@ std::vector<UnreadRow> UnreadGridRows(const std::vector<GridRow>& points, const 
 // A row named in a message: "第 3 行（D03）", or "第 3 行" when it has no ID.
 QString RowName(int row, const QString& id);
 // One line per row, at most `most` (then "……"):
-// "第 3 行（D03）：Y“117°4514″”的分或秒不小于 60".
+// "第 3 行（D03）：Y“117°4514″”的分或秒不小于 60", "第 4 行（D04）：没有 Y 坐标".
 QString UnreadRowLines(const std::vector<UnreadRow>& rows, short form, int most = 5);
 // The name of a form's kind: "平面公里网" or "经纬度".
 QString FormKindName(short form);
-// After a conversion: these rows of the left (or right) grid were left out.
+// After a conversion: these rows of the left (or right) grid were left out,
+// because a cell does not read or a coordinate is missing.
 QString UnreadRowsMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form);
 // After a change of data type, or when a grid's content was replaced: these
 // rows do not read as its data type.

@@ -22,8 +22,8 @@ std::vector<ZonedPoint> GridCoordinatePoints(const std::vector<GridRow>& rows,
     const size_t last = std::min(rows.size(), readings.size());
     for (size_t r = 0; r < last; ++r) {
         const GridRowReading& g = readings[r];
-        if (!g.reads() || !g.y.reads())
-            continue;
+        if (!g.reads() || !g.x.reads() || !g.y.reads())
+            continue; // a row without both coordinates is not converted
         points.push_back({int(r) + 1, TrimBlanks(rows[r][0]), g.y.value});
     }
     return points;
@@ -55,7 +55,9 @@ void UnreadRows::Locate()
         u.id = GridNumIds[i];
         u.cell = FirstFaultyCell(p.cells, xFirst);
         u.reading = CellOf(p.cells, u.cell);
-        u.text = u.cell == GridCell::X ? GridXTexts[i] : u.cell == GridCell::Y ? GridYTexts[i] : GridHTexts[i];
+        u.text = u.cell == GridCell::X || u.cell == GridCell::XY ? GridXTexts[i]
+            : u.cell == GridCell::Y                           ? GridYTexts[i]
+                                                              : GridHTexts[i];
         rows_.push_back(std::move(u));
         index_.push_back(int(i));
     }

@@ -269,8 +269,22 @@ QString WriteAngleDegrees(double degrees, short form, double* written)
     return WriteParts(a, form);
 }
 
+void MarkMissingCoordinates(GridRowReading& row)
+{
+    if (row.x.empty() && row.y.empty() && row.h.empty())
+        return; // no point: an empty row, or only an ID or a note
+    for (GridCellReading* c : {&row.x, &row.y}) {
+        if (c->empty()) {
+            *c = GridCellReading{};
+            c->verdict = CellVerdict::Missing;
+        }
+    }
+}
+
 GridCell FirstFaultyCell(const GridRowReading& row, bool xFirst)
 {
+    if (row.x.verdict == CellVerdict::Missing && row.y.verdict == CellVerdict::Missing)
+        return GridCell::XY;
     const GridCell first = xFirst ? GridCell::X : GridCell::Y;
     const GridCell second = xFirst ? GridCell::Y : GridCell::X;
     if (CellOf(row, first).faulty())
@@ -285,7 +299,8 @@ GridCell FirstFaultyCell(const GridRowReading& row, bool xFirst)
 const GridCellReading& CellOf(const GridRowReading& row, GridCell cell)
 {
     switch (cell) {
-    case GridCell::X: return row.x;
+    case GridCell::X:
+    case GridCell::XY: return row.x;
     case GridCell::Y: return row.y;
     default: return row.h;
     }
@@ -297,6 +312,10 @@ QString CellFaultNote(GridCell cell, const GridCellReading& reading, short form)
                                                 : cell == GridCell::Y ? QStringLiteral("Y")
                                                                       : QStringLiteral("H"));
     switch (reading.verdict) {
+    case CellVerdict::Missing:
+        return QStringLiteral("?缺") + (cell == GridCell::XY ? QStringLiteral("XY")
+                                        : cell == GridCell::Y ? QStringLiteral("Y")
+                                                              : QStringLiteral("X"));
     case CellVerdict::OtherKind:
         return name + (form >= 1 && form <= 4 ? QStringLiteral("非经纬度") : QStringLiteral("是经纬度"));
     case CellVerdict::NotNumber:
@@ -331,6 +350,15 @@ QString CellFaultWords(const GridCellReading& reading, short form)
         return AngleFaultWords(reading.angle);
     default:
         return {};
+    }
+}
+
+QString MissingCoordinateWords(GridCell cell)
+{
+    switch (cell) {
+    case GridCell::X: return QStringLiteral("没有 X 坐标");
+    case GridCell::Y: return QStringLiteral("没有 Y 坐标");
+    default: return QStringLiteral("没有 X、Y 坐标");
     }
 }
 

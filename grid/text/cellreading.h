@@ -30,6 +30,7 @@ enum class CellVerdict : unsigned char {
     OtherKind, // a coordinate of the other kind (see above)
     NotNumber, // no number: `number` says why
     NotAngle,  // no angle: `angle` says why
+    Missing,   // a coordinate left empty in a row that holds a point (MarkMissingCoordinates)
 };
 
 struct GridCellReading {
@@ -72,17 +73,28 @@ struct GridRowReading {
     bool reads() const { return !x.faulty() && !y.faulty() && !h.faulty(); }
 };
 
+// A row that holds a point (a coordinate or a height) but leaves a coordinate
+// cell empty cannot be converted: that cell becomes Missing. A conversion marks
+// its rows so (GridTextToNumbers); a check of the cells against the grid's data
+// type does not.
+void MarkMissingCoordinates(GridRowReading& row);
+
 // Which cell of a row that does not read is named first: the coordinates in
-// the order of the grid's columns, then the height.
-enum class GridCell : unsigned char { None, X, Y, H };
+// the order of the grid's columns, then the height; XY when both coordinates
+// are missing (a row with only a height).
+enum class GridCell : unsigned char { None, X, Y, H, XY };
 GridCell FirstFaultyCell(const GridRowReading& row, bool xFirst);
 const GridCellReading& CellOf(const GridRowReading& row, GridCell cell);
 
 // The short note of the fifth column for a cell that does not read ("?X不是数",
-// "?Y分秒≥60", "?X是经纬度", "?H有空格" ...).
+// "?Y分秒≥60", "?X是经纬度", "?H有空格" ...), or for missing coordinates
+// ("?缺Y", "?缺X", "?缺XY").
 QString CellFaultNote(GridCell cell, const GridCellReading& reading, short form);
 // What follows a quoted cell text in a message ("…“117°4514″”的分或秒不小于 60").
 QString CellFaultWords(const GridCellReading& reading, short form);
+// What a message says of missing coordinates: "没有 Y 坐标", "没有 X 坐标",
+// "没有 X、Y 坐标".
+QString MissingCoordinateWords(GridCell cell);
 
 // --- angle writing shared with the shared point arrays (grid/text/gridtext.h) ---
 // The text of signed decimal degrees in angle form 1..4 (FormatAngleValue).

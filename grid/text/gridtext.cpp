@@ -172,7 +172,9 @@ QString GridTextToNumbers(short form)
     const bool reads = plane || angles;
 
     // Compaction: rows with both coordinates, and rows holding a text that
-    // does not read (they keep their place, to be noted), close up from the top.
+    // does not read or a point without both coordinates (they keep their
+    // place, to be noted), close up from the top; a row without a coordinate
+    // or a height (empty, or only an ID or a note) is passed over.
     std::vector<GridPointReading> readings;
     readings.reserve(size_t(GridRowCount) + 1);
     readings.emplace_back();
@@ -183,8 +185,10 @@ QString GridTextToNumbers(short form)
         const bool both = IsPresent(GridXTexts[i]) && IsPresent(GridYTexts[i]);
         GridPointReading p;
         bool fromKept = false;
-        if (reads)
+        if (reads) {
             p = ReadArrayRow(i, readForm, true, fromKept);
+            MarkMissingCoordinates(p.cells);
+        }
         if (!both && p.cells.reads())
             continue;
         ++kept;

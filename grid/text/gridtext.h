@@ -48,10 +48,13 @@ struct GridPointReading {
 };
 extern std::vector<GridPointReading> GridNumReadings;
 
-// Keeps the rows with both coordinates, and the rows holding a coordinate or a
-// height that does not read (cellreading.h), gives each an ID, rewrites the
-// texts that read in `form`, fills the numeric arrays and GridNumReadings. A
-// text that does not read stays as it is, with the number 0: its row must be
+// Keeps the rows with both coordinates, the rows holding a coordinate or a
+// height that does not read (cellreading.h), and the rows holding a point
+// without both coordinates (only X, only Y, only a height: the empty ones are
+// Missing, MarkMissingCoordinates); passes over the rows without a coordinate
+// or a height. Gives each row kept an ID, rewrites the texts that read in
+// `form`, fills the numeric arrays and GridNumReadings. A text that does not
+// read, or a missing one, stays as it is, with the number 0: its row must be
 // left out of a computation (GridNumReadings says which). Always returns an
 // empty text.
 QString GridTextToNumbers(short form);

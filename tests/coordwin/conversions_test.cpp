@@ -107,7 +107,7 @@ TEST_F(GridWindowTest, EmptySourceGivesAnEmptyTargetWithItsNameAndForm)
     SetListIndex(w->Combo4, TypeWGSS);
     SetOption(w->OptionA[1], true);
     test::ChooseForm(w->FlexGrid2, 4);
-    Fill(w->FlexGrid1, {{"ID only"}, {"P", "", "4391819.315"}});
+    Fill(w->FlexGrid1, {{"ID only"}, {"", "", "", "", "a note only"}});
     Fill(w->FlexGrid2, {{"X1", "1", "2", "3", "stale"}});
     w->dcButJiSuan1->click();
     EXPECT_TRUE(Points(w->FlexGrid2).isEmpty());

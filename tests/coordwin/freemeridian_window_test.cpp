@@ -325,6 +325,27 @@ TEST_F(FreeMeridianWindowTest, TypoInTheMeridianStaysAsTypedAndIsNamed)
     EXPECT_EQ(w->CentralMeridian, 117.0);
 }
 
+// The free meridian window converts with the same grid: a row with a
+// longitude and no latitude is kept, noted and named, not dropped.
+TEST_F(FreeMeridianWindowTest, ARowWithoutBothCoordinatesIsKeptNotedAndNamed)
+{
+    test::TypeRow(w->FlexGrid1, 3, {QStringLiteral("P3"), QStringLiteral("117°45′14\"")});
+    host->messages.clear();
+    w->dcButJWD->click();
+    EXPECT_EQ(Points(w->FlexGrid1),
+              (Rows{{"D01", "117°45′14.12340\"", "39°39′26.00000\"", "23.441", ""},
+                    {"D02", "117°48′18.34560\"", "39°39′26.78630\"", "19.838", ""},
+                    {"P3", "117°45′14.00000\"", "", "", ""}}));
+    EXPECT_EQ(Points(w->FlexGrid2), (Rows{{"D01", "00564702.598", "4391819.315", "23.441", ""},
+                                          {"D02", "00569094.147", "4391881.701", "19.838", ""},
+                                          {"P3", "", "", "", "?缺X"}}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("左侧网格中有 1 行数据缺少坐标，这些行保留原文、没有转换，结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 3 行（P3）：没有 X 坐标\r\n\r\n"
+                             "请补全这些行的坐标，或删去这些行后再转换。"));
+}
+
 TEST_F(FreeMeridianWindowTest, LeftGridSystemNameChoosesTheType)
 {
     LoadFile(host.host, w->FlexGrid1,

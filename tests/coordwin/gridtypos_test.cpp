@@ -217,3 +217,62 @@ TEST_F(GridWindowTest, ResultsOfAnotherModeAreSaidOnlyOfResults)
     EXPECT_EQ(w->ChosenOption(), int(GridToGrid));
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
+
+// A row with an X and no Y, a Y and no X, or only a height, was once dropped
+// from the conversion without a word. It stays as typed, its row of the result
+// holds its ID and a note, and it is named with the rows that do not read; a
+// row with only an ID or only a note is passed over.
+TEST_F(GridWindowTest, ARowWithoutBothCoordinatesIsKeptNotedAndNamed)
+{
+    SetOption(w->OptionA[GridToLatLong], true);
+    host->messages.clear();
+    FlexGrid* g = w->FlexGrid1;
+    Fill(g, {});
+    TypeRow(g, 1, {QStringLiteral("P1"), QStringLiteral("564702.598"), QStringLiteral("4391819.315")});
+    TypeRow(g, 2, {QStringLiteral("P2"), QString(), QStringLiteral("4391819.315")});
+    TypeRow(g, 3, {QStringLiteral("P3"), QStringLiteral("564702.598"), QString(), QStringLiteral("12")});
+    TypeRow(g, 4, {QStringLiteral("P4"), QString(), QString(), QStringLiteral("23.441")});
+    TypeRow(g, 5, {QStringLiteral("P5"), QStringLiteral("656 256.123"), QStringLiteral("4391819.315")});
+    TypeRow(g, 6, {QStringLiteral("P6")});
+    TypeRow(g, 7, {QString(), QString(), QString(), QString(), QStringLiteral("备注")});
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    w->dcButJiSuan1->click();
+    EXPECT_EQ(Points(g), (Rows{{"P1", "00564702.598", "4391819.315", "", ""},
+                               {"P2", "", "4391819.315", "", ""},
+                               {"P3", "00564702.598", "", "12.000", ""},
+                               {"P4", "", "", "23.441", ""},
+                               {"P5", "656 256.123", "4391819.315", "", ""},
+                               {"P6", "", "", "", ""},
+                               {"D007", "", "", "", "备注"}}))
+        << "kept as typed";
+    const Rows right = Points(w->FlexGrid2);
+    ASSERT_EQ(right.size(), 5);
+    EXPECT_EQ(right[0], (QStringList{"P1", "117°45′14.12340\"", "39°39′25.99998\"", "", ""}));
+    EXPECT_EQ(right[1], (QStringList{"P2", "", "", "", "?缺Y"}));
+    EXPECT_EQ(right[2], (QStringList{"P3", "", "", "", "?缺X"}));
+    EXPECT_EQ(right[3], (QStringList{"P4", "", "", "", "?缺XY"}));
+    EXPECT_EQ(right[4], (QStringList{"P5", "", "", "", "?Y有空格"}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("左侧网格中有 4 行数据不能按该网格的数据类型（平面公里网）读取或缺少坐标，"
+                             "这些行保留原文、没有转换，结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 2 行（P2）：没有 Y 坐标\r\n"
+                             "第 3 行（P3）：没有 X 坐标\r\n"
+                             "第 4 行（P4）：没有 X、Y 坐标\r\n"
+                             "第 5 行（P5）：Y“656 256.123”中间有空格，不是一个数")
+                  + kLeftOutEnd);
+
+    // The typo mended, only the rows that lack a coordinate are named.
+    TypeRow(g, 5, {QStringLiteral("P5"), QStringLiteral("564702.598")});
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    EXPECT_EQ(Points(w->FlexGrid2).value(4).value(4), QString());
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("左侧网格中有 3 行数据缺少坐标，这些行保留原文、没有转换，结果中这些行的备注栏注明了原因：\r\n\r\n"
+                             "第 2 行（P2）：没有 Y 坐标\r\n"
+                             "第 3 行（P3）：没有 X 坐标\r\n"
+                             "第 4 行（P4）：没有 X、Y 坐标\r\n\r\n"
+                             "请补全这些行的坐标，或删去这些行后再转换。"));
+}

@@ -132,3 +132,39 @@ TEST_F(CellReadingTest, TheValueIsThatOfTheWrittenText)
     EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"39.5", 4), 0, true), QString());
     EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"39.5", 0), 1, true), QString());
 }
+
+// A row that holds a point but not both coordinates: the empty coordinate is
+// missing, named first in the order of the columns (both at once for a row
+// with only a height); a row without a point has nothing missing.
+TEST_F(CellReadingTest, MissingCoordinatesOfARow)
+{
+    struct Case {
+        const char16_t *x, *y, *h;
+        bool xFirst;
+        GridCell named;
+        const char16_t* note;  // empty: the row reads
+        const char16_t* words;
+    };
+    const Case cases[] = {
+        {u"4391819.315", u"", u"", true, GridCell::Y, u"?缺Y", u"没有 Y 坐标"},
+        {u"", u"564702.598", u"23.441", true, GridCell::X, u"?缺X", u"没有 X 坐标"},
+        {u"", u"", u"23.441", false, GridCell::XY, u"?缺XY", u"没有 X、Y 坐标"},
+        {u"", u"abc", u"", false, GridCell::Y, u"?Y不是数", u""}, // the typo in the first column first
+        {u"4391819.315", u"564702.598", u"", true, GridCell::None, u"", u""},
+        {u"", u"", u"", true, GridCell::None, u"", u""},
+    };
+    for (const Case& c : cases) {
+        GridRowReading row{ReadGridCoordinate(c.x, 0), ReadGridCoordinate(c.y, 0), ReadGridHeight(c.h)};
+        MarkMissingCoordinates(row);
+        const QString what = QString::fromUtf16(c.x) + u'|' + QString::fromUtf16(c.y) + u'|' + QString::fromUtf16(c.h);
+        const GridCell named = FirstFaultyCell(row, c.xFirst);
+        EXPECT_EQ(named, c.named) << qPrintable(what);
+        EXPECT_EQ(row.reads(), named == GridCell::None) << qPrintable(what);
+        if (named == GridCell::None)
+            continue;
+        EXPECT_EQ(CellFaultNote(named, CellOf(row, named), 0), QString::fromUtf16(c.note)) << qPrintable(what);
+        if (CellOf(row, named).verdict == CellVerdict::Missing) {
+            EXPECT_EQ(MissingCoordinateWords(named), QString::fromUtf16(c.words)) << qPrintable(what);
+        }
+    }
+}

@@ -97,37 +97,55 @@ TEST_F(GridTextTest, GridTextToNumbersCompactsAndNamesRows)
 {
     SetRows({
         {QString(), QStringLiteral("4429727.1236"), QStringLiteral("20542697.738"), QStringLiteral("56"), QStringLiteral(" a ")},
-        {QStringLiteral("X9"), QString(), QStringLiteral("20542697.738"), QString(), QStringLiteral("gone")},
+        {QStringLiteral("X9"), QString(), QStringLiteral("20542697.738"), QString(), QStringLiteral("kept")},
         {QStringLiteral("P2"), QStringLiteral("abc"), QStringLiteral("1"), QString(), QString()},
+        {QStringLiteral("ID"), QString(), QString(), QString(), QString()},
         {QString(), QStringLiteral("765.4"), QStringLiteral("-5.5"), QStringLiteral("0.0004"), QString()},
+        {QString(), QString(), QString(), QString(), QStringLiteral("note")},
         {QStringLiteral("P5"), QString(), QString(), QStringLiteral("12m"), QString()},
         {QStringLiteral("P6"), QString(), QString(), QStringLiteral("7"), QString()},
+        {QStringLiteral("P7"), QStringLiteral("4429727.1236"), QString(), QString(), QString()},
     });
     GridTextToNumbers(0);
-    ASSERT_EQ(GridRowCount, 4);
+    ASSERT_EQ(GridRowCount, 7);
     EXPECT_EQ(GridIds[1], QStringLiteral("D001"));
-    EXPECT_EQ(GridIds[2], QStringLiteral("P2"));
-    EXPECT_EQ(GridIds[3], QStringLiteral("D003"));
+    EXPECT_EQ(GridIds[2], QStringLiteral("X9"));
+    EXPECT_EQ(GridIds[3], QStringLiteral("P2"));
+    EXPECT_EQ(GridIds[4], QStringLiteral("D004"));
     EXPECT_EQ(GridXTexts[1], QStringLiteral("4429727.124"));
     EXPECT_EQ(GridNumX[1], 4429727.124) << "the value of the text written";
     EXPECT_EQ(GridYTexts[1], QStringLiteral("20542697.738"));
     EXPECT_EQ(GridHTexts[1], QStringLiteral("56.000"));
     EXPECT_EQ(GridNumRemarks[1], QStringLiteral("a"));
     // A text that does not read stays as it is, with 0, and its row says so.
-    EXPECT_EQ(GridXTexts[2], QStringLiteral("abc"));
-    EXPECT_EQ(GridNumX[2], 0.0);
-    EXPECT_EQ(GridYTexts[2], QStringLiteral("00000001.000"));
-    EXPECT_EQ(GridHTexts[2], QStringLiteral("0.000"));
-    ASSERT_EQ(GridNumReadings.size(), 5u);
+    EXPECT_EQ(GridXTexts[3], QStringLiteral("abc"));
+    EXPECT_EQ(GridNumX[3], 0.0);
+    EXPECT_EQ(GridYTexts[3], QStringLiteral("00000001.000"));
+    EXPECT_EQ(GridHTexts[3], QStringLiteral("0.000"));
+    ASSERT_EQ(GridNumReadings.size(), 8u);
     EXPECT_TRUE(GridNumReadings[1].cells.reads());
-    EXPECT_EQ(GridNumReadings[2].cells.x.verdict, CellVerdict::NotNumber);
-    EXPECT_EQ(GridXTexts[3], QStringLiteral("0000765.400"));
-    EXPECT_EQ(GridYTexts[3], QStringLiteral("-00000005.500"));
-    // A row without coordinates goes, unless it holds a text that does not read.
-    EXPECT_EQ(GridIds[4], QStringLiteral("P5"));
-    EXPECT_EQ(GridHTexts[4], QStringLiteral("12m"));
-    EXPECT_EQ(GridNumReadings[4].cells.h.verdict, CellVerdict::NotNumber);
-    EXPECT_EQ(GridNumIds.size(), 5u);
+    EXPECT_EQ(GridNumReadings[3].cells.x.verdict, CellVerdict::NotNumber);
+    EXPECT_EQ(GridXTexts[4], QStringLiteral("0000765.400"));
+    EXPECT_EQ(GridYTexts[4], QStringLiteral("-00000005.500"));
+    // A row with one coordinate, or only a height, stays to be noted: the
+    // coordinate it lacks is missing.
+    EXPECT_EQ(GridXTexts[2], QString());
+    EXPECT_EQ(GridYTexts[2], QStringLiteral("20542697.738"));
+    EXPECT_EQ(GridNumRemarks[2], QStringLiteral("kept"));
+    EXPECT_EQ(GridNumReadings[2].cells.x.verdict, CellVerdict::Missing);
+    EXPECT_TRUE(GridNumReadings[2].cells.y.reads());
+    EXPECT_EQ(GridIds[5], QStringLiteral("P5"));
+    EXPECT_EQ(GridHTexts[5], QStringLiteral("12m"));
+    EXPECT_EQ(GridNumReadings[5].cells.h.verdict, CellVerdict::NotNumber);
+    EXPECT_EQ(GridIds[6], QStringLiteral("P6"));
+    EXPECT_EQ(GridHTexts[6], QStringLiteral("7.000"));
+    EXPECT_EQ(GridNumReadings[6].cells.x.verdict, CellVerdict::Missing);
+    EXPECT_EQ(GridNumReadings[6].cells.y.verdict, CellVerdict::Missing);
+    EXPECT_EQ(GridIds[7], QStringLiteral("P7"));
+    EXPECT_EQ(GridNumReadings[7].cells.y.verdict, CellVerdict::Missing);
+    EXPECT_EQ(GridNumX[7], 4429727.124);
+    // A row with only an ID or only a note is passed over.
+    EXPECT_EQ(GridNumIds.size(), 8u);
     EXPECT_EQ(GridXTexts[0], QStringLiteral("X")); // headers stay
 }
 
@@ -157,7 +175,7 @@ TEST_F(GridTextTest, GridTextToNumbersKeepsAtMost999Rows)
 
 TEST_F(GridTextTest, GridTextToNumbersWithoutRowsLeavesArrays)
 {
-    SetRows({{QStringLiteral("P"), QString(), QStringLiteral("1"), QString(), QString()}});
+    SetRows({{QStringLiteral("P"), QString(), QString(), QString(), QStringLiteral("note")}});
     GridTextToNumbers(0);
     EXPECT_EQ(GridRowCount, 0);
     EXPECT_EQ(GridIds[0], QStringLiteral("Id"));
