@@ -621,14 +621,15 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo, missing) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
 // kept: then converted; editor: then the cell editor opened and left on every
 // cell of a kept row and converted again; refused: an area on 114° under
 // six-degree zones; zone: a Y numbered for 120° under an area on 117°; typo:
 // angles typed with a mark missing or a second point, converted within one
-// system. The window stays open until closed.
+// system; missing: a row with a longitude only, a typo and a row with only a
+// height, converted. The window stays open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -643,6 +644,12 @@ TEST_F(PairModeTest, DISABLED_Look)
                       {QStringLiteral("D04"), QStringLiteral("117°45′14.1.2″"), QStringLiteral("39°39′26″"),
                        QStringLiteral("1O.838")});
         test::TypeRow(grid->FlexGrid1, 5, {QStringLiteral("D05"), QStringLiteral("117°45′14″"), QStringLiteral("39°3926″")});
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("missing")) {
+        test::TypeRow(grid->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("117°45′14″")});
+        test::TypeRow(grid->FlexGrid1, 4, {QStringLiteral("D04"), QStringLiteral("117°4514″"), QStringLiteral("39°39′26″")});
+        test::TypeRow(grid->FlexGrid1, 5, {QStringLiteral("D05"), QString(), QString(), QStringLiteral("23.441")});
         host->messages.clear();
         grid->dcButJiSuan1->click();
     } else if (look == QStringLiteral("zone")) {
