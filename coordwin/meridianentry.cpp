@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "coordwin/coordtables.h"
-#include "core/angles.h"
 #include "core/typedreading.h"
-#include "platform/numbererror.h"
 
 namespace qy {
 
@@ -13,39 +11,33 @@ namespace {
 
 constexpr double kLimit = 177;
 
-// The number of a typed meridian, or why it is none: the box's words.
-struct PackedNumber {
-    double value = 0; // packed degrees, as typed (not yet held within ±177)
+// A typed meridian in decimal degrees, or why it is none: the box's words.
+struct TypedAngle {
+    double degrees = 0; // as typed, not yet held within ±177
     QString words;
 };
 
-PackedNumber ReadPackedNumber(const QString& text)
+TypedAngle ReadMeridianText(const QString& text)
 {
-    PackedNumber p;
-    const NumberReading r = ReadNumber(text);
-    NumberBox takes;
-    takes.exponent = false;
-    takes.integerDigits = MeridianEntryDigits;
-    p.words = NumberBoxRefusal(r, takes);
-    if (!p.words.isEmpty())
-        return p;
-    // Minutes and seconds of a packed angle are below 60: 117.7000 is no meridian.
-    const AngleReading a = ReadAngle(r.plain(), AngleNotation::Packed);
+    TypedAngle t;
+    if (!HoldsAngleMarks(text)) {
+        // A plain number: one the box takes (no exponent, three integer digits).
+        NumberBox takes;
+        takes.exponent = false;
+        takes.integerDigits = MeridianEntryDigits;
+        t.words = NumberBoxRefusal(ReadNumber(text), takes);
+        if (!t.words.isEmpty())
+            return t;
+    }
+    // Packed degrees (minutes and seconds below 60: 117.7000 is no meridian),
+    // or an angle written with its marks or colons.
+    const AngleReading a = ReadAngle(text, AngleNotation::Packed);
     if (!a.reads()) {
-        p.words = AngleFaultWords(a.fault);
-        return p;
+        t.words = AngleFaultWords(a.fault);
+        return t;
     }
-    p.value = r.value;
-    return p;
-}
-
-double DecimalDegrees(double packed)
-{
-    try {
-        return DecDmsToDegrees(CalcValue(packed)).toDouble();
-    } catch (const NumberError&) {
-        return 0;
-    }
+    t.degrees = a.value();
+    return t;
 }
 
 } // namespace
@@ -57,20 +49,20 @@ MeridianEntryReading ReadMeridianEntry(const QString& text)
         m.meridian = MeridianOfItem(text);
         return m;
     }
-    const PackedNumber p = ReadPackedNumber(text);
-    m.words = p.words;
+    const TypedAngle t = ReadMeridianText(text);
+    m.words = t.words;
     if (m.reads())
-        m.meridian = DecimalDegrees(std::clamp(p.value, -kLimit, kLimit));
+        m.meridian = std::clamp(t.degrees, -kLimit, kLimit);
     return m;
 }
 
 TypedMeridian ReadTypedMeridian(const QString& maskedText)
 {
     TypedMeridian typed{maskedText, 0};
-    const PackedNumber p = ReadPackedNumber(maskedText);
-    if (!p.words.isEmpty())
+    const TypedAngle t = ReadMeridianText(maskedText);
+    if (!t.words.isEmpty())
         return typed; // kept as typed: the conversion names it
-    double v = p.value;
+    double v = t.degrees;
     if (v > kLimit) {
         typed.text = QStringLiteral("177.0000");
         v = kLimit;
@@ -78,7 +70,7 @@ TypedMeridian ReadTypedMeridian(const QString& maskedText)
         typed.text = QStringLiteral("-177.0000");
         v = -kLimit;
     }
-    typed.meridian = DecimalDegrees(v);
+    typed.meridian = v;
     return typed;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The typed central meridian of the free meridian and handheld-GPS windows: an
-// editable meridian list whose text the user may type in packed degrees
-// ("117.4515" is 117°45′15″), masked like a coordinate box and held within
-// -177..177.
+// The typed central meridian of the free meridian, handheld-GPS and free-text
+// windows: an editable meridian list whose text the user may type in packed
+// degrees ("117.4515" is 117°45′15″, masked like a coordinate box) or as an
+// angle with its marks ("117°45′15″"), held within -177..177.
 #include <QString>
 
 namespace qy {
@@ -12,9 +12,10 @@ inline const QString MeridianEntryPattern = QStringLiteral("-0.0000");
 inline constexpr int MeridianEntryDigits = 3;
 
 // The box's text read for a conversion: a list entry ("117度 <6>", "70.30度")
-// as the list means it; else a number the box takes (a minus, at most three
-// integer digits, no exponent) that is a packed angle (minutes and seconds
-// below 60), held within ±177, in decimal degrees. A text that is none of
+// as the list means it; else an angle the reader takes (ReadAngle, packed for a
+// plain number: minutes and seconds below 60; a plain number as the box takes
+// it, a minus, at most three integer digits, no exponent), held within ±177,
+// in decimal degrees. A text that is none of
 // these is refused with the reader's or the box's words ("不是一个数",
 // "整数部分最多 3 位", "的分或秒不小于 60"), to follow the box's name and the
 // quoted text; a blank box with "没有输入数值".

@@ -99,8 +99,13 @@ struct FieldValue {
 FieldValue ReadCoordinate(const QString& field, CoordTextValues values)
 {
     FieldValue f;
-    const bool angle = values != CoordTextValues::Grid || HoldsAngleMarks(field);
-    if (!angle) {
+    if (values == CoordTextValues::Grid) {
+        // An angle among grid coordinates is a coordinate of the other kind,
+        // never a number of metres.
+        if (HoldsAngleMarks(field)) {
+            f.words = QStringLiteral("是经纬度，不是公里网坐标");
+            return f;
+        }
         const NumberReading r = ReadNumber(field);
         if (r.reads())
             f.value = r.value;

@@ -36,7 +36,7 @@ extern int DmsLineCount;
 // What the two coordinates of each line are, and how they are read and listed.
 enum class CoordTextValues : unsigned char {
     // X northing and Y easting: numbers (ReadNumber). A field written with angle
-    // marks is an angle held as its packed degree number.
+    // marks or colons is a coordinate of the other kind and does not read.
     Grid,
     // Latitude (X) and longitude (Y): angles with marks or colons, or packed
     // degrees ddd.mmss (ReadAngle), held as packed degree numbers and listed as

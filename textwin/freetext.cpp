@@ -1,7 +1,10 @@
 #include "textwin/freetext.h"
 
+#include "coordwin/meridianentry.h"
+
 #include <cmath>
 
+#include "coordwin/meridianentry.h"
 #include "core/engine.h"
 #include "core/typedreading.h"
 #include "geodesy/ellipsoid.h"
@@ -105,13 +108,10 @@ QString ReadNorthOffset(const QString& typed, double& metres)
 
 QString ReadTypedFreeMeridian(const QString& typed, double& degrees)
 {
-    const AngleReading a = ReadAngle(typed, AngleNotation::Packed);
-    const QString quoted = a.fault == AngleFault::Empty ? QString() : QStringLiteral("“") + TrimBlanks(typed) + QStringLiteral("”");
-    if (!a.reads())
-        return QStringLiteral("自由中央子午线") + quoted + AngleFaultWords(a.fault) + NothingConverted;
-    if (std::abs(a.value()) > 177)
-        return QStringLiteral("自由中央子午线") + quoted + QStringLiteral("超出了 -177 到 177 度的范围") + NothingConverted;
-    degrees = a.value();
+    const MeridianEntryReading m = ReadMeridianEntry(typed);
+    if (!m.reads())
+        return BoxRefusal(QStringLiteral("自由中央子午线"), TrimBlanks(typed), m.words) + NothingConverted;
+    degrees = m.meridian;
     return {};
 }
 

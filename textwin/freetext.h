@@ -23,10 +23,11 @@ enum class FreeTextConversion {
 // `metres` and returns empty, or returns the refusal ("南北偏移量“abc”不是一个数，
 // 本次没有转换任何数据。"); an empty box is no number either.
 QString ReadNorthOffset(const QString& typed, double& metres);
-// The free central meridian as typed into its box: packed degrees (117.3 is
-// 117°30′; ReadAngle, packed) from -177 to 177. Sets `degrees` (decimal) and
-// returns empty, or returns the refusal ("自由中央子午线“l17.05”不是一个角度，
-// 本次没有转换任何数据。").
+// The free central meridian as typed into its box, read as every meridian box
+// reads it (ReadMeridianEntry: packed degrees, 117.3 is 117°30′, or an angle
+// with its marks, held within -177..177). Sets `degrees` (decimal) and returns
+// empty, or returns the refusal ("自由中央子午线“l17.05”不是一个数，本次没有转换任何
+// 数据。").
 QString ReadTypedFreeMeridian(const QString& typed, double& degrees);
 
 // What the window hands a conversion besides the two boxes.

@@ -55,7 +55,7 @@ public:
             }
         } catch (...) {
             emptyOthers();
-            note_ = AngleBoxMessage(AngleBoxName(active_), box(active_),
+            note_ = BoxRefusal(AngleBoxName(active_), box(active_),
                                     QStringLiteral("无法换算（超出了计算范围）"));
         }
         return {out_, note_};
@@ -95,7 +95,7 @@ private:
             if (b != active_ && !(isThreeBoxes(active_) && isThreeBoxes(b)))
                 box(b).clear();
         }
-        note_ = AngleBoxMessage(AngleBoxName(n), box(n), reading.words);
+        note_ = BoxRefusal(AngleBoxName(n), box(n), reading.words);
         return false;
     }
 

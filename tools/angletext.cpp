@@ -88,11 +88,4 @@ bool IsAngleMark(QChar c)
     return ReadAngle(QStringView(text, 2), AngleNotation::Decimal).notation == AngleNotation::Marked;
 }
 
-QString AngleBoxMessage(const QString& boxName, const QString& text, const QString& words)
-{
-    if (text.trimmed().isEmpty())
-        return boxName + words;
-    return boxName + QStringLiteral("“") + text + QStringLiteral("”") + words;
-}
-
 } // namespace qy

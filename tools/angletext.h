@@ -40,9 +40,4 @@ AngleBoxReading ReadAngleText(QStringView text);
 // True for a character that the reader takes as a degree, minute or second mark.
 bool IsAngleMark(QChar c);
 
-// The message on a box that does not read: the box's name, the text as typed
-// in quotes, and the words ("度分秒②“45.7”的分或秒不小于 60"); for an empty
-// box the name and the words alone.
-QString AngleBoxMessage(const QString& boxName, const QString& text, const QString& words);
-
 } // namespace qy

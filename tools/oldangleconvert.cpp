@@ -31,7 +31,7 @@ OldAngleConversion Refused(const QString& input, const AngleBoxReading& reading)
 {
     OldAngleConversion c;
     c.input = input;
-    c.refusal = AngleBoxMessage(OldAngleInputName, input, reading.words) + QStringLiteral("，请修改后再转换。");
+    c.refusal = BoxRefusal(OldAngleInputName, input, reading.words) + QStringLiteral("，请修改后再转换。");
     return c;
 }
 

@@ -112,30 +112,34 @@ TEST_F(CoordinateText, LatitudeLongitudeWithDegreeSigns)
     EXPECT_EQ(p.listing, QStringLiteral(" D01, 117°45′18.00000″, 39°39′26.00000″, 23.441\r\n"));
 }
 
-TEST_F(CoordinateText, PlanarFieldsWithDegreeSignsKeepNineDecimals)
+TEST_F(CoordinateText, AnglesAmongPlanarFieldsAreTheOtherKind)
 {
-    Parse p(QStringLiteral("A1, 39°39′26″, 117°45′18.5″"));
+    // An angle written with its marks in a grid list is never read as metres:
+    // its line is left out and named.
+    Parse p(QStringLiteral("A1, 39°39′26″, 117°45′18.5″\r\nA2, 4391819.316, 500000\r\nA3, 39:59:59, 500000"));
     ASSERT_EQ(p.rows, 1);
-    EXPECT_EQ(p.listing, QStringLiteral("┈┈ 留意：部分数据 Y 小于180 ！！！\r\n"
-                                        "  A1 , 39.392600000 , 117.451850000\r\n"));
-    EXPECT_EQ(DmsRowCount, 2);
+    EXPECT_EQ(p.ids[1], QStringLiteral("A2"));
+    EXPECT_EQ(p.sentences(), (QStringList{QStringLiteral("第 1 行（A1）的X坐标“39°39′26″”是经纬度，不是公里网坐标"),
+                                          QStringLiteral("第 1 行（A1）的Y坐标“117°45′18.5″”是经纬度，不是公里网坐标"),
+                                          QStringLiteral("第 3 行（A3）的X坐标“39:59:59”是经纬度，不是公里网坐标")}));
 }
 
-TEST_F(CoordinateText, PlanarPackedAnglesCarrySecondsThatRoundToSixty)
+TEST_F(CoordinateText, PackedListingsKeepTheDigitsAsTyped)
 {
-    // Only the field written with signs is a packed angle; the plain number
-    // beside it is written as it is, 0.5959999999 included.
-    Parse p(QStringLiteral("A1, 39°59′59.9999999″, 0.5959999999\r\nA2, -0°0′59.9999999″, 359°59′59.9999999″"));
+    // Angles with marks are listed as packed numbers with every digit of
+    // their seconds; a packed number as it is, 0.5959999999 included.
+    Parse p(QStringLiteral("A1, 39°59′59.9999999″, 0.5959999999\r\nA2, -0°0′59.9999999″, 359°59′59.9999999″"),
+            CoordTextValues::PackedAngles);
     ASSERT_EQ(p.rows, 2);
-    EXPECT_EQ(p.listing, QStringLiteral("┈┈ 留意：部分数据 Y 小于180 ！！！\r\n"
-                                        "  A1 , 40.000000000 , 00.596000000\r\n"
-                                        "  A2 , -00.010000000 , 360.000000000\r\n"))
+    EXPECT_EQ(p.listing, QStringLiteral("┈┈ 有经度数据大于180度错误！！！\r\n"
+                                        "  A1, 39.59599999999, 0.5959999999\r\n"
+                                        "  A2, -0.00599999999, 359.59599999999\r\n"))
         << p.listing.toStdString();
 }
 
 TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
 {
-    Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"));
+    Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"), true);
     EXPECT_EQ(p.rows, 2);
     EXPECT_EQ(DmsRowCount, 4 + 1 + 2);
     EXPECT_EQ(DmsLineCount, 2); // the accepted rows with signs, once each
@@ -332,7 +336,7 @@ TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
         {"A, 12", G, "XYH", "第 2 行（A）的Y坐标没有输入数值"},
         {"A, 12", L, "YXH", "第 2 行（A）的纬度没有输入角度"},
         {"P4, 4391819.316, 564702.598, 23.44l", G, "XYH", "第 2 行（P4）的高程“23.44l”不是一个数"},
-        {"P5, 39°3926″, 564702.598", G, "XYH", "第 2 行（P5）的X坐标“39°3926″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
+        {"P5, 39°39′26″, 564702.598", G, "XYH", "第 2 行（P5）的X坐标“39°39′26″”是经纬度，不是公里网坐标"},
     };
     for (const auto& c : cases) {
         // A good line before and after: they still read; the bad one is left out.

@@ -141,9 +141,9 @@ TEST_F(TextRoutines, FreeTextProjectionRefusesBoxesThatDoNotRead)
         {"1OOOOO", false, "", "南北偏移量“1OOOOO”不是一个数，本次没有转换任何数据。"},
         {"1,000", false, "", "南北偏移量“1,000”中间有逗号，不是一个数，本次没有转换任何数据。"},
         {"", false, "", "南北偏移量没有输入数值，本次没有转换任何数据。"},
-        {"0", true, "l17.05", "自由中央子午线“l17.05”不是一个角度，本次没有转换任何数据。"},
+        {"0", true, "l17.05", "自由中央子午线“l17.05”不是一个数，本次没有转换任何数据。"},
         {"0", true, "117.75", "自由中央子午线“117.75”的分或秒不小于 60，本次没有转换任何数据。"},
-        {"0", true, "", "自由中央子午线没有输入角度，本次没有转换任何数据。"},
+        {"0", true, "", "自由中央子午线没有输入数值，本次没有转换任何数据。"},
     };
     for (FreeTextConversion c : {FreeTextConversion::LatLongToGrid, FreeTextConversion::GridToLatLong}) {
         for (const auto& k : cases) {
