@@ -323,6 +323,16 @@ TEST_F(FreeMeridianWindowTest, TypoInTheMeridianStaysAsTypedAndIsNamed)
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117.0000"));
     EXPECT_EQ(w->CentralMeridian, 117.0);
+
+    // A marked angle typed key by key: the mask's zeros behind "117" go with
+    // the degree mark, and the angle reads.
+    TypeMeridian(QStringLiteral("117°45′15″"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("117°45′15″"));
+    EXPECT_NEAR(w->CentralMeridian, 117 + 45 / 60.0 + 15 / 3600.0, 1e-12);
+    host->messages.clear();
+    QTest::mouseClick(w->dcButJWD, Qt::LeftButton);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(Points(w->FlexGrid2).size(), 2);
 }
 
 // The free meridian window converts with the same grid: a row with a
