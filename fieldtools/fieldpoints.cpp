@@ -105,8 +105,11 @@ PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>
         for (size_t c = 1; c <= 3; ++c)
             read[c] = ReadNumber(cells[c]);
         const bool xGiven = read[xc].fault != TypedFault::Empty, yGiven = read[yc].fault != TypedFault::Empty;
-        if (!xGiven && !yGiven)
-            continue; // no point in this row
+        if (!xGiven && !yGiven) {
+            if (read[3].fault == TypedFault::Empty)
+                continue; // no point in this row
+            return refuse(row, xc < yc ? xc : yc, read[xc < yc ? xc : yc]); // a height without its point
+        }
         if (row > GridMaxRows) {
             out.points = FieldPoints();
             out.refusal = QStringLiteral("表格中的点多于 %1 个（%2有坐标）").arg(GridMaxRows).arg(PointRowName(row, cells[0]))

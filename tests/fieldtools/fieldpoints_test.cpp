@@ -75,7 +75,11 @@ TEST(PointRows, TheFirstCellThatDoesNotReadIsNamed)
     rows[11] = Row("D12", "5620OO", "4389000", "20");
     EXPECT_EQ(ReadPointRows(kHeader, rows, false).refusal,
               QStringLiteral("第 12 行（D12）的 Y 值“5620OO”不是一个数，请修改后再计算。"));
-    rows[11] = Row("", "", "", "5620OO"); // no point there: a height alone is not read
+    // A height without its point is named, never passed over.
+    rows[11] = Row("", "", "", "5620OO");
+    EXPECT_EQ(ReadPointRows(kHeader, rows, false).refusal,
+              QStringLiteral("第 12 行的 Y 值没有输入数值，请修改后再计算。"));
+    rows[11] = Row("D12", "", "", ""); // an ID alone is no point
     EXPECT_EQ(ReadPointRows(kHeader, rows, false).refusal, QString());
 }
 
