@@ -358,20 +358,23 @@ char16_t NormalGridChar(char16_t u)
 
 bool GridBlank(char16_t u) { return u == u' ' || u == 0x3000; }
 
+// True when no character of the text is a blank or has a plain form of its own.
+bool AlreadyPlain(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (GridBlank(u) || NormalGridChar(u) != u)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString NormaliseGridChars(const QString& text)
 {
     // Most texts are already plain: they come back as they are, uncopied.
-    bool plain = true;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (GridBlank(u) || NormalGridChar(u) != u) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain)
+    if (AlreadyPlain(text))
         return text;
     QString t;
     t.reserve(text.size());
@@ -388,15 +391,7 @@ QString NormaliseGridLines(const QString& text, QChar separator)
     const auto boundary = [separator](char16_t u) {
         return u == u'\r' || u == u'\n' || u == u'\t' || u == u',' || u == separator.unicode();
     };
-    bool plain = true;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (GridBlank(u) || NormalGridChar(u) != u) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain)
+    if (AlreadyPlain(text))
         return text;
     QString t;
     t.reserve(text.size());
