@@ -16,6 +16,7 @@
 #include "coordwin/numberboxes.h"
 #include "coordwin/workareafit.h"
 #include "coordwin/zonechange.h"
+#include "core/angles.h"
 #include "core/outputsettings.h"
 #include "core/typedreading.h"
 #include "fieldtools/bearings.h"
@@ -69,7 +70,24 @@ const QString kTexts[] = {
     u"1,000"_s, u"12,500.5"_s, u"1，0"_s, u"439177O.000"_s, u"23.44l"_s, u"43918l9.316"_s, u"5620OO"_s,
     u"1OOOOO"_s, u"l17.05"_s, u"1.2.3"_s, u"-"_s, u"."_s, u"--5"_s, u"5-"_s, u"1e"_s, u"±5"_s, u"5%"_s,
     u"abc"_s, u"&H10"_s, u"1D3"_s, u"1E309"_s, u"1e999"_s, u"-1E400"_s, u"117°45′14″"_s, u"39:59:59"_s,
+    // The reader's loose ends: beyond the range under any locale, CR and LF
+    // around, typographic spaces, a blank behind the sign, commas at the end
+    // or before a blank, decimal commas, and exponents in boxes that count
+    // their digits or take whole numbers.
+    u"1.5E309"_s, u"9.9e999"_s, u"2.5e-400"_s, u"\r\n12.5\r\n"_s, u"656\u2009256.123"_s, u"1\u202F000"_s,
+    u"- 5"_s, u"+ 5"_s, u"1000,"_s, u"1, 000"_s, u"0,500"_s, u"-0,001"_s, u"25e-1"_s, u"3.9e1"_s,
+    u"15e-1"_s, u"1e10"_s, u"4391819.316000000003"_s,
 };
+
+// True for a text that a line of fields cuts: a comma separates fields, a
+// line end ends the line.
+bool SplitsTheLine(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u',' || c == u'，' || c == u'﹐' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
 
 // Words a box says of a number its pattern does not take.
 bool SaysWhatTheBoxTakes(const QString& message)
@@ -167,6 +185,18 @@ std::vector<NumberReader> NumberReaders()
                  },
                  true, // an empty field is no field: the table names a row without Y
                  false});
+    r.push_back({"图幅编号 分", [](const QString& t) {
+                     const PositionReading p = ReadPositionBox(PositionPart::Minutes, t);
+                     return p.refusal.isEmpty() && p.fault == TypedFault::None
+                         ? Reads(p.value)
+                         : Refused(PositionRefusal(u"分"_s, t, p));
+                 }});
+    r.push_back({"图幅编号 所在行的数字编码", [](const QString& t) {
+                     const CodeFieldReading c = ReadCodeField(t);
+                     if (c.empty)
+                         return Refused(u"所在行的数字编码"_s + TypedFaultWords(TypedFault::Empty));
+                     return c.refusal.isEmpty() ? Reads(c.number) : Refused(BoxRefusal(u"所在行的数字编码"_s, t, c.refusal));
+                 }});
     r.push_back({"图幅编号 秒", [](const QString& t) {
                      const PositionReading p = ReadPositionBox(PositionPart::Seconds, t);
                      return p.refusal.isEmpty() && p.fault == TypedFault::None
@@ -236,7 +266,7 @@ TEST_F(SameTextEverywhere, EveryNumberBoxAndCellGivesTheReadersVerdict)
     ASSERT_GE(std::size(kTexts), 40u);
     for (const NumberReader& reader : NumberReaders()) {
         for (const QString& text : kTexts) {
-            if (!reader.commaInside && (text.contains(u',') || text.contains(u'，')))
+            if (!reader.commaInside && SplitsTheLine(text))
                 continue;
             const NumberReading core = ReadNumber(text);
             const Verdict v = reader.read(text);
@@ -278,9 +308,13 @@ TEST_F(SameTextEverywhere, PastedCellsAndListItems)
             EXPECT_EQ(stats.value, cell.value) << text.toStdString();
         }
 
-        // A list of one typed text: every item reads, or the list is refused.
+        // A list of one typed text: every item reads, or the list is refused;
+        // one final comma ends the list.
         bool itemsRead = true;
-        for (const QString& item : SplitListItems(text))
+        QStringList items = SplitListItems(text);
+        if (items.size() > 1 && items.last().trimmed().isEmpty())
+            items.removeLast();
+        for (const QString& item : items)
             itemsRead = itemsRead && ReadNumber(item).reads();
         if (text.trimmed().isEmpty())
             continue;
@@ -310,9 +344,9 @@ struct AngleReader {
 
 double Degrees(double packed)
 {
-    // A packed degree number as decimal degrees, exactly as its pieces say.
-    const AngleReading a = ReadAngle(QString::number(packed, 'f', 10), AngleNotation::Packed);
-    return a.value();
+    // A packed degree number as decimal degrees, exactly as its pieces say
+    // (seconds of 60 carried).
+    return DecDmsToDegrees(CalcValue(Decimal::fromDouble(packed))).toDouble();
 }
 
 std::vector<AngleReader> AngleReaders()
@@ -359,6 +393,10 @@ const QString kAngles[] = {
     u"39°3926″"_s, u"117°45′14.1.2″"_s, u"1°2°3°"_s, u"--117°45′"_s, u"45′14″"_s, u"117°75′"_s,
     u"117°45′60″"_s, u"117.5°30′"_s, u"°′"_s, u"117°4 5′"_s, u"39:75"_s, u"117.7500"_s, u"1E2"_s,
     u"117.45 15"_s, u"l17.05"_s, u"1OO"_s, u"1,000"_s, u"1E309"_s, u""_s,
+    // Below 60 as written; a piece without a digit; a blank behind the sign;
+    // beyond the double range under any locale.
+    u"0°0′59.99999999999999999″"_s, u"117.455999999999999999999999"_s, u"117°.′"_s, u"117°45′.″"_s,
+    u"- 117°45′"_s, u"- 39:59"_s, u"- 117.45"_s, u"117°45′1.5E309″"_s, u"\r\n39°30′\r\n"_s,
 };
 
 } // namespace
@@ -367,7 +405,7 @@ TEST_F(SameTextEverywhere, EveryAngleBoxAndCellGivesTheReadersVerdict)
 {
     for (const AngleReader& reader : AngleReaders()) {
         for (const QString& text : kAngles) {
-            if (!reader.commaInside && text.contains(u','))
+            if (!reader.commaInside && SplitsTheLine(text))
                 continue;
             const AngleReading core = ReadAngle(text, AngleNotation::Packed);
             const Verdict v = reader.read(text);
@@ -385,6 +423,29 @@ TEST_F(SameTextEverywhere, EveryAngleBoxAndCellGivesTheReadersVerdict)
             } else {
                 EXPECT_FALSE(v.message.contains(u"不是一个"_s)) << where;
                 EXPECT_TRUE(SaysWhatTheBoxTakes(v.message)) << where;
+            }
+        }
+    }
+}
+
+// Where a plain number beyond ±360 is no latitude or longitude (the grid's
+// angle columns), an angle written with marks beyond ±360 is refused alike;
+// within ±360 both read.
+TEST_F(SameTextEverywhere, AMarkedAngleBeyond360IsRefusedWhereAPlainOneIs)
+{
+    const struct {
+        QString typed;
+        bool reads;
+    } cases[] = {
+        {u"400"_s, false},       {u"400°"_s, false},      {u"-360°30′"_s, false}, {u"361:00"_s, false},
+        {u"360"_s, true},        {u"360°"_s, true},       {u"-359°59′59″"_s, true}, {u"117°45′"_s, true},
+    };
+    for (short form : {short(1), short(2), short(4)}) {
+        for (const auto& c : cases) {
+            const GridCellReading cell = ReadGridCoordinate(c.typed, form);
+            EXPECT_EQ(cell.reads(), c.reads) << c.typed.toStdString() << " form " << form;
+            if (!c.reads) {
+                EXPECT_EQ(CellFaultWords(cell, form), u"超出 ±360，不是经纬度数据"_s) << c.typed.toStdString();
             }
         }
     }
