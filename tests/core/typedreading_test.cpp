@@ -2,18 +2,13 @@
 
 #include "tests/support/printers.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <random>
-#include <string>
 
 #include "core/engine.h"
 #include "core/numbers.h"
 #include "core/typedreading.h"
+#include "tests/support/commalocale.h"
 
 using namespace qy;
 using namespace Qt::StringLiterals;
@@ -316,58 +311,12 @@ TEST(TypedReading, PackedDegreesKeepTheDigitsAsWritten)
         EXPECT_FALSE(HoldsAngleMarks(plain)) << plain.toStdString();
 }
 
-namespace {
-
-// The C library's numeric locale switched to one that writes a decimal comma,
-// as the program takes it from the environment of a German or French user:
-// an installed one, else one compiled into a folder of the test's own.
-class CommaDecimalLocale {
-public:
-    CommaDecimalLocale()
-    {
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"})
-            if (std::setlocale(LC_NUMERIC, name) && HasDecimalComma())
-                return;
-        if (!folder_.isValid())
-            return;
-        QFile source(folder_.filePath(u"comma"_s));
-        if (!source.open(QIODevice::WriteOnly))
-            return;
-        source.write("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n");
-        source.close();
-        QProcess localedef;
-        localedef.start(u"localedef"_s, {u"-c"_s, u"-f"_s, u"ANSI_X3.4-1968"_s, u"-i"_s, source.fileName(),
-                                          folder_.filePath(u"xx_COMMA"_s)});
-        if (!localedef.waitForFinished(60000))
-            return;
-        const QByteArray path = QFile::encodeName(folder_.path());
-        setenv("LOCPATH", path.constData(), 1);
-        locpath_ = true;
-        std::setlocale(LC_NUMERIC, "xx_COMMA");
-    }
-    ~CommaDecimalLocale()
-    {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        if (locpath_)
-            unsetenv("LOCPATH");
-    }
-    static bool HasDecimalComma() { return std::string(std::localeconv()->decimal_point) == ","; }
-
-private:
-    std::string saved_;
-    QTemporaryDir folder_;
-    bool locpath_ = false;
-};
-
-} // namespace
-
 // The value never depends on the process locale: under a decimal comma a
 // number beyond the double range is still beyond it, never its first digits.
 TEST(TypedReading, NumbersReadAlikeUnderADecimalComma)
 {
-    const CommaDecimalLocale comma;
-    if (!CommaDecimalLocale::HasDecimalComma())
+    const test::CommaDecimalLocale comma;
+    if (!test::CommaDecimalLocale::HasDecimalComma())
         GTEST_SKIP() << "no locale with a decimal comma could be installed or made";
     const struct {
         QString typed;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "atlas/evaluation.h"
 #include "coordwin/freemeridian.h"
@@ -26,6 +27,7 @@
 #include "grid/text/cellreading.h"
 #include "grid/text/gridtext.h"
 #include "shell/toolreading.h"
+#include "tests/support/commalocale.h"
 #include "tests/support/printers.h"
 #include "textwin/freetext.h"
 #include "textwin/textpoints.h"
@@ -59,6 +61,9 @@ struct NumberReader {
     // False where commas separate the fields the box is one of (text files,
     // point lists): a comma there is no part of the number.
     bool commaInside = true;
+    // True for a box that limits its digits or takes whole numbers: it judges
+    // the digits as written and takes no exponent, and says so.
+    bool countsDigits = false;
 };
 
 // The typed texts: every text verification found misread somewhere, and the
@@ -76,7 +81,7 @@ const QString kTexts[] = {
     // their digits or take whole numbers.
     u"1.5E309"_s, u"9.9e999"_s, u"2.5e-400"_s, u"\r\n12.5\r\n"_s, u"656\u2009256.123"_s, u"1\u202F000"_s,
     u"- 5"_s, u"+ 5"_s, u"1000,"_s, u"1, 000"_s, u"0,500"_s, u"-0,001"_s, u"25e-1"_s, u"3.9e1"_s,
-    u"15e-1"_s, u"1e10"_s, u"4391819.316000000003"_s,
+    u"15e-1"_s, u"1e10"_s, u"4391819.316000000003"_s, u"1，000"_s, u"1﹐000"_s,
 };
 
 // True for a text that a line of fields cuts: a comma separates fields, a
@@ -129,15 +134,15 @@ std::vector<NumberReader> NumberReaders()
     r.push_back({"单点坐标换带 北X", [](const QString& t) {
                      const BoxNumber n = ReadZoneChangeX(t);
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"北X"_s, t, n.words));
-                 }});
+                 }, false, true, true});
     r.push_back({"单点坐标换带 东Y", [](const QString& t) {
                      const BoxNumber n = ReadZoneChangeY(t);
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"东Y"_s, t, n.words));
-                 }});
+                 }, false, true, true});
     r.push_back({"工区参数 控制点 X", [](const QString& t) {
                      const BoxNumber n = ReadNumberBox(t, ControlPointBox(0));
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"X"_s, t, n.words));
-                 }});
+                 }, false, true, true});
     r.push_back({"手持GPS X", [](const QString& t) {
                      const GpsBoxNumber n = ReadGpsBox(7, t);
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"X"_s, t, n.words));
@@ -150,7 +155,7 @@ std::vector<NumberReader> NumberReaders()
                      const FalseNorthingEntry e = ReadFalseNorthing(t);
                      // Whole metres: the number read, rounded.
                      return e.words.isEmpty() ? Reads(NAN) : Refused(BoxRefusal(FalseNorthingBoxName, t, e.words));
-                 }});
+                 }, false, true, true});
     // Text-box windows.
     r.push_back({"自由文本 南北偏移量", [](const QString& t) {
                      double metres = 0;
@@ -190,13 +195,13 @@ std::vector<NumberReader> NumberReaders()
                      return p.refusal.isEmpty() && p.fault == TypedFault::None
                          ? Reads(p.value)
                          : Refused(PositionRefusal(u"分"_s, t, p));
-                 }});
+                 }, false, true, true});
     r.push_back({"图幅编号 所在行的数字编码", [](const QString& t) {
                      const CodeFieldReading c = ReadCodeField(t);
                      if (c.empty)
                          return Refused(u"所在行的数字编码"_s + TypedFaultWords(TypedFault::Empty));
                      return c.refusal.isEmpty() ? Reads(c.number) : Refused(BoxRefusal(u"所在行的数字编码"_s, t, c.refusal));
-                 }});
+                 }, false, true, true});
     r.push_back({"图幅编号 秒", [](const QString& t) {
                      const PositionReading p = ReadPositionBox(PositionPart::Seconds, t);
                      return p.refusal.isEmpty() && p.fault == TypedFault::None
@@ -250,16 +255,70 @@ std::vector<NumberReader> NumberReaders()
     return r;
 }
 
+// The reader's own verdict on the texts of its loose ends, which every window
+// then gives alike: a fault put back in the reader changes it here.
+const struct {
+    QString typed;
+    TypedFault box;  // ReadNumber
+    TypedFault cell; // ReadTableCell
+} kReaderVerdicts[] = {
+    {u"1.5E309"_s, TypedFault::BeyondRange, TypedFault::BeyondRange},
+    {u"9.9e999"_s, TypedFault::BeyondRange, TypedFault::BeyondRange},
+    {u"2.5e-400"_s, TypedFault::None, TypedFault::None},
+    {u"\r\n12.5\r\n"_s, TypedFault::None, TypedFault::None},
+    {u"656\u2009256.123"_s, TypedFault::BlankInside, TypedFault::BlankInside},
+    {u"1\u202F000"_s, TypedFault::BlankInside, TypedFault::BlankInside},
+    {u"- 5"_s, TypedFault::NotNumber, TypedFault::NotNumber},
+    {u"+ 5"_s, TypedFault::NotNumber, TypedFault::NotNumber},
+    {u"1000,"_s, TypedFault::NotNumber, TypedFault::NotNumber},
+    {u"1, 000"_s, TypedFault::CommaInside, TypedFault::CommaInside},
+    {u"0,500"_s, TypedFault::CommaInside, TypedFault::CommaInside},
+    {u"-0,001"_s, TypedFault::CommaInside, TypedFault::CommaInside},
+    {u"1，000"_s, TypedFault::CommaInside, TypedFault::None},
+    {u"1﹐000"_s, TypedFault::CommaInside, TypedFault::None},
+};
+
 } // namespace
 
+// Every window reads under a locale with a decimal comma, as a German or
+// French user's program does: no reading may depend on it.
 class SameTextEverywhere : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SetOutputFormats();
         SetGridFormats();
+        comma_ = std::make_unique<test::CommaDecimalLocale>();
     }
+    void TearDown() override { comma_.reset(); }
+
+private:
+    std::unique_ptr<test::CommaDecimalLocale> comma_;
 };
+
+TEST_F(SameTextEverywhere, TheReadersVerdictsOnItsLooseEnds)
+{
+    // Without a locale that writes a decimal comma (none installed, no
+    // localedef), the verdicts are checked under the C locale alone.
+    for (const auto& v : kReaderVerdicts) {
+        EXPECT_EQ(ReadNumber(v.typed).fault, v.box) << v.typed.toStdString();
+        EXPECT_EQ(ReadTableCell(v.typed).fault, v.cell) << v.typed.toStdString();
+    }
+    const struct {
+        QString typed;
+        AngleFault fault;
+    } angles[] = {
+        {u"0°0′59.99999999999999999″"_s, AngleFault::None},
+        {u"117.455999999999999999999999"_s, AngleFault::None},
+        {u"117°.′"_s, AngleFault::PieceNotNumber},
+        {u"117°45′.″"_s, AngleFault::PieceNotNumber},
+        {u"- 117°45′"_s, AngleFault::PieceNotNumber},
+        {u"- 39:59"_s, AngleFault::PieceNotNumber},
+        {u"- 117.45"_s, AngleFault::NotAngle},
+    };
+    for (const auto& a : angles)
+        EXPECT_EQ(ReadAngle(a.typed, AngleNotation::Packed).fault, a.fault) << a.typed.toStdString();
+}
 
 TEST_F(SameTextEverywhere, EveryNumberBoxAndCellGivesTheReadersVerdict)
 {
@@ -285,7 +344,10 @@ TEST_F(SameTextEverywhere, EveryNumberBoxAndCellGivesTheReadersVerdict)
                 EXPECT_TRUE(v.message.contains(text.trimmed())) << where;
                 continue;
             }
-            if (v.reads) {
+            if (reader.countsDigits && core.shape.exponent) {
+                EXPECT_FALSE(v.reads) << where;
+                EXPECT_TRUE(v.message.contains(u"不能写成指数形式"_s)) << where;
+            } else if (v.reads) {
                 EXPECT_TRUE(SameNumber(v.value, core.value)) << where << " read as " << v.value;
             } else {
                 // A number the box does not take: it says what the box takes.
