@@ -73,23 +73,15 @@ QStringView Trimmed(QStringView t)
 struct DigitRun {
     std::uint64_t mantissa = 0;
     int significant = 0;
-    int decimals = 0;
-    int whole = 0; // the value of the digits before the point, held at 1000
 
-    void add(char digit, bool afterPoint)
+    void add(char digit)
     {
         const unsigned d = static_cast<unsigned>(digit - '0');
         if (significant > 0 || d != 0) {
             if (significant < 19)
                 mantissa = mantissa * 10 + d;
-            if (significant < 1000000)
+            if (significant < 100000000)
                 ++significant;
-        }
-        if (afterPoint) {
-            if (decimals < 1000000)
-                ++decimals;
-        } else if (whole < 1000) {
-            whole = std::min(whole * 10 + int(d), 1000);
         }
     }
 };
@@ -128,91 +120,120 @@ bool PlainToDouble(const char* first, const char* last, const DigitRun& digits, 
 struct NumberScan {
     static bool Scan(QStringView t, NumberReading& r)
     {
-        std::string longText; // used only when the buffer is too small
-        char* out = r.buffer_;
-        int n = 0;
-        bool useLong = t.size() >= NumberReading::kBuffer;
-        auto put = [&](char c) {
-            if (useLong)
-                longText.push_back(c);
-            else
-                out[n++] = c;
-        };
-        qsizetype i = 0;
         const qsizetype len = t.size();
+        const char16_t* const s = t.utf16();
+        // Every character typed gives at most one of the plain form.
+        std::string longText;
+        const bool useLong = len >= NumberReading::kBuffer;
+        if (useLong)
+            longText.resize(std::size_t(len));
+        char* const out = useLong ? longText.data() : r.buffer_;
+        int n = 0;
+        qsizetype i = 0;
         NumberShape shape;
         DigitRun digits;
-        Char c = len > 0 ? Classify(t[0].unicode()) : Char{Kind::Other, 0};
-        if (c.kind == Kind::Minus || c.kind == Kind::Plus) {
-            shape.negative = c.kind == Kind::Minus;
-            if (shape.negative)
-                put('-');
-            ++i;
-        }
-        bool point = false;
-        for (; i < len; ++i) {
-            c = Classify(t[i].unicode());
-            if (c.kind == Kind::Digit) {
-                put(c.ascii);
-                digits.add(c.ascii, point);
-                if (point)
-                    ++shape.decimals;
-                else
-                    ++shape.integerDigits;
-            } else if (c.kind == Kind::Point && !point) {
-                point = true;
-                put('.');
-            } else {
-                break;
+        // The text is its decimal's own text while it is plain ASCII: no "+",
+        // no zero in front of a digit, no point without digits on both sides,
+        // no zero at the end of a fraction, no exponent.
+        bool ownText = true;
+        Char c{Kind::Other, 0};
+        if (len > 0 && !(s[0] >= u'0' && s[0] <= u'9')) {
+            c = Classify(s[0]);
+            if (c.kind == Kind::Minus || c.kind == Kind::Plus) {
+                shape.negative = c.kind == Kind::Minus;
+                ownText = s[0] == u'-';
+                if (shape.negative)
+                    out[n++] = '-';
+                ++i;
             }
         }
-        if (shape.integerDigits + shape.decimals == 0)
+        const qsizetype firstDigit = i;
+        bool point = false;
+        int decimals = 0, integerDigits = 0; // held at 10^8
+        for (; i < len; ++i) {
+            const char16_t u = s[i];
+            char d;
+            if (u >= u'0' && u <= u'9') {
+                d = char(u);
+            } else if (u == u'.' && !point) {
+                point = true;
+                out[n++] = '.';
+                continue;
+            } else {
+                c = Classify(u);
+                if (c.kind == Kind::Point && !point) {
+                    point = true;
+                    ownText = ownText && u == u'.';
+                    out[n++] = '.';
+                    continue;
+                }
+                if (c.kind != Kind::Digit)
+                    break;
+                d = c.ascii;
+                ownText = false;
+            }
+            out[n++] = d;
+            digits.add(d);
+            if (point)
+                decimals += decimals < 100000000;
+            else
+                integerDigits += integerDigits < 100000000;
+        }
+        shape.decimals = decimals;
+        shape.integerDigits = integerDigits;
+        if (integerDigits + decimals == 0)
             return false;
         int exponent = 0;
         if (i < len) {
-            if (Classify(t[i].unicode()).kind != Kind::Exponent)
+            if (Classify(s[i]).kind != Kind::Exponent)
                 return false;
             shape.exponent = true;
-            put('e');
+            ownText = false;
+            out[n++] = 'e';
             ++i;
             bool negativeExponent = false;
             if (i < len) {
-                const Kind k = Classify(t[i].unicode()).kind;
+                const Kind k = Classify(s[i]).kind;
                 if (k == Kind::Minus || k == Kind::Plus) {
                     negativeExponent = k == Kind::Minus;
-                    put(negativeExponent ? '-' : '+');
+                    out[n++] = negativeExponent ? '-' : '+';
                     ++i;
                 }
             }
             if (i == len)
                 return false;
             for (; i < len; ++i) {
-                c = Classify(t[i].unicode());
+                c = Classify(s[i]);
                 if (c.kind != Kind::Digit)
                     return false;
-                put(c.ascii);
+                out[n++] = c.ascii;
                 if (exponent < 100000000)
                     exponent = exponent * 10 + (c.ascii - '0');
             }
             if (negativeExponent)
                 exponent = -exponent;
         }
+        if (ownText) {
+            const bool leadingZero = shape.integerDigits > 1 && s[firstDigit] == u'0';
+            const bool bareZero = digits.significant == 0 && (shape.negative || point);
+            ownText = shape.integerDigits > 0 && !leadingZero && !bareZero
+                      && (!point || (shape.decimals > 0 && s[len - 1] != u'0'))
+                      && digits.significant <= 28 && shape.decimals <= 28;
+        }
         r.shape = shape;
+        r.ownText_ = ownText;
         r.mantissa_ = digits.mantissa;
         r.significant_ = digits.significant;
-        r.power_ = exponent - digits.decimals;
+        r.power_ = exponent - decimals;
         double v = 0.0;
-        const bool inRange = useLong
-            ? PlainToDouble(longText.data(), longText.data() + longText.size(), digits, r.power_, shape.negative, v)
-            : PlainToDouble(out, out + n, digits, r.power_, shape.negative, v);
-        if (!inRange) {
+        if (!PlainToDouble(out, out + n, digits, r.power_, shape.negative, v)) {
             r.fault = TypedFault::BeyondRange;
             return true;
         }
         r.value = v;
         r.fault = TypedFault::None;
         if (useLong) {
-            r.longPlain_ = QString::fromLatin1(longText.data(), qsizetype(longText.size()));
+            r.longPlain_ = QString::fromLatin1(out, n);
             r.length_ = 0;
         } else {
             r.length_ = static_cast<unsigned char>(n);
@@ -406,6 +427,10 @@ CalcValue NumberReading::number() const
 {
     if (!reads())
         return {};
+    // The common number: at most 19 digits, none beyond the 28th decimal, so
+    // an exact decimal in the decimal's range.
+    if (significant_ <= 19 && power_ <= 0 && power_ >= -28)
+        return CalcValue(significant_ == 0 ? Decimal() : DecimalOfMagnitude(mantissa_, -power_, shape.negative));
     if (!InDecimalRange(value))
         return CalcValue(value);
     bool exact = false;
@@ -442,6 +467,7 @@ NumberReading ReadNumber(QStringView typed)
         r = NumberReading();
         r.fault = RefusalKind(t);
     }
+    r.ownText_ = r.ownText_ && t.size() == typed.size();
     return r;
 }
 
@@ -458,7 +484,9 @@ NumberReading ReadTableCell(QStringView typed)
     for (const QChar c : t)
         if (Classify(c.unicode()).kind != Kind::Comma)
             plain.append(c);
-    return ReadNumber(plain);
+    r = ReadNumber(plain);
+    r.ownText_ = false; // the text has its thousands separators
+    return r;
 }
 
 QString TypedFaultWords(TypedFault fault)
@@ -567,13 +595,19 @@ AngleFault ReadPiece(QStringView piece, double& value, bool& fraction, int& whol
     bool point = false;
     DigitRun digits;
     int count = 0;
+    int wholePart = 0; // held at 1000
+    int decimals = 0;
     for (const QChar q : t) {
         const Char c = Classify(q.unicode());
         char a;
         if (c.kind == Kind::Digit) {
             a = c.ascii;
-            digits.add(a, point);
+            digits.add(a);
             ++count;
+            if (point)
+                ++decimals;
+            else
+                wholePart = std::min(wholePart * 10 + (a - '0'), 1000);
         } else if (c.kind == Kind::Point && !point) {
             a = '.';
             point = true;
@@ -588,8 +622,8 @@ AngleFault ReadPiece(QStringView piece, double& value, bool& fraction, int& whol
     if (count == 0)
         return AngleFault::PieceNotNumber;
     fraction = point;
-    whole = digits.whole;
-    const int power = -digits.decimals;
+    whole = wholePart;
+    const int power = -decimals;
     const bool inRange = useLong
         ? PlainToDouble(longText.data(), longText.data() + longText.size(), digits, power, false, value)
         : PlainToDouble(buffer, buffer + n, digits, power, false, value);
@@ -750,15 +784,18 @@ AngleFault ReadPacked(QStringView t, AngleReading& a)
         return AngleFault::PieceOver60;
     secondsText.insert(secondsText.begin(), {digits[2], digits[3]});
     bool afterPoint = false;
+    int secondsDecimals = 0;
     for (const char d : secondsText) {
-        if (d == '.')
+        if (d == '.') {
             afterPoint = true;
-        else
-            secondsDigits.add(d, afterPoint);
+        } else {
+            secondsDigits.add(d);
+            secondsDecimals += afterPoint;
+        }
     }
     double seconds = 0.0;
-    PlainToDouble(secondsText.data(), secondsText.data() + secondsText.size(), secondsDigits,
-                  -secondsDigits.decimals, false, seconds);
+    PlainToDouble(secondsText.data(), secondsText.data() + secondsText.size(), secondsDigits, -secondsDecimals,
+                  false, seconds);
     a.degrees = degrees;
     a.minutes = minutes;
     a.seconds = seconds;

@@ -83,14 +83,22 @@ public:
     // core's ToCalcNumber takes a number text in the high-precision setting).
     // Empty when it does not read.
     CalcValue number() const;
+    // True when the text read is, character for character, the text of its
+    // decimal: plain ASCII digits, "-" for a negative number, no zero in front
+    // of a digit or at the end of a fraction, no exponent, nothing around it
+    // ("-12.5", "0.25", "30"). A table that writes a number back as its
+    // decimal's text need not write such a text.
+    bool isDecimalText() const { return reads() && ownText_; }
 
 private:
     friend struct NumberScan;
+    friend NumberReading ReadNumber(QStringView typed);
+    friend NumberReading ReadTableCell(QStringView typed);
     // The number as a decimal and whether that decimal holds it exactly.
     std::optional<Decimal> decimal(bool& exact) const;
 
     static constexpr int kBuffer = 64;
-    char buffer_[kBuffer]{};
+    char buffer_[kBuffer]; // the first length_ characters are the plain form
     unsigned char length_ = 0;
     // The digits the scan collected: the first 19 significant ones as an
     // integer, the count of significant digits and the power of ten of the
@@ -98,6 +106,7 @@ private:
     std::uint64_t mantissa_ = 0;
     int significant_ = 0;
     int power_ = 0;
+    bool ownText_ = false;
     QString longPlain_; // a plain text longer than the buffer
 };
 

@@ -328,17 +328,17 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 continue;
             }
             CalcValue number = CalcNumberOfReading(reading);
-            if (number.isDecimal()) {
+            if (!number.isDecimal()) {
+                value = ValueText(number);
+            } else if (!reading.isDecimalText()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);
                 const QStringView text(written, length);
                 if (text != QStringView(value))
                     value = text.toString();
-            } else {
-                value = ValueText(number);
             }
-            if (IsPresentTrimmed(value))
-                keep(r, slot, value, DisplayWidth(value), std::move(number));
+            // A number's text is plain ASCII: one display column a character.
+            keep(r, slot, value, static_cast<int>(value.size()), std::move(number));
         }
     }
 

@@ -380,6 +380,13 @@ TEST(TypedReading, TheReadingCarriesTheCalculationNumber)
             EXPECT_EQ(n.dbl(), r.value) << c.typed.toStdString();
         }
     }
+    // Texts that are their decimal's own text, and some that are not.
+    for (const QString& own : {u"-12.5"_s, u"0.25"_s, u"30"_s, u"0"_s, u"-0.5"_s})
+        EXPECT_TRUE(ReadNumber(own).isDecimalText()) << own.toStdString();
+    for (const QString& other : {u"12.50"_s, u"007"_s, u".5"_s, u"5."_s, u"-0"_s, u"+5"_s, u"1e3"_s, u" 5"_s, u"１２"_s,
+                                 u"0.0"_s, u"1O"_s})
+        EXPECT_FALSE(ReadNumber(other).isDecimalText()) << other.toStdString();
+    EXPECT_FALSE(ReadTableCell(u"1,000"_s).isDecimalText());
     EXPECT_TRUE(ReadNumber(u"1O"_s).number().isEmpty());
     EXPECT_FALSE(ReadNumber(u"1O"_s).decimal().has_value());
 }
@@ -417,6 +424,9 @@ TEST(TypedReading, TheCalculationNumberIsToCalcNumbers)
         const CalcValue got = CalcNumberOfReading(r);
         EXPECT_EQ(ResultSignificantDigits, trustExpected) << t.toStdString();
         ASSERT_EQ(got.kind(), expected.kind()) << t.toStdString();
+        if (r.isDecimalText()) {
+            EXPECT_EQ(r.decimal()->toText(), t) << t.toStdString();
+        }
         if (got.isDecimal()) {
             EXPECT_EQ(got.decimal().toText(), expected.decimal().toText()) << t.toStdString();
             EXPECT_EQ(got.decimal().scale(), expected.decimal().scale()) << t.toStdString();
