@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -317,5 +318,35 @@ TEST_F(TypedKeys, TheFaultsOfTheMasksAndFilters)
                 }
             }
         }
+    }
+}
+
+// A look at a window after the fault rows' texts are typed into its boxes, on
+// a real display (QY_TYPED_LOOK: zb2, zb3, zb4, ziyou, zwx or dc1):
+//   QY_TYPED_LOOK=zb3 QT_QPA_PLATFORM=xcb build/bin/tests_reading
+//       --gtest_also_run_disabled_tests --gtest_filter=TypedKeys.DISABLED_Look
+TEST_F(TypedKeys, DISABLED_Look)
+{
+    const QByteArray which = qgetenv("QY_TYPED_LOOK");
+    const struct {
+        const char* name;
+        OpenWindow (*open)();
+        std::vector<std::pair<int, const char16_t*>> typed; // box index, text
+    } looks[] = {
+        {"zb2", ZoneChange, {{0, u"4391819.3165"}, {1, u"0656256.123"}}},
+        {"zb3", WorkArea, {{0, u"439..000"}, {1, u"0439"}, {2, u"12.3456"}, {3, u"4391770"}, {4, u"0439180"},
+                           {5, u"-00.5"}}},
+        {"zb4", Gps, {{0, u"95"}, {1, u"75"}, {2, u"07.5"}, {7, u"04391819"}, {8, u"0656256.123"}, {10, u"178"}}},
+        {"ziyou", FreeMeridian, {{0, u"0114"}}},
+        {"zwx", FreeText, {{0, u"178"}}},
+        {"dc1", SheetNumbers, {{0, u"39.5"}, {1, u"-5"}, {3, u"117.5"}, {4, u"30.5"}}},
+    };
+    for (const auto& look : looks) {
+        if (which != look.name)
+            continue;
+        const OpenWindow w = Show(look.open);
+        for (const auto& [box, text] : look.typed)
+            Type(w.boxes[size_t(box)].edit, QString::fromUtf16(text));
+        static_cast<QDialog*>(w.window.get())->exec();
     }
 }
