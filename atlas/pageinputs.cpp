@@ -14,7 +14,7 @@ namespace qy {
 namespace {
 
 const QString kMark = QStringLiteral("可空");
-const QString kModel = QStringLiteral("请修改可空(行的字母)(空行按此数计)");
+const QString kToCorrect = QStringLiteral("请修改");
 
 // The program's statements, split as the interpreter splits them.
 QStringList Statements(const QString& program)
@@ -87,9 +87,12 @@ EmptyRows ReadEmptyRows(const QString& program)
 
 QString TidyEmptyRowsStatement(const QString& statement)
 {
-    const EmptyRowsStatement s = ReadStatement(statement);
+    const QString typed = TrimFormulaSpace(statement);
+    if (typed.contains(kToCorrect))
+        return typed; // marked: kept as it stands until the author takes the mark away
+    const EmptyRowsStatement s = ReadStatement(typed);
     if (!s.valid)
-        return kModel;
+        return kToCorrect + typed;
     QStringList letters;
     for (int row : s.rows)
         letters << QString(RowVariable(row));
