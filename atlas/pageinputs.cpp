@@ -87,12 +87,11 @@ EmptyRows ReadEmptyRows(const QString& program)
 
 QString TidyEmptyRowsStatement(const QString& statement)
 {
-    const QString typed = TrimFormulaSpace(statement);
-    if (typed.contains(kToCorrect))
-        return typed; // marked: kept as it stands until the author takes the mark away
-    const EmptyRowsStatement s = ReadStatement(typed);
+    if (statement.contains(kToCorrect))
+        return statement; // marked: kept as it stands until the author takes the mark away
+    const EmptyRowsStatement s = ReadStatement(statement);
     if (!s.valid)
-        return kToCorrect + typed;
+        return kToCorrect + statement;
     QStringList letters;
     for (int row : s.rows)
         letters << QString(RowVariable(row));

@@ -175,11 +175,10 @@ DomainStatement ReadDomainStatement(const QString& statement)
 
 QString TidyDomainStatement(const QString& statement)
 {
-    const QString s = TrimFormulaSpace(statement);
-    if (s.contains(kToCorrect))
-        return s; // marked: kept as it stands until the author takes the mark away
-    const QString marked = kToCorrect + s;
-    const DomainStatement d = ReadDomainStatement(s);
+    if (statement.contains(kToCorrect))
+        return statement; // marked: kept as it stands until the author takes the mark away
+    const QString marked = kToCorrect + statement;
+    const DomainStatement d = ReadDomainStatement(statement);
     if (!d.valid)
         return marked;
     const Condition c = ReadCondition(d.condition);

@@ -43,7 +43,8 @@ bool IsDomainStatement(const QString& statement);
 DomainStatement ReadDomainStatement(const QString& statement);
 // The canonical text "须(A < B)(input)(range)": each part of the condition tidied
 // as an expression, the signs as ≤ ≥ ≠, the words trimmed; otherwise "请修改" and
-// the statement as written. A statement that holds "请修改" comes back as it is.
+// the statement as written (as SplitFormulaProgram cuts it). A statement that
+// holds "请修改" comes back as it is.
 QString TidyDomainStatement(const QString& statement);
 // Checks the condition; true when it holds. False, and the program is to stop,
 // when it does not hold (the refusal logged), when the statement is malformed

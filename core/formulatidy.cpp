@@ -191,9 +191,8 @@ QString TidyIntegralText(const QString& text)
         + QStringLiteral(")(") + tidyN + u')';
 }
 
-QString TidyFormulaStatement(const QString& statement)
+QString TidyFormulaStatement(const QString& typed)
 {
-    const QString typed = TrimFormulaSpace(statement);
     if (typed.contains(kToCorrect))
         return typed; // marked: kept as it stands until the author takes the mark away
     const StatementKind kind = TypedKind(typed);

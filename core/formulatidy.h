@@ -29,8 +29,8 @@ namespace qy {
 
 // The stored program.
 QString TidyFormulaProgram(const QString& program);
-// One statement as typed: its canonical form, or "请修改" and the statement as
-// typed (white space around it trimmed).
+// One statement as typed, as SplitFormulaProgram cuts it: its canonical form, or
+// "请修改" and the statement as typed.
 QString TidyFormulaStatement(const QString& statement);
 
 // The canonical form of one statement of the kind, typed as it is given, or the
