@@ -46,7 +46,7 @@ QString CanonicalAssignment(const AssignmentReading& a)
 }
 
 // The name of an output statement as typed: between "→" and the first equals
-// sign, which the typed text may write "＝", "﹦", "≈" or "等于"; null when it
+// sign, which the typed text may write "＝", "﹦", "≈" or "等于"; false when it
 // does not read as the name the interpreter takes. The name is kept as typed,
 // without white space and upper-cased as the interpreter shows it.
 bool TypedOutputName(const QString& typed, const QString& readName, QString& name)
