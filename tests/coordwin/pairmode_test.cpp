@@ -677,6 +677,24 @@ TEST_F(PairModeTest, DISABLED_Look)
         test::TypeRow(grid->FlexGrid1, 5, {QStringLiteral("D05"), QStringLiteral("117°45′14″"), QStringLiteral("39°3926″")});
         host->messages.clear();
         grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("lines")) {
+        SetOption(grid->OptionA[GridToLatLong], true);
+        FlexGrid* g = grid->FlexGrid1;
+        Fill(g, {});
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+        g->setTextViewText(QStringLiteral("*ID , Y , X , H\r\n"
+                                          "P1 , 564702.598 , 4391819.315 , O.538\r\n"
+                                          "P2 , 564702.598 , 4391819.315 , 23,441\r\n"
+                                          "P3 , 564702.598 , 4391819.315 , 12.5 , 备注 , 更多\r\n"
+                                          "P4 564702.598 4391819.315 23.441\r\n"));
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("paste")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("P1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n"));
+        grid->FlexGrid1->setCurrentCell(1, 0);
+        host->messages.clear();
+        grid->FlexGrid1->findChild<QPushButton*>(QStringLiteral("CommPaste"))->click();
     } else if (look == QStringLiteral("missing")) {
         test::TypeRow(grid->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("117°45′14″")});
         test::TypeRow(grid->FlexGrid1, 4, {QStringLiteral("D04"), QStringLiteral("117°4514″"), QStringLiteral("39°39′26″")});

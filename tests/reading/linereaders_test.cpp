@@ -5,6 +5,7 @@
 // as typed); it is never read as another point and never passed over.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@
 #include "grid/gridtestwindow.h"
 #include "grid/text/cellreading.h"
 #include "grid/text/gridtext.h"
+#include "grid/text/pastetext.h"
+#include "geodesy/linefields.h"
 #include "platform/gbk.h"
 #include "tests/support/core_fixtures.h"
 #include "tests/support/fakehost.h"
@@ -270,4 +273,28 @@ TEST_F(LineReaders, EveryLineReaderGivesTheSameVerdict)
         if (c.ids && !c.angles)
             ExpectVerdict(c, "distance list", DistanceList(c));
     }
+}
+
+// The help topics of these windows quote what each line reader says.
+TEST(LineReaderHelp, TopicsQuoteTheWordsOfTheLineReaders)
+{
+    QFile file(QStringLiteral(QY_TEST_DATA_DIR "/files/帮助文档ZovQy.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString document = QString::fromUtf8(file.readAll());
+    auto topic = [&document](int id) {
+        const QString heading = QStringLiteral("<h2 id=\"%1\">").arg(id);
+        const qsizetype start = document.indexOf(heading);
+        const qsizetype end = document.indexOf(u"<h2 "_s, start + heading.size());
+        return start < 0 ? QString() : document.mid(start, end < 0 ? -1 : end - start);
+    };
+    const QString grid = topic(30), textBox = topic(35), distance = topic(53);
+    for (const QString& words : {u"中没有分隔符（TAB 或逗号），各项分不开。"_s, u"本次没有粘贴任何数据"_s})
+        EXPECT_TRUE(grid.contains(words) && RunTogetherPasteMessage(1, u"x"_s).contains(words)) << qPrintable(words);
+    for (const QString& words : {u"行的项数多于粘贴到的"_s, u"多出的项没有粘贴。"_s})
+        EXPECT_TRUE(grid.contains(words) && FieldsLeftOutPasteMessage(1, 5, 1).contains(words)) << qPrintable(words);
+    EXPECT_TRUE(grid.contains(u"?H不是数"_s));
+    EXPECT_TRUE(textBox.contains(u"分成了 5 项，一行只能有点号、两个坐标和高程"_s));
+    EXPECT_TRUE(textBox.contains(NoSeparatorWords(u',')));
+    EXPECT_TRUE(distance.contains(u"分成了 5 项，一行只能有点号、X、Y 和 H"_s));
+    EXPECT_TRUE(distance.contains(NoSeparatorWords(u',')));
 }
