@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPair>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "atlas/evaluation.h"
@@ -25,6 +26,7 @@ struct ShippedPage {
     QString file;
     FormulaSource source;
     PageRows rows;
+    qy::test::PreparedPage prepared;
 };
 
 QList<ShippedPage> ShippedPages()
@@ -35,7 +37,8 @@ QList<ShippedPage> ShippedPages()
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QStringList errors;
         for (const FormulaSource& s : ParseFormulaText(QString::fromUtf8(f.readAll()), file, errors))
-            pages << ShippedPage{file, s, qy::test::ShippedPageRows(s, RecordFromSource(s, errors).parameters)};
+            pages << ShippedPage{file, s, qy::test::ShippedPageRows(s, RecordFromSource(s, errors).parameters),
+                                 qy::test::PreparePage(s)};
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
     }
     return pages;
@@ -78,7 +81,7 @@ TEST(ShippedPageDomains, EveryRowAtItsEdgesIsComputedOrRefusedInThePagesWords)
         for (const FormulaCheck& check : page.source.checks) {
             auto run = [&](const std::array<QString, kRowCount>& rows, const QString& what) {
                 ++runs;
-                const FormulaOutcome out = ComputeAsTyped(page.source, rows, check.decimals).outcome;
+                const FormulaOutcome out = ComputeAsTyped(page.prepared, rows, check.decimals).outcome;
                 EXPECT_TRUE(!out.failed() || PagesOwnWords(out.resultText))
                     << qPrintable(page.source.id) << " " << qPrintable(page.source.value(QStringLiteral("名称")))
                     << " line " << check.line << " with " << qPrintable(what) << ": " << qPrintable(out.resultText);
@@ -131,10 +134,15 @@ TEST(ShippedPageDomains, EveryPairOfRowsIsComputedOrRefusedInThePagesWords)
         for (int row = 1; row <= kRowCount; ++row)
             if (page.rows[size_t(row - 1)].shown)
                 shown << row;
+        QSet<QString> done; // checks that differ only in the rows set (or the decimals) give the same runs
         for (const FormulaCheck& check : page.source.checks) {
             auto run = [&](const std::array<QString, kRowCount>& rows, const QString& what) {
+                const QString key = QStringList(rows.begin(), rows.end()).join(QLatin1Char('|'));
+                if (done.contains(key))
+                    return;
+                done.insert(key);
                 ++runs;
-                const FormulaOutcome out = ComputeAsTyped(page.source, rows, check.decimals).outcome;
+                const FormulaOutcome out = ComputeAsTyped(page.prepared, rows, check.decimals).outcome;
                 EXPECT_TRUE(!out.failed() || PagesOwnWords(out.resultText))
                     << qPrintable(page.source.id) << " " << qPrintable(page.source.value(QStringLiteral("名称")))
                     << " line " << check.line << " with " << qPrintable(what) << ": " << qPrintable(out.resultText);
