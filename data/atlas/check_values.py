@@ -1023,3 +1023,8 @@ k = 4 * 0.25
 unit = (math.sqrt(1 + k * k) + math.asinh(k) / k) / 2
 print(f"ShuXue0400002: X=0.0000000004; Y=0.0000000001; 小数=15 => S = {float(f(4e-10 * unit, 15)):G}; "
       f"S0 = {float(f(4e-10 + 8e-20 / 1.2e-9, 15)):G}")
+# Level payments at 1E-11 % and 1E-20 % a year over 30 years: P·r / [1 − (1 + r)^−N]
+for i in ["0.00000000001", "1E-20"]:
+    r, N = Dec(i) / 1200, 360
+    A = 1000000 * r / (1 - 1 / (1 + r) ** N)
+    print(f"JingJi0100002: X=1000000; Y={i}; Z=30 => PAY = {df(A)}; TOTAL = {df(A * N)}; INTR = {df(A * N - 1000000)}")
