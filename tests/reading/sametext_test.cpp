@@ -27,6 +27,7 @@
 #include "grid/text/cellreading.h"
 #include "grid/text/gridtext.h"
 #include "shell/toolreading.h"
+#include "tests/reading/typedtexts.h"
 #include "tests/support/commalocale.h"
 #include "tests/support/printers.h"
 #include "textwin/freetext.h"
@@ -512,3 +513,10 @@ TEST_F(SameTextEverywhere, AMarkedAngleBeyond360IsRefusedWhereAPlainOneIs)
         }
     }
 }
+
+namespace qy {
+
+std::span<const QString> TypedTexts() { return kTexts; }
+std::span<const QString> TypedAngles() { return kAngles; }
+
+} // namespace qy
