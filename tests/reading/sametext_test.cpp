@@ -76,11 +76,11 @@ const QString kTexts[] = {
     u"1,000"_s, u"12,500.5"_s, u"1，0"_s, u"439177O.000"_s, u"23.44l"_s, u"43918l9.316"_s, u"5620OO"_s,
     u"1OOOOO"_s, u"l17.05"_s, u"1.2.3"_s, u"-"_s, u"."_s, u"--5"_s, u"5-"_s, u"1e"_s, u"±5"_s, u"5%"_s,
     u"abc"_s, u"&H10"_s, u"1D3"_s, u"1E309"_s, u"1e999"_s, u"-1E400"_s, u"117°45′14″"_s, u"39:59:59"_s,
-    // The reader's loose ends: beyond the range under any locale, CR and LF
-    // around, typographic spaces, a blank behind the sign, commas at the end
+    // The reader's loose ends (CR and LF around a number, which no box holds,
+    // are in kReaderVerdicts): beyond the range under any locale, typographic spaces, a blank behind the sign, commas at the end
     // or before a blank, decimal commas, and exponents in boxes that count
     // their digits or take whole numbers.
-    u"1.5E309"_s, u"9.9e999"_s, u"2.5e-400"_s, u"\r\n12.5\r\n"_s, u"656\u2009256.123"_s, u"1\u202F000"_s,
+    u"1.5E309"_s, u"9.9e999"_s, u"2.5e-400"_s, u"656\u2009256.123"_s, u"1\u202F000"_s,
     u"- 5"_s, u"+ 5"_s, u"1000,"_s, u"1, 000"_s, u"0,500"_s, u"-0,001"_s, u"25e-1"_s, u"3.9e1"_s,
     u"15e-1"_s, u"1e10"_s, u"4391819.316000000003"_s, u"1，000"_s, u"1﹐000"_s,
 };
@@ -316,6 +316,7 @@ TEST_F(SameTextEverywhere, TheReadersVerdictsOnItsLooseEnds)
         {u"- 117°45′"_s, AngleFault::PieceNotNumber},
         {u"- 39:59"_s, AngleFault::PieceNotNumber},
         {u"- 117.45"_s, AngleFault::NotAngle},
+        {u"\r\n39°30′\r\n"_s, AngleFault::None},
     };
     for (const auto& a : angles)
         EXPECT_EQ(ReadAngle(a.typed, AngleNotation::Packed).fault, a.fault) << a.typed.toStdString();
@@ -459,7 +460,7 @@ const QString kAngles[] = {
     // Below 60 as written; a piece without a digit; a blank behind the sign;
     // beyond the double range under any locale.
     u"0°0′59.99999999999999999″"_s, u"117.455999999999999999999999"_s, u"117°.′"_s, u"117°45′.″"_s,
-    u"- 117°45′"_s, u"- 39:59"_s, u"- 117.45"_s, u"117°45′1.5E309″"_s, u"\r\n39°30′\r\n"_s,
+    u"- 117°45′"_s, u"- 39:59"_s, u"- 117.45"_s, u"117°45′1.5E309″"_s,
 };
 
 } // namespace
