@@ -148,37 +148,41 @@ struct NumberScan {
             }
         }
         const qsizetype firstDigit = i;
-        bool point = false;
-        int decimals = 0, integerDigits = 0; // held at 10^8
-        for (; i < len; ++i) {
-            const char16_t u = s[i];
-            char d;
+        // The digit at i, half-width or full-width, into `d`.
+        auto digitAt = [&](qsizetype k, char& d) {
+            const char16_t u = s[k];
             if (u >= u'0' && u <= u'9') {
                 d = char(u);
-            } else if (u == u'.' && !point) {
-                point = true;
-                out[n++] = '.';
-                continue;
-            } else {
-                c = Classify(u);
-                if (c.kind == Kind::Point && !point) {
-                    point = true;
-                    ownText = ownText && u == u'.';
-                    out[n++] = '.';
-                    continue;
-                }
-                if (c.kind != Kind::Digit)
-                    break;
-                d = c.ascii;
-                ownText = false;
+                return true;
             }
+            const Char f = Classify(u);
+            if (f.kind != Kind::Digit)
+                return false;
+            d = f.ascii;
+            ownText = false;
+            return true;
+        };
+        char d = 0;
+        for (; i < len && digitAt(i, d); ++i) {
             out[n++] = d;
             digits.add(d);
-            if (point)
-                decimals += decimals < 100000000;
-            else
-                integerDigits += integerDigits < 100000000;
         }
+        const qsizetype integerEnd = i;
+        bool point = false;
+        qsizetype fractionStart = i;
+        if (i < len && (s[i] == u'.' || Classify(s[i]).kind == Kind::Point)) {
+            point = true;
+            ownText = ownText && s[i] == u'.';
+            out[n++] = '.';
+            fractionStart = ++i;
+            for (; i < len && digitAt(i, d); ++i) {
+                out[n++] = d;
+                digits.add(d);
+            }
+        }
+        constexpr qsizetype kHeld = 100000000;
+        const int integerDigits = int(std::min(integerEnd - firstDigit, kHeld));
+        const int decimals = int(std::min(i - fractionStart, kHeld));
         shape.decimals = decimals;
         shape.integerDigits = integerDigits;
         if (integerDigits + decimals == 0)
