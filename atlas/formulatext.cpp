@@ -11,6 +11,7 @@ namespace qy {
 namespace {
 
 const QString kCheck = QStringLiteral("检验");
+const QString kToCorrect = QStringLiteral("请修改");
 const QString kDecimals = QStringLiteral("小数");
 
 QString Where(const QString& file, int line)
@@ -175,21 +176,23 @@ QList<FormulaSource> ParseFormulaText(const QString& text, const QString& fileNa
 
 QString StoredProgram(const QString& program)
 {
-    // Statement by statement, as the tidier and the interpreter split, so that the
-    // words of a domain statement stay as written. The empty-rows statements are
-    // the atlas's own: tidied here and put first.
+    // Statement by statement, as the tidier and the interpreter split, each one
+    // typed as it stands (the tidier reads it and keeps what it cannot store
+    // behind "请修改"). The empty-rows statements are the atlas's own: tidied
+    // here and put first, marked ones too, so that a second save keeps the order.
     QStringList statements = SplitFormulaProgram(program);
-    QString emptyRows;
-    for (qsizetype i = 0; i < statements.size();) {
-        if (IsEmptyRowsStatement(statements[i])) {
-            emptyRows += TidyEmptyRowsStatement(statements.takeAt(i)) + QStringLiteral(";  ");
-            continue;
-        }
-        if (!IsDomainStatement(statements[i]))
-            statements[i] = NormaliseExpressionText(statements[i]);
-        ++i;
+    if (statements.last().isEmpty())
+        statements.removeLast(); // the piece after the final ";"
+    QString emptyRows, rest;
+    for (const QString& statement : statements) {
+        if (IsEmptyRowsStatement(statement) || IsEmptyRowsStatement(QString(statement).remove(kToCorrect)))
+            emptyRows += TidyEmptyRowsStatement(statement) + QStringLiteral(";  ");
+        else
+            rest += TidyFormulaStatement(statement) + QStringLiteral(";  ");
     }
-    return emptyRows + TidyFormulaProgram(statements.join(u';'));
+    if (emptyRows.isEmpty() && rest.isEmpty())
+        return TidyFormulaProgram(QString());
+    return emptyRows + rest;
 }
 
 FormulaRecord RecordFromSource(const FormulaSource& source, QStringList& errors)

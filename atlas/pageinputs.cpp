@@ -14,7 +14,7 @@ namespace qy {
 namespace {
 
 const QString kMark = QStringLiteral("可空");
-const QString kModel = QStringLiteral("请修改可空(行的字母)(空行按此数计)");
+const QString kToCorrect = QStringLiteral("请修改");
 
 // The program's statements, split as the interpreter splits them.
 QStringList Statements(const QString& program)
@@ -87,9 +87,11 @@ EmptyRows ReadEmptyRows(const QString& program)
 
 QString TidyEmptyRowsStatement(const QString& statement)
 {
+    if (statement.contains(kToCorrect))
+        return statement; // marked: kept as it stands until the author takes the mark away
     const EmptyRowsStatement s = ReadStatement(statement);
     if (!s.valid)
-        return kModel;
+        return kToCorrect + statement;
     QStringList letters;
     for (int row : s.rows)
         letters << QString(RowVariable(row));

@@ -30,8 +30,10 @@ using EmptyRows = std::array<std::optional<QString>, kRowCount>;
 EmptyRows ReadEmptyRows(const QString& program);
 
 // The canonical statement "可空(M N U)(0)": letters upper-cased, each once, in
-// the order written, joined by one blank; the number in its plain form. A model
-// text with "请修改" when the statement does not read.
+// the order written, joined by one blank; the number in its plain form. When the
+// statement does not read (a letter that names no row, a word such as "MN", a
+// group that is no number), "请修改" and the statement as typed; a statement that
+// holds "请修改" comes back as it is.
 QString TidyEmptyRowsStatement(const QString& statement);
 
 // The program without its empty-rows statements: what the core runs.

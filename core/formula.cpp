@@ -1,6 +1,7 @@
 #include "core/formula.h"
 
 #include <QStringList>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/arithmetic.h"
@@ -8,6 +9,7 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/formuladomain.h"
+#include "core/formulagrammar.h"
 #include "core/integral.h"
 #include "core/looptime.h"
 #include "core/numbers.h"
@@ -107,9 +109,9 @@ QString RunOutputStatement(const QString& statement)
     const QString s = TrimBlanks(DropFinalSemicolon(statement));
     if (!s.startsWith(u'→'))
         return kOutputError;
-    const int p = PositionOf(s, u'=');
-    const QString name = p > 2 ? s.mid(1, p - 2) : QString();
-    const QString expression = p > 0 ? s.mid(p) : s;
+    const OutputReading r = ReadOutputStatement(s);
+    const QString& name = r.name;
+    const QString& expression = r.expression;
     const CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
@@ -125,77 +127,50 @@ QString RunOutputStatement(const QString& statement)
 
 bool RunAssignment(const QString& statement)
 {
-    const QString s = DropFinalSemicolon(statement);
-    const int p = PositionOf(s, u'=');
-    if (p == 0)
+    const AssignmentReading r = ReadAssignment(DropFinalSemicolon(statement));
+    if (!r.formed)
         return false;
-    const QChar target = FormulaTargetLetter(s.left(p - 1));
-    const CalcValue value = EvaluateToNumber(s.mid(p));
+    const QChar target = FormulaTargetLetter(r.target);
+    const CalcValue value = EvaluateToNumber(r.expression);
     if (CalcErrorCount > 0)
         return false;
     Var(target) = value;
     PackedLetters.remove(target);
-    if (PackedAngleExpression(s.mid(p)))
+    if (PackedAngleExpression(r.expression))
         PackedLetters += target;
     return true;
 }
 
 bool RunArrayAssignment(const QString& statement)
 {
-    const QString s = TrimBlanks(DropFinalSemicolon(statement));
-    const int comma = PositionOf(s, u',');
-    const int equals = PositionOf(s, u'=');
-    QString list;
-    if (comma >= 4 && equals >= 2) {
-        const int open = PositionOf(s, u'(', equals + 1);
-        if (open > 0) {
-            const int close = MatchingBracket(s, open);
-            list = close > 0 ? s.mid(open, close - open - 1) : s.mid(open);
-        } else {
-            list = s.mid(equals);
-        }
-    }
-    if (list.isEmpty()) {
+    const ArrayReading r = ReadArrayStatement(TrimBlanks(DropFinalSemicolon(statement)));
+    if (!r.formed) {
         LogCalcError(kArrayError);
         return false;
     }
-    if (!list.endsWith(u','))
-        list += u',';
-
-    const QChar first = s.at(0);
-    const QChar target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
     // Items are numbers, not expressions; an empty item is 0.
-    QStringList pieces = list.split(u',');
-    pieces.removeLast(); // the piece after the final ","
     std::vector<CalcValue> items;
-    items.reserve(size_t(pieces.size()) + 1);
+    items.reserve(size_t(r.items.size()) + 1);
     items.emplace_back();
-    for (const QString& item : pieces)
+    for (const QString& item : r.items)
         items.push_back(ToCalcNumber(CalcValue(item)));
-    SetArray(target, std::move(items), list);
+    SetArray(r.target, std::move(items), r.list);
     return true;
 }
 
 bool RunSumAssignment(const QString& statement)
 {
-    const QString s = TrimBlanks(DropFinalSemicolon(statement));
     const auto fail = [] {
         LogCalcError(kSumError);
         return false;
     };
-    const int equals = PositionOf(s, u'=');
-    if (equals <= 1)
+    const SumReading r = ReadSumStatement(TrimBlanks(DropFinalSemicolon(statement)));
+    if (!r.formed)
         return fail();
-    const QChar target = FormulaTargetLetter(s.left(equals - 1));
-    const int sigma = PositionOf(s, u'Σ');
-    if (sigma < 3)
-        return fail();
-    BracketGroupsEnd(s, sigma);
-    if (BracketGroups.close3 != s.size())
-        return fail();
-    const QString lowerText = BracketGroupText(s, 1);
-    const QString upperText = BracketGroupText(s, 2);
-    const QString term = BracketGroupText(s, 3);
+    const QChar target = FormulaTargetLetter(r.target);
+    const QString& lowerText = r.lower;
+    const QString& upperText = r.upper;
+    const QString& term = r.term;
 
     int m = 0, n = 0;
     try {
@@ -247,23 +222,18 @@ bool RunSumAssignment(const QString& statement)
 
 bool RunIfStatement(const QString& statement)
 {
-    const QString s = TrimBlanks(DropFinalSemicolon(statement));
     const auto fail = [] {
         LogCalcError(kIfError);
         return false;
     };
-    if (!s.startsWith(QStringLiteral("IF")))
+    const ConditionalReading r = ReadConditionalStatement(TrimBlanks(DropFinalSemicolon(statement)));
+    if (!r.formed)
         return fail();
-    BracketGroupsEnd(s, 1);
-    const BracketGroupPositions g = BracketGroups;
-    if (!(g.close2 > 5 && g.close2 <= s.size()))
-        return fail();
-    const QString condition = BracketGroupText(s, 1);
-    const QString whenAbove = BracketGroupText(s, 2);
-    const QString whenZero = g.close3 >= 8 ? BracketGroupText(s, 3) : QString();
-    const QString whenBelow = g.close4 >= 10 ? BracketGroupText(s, 4) : QString();
+    const QString whenAbove = r.branches.value(0);
+    const QString whenZero = r.branches.value(1);
+    const QString whenBelow = r.branches.value(2);
 
-    const CalcValue value = EvaluateToNumber(condition);
+    const CalcValue value = EvaluateToNumber(r.condition);
     if (CalcErrorCount > 0)
         return fail();
     int sign = 0;
@@ -280,16 +250,14 @@ bool RunIfStatement(const QString& statement)
 
 bool RunIntegralAssignment(const QString& statement)
 {
-    const QString s = TrimBlanks(statement);
-    const int sign = FindIntegralSign(s, 1);
-    const int end = sign >= 3 ? BracketGroupsEnd(s, sign) : 0;
-    if (sign < 3 || end < 7) {
+    const IntegralReading r = ReadIntegralStatement(TrimBlanks(statement));
+    if (!r.formed) {
         // Logged, so that the run fails and no stale target is shown as its result.
         LogCalcError(kIntegralFormError);
         return false;
     }
-    const QChar target = FormulaTargetLetter(s.left(sign - 2));
-    const double value = DefiniteIntegral(s.mid(sign - 1, end - sign + 1));
+    const QChar target = FormulaTargetLetter(r.target);
+    const double value = DefiniteIntegral(r.text);
     if (IntegralError.isEmpty() && CalcErrorCount == 0) {
         Var(target) = CalcValue(value);
         MarkDoubleUsed();
@@ -312,28 +280,45 @@ QString TrimFormulaSpace(const QString& text)
 
 QStringList SplitFormulaProgram(const QString& program)
 {
-    QStringList pieces;
-    QString piece;
-    for (QChar c : program) {
-        if (c == u';' || c == u'；' || c == u'﹔') {
-            pieces << TrimFormulaSpace(piece);
-            piece.clear();
-        } else {
-            piece += c;
+    // The brackets that are closed later on: each ")" closes the last "(" still
+    // open; a "(" that no ")" closes lets the statement end inside it.
+    const auto opens = [](QChar c) { return c == u'(' || c == u'（'; };
+    const auto closes = [](QChar c) { return c == u')' || c == u'）'; };
+    std::vector<bool> paired(size_t(program.size()), false);
+    {
+        std::vector<qsizetype> open;
+        for (qsizetype i = 0; i < program.size(); ++i) {
+            if (opens(program[i])) {
+                open.push_back(i);
+            } else if (closes(program[i]) && !open.empty()) {
+                paired[size_t(open.back())] = true;
+                open.pop_back();
+            }
         }
     }
-    pieces << TrimFormulaSpace(piece);
+    QStringList pieces;
+    qsizetype start = 0;
+    int depth = 0; // paired brackets open at i
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        const QChar c = program[i];
+        if (opens(c) && paired[size_t(i)])
+            ++depth;
+        else if (closes(c) && depth > 0)
+            --depth;
+        else if (depth == 0 && (c == u';' || c == u'；' || c == u'﹔')) {
+            pieces << TrimFormulaSpace(program.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    pieces << TrimFormulaSpace(program.mid(start));
     return pieces;
 }
 
 QString RunFormulaProgram(const QString& program)
 {
     // Split first: a domain statement keeps its words as written; every other
-    // statement loses its blanks and is upper-cased.
+    // statement is read prepared (core/formulagrammar.h).
     QStringList statements = SplitFormulaProgram(program);
-    for (QString& statement : statements)
-        if (!IsDomainStatement(statement))
-            statement = statement.remove(QChar(u' ')).toUpper();
     if (statements.last().isEmpty())
         statements.removeLast(); // the piece after the final ";"
     if (statements.isEmpty())
@@ -342,30 +327,33 @@ QString RunFormulaProgram(const QString& program)
     FormulaOutputPacked = false;
     PackedLetters.clear();
 
-    for (const QString& statement : statements) {
+    for (const QString& written : statements) {
         QString output;
         bool outputs = false, packed = false;
-        const bool domain = IsDomainStatement(statement);
-        if (IsUncorrectedStatement(statement)) {
-            LogCalcError(QStringLiteral("公式语句“") + statement
+        const StatementKind kind = FormulaStatementKind(written);
+        const bool domain = IsDomainStatement(written);
+        const QString statement = domain ? written : PrepareFormulaStatement(written);
+        if (kind == StatementKind::Uncorrected) {
+            // Named as it stands in the program, so that the author finds it.
+            LogCalcError(QStringLiteral("公式语句“") + written
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
             if (domain)
                 break; // an input check that cannot be made: nothing after it may run
-        } else if (domain) {
+        } else if (kind == StatementKind::Domain) {
             if (!RunDomainStatement(statement))
                 break; // refused, malformed or after an error: nothing after it can mean anything
-        } else if (statement.contains(QStringLiteral("IF"))) {
+        } else if (kind == StatementKind::Conditional) {
             RunIfStatement(statement);
-        } else if (statement.contains(u',')) {
+        } else if (kind == StatementKind::Array) {
             RunArrayAssignment(statement);
-        } else if (statement.contains(u'Σ')) {
+        } else if (kind == StatementKind::Sum) {
             RunSumAssignment(statement);
-        } else if (statement.contains(u'∫')) {
+        } else if (kind == StatementKind::Integral) {
             RunIntegralAssignment(statement);
-        } else if (statement.contains(u'→')) {
+        } else if (kind == StatementKind::Output) {
             output = RunOutputStatement(statement);
             outputs = true;
-        } else if (statement.contains(u'=')) {
+        } else if (kind == StatementKind::Assignment) {
             RunAssignment(statement);
         } else {
             output = EvaluateExpression(statement);

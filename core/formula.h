@@ -1,12 +1,14 @@
 #pragma once
 // The formula-script language of the atlas and the integral window: statements
-// separated by ";" (white space around a statement is no part of it). A statement
-// that begins with "须" states the inputs the page takes (core/formuladomain.h) and
-// keeps its words as written, as does any statement holding a "须"; any other is of one
-// kind decided by the first mark it holds, in this order: "IF" conditional, ","
-// array, "Σ" cumulative sum, "∫" integral, "→" output, "=" assignment, else a bare
-// expression whose value is output. Blanks are ignored and letters are upper-cased
-// before such a statement runs.
+// separated by ";" (white space around a statement is no part of it; a ";" inside
+// brackets that close later does not end a statement). A statement that begins
+// with "须" states the inputs the page takes (core/formuladomain.h) and keeps its
+// words as written, as does any statement holding a "须"; any other is of one kind
+// decided by the first mark it holds, in this order: "IF" conditional, "," array,
+// "Σ" cumulative sum, "∫" integral, "→" output, "=" assignment, else a bare
+// expression whose value is output. White space is ignored and letters are
+// upper-cased before such a statement runs. The grammar of each kind is written
+// once, in core/formulagrammar.h, for this interpreter and the program tidier.
 //
 //   须(C<90)(δ)(0 ≤ δ < 90°)  refuses the run in the page's words unless C < 90
 //   IF(c)(s1)(s2)(s3)   runs s1, s2 or s3 for c above, equal to or below 0
@@ -24,9 +26,9 @@
 // other error the run goes on, but every later evaluation fails, so nothing more is
 // stored.
 //
-// Texts that the program tidier puts in place of a statement it cannot rebuild
-// (they carry "请修改" or are the integral's format samples) are never run: such a
-// statement logs a message that names it and changes nothing.
+// A statement that holds "请修改" (the program tidier's mark in front of a statement
+// it keeps as typed) or an integral format sample of an older program is never
+// run: it logs a message that names it as it stands and changes nothing.
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -41,12 +43,15 @@ extern QString FormulaOutput;
 extern bool FormulaOutputPacked;
 
 // The pieces of a program between its statement ends: ";", and the full-width
-// "；" and "﹔" that a Chinese input method types. Each piece is trimmed of white
-// space (blanks, TABs, line ends, full-width blanks), so that a statement may
-// begin on a line of its own. The last piece is the one after the final end
-// (empty when the program ends with one); each user drops it when it is empty
-// once the statement is prepared. The interpreter, the tidier and the editor's
-// stored form all split with this one routine.
+// "；" and the small "﹔" that a Chinese input method types. An end inside
+// brackets ("(" or "（") that a later ")" or "）" closes belongs to the statement
+// ("须(X>0)(长度；宽度)(X > 0)" is one statement); inside a bracket that is never
+// closed it ends the statement as any other. Each piece is trimmed of white space
+// (blanks, TABs, line ends, full-width blanks), so that a statement may begin on
+// a line of its own. The last piece is the one after the final end (empty when
+// the program ends with one); each user drops it when it is empty. The
+// interpreter, the tidier and the editor's stored form all split with this one
+// routine.
 QStringList SplitFormulaProgram(const QString& program);
 // The text without white space at either end (QChar::isSpace).
 QString TrimFormulaSpace(const QString& text);
@@ -68,8 +73,8 @@ bool RunIntegralAssignment(const QString& statement);
 // "=": the first letter of the letter run at the first position, upper-cased; F when
 // there is none and F instead of O (which names no variable).
 QChar FormulaTargetLetter(const QString& textInFront);
-// True for a statement that the program tidier marked as still to be corrected
-// ("请修改") or replaced by an integral format sample.
+// True for a statement that is marked as still to be corrected ("请修改") or is
+// an integral format sample that older programs may hold.
 bool IsUncorrectedStatement(const QString& statement);
 
 } // namespace qy

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/expression.h"
 #include "core/formula.h"
+#include "core/formulagrammar.h"
 #include "core/numbers.h"
 #include "platform/doubles.h"
 
@@ -82,29 +83,6 @@ Condition ReadCondition(const QString& written)
     }
     out.readable = true;
     return out;
-}
-
-// True when the tidied part is the written one, numbers in their own form, apart
-// from blanks, letter case and the "*" of a product made explicit: the tidier
-// dropped, cut, merged or replaced nothing.
-bool KeptAsWritten(const QString& writtenNumbersNormalised, const QString& tidied)
-{
-    if (tidied.startsWith(kToCorrect))
-        return false;
-    const QString w = writtenNumbersNormalised.toUpper();
-    const QString t = WithoutWhiteSpace(tidied).toUpper();
-    qsizetype i = 0, j = 0;
-    while (j < t.size()) {
-        if (i < w.size() && w[i] == t[j]) {
-            ++i;
-            ++j;
-        } else if (t[j] == u'*') {
-            ++j;
-        } else {
-            return false;
-        }
-    }
-    return i == w.size();
 }
 
 bool Holds(int order, const QString& sign)
@@ -197,11 +175,10 @@ DomainStatement ReadDomainStatement(const QString& statement)
 
 QString TidyDomainStatement(const QString& statement)
 {
-    QString s = TrimFormulaSpace(statement);
-    while (s.startsWith(kToCorrect)) // marked before: judged again as it now stands
-        s = TrimFormulaSpace(s.mid(kToCorrect.size()));
-    const QString marked = kToCorrect + s;
-    const DomainStatement d = ReadDomainStatement(s);
+    if (statement.contains(kToCorrect))
+        return statement; // marked: kept as it stands until the author takes the mark away
+    const QString marked = kToCorrect + statement;
+    const DomainStatement d = ReadDomainStatement(statement);
     if (!d.valid)
         return marked;
     const Condition c = ReadCondition(d.condition);
@@ -209,10 +186,8 @@ QString TidyDomainStatement(const QString& statement)
         return marked;
     QString condition;
     for (qsizetype i = 0; i < c.parts.size(); ++i) {
-        // Numbers first: TidyExpression clears the log of what this may find.
-        const QString written = NormaliseNumbers(c.parts[i]);
         const QString tidied = TidyExpression(c.parts[i]);
-        if (!KeptAsWritten(written, tidied))
+        if (!SameExpression(c.parts[i], tidied))
             return marked;
         if (i > 0)
             condition += u' ' + c.signs[i - 1] + u' ';

@@ -16,15 +16,16 @@
 // page's words and the program stops there, so the atlas's result box says which
 // input the page refuses. A condition that cannot be evaluated never holds. The
 // input and range are words: kept exactly as written (blanks, letter case and
-// full-width signs included), never normalised; they may not hold ";" or "；",
-// which end a statement, and their brackets must pair.
+// full-width signs included), never normalised; their brackets must pair, and a
+// ";" or "；" inside them belongs to the statement.
 //
 // A statement that holds "须" anywhere else (inside a conditional, after an
 // assignment), a malformed one, and one whose condition the tidier cannot keep as
-// written (a sign it does not take, a chain that turns, a part it would rewrite
-// into another expression) is never rewritten: the tidier puts "请修改" in front of
-// its text as written, and the interpreter stops the run with a message that says
-// the form.
+// written (a sign it does not take, a chain that turns, a part that tidying would
+// read otherwise, SameExpression in core/formulagrammar.h) is never rewritten: the
+// tidier puts "请修改" in front of its text as written, and the interpreter stops
+// the run with a message that says the form. A statement that holds "请修改" is
+// kept as it stands by every later tidying, until the author takes the mark away.
 #include <QString>
 
 namespace qy {
@@ -42,7 +43,8 @@ bool IsDomainStatement(const QString& statement);
 DomainStatement ReadDomainStatement(const QString& statement);
 // The canonical text "须(A < B)(input)(range)": each part of the condition tidied
 // as an expression, the signs as ≤ ≥ ≠, the words trimmed; otherwise "请修改" and
-// the statement as written (a "请修改" already in front is not doubled).
+// the statement as written (as SplitFormulaProgram cuts it). A statement that
+// holds "请修改" comes back as it is.
 QString TidyDomainStatement(const QString& statement);
 // Checks the condition; true when it holds. False, and the program is to stop,
 // when it does not hold (the refusal logged), when the statement is malformed

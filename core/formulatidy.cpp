@@ -6,123 +6,170 @@
 #include "core/expression.h"
 #include "core/formula.h"
 #include "core/formuladomain.h"
+#include "core/formulagrammar.h"
 #include "platform/text.h"
 
 namespace qy {
 
 namespace {
 
-const QString kOutputModel = QStringLiteral("请修改→F=0");
-const QString kArrayModel = QStringLiteral("请修改U=(1,3,5)");
-const QString kSumModel = QStringLiteral("请修改F=Σ(0)(5)(U)");
-const QString kIfModel = QStringLiteral("请修改If(1)(F=1)(F=0)");
+const QString kToCorrect = QStringLiteral("请修改");
 const QString kIntegralTextModel = QStringLiteral("积分算式的格式应为 ∫(0)(2)(X)(100)");
-const QString kIntegralStatementModel = QStringLiteral("积分赋值算式的格式应为 F=∫(0)(2)(X)(100)");
 
-constexpr int kMaxExpressionLength = 9999;
-
-QString WithoutBlanks(const QString& s)
+// The statement as the interpreter would read it once typed text is read: signs
+// normalised, white space gone, letters upper-cased.
+QString ReadTyped(const QString& statement)
 {
-    QString r = s;
-    r.remove(QChar(u' '));
-    return r;
+    return PrepareFormulaStatement(NormaliseExpressionText(statement));
 }
 
-// The characters a formula program may hold: the expression alphabet, small
-// letters, and the statement signs.
-bool InFormulaAlphabet(QChar c)
+// Each part tidied, left to right (every part is tidied, so that the boxes of
+// TidyExpression name every fault); false when a part no longer reads as typed.
+bool TidyParts(const QStringList& parts, QStringList& tidied)
 {
-    const char16_t u = c.unicode();
-    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
-        return true;
-    return QStringView(u".+-*/\\^!%‰()ΠΕπε∫Σσ;,→=").contains(c);
+    bool same = true;
+    tidied.clear();
+    for (const QString& part : parts) {
+        tidied << TidyExpression(part);
+        same = SameExpression(part, tidied.last()) && same;
+    }
+    return same;
+}
+
+// An exact assignment "T=e" (a branch of a conditional too) as "T = e".
+QString CanonicalAssignment(const AssignmentReading& a)
+{
+    QStringList e;
+    if (!a.formed || !a.exact || !TidyParts({a.expression}, e))
+        return {};
+    return a.target + QStringLiteral(" = ") + e[0];
+}
+
+// The name of an output statement as typed: between "→" and the first equals
+// sign, which the typed text may write "＝", "﹦", "≈" or "等于"; false when it
+// does not read as the name the interpreter takes. The name is kept as typed,
+// without white space and upper-cased as the interpreter shows it.
+bool TypedOutputName(const QString& typed, const QString& readName, QString& name)
+{
+    const QString s = TrimFormulaSpace(typed);
+    if (!s.startsWith(u'→'))
+        return false;
+    qsizetype end = 1;
+    while (end < s.size() && !QStringView(u"=＝﹦≈").contains(s[end])
+           && QStringView(s).mid(end, 2) != QStringView(u"等于"))
+        ++end;
+    const QString typedName = s.mid(1, end - 1);
+    name = PrepareFormulaStatement(typedName);
+    // Its brackets pair, so that no ";" of a later statement ends up inside them.
+    int depth = 0;
+    for (QChar c : typedName)
+        if ((depth += (c == u'(' || c == u'（') ? 1 : (c == u')' || c == u'）') ? -1 : 0) < 0)
+            return false;
+    return depth == 0 && end < s.size() && ReadTyped(typedName) == readName;
+}
+
+// The kind of a typed statement: domain and uncorrected statements as written,
+// the others as typed text is read.
+StatementKind TypedKind(const QString& typed)
+{
+    const StatementKind written = FormulaStatementKind(typed);
+    if (written == StatementKind::Domain || written == StatementKind::Uncorrected)
+        return written;
+    return FormulaStatementKind(ReadTyped(typed));
+}
+
+// The canonical form of a statement of the kind, or the empty text.
+QString CanonicalStatement(StatementKind kind, const QString& typed)
+{
+    switch (kind) {
+    case StatementKind::Conditional: return TidyIfStatement(typed);
+    case StatementKind::Array: return TidyArrayStatement(typed);
+    case StatementKind::Sum: return TidySumAssignment(typed);
+    case StatementKind::Integral: return TidyIntegralAssignment(typed);
+    case StatementKind::Output: return TidyResultStatement(typed);
+    case StatementKind::Assignment: return TidyAssignment(typed);
+    case StatementKind::Expression: {
+        const QString read = ReadTyped(typed);
+        if (read.isEmpty())
+            return QStringLiteral("0"); // what an empty statement outputs
+        QStringList e;
+        return TidyParts({read}, e) ? e[0] : QString();
+    }
+    case StatementKind::Domain: return TidyDomainStatement(typed);
+    case StatementKind::Uncorrected: break;
+    }
+    return {};
 }
 
 } // namespace
 
 QString TidyAssignment(const QString& statement)
 {
-    const QString s = WithoutBlanks(statement);
-    if (s.isEmpty())
-        return {};
-    const int equals = PositionOf(s, u'=');
-    if (equals < 2 || equals > 7)
-        return {};
-    const QChar target = FormulaTargetLetter(s.left(equals - 1));
-    const QString expression = s.mid(equals, kMaxExpressionLength);
-    if (expression.isEmpty())
-        return {};
-    return QString(target) + QStringLiteral(" = ") + TidyExpression(expression);
+    return CanonicalAssignment(ReadAssignment(ReadTyped(statement)));
 }
 
 QString TidyResultStatement(const QString& statement)
 {
-    const QString s = WithoutBlanks(statement);
-    if (!s.startsWith(u'→'))
-        return kOutputModel;
-    const int equals = PositionOf(s, u'=', 2);
-    if (equals < 3 || equals > 13)
-        return kOutputModel;
-    const QString name = s.mid(1, equals - 2);
-    const QString expression = s.mid(equals, kMaxExpressionLength);
-    if (expression.isEmpty())
-        return kOutputModel;
-    return QStringLiteral("→") + name + QStringLiteral(" = ") + TidyExpression(expression);
+    const OutputReading o = ReadOutputStatement(ReadTyped(statement));
+    QStringList e;
+    if (!o.formed || !TidyParts({o.expression}, e))
+        return {};
+    QString name;
+    if (!TypedOutputName(statement, o.name, name))
+        return {};
+    return QStringLiteral("→") + name + QStringLiteral(" = ") + e[0];
 }
 
 QString TidyArrayStatement(const QString& statement)
 {
-    QString s = WithoutBlanks(statement);
-    if (PositionOf(s, u',') < 4)
-        return kArrayModel;
-    s = s.toUpper();
-    const QChar first = s.at(0);
-    const QChar target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
-    const int equals = PositionOf(s, u'=', 2);
-    if (equals < 2 || equals > 12)
-        return kArrayModel;
-    QString list;
-    const int open = PositionOf(s, u'(', equals + 1);
-    if (open > 0) {
-        const int close = MatchingBracket(s, open);
-        list = close > 0 ? s.mid(open, close - open - 1) : s.mid(open);
-    } else {
-        list = s.mid(equals);
-    }
-    if (list.isEmpty())
-        return kArrayModel;
-    if (!list.endsWith(u','))
-        list += u',';
-    QStringList items = list.split(u',');
-    items.removeLast(); // the piece after the final ","
-    if (items.isEmpty())
-        return kArrayModel;
-    QString result = QString(target) + QStringLiteral(" = (");
+    const ArrayReading a = ReadArrayStatement(ReadTyped(statement));
+    QStringList items;
+    if (!a.formed || !a.exact || !TidyParts(a.items, items))
+        return {};
+    QString result = QString(a.target) + QStringLiteral(" = (");
     for (const QString& item : items)
-        result += TidyExpression(item) + u',';
+        result += item + u',';
     return result + u')';
 }
 
 QString TidySumAssignment(const QString& statement)
 {
-    QString s = WithoutBlanks(statement);
-    if (s.isEmpty())
-        return kSumModel;
-    s = s.toUpper();
-    const int sigma = PositionOf(s, u'Σ');
-    if (sigma < 3 || sigma > 5 || !FindBracketGroups(s, sigma + 1))
-        return kSumModel;
-    const QString m = BracketGroupText(s, 1);
-    const QString n = BracketGroupText(s, 2);
-    const QString f = BracketGroupText(s, 3);
-    const QChar target = FormulaTargetLetter(s.left(sigma - 2));
-    // One statement per group: the groups are tidied (and their messages shown)
-    // from left to right, and the log keeps what the last one found.
-    const QString tidyM = TidyExpression(m);
-    const QString tidyN = TidyExpression(n);
-    const QString tidyF = TidyExpression(f);
-    return QString(target) + QStringLiteral(" = Σ(") + tidyM + QStringLiteral(")(") + tidyN + QStringLiteral(")(")
-        + tidyF + u')';
+    const SumReading s = ReadSumStatement(ReadTyped(statement));
+    QStringList g;
+    if (!s.formed || !s.exact || !TidyParts({s.lower, s.upper, s.term}, g))
+        return {};
+    return s.target + QStringLiteral(" = Σ(") + g.join(QStringLiteral(")(")) + u')';
+}
+
+QString TidyIntegralAssignment(const QString& statement)
+{
+    const IntegralReading r = ReadIntegralStatement(ReadTyped(statement));
+    QStringList g;
+    if (!r.formed || !r.exact)
+        return {};
+    QStringList parts{r.lower, r.upper, r.integrand};
+    if (r.hasSteps)
+        parts << r.steps; // without it the integral takes its own count, so none is added
+    if (!TidyParts(parts, g))
+        return {};
+    return r.target + QStringLiteral(" = ∫(") + g.join(QStringLiteral(")(")) + u')';
+}
+
+QString TidyIfStatement(const QString& statement)
+{
+    const ConditionalReading r = ReadConditionalStatement(ReadTyped(statement));
+    if (!r.formed || !r.exact)
+        return {};
+    // Left to right, every group, as for the sum.
+    QStringList c;
+    bool same = TidyParts({r.condition}, c);
+    QString result = QStringLiteral("If(") + c[0] + u')';
+    for (const QString& branch : r.branches) {
+        const QString tidied = branch.isEmpty() ? QString() : CanonicalAssignment(ReadAssignment(branch));
+        same = same && (branch.isEmpty() || !tidied.isEmpty());
+        result += u'(' + tidied + u')';
+    }
+    return same ? result : QString();
 }
 
 QString TidyIntegralText(const QString& text)
@@ -144,79 +191,30 @@ QString TidyIntegralText(const QString& text)
         + QStringLiteral(")(") + tidyN + u')';
 }
 
-QString TidyIntegralAssignment(const QString& statement)
+QString TidyFormulaStatement(const QString& typed)
 {
-    const QString s = WithoutBlanks(statement);
-    const int sign = PositionOf(s, u'∫');
-    if (sign == 0)
-        return kIntegralStatementModel;
-    const QChar target = sign <= 2 ? QChar(u'F') : FormulaTargetLetter(s.left(sign - 2));
-    return QString(target) + QStringLiteral(" = ") + TidyIntegralText(s.mid(sign - 1));
-}
-
-QString TidyIfStatement(const QString& statement)
-{
-    QString s = WithoutBlanks(statement);
-    if (s.isEmpty())
-        return kIfModel;
-    s = s.toUpper();
-    const int at = PositionOf(s, QStringLiteral("IF"));
-    if (at < 1 || at > 2 || !FindBracketGroups(s, at + 2))
-        return kIfModel;
-    const BracketGroupPositions g = BracketGroups;
-    const QString c = BracketGroupText(s, 1);
-    const QString s1 = BracketGroupText(s, 2);
-    const QString s2 = BracketGroupText(s, 3);
-    const QString s3 = g.close4 >= 8 ? BracketGroupText(s, 4) : QString();
-    // Left to right, one statement per group, as for the sum.
-    const QString tidyC = TidyExpression(c);
-    const QString tidyS1 = TidyAssignment(s1);
-    const QString tidyS2 = TidyAssignment(s2);
-    QString result = QStringLiteral("If(") + tidyC + QStringLiteral(")(") + tidyS1 + QStringLiteral(")(") + tidyS2 + u')';
-    if (g.close4 >= 8)
-        result += u'(' + TidyAssignment(s3) + u')';
-    return result;
+    if (typed.contains(kToCorrect))
+        return typed; // marked: kept as it stands until the author takes the mark away
+    const StatementKind kind = TypedKind(typed);
+    if (kind == StatementKind::Uncorrected)
+        return typed; // an integral format sample of an older program
+    const QString tidied = CanonicalStatement(kind, typed);
+    // What is stored reads, when it is saved again, as itself.
+    if (!tidied.isEmpty() && !tidied.contains(kToCorrect) && CanonicalStatement(TypedKind(tidied), tidied) == tidied)
+        return tidied;
+    return kToCorrect + typed;
 }
 
 QString TidyFormulaProgram(const QString& program)
 {
-    // Split first, as the interpreter does: a domain statement keeps its words.
     QStringList statements = SplitFormulaProgram(program);
-    for (QString& statement : statements) {
-        if (IsDomainStatement(statement))
-            continue;
-        QString kept;
-        for (QChar c : statement)
-            if (c != u' ' && InFormulaAlphabet(c))
-                kept += c;
-        statement = kept.toUpper();
-    }
     if (statements.last().isEmpty())
         statements.removeLast(); // the piece after the final ";"
     if (statements.isEmpty())
-        return QStringLiteral("0");
-
+        statements << QString(); // the empty program is the program "0"
     QString result;
-    for (const QString& statement : statements) {
-        QString tidied;
-        if (IsDomainStatement(statement))
-            tidied = TidyDomainStatement(statement);
-        else if (statement.contains(QStringLiteral("IF")))
-            tidied = TidyIfStatement(statement);
-        else if (statement.contains(u','))
-            tidied = TidyArrayStatement(statement);
-        else if (statement.contains(u'Σ'))
-            tidied = TidySumAssignment(statement);
-        else if (statement.contains(u'∫'))
-            tidied = TidyIntegralAssignment(statement);
-        else if (statement.contains(u'→'))
-            tidied = TidyResultStatement(statement);
-        else if (!statement.contains(u'='))
-            tidied = TidyExpression(statement);
-        else
-            tidied = TidyAssignment(statement);
-        result += tidied + QStringLiteral(";  ");
-    }
+    for (const QString& statement : statements)
+        result += TidyFormulaStatement(statement) + QStringLiteral(";  ");
     return result;
 }
 

@@ -175,7 +175,7 @@ TEST_F(EditorTest, SavingAddsOrChangesAfterTheQuestion)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("公式标题名称不能为空，请补充数据！"));
     EXPECT_EQ(host->messages[0].title, QStringLiteral("出错了："));
-    EXPECT_EQ(w->Txt算式->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Txt算式->text(), QStringLiteral("0;  ")); // the empty program is the program "0"
 
     // An ID the rules refuse.
     TypeFormula(QStringLiteral("123456789012345678"), QStringLiteral("新的"), QStringLiteral("x + 1"));

@@ -180,7 +180,7 @@ TEST(FormulaBuild, NeverOverwritesADatabaseAndReportsFaultsByLine)
     EXPECT_EQ(f.readAll(), before);
 
     // Faults are named with their line; nothing is built.
-    write(text, "[Bad01]\n类别 = Z1\n名称 = n\n算式 = →=5\n式1高 = 120\n无此列 = 1\n式1文 = {q:x}\n"
+    write(text, "[Bad01]\n类别 = Z1\n名称 = n\n算式 = A=X>0\n式1高 = 120\n无此列 = 1\n式1文 = {q:x}\n"
                 "式2图 = none.jpg\n检验 = X=1\n");
     errors.clear();
     const QString bad = dir.filePath(QStringLiteral("bad.db"));

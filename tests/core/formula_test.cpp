@@ -512,13 +512,12 @@ TEST_F(FormulaProgram, ModelTextsNeverRun)
         EXPECT_EQ(Text(u'B'), u"0"_s); // the run failed
         EXPECT_EQ(ArrayUText, u"2,4,"_s);
         EXPECT_EQ(CalcErrorCount, 1);
-        QString named = model;
-        named.remove(u' ');
-        EXPECT_TRUE(CalcFirstError.contains(named.toUpper())) << CalcFirstError.toStdString();
+        // Named as it stands in the program.
+        EXPECT_EQ(CalcFirstError, u"公式语句“"_s + model.trimmed() + u"”尚待修改，不能计算！请按格式修改后再计算。"_s);
     }
-    // A tidied program with a model text fails the same way.
-    const QString tidied = TidyFormulaProgram(u"F=1;IF(A)(F=1)"_s);
-    ASSERT_EQ(tidied, u"F = 1;  请修改If(1)(F=1)(F=0);  "_s);
+    // A tidied program with a marked statement fails the same way.
+    const QString tidied = TidyFormulaProgram(u"F=1;IF(A)(F=1)X"_s);
+    ASSERT_EQ(tidied, u"F = 1;  请修改IF(A)(F=1)X;  "_s);
     Var('F') = CalcValue(u"7"_s);
     Run(tidied);
     EXPECT_EQ(Text(u'F'), u"1"_s);
@@ -537,14 +536,67 @@ TEST_F(FormulaProgram, TidiedProgramsRunAsWritten)
     EXPECT_EQ((QStringList{Text(u'A'), Text(u'B'), Text(u'S'), Text(u'C')}), plainValues);
 }
 
-TEST_F(FormulaProgram, TidiedIntegralRunsWith100Steps)
+// An integral keeps the step count it was typed with, none included: a tidied
+// integral runs as the typed one.
+TEST_F(FormulaProgram, TidiedIntegralKeepsItsStepCount)
 {
-    const QString tidied = TidyFormulaProgram(u"F=∫(0)(1)(X*X);G=∫(0)(1)(X*X)(1000)"_s);
-    ASSERT_EQ(tidied, u"F = ∫(0)(1)(X * X)(100);  G = ∫(0)(1)(X * X)(1000);  "_s);
-    Run(tidied);
-    EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
-    EXPECT_NEAR(Var('F').toDouble(), 1.0 / 3 - 1.0 / 120000, 1e-12);
-    EXPECT_NEAR(Var('G').toDouble(), 1.0 / 3 - 1.0 / 12000000, 1e-12);
+    const QString typed = u"F=∫(0)(1)(X*X);G=∫(0)(1)(X*X)(100)"_s;
+    const QString tidied = TidyFormulaProgram(typed);
+    ASSERT_EQ(tidied, u"F = ∫(0)(1)(X * X);  G = ∫(0)(1)(X * X)(100);  "_s);
+    for (const QString& program : {typed, tidied}) {
+        Run(program);
+        EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+        EXPECT_NEAR(Var('F').toDouble(), 1.0 / 3 - 1.0 / 12000000, 1e-12); // 1000 steps
+        EXPECT_NEAR(Var('G').toDouble(), 1.0 / 3 - 1.0 / 120000, 1e-12);
+    }
+}
+
+// A program is cut into statements at ";", "；" and the small "﹔", never inside
+// brackets that close later; white space around a statement is no part of it.
+TEST_F(FormulaProgram, StatementsEndAtSemicolonsOutsideBrackets)
+{
+    struct Case { QString program; QStringList statements; };
+    const Case cases[] = {
+        {u"A=2;→B=A"_s, {u"A=2"_s, u"→B=A"_s}},
+        {u"A=2；→B=A"_s, {u"A=2"_s, u"→B=A"_s}},
+        {u"A=2﹔→B=A"_s, {u"A=2"_s, u"→B=A"_s}},
+        {u"A=2;\n\t→B=A\r\n;"_s, {u"A=2"_s, u"→B=A"_s, u""_s}},
+        {u"须(X>0)(长度; 宽度)(X > 0); →S=X"_s, {u"须(X>0)(长度; 宽度)(X > 0)"_s, u"→S=X"_s}},
+        {u"须(X>0)（长度；宽度）(X > 0)﹔→S=X"_s, {u"须(X>0)（长度；宽度）(X > 0)"_s, u"→S=X"_s}},
+        {u"A=(1;B=2"_s, {u"A=(1"_s, u"B=2"_s}},              // never closed: it ends there
+        {u"A=(1;B=(2);C=3"_s, {u"A=(1"_s, u"B=(2)"_s, u"C=3"_s}},
+        {u"A=(1;B=2);C=3"_s, {u"A=(1;B=2)"_s, u"C=3"_s}},
+        {u"A=1);B=2"_s, {u"A=1)"_s, u"B=2"_s}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitFormulaProgram(c.program), c.statements) << c.program.toStdString();
+    DecimalPlaces = 0;
+    for (const QString& program : {u"A=2﹔→B=A"_s, u"A=2；→B=A"_s}) {
+        EXPECT_EQ(Run(program), u"B = 2"_s) << program.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << program.toStdString();
+    }
+}
+
+// The flag that the output is one unrounded packed angle is set only when the
+// program's only output is a bare expression that is one.
+TEST_F(FormulaProgram, OnlyASoleBareAngleOutputIsPacked)
+{
+    struct Case { QString program; bool packed; };
+    const Case cases[] = {
+        {u"BTD(29.99999)"_s, true},
+        {u"A=1;BTD(29.99999)"_s, true},
+        {u"BTD(29.99999);1"_s, false},
+        {u"1;BTD(29.99999)"_s, false},
+        {u"→A=1;BTD(29.99999)"_s, false},
+        {u"BTD(29.99999);→A=1"_s, false},
+        {u"BTD(29.99999)+0"_s, false},
+        {u"→A=BTD(29.99999)"_s, false}, // an output statement rounds it itself
+    };
+    for (const Case& c : cases) {
+        FormulaOutputPacked = !c.packed;
+        Run(c.program);
+        EXPECT_EQ(FormulaOutputPacked, c.packed) << c.program.toStdString();
+    }
 }
 
 // Random programs, built from the statement kinds and from loose characters, never

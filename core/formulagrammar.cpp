@@ -1,0 +1,299 @@
+#include "core/formulagrammar.h"
+
+#include "core/brackets.h"
+#include "core/engine.h"
+#include "core/formula.h"
+#include "core/formuladomain.h"
+#include "platform/text.h"
+
+namespace qy {
+
+namespace {
+
+bool IsDigitChar(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The end of the number that begins at i (a digit or a point): digits and points,
+// then an exponent "E", its sign and digits when a digit stands before the "E"
+// (after a point, "E" is the letter variable).
+qsizetype NumberEnd(const QString& s, qsizetype i)
+{
+    qsizetype j = i;
+    while (j < s.size() && (IsDigitChar(s[j]) || s[j] == u'.'))
+        ++j;
+    if (j > i && IsDigitChar(s[j - 1]) && j < s.size() && s[j] == u'E') {
+        qsizetype k = j + 1;
+        if (k < s.size() && (s[k] == u'+' || s[k] == u'-'))
+            ++k;
+        if (k < s.size() && IsDigitChar(s[k])) {
+            while (k < s.size() && IsDigitChar(s[k]))
+                ++k;
+            j = k;
+        }
+    }
+    return j;
+}
+
+// A number text as its significant digits and the power of ten of the last one;
+// not `ok` when it is no number (two points, no digit, an overlong exponent).
+struct NumberValue {
+    bool ok = false;
+    QString digits; // without leading or trailing zeros; empty for 0
+    long long exponent = 0;
+};
+
+NumberValue ValueOf(QStringView t)
+{
+    NumberValue v;
+    qsizetype i = 0;
+    int points = 0, fraction = 0;
+    bool digit = false;
+    QString digits;
+    for (; i < t.size() && t[i] != u'E'; ++i) {
+        if (t[i] == u'.') {
+            ++points;
+            continue;
+        }
+        digit = true;
+        digits += t[i];
+        if (points > 0)
+            ++fraction;
+    }
+    if (points > 1 || !digit)
+        return v;
+    long long exponent = 0;
+    if (i < t.size()) { // "E", an optional sign, digits
+        ++i;
+        bool negative = false;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            negative = t[i++] == u'-';
+        if (i == t.size() || t.size() - i > 6)
+            return v;
+        for (; i < t.size(); ++i)
+            exponent = exponent * 10 + (t[i].unicode() - u'0');
+        if (negative)
+            exponent = -exponent;
+    }
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    digits = digits.mid(first);
+    exponent -= fraction;
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+        ++exponent;
+    }
+    v.ok = true;
+    v.digits = digits;
+    v.exponent = digits.isEmpty() ? 0 : exponent;
+    return v;
+}
+
+bool SameNumber(QStringView a, QStringView b)
+{
+    if (a == b)
+        return true;
+    const NumberValue x = ValueOf(a), y = ValueOf(b);
+    return x.ok && y.ok && x.digits == y.digits && x.exponent == y.exponent;
+}
+
+} // namespace
+
+QString PrepareFormulaStatement(const QString& statement)
+{
+    QString s;
+    s.reserve(statement.size());
+    for (QChar c : statement)
+        if (!c.isSpace())
+            s += c;
+    return s.toUpper();
+}
+
+StatementKind FormulaStatementKind(const QString& statement)
+{
+    if (IsUncorrectedStatement(statement))
+        return StatementKind::Uncorrected;
+    if (IsDomainStatement(statement))
+        return StatementKind::Domain;
+    const QString s = PrepareFormulaStatement(statement);
+    if (IsUncorrectedStatement(s))
+        return StatementKind::Uncorrected;
+    if (s.contains(QStringLiteral("IF")))
+        return StatementKind::Conditional;
+    if (s.contains(u','))
+        return StatementKind::Array;
+    if (s.contains(u'Σ'))
+        return StatementKind::Sum;
+    if (s.contains(u'∫'))
+        return StatementKind::Integral;
+    if (s.contains(u'→'))
+        return StatementKind::Output;
+    if (s.contains(u'='))
+        return StatementKind::Assignment;
+    return StatementKind::Expression;
+}
+
+bool IsTargetLetter(const QString& target)
+{
+    return target.size() == 1 && HasLetterVariable(target.at(0));
+}
+
+AssignmentReading ReadAssignment(const QString& s)
+{
+    AssignmentReading r;
+    const int p = PositionOf(s, u'=');
+    if (p == 0)
+        return r;
+    r.formed = true;
+    r.target = s.left(p - 1);
+    r.expression = s.mid(p);
+    r.exact = IsTargetLetter(r.target);
+    return r;
+}
+
+OutputReading ReadOutputStatement(const QString& s)
+{
+    OutputReading r;
+    const int p = PositionOf(s, u'=');
+    r.name = p > 2 ? s.mid(1, p - 2) : QString();
+    r.expression = p > 0 ? s.mid(p) : s;
+    r.formed = s.startsWith(u'→') && p > 0;
+    return r;
+}
+
+ArrayReading ReadArrayStatement(const QString& s)
+{
+    ArrayReading r;
+    const int comma = PositionOf(s, u',');
+    const int equals = PositionOf(s, u'=');
+    int open = 0, close = 0;
+    QString list;
+    if (comma >= 4 && equals >= 2) {
+        open = PositionOf(s, u'(', equals + 1);
+        if (open > 0) {
+            close = MatchingBracket(s, open);
+            list = close > 0 ? s.mid(open, close - open - 1) : s.mid(open);
+        } else {
+            list = s.mid(equals);
+        }
+    }
+    if (list.isEmpty())
+        return r;
+    r.formed = true;
+    const QChar first = s.at(0);
+    r.target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
+    const QString written = s.left(equals - 1);
+    r.exact = written.size() == 1 && written.at(0) == first && first == r.target
+              && (open == 0 || (open == equals + 1 && close == s.size()));
+    if (!list.endsWith(u','))
+        list += u',';
+    r.list = list;
+    r.items = list.split(u',');
+    r.items.removeLast(); // the piece after the final ","
+    return r;
+}
+
+SumReading ReadSumStatement(const QString& s)
+{
+    SumReading r;
+    const int equals = PositionOf(s, u'=');
+    const int sigma = PositionOf(s, u'Σ');
+    if (equals <= 1 || sigma < 3)
+        return r;
+    BracketGroupsEnd(s, sigma);
+    const BracketGroupPositions g = BracketGroups;
+    if (g.close3 != s.size())
+        return r;
+    r.formed = true;
+    r.target = s.left(equals - 1);
+    r.lower = BracketGroupText(s, 1);
+    r.upper = BracketGroupText(s, 2);
+    r.term = BracketGroupText(s, 3);
+    r.exact = IsTargetLetter(r.target) && sigma == equals + 1 && g.open1 == sigma + 1 && g.open2 == g.close1 + 1
+              && g.open3 == g.close2 + 1;
+    return r;
+}
+
+IntegralReading ReadIntegralStatement(const QString& s)
+{
+    IntegralReading r;
+    const int sign = FindIntegralSign(s, 1);
+    const int end = sign >= 3 ? BracketGroupsEnd(s, sign) : 0;
+    if (sign < 3 || end < 7)
+        return r;
+    r.formed = true;
+    r.target = s.left(sign - 2);
+    r.text = s.mid(sign - 1, end - sign + 1);
+    // The groups as the integral reads them from its own text.
+    BracketGroupsEnd(r.text, 1);
+    const BracketGroupPositions g = BracketGroups;
+    r.lower = BracketGroupText(r.text, 1);
+    r.upper = BracketGroupText(r.text, 2);
+    r.integrand = BracketGroupText(r.text, 3);
+    r.hasSteps = g.close4 > g.open4 && g.open4 > 7;
+    r.steps = r.hasSteps ? BracketGroupText(r.text, 4) : QString();
+    const bool groupsOnly = g.open1 == 2 && g.open2 == g.close1 + 1 && g.open3 == g.close2 + 1
+                            && (r.hasSteps ? g.open4 == g.close3 + 1 && g.close4 == r.text.size()
+                                           : g.close3 == r.text.size());
+    r.exact = IsTargetLetter(r.target) && s.at(sign - 2) == u'=' && end == s.size() && groupsOnly;
+    return r;
+}
+
+ConditionalReading ReadConditionalStatement(const QString& s)
+{
+    ConditionalReading r;
+    if (!s.startsWith(QStringLiteral("IF")))
+        return r;
+    BracketGroupsEnd(s, 1);
+    const BracketGroupPositions g = BracketGroups;
+    if (!(g.close2 > 5 && g.close2 <= s.size()))
+        return r;
+    r.formed = true;
+    r.condition = BracketGroupText(s, 1);
+    r.branches << BracketGroupText(s, 2);
+    int last = g.close2;
+    bool contiguous = g.open1 == 3 && g.open2 == g.close1 + 1;
+    if (g.close3 >= 8) {
+        r.branches << BracketGroupText(s, 3);
+        contiguous = contiguous && g.open3 == g.close2 + 1;
+        last = g.close3;
+    }
+    if (g.close4 >= 10) {
+        r.branches << BracketGroupText(s, 4);
+        contiguous = contiguous && g.open4 == g.close3 + 1;
+        last = g.close4;
+    }
+    r.exact = contiguous && last == s.size();
+    for (const QString& branch : r.branches)
+        r.exact = r.exact && (branch.isEmpty() || ReadAssignment(branch).exact);
+    return r;
+}
+
+bool SameExpression(const QString& typed, const QString& tidied)
+{
+    if (tidied.contains(QStringLiteral("请修改")))
+        return false;
+    const QString a = PrepareFormulaStatement(typed), b = PrepareFormulaStatement(tidied);
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool numberA = IsDigitChar(a[i]) || a[i] == u'.';
+        const bool numberB = IsDigitChar(b[j]) || b[j] == u'.';
+        if (numberA && numberB) {
+            const qsizetype endA = NumberEnd(a, i), endB = NumberEnd(b, j);
+            const QStringView x = QStringView(a).mid(i, endA - i), y = QStringView(b).mid(j, endB - j);
+            // A postfix sign reads its operand back as written ("1E-3!" is not "0.001!").
+            const bool postfix = endA < a.size() && QStringView(u"!%‰").contains(a[endA]);
+            if (postfix ? x != y : !SameNumber(x, y))
+                return false;
+            i = endA;
+            j = endB;
+        } else if (a[i] == b[j]) {
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
+}
+
+} // namespace qy

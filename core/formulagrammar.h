@@ -1,0 +1,100 @@
+#pragma once
+// The grammar of one statement of the formula-script language (core/formula.h):
+// the one reading of a statement that the interpreter runs and that the program
+// tidier (core/formulatidy.h) rebuilds, so that a stored statement computes what
+// its typed text computes.
+//
+// A statement is read in its prepared form: white space removed, letters
+// upper-cased ("σ" is then "Σ", "π" "Π"). A statement that holds "请修改" (or an
+// integral format sample of an older program) is uncorrected, one that holds "须"
+// a domain statement (core/formuladomain.h); both are judged on the text as
+// written. Any other statement is of the kind of the first mark it holds, in this
+// order: "IF" conditional, "," array, "Σ" sum, "∫" integral, "→" output, "="
+// assignment, else a bare expression.
+//
+// Each reading gives the parts as the interpreter takes them and whether the
+// interpreter runs the statement at all (`formed`). `exact` says that the
+// statement is nothing but those parts in the written form below, so that text
+// the interpreter passes over, or a target it reads as another letter, is never
+// lost by rebuilding the statement from its parts:
+//
+//   assignment   T=e                   T one letter variable (A to Z, not O)
+//   output       →name=e               name any text without "="
+//   array        T=(i,i,…) or T=i,i,…  T one of U V W, a final "," optional
+//   sum          T=Σ(m)(n)(f)
+//   integral     T=∫(A)(B)(f) or T=∫(A)(B)(f)(N)
+//   conditional  IF(c)(s1), IF(c)(s1)(s2) or IF(c)(s1)(s2)(s3), each branch
+//                empty or an exact assignment
+#include <QString>
+#include <QStringList>
+
+namespace qy {
+
+enum class StatementKind { Uncorrected, Domain, Conditional, Array, Sum, Integral, Output, Assignment, Expression };
+
+// The statement without white space, upper-cased.
+QString PrepareFormulaStatement(const QString& statement);
+// The kind of a statement, as written or prepared.
+StatementKind FormulaStatementKind(const QString& statement);
+
+struct AssignmentReading {
+    bool formed = false; // it has a "="
+    bool exact = false;
+    QString target;      // the text in front of "="
+    QString expression;  // the text after it
+};
+AssignmentReading ReadAssignment(const QString& statement);
+
+struct OutputReading {
+    bool formed = false; // it begins with "→" and has a "="
+    QString name;        // between "→" and "=", may be empty
+    QString expression;
+};
+OutputReading ReadOutputStatement(const QString& statement);
+
+struct ArrayReading {
+    bool formed = false; // first "," at position 4 or later, first "=" at 2 or later, a list
+    bool exact = false;
+    QChar target;        // U, V or W (any other target is W)
+    QString list;        // as the interpreter takes it, a final "," added
+    QStringList items;   // the pieces in front of each ","
+};
+ArrayReading ReadArrayStatement(const QString& statement);
+
+struct SumReading {
+    bool formed = false;
+    bool exact = false;
+    QString target;
+    QString lower, upper, term;
+};
+SumReading ReadSumStatement(const QString& statement);
+
+struct IntegralReading {
+    bool formed = false;
+    bool exact = false;
+    QString target;
+    QString text; // "∫(A)(B)(f)(N)" as the integral takes it
+    QString lower, upper, integrand, steps;
+    bool hasSteps = false;
+};
+IntegralReading ReadIntegralStatement(const QString& statement);
+
+struct ConditionalReading {
+    bool formed = false;
+    bool exact = false;
+    QString condition;
+    QStringList branches; // above, equal to and below 0; those written (one to three)
+};
+ConditionalReading ReadConditionalStatement(const QString& statement);
+
+// True for a target that names one letter variable.
+bool IsTargetLetter(const QString& target);
+
+// True when the tidied expression is the typed one as the evaluator reads it:
+// the same text once white space is gone and letters are upper-cased, apart from
+// numbers written in another form of exactly the same value ("1E2" and "100",
+// ".50" and "0.5"). A "*" made explicit is a change ("2A" puts the digits of A
+// after the 2), and so is any character dropped, merged or added.
+bool SameExpression(const QString& typed, const QString& tidied);
+
+} // namespace qy
