@@ -19,16 +19,16 @@ namespace qy {
 namespace {
 
 constexpr std::array<GpsBoxRule, GpsBoxCount> kRules{{
-    {"-0", 2, "89", "-89", 4},
-    {"0", 2, "59", "0", 3},
-    {"0.000", 2, "59.999", "0", 8},
-    {"-0", 3, "179", "-179", 5},
-    {"0", 2, "59", "0", 3},
-    {"0.000", 2, "59.999", "0", 8},
-    {"-0.000", 4, "", "", 10},
-    {"-0.000", 7, "", "", 12},
-    {"0.000", 6, "", "", 11},
-    {"-0.000", 4, "", "", 10},
+    {"-0", 2, "89", "-89"},
+    {"0", 2, "59", "0"},
+    {"0.000", 2, "59.999", "0"},
+    {"-0", 3, "179", "-179"},
+    {"0", 2, "59", "0"},
+    {"0.000", 2, "59.999", "0"},
+    {"-0.000", 4, "", ""},
+    {"-0.000", 7, "", ""},
+    {"0.000", 6, "", ""},
+    {"-0.000", 4, "", ""},
 }};
 
 bool HasLimits(int box)
@@ -73,31 +73,10 @@ NumberBox GpsBoxTakes(int box)
     return NumberBoxOf({rule.pattern, rule.integerDigits});
 }
 
-double GpsWithinLimits(int box, double value)
-{
-    if (!HasLimits(box))
-        return value;
-    const GpsBoxRule& rule = GpsBoxRuleOf(box);
-    return std::clamp(value, Limit(rule.lower), Limit(rule.upper));
-}
-
 QString GpsBoxText(int box, const QString& text)
 {
     const GpsBoxRule& rule = GpsBoxRuleOf(box);
-    if (!MaskTakesText(text, QString::fromLatin1(rule.pattern), rule.integerDigits))
-        return text;
-    const QString masked = MaskNumberInput(text, QString::fromLatin1(rule.pattern), rule.integerDigits);
-    if (!HasLimits(box))
-        return masked;
-    // The mask's own text: a number, or one still being typed ("-", "0.").
-    const NumberReading r = ReadNumber(masked);
-    if (!r.reads())
-        return masked;
-    if (r.value > Limit(rule.upper))
-        return QString::fromLatin1(rule.upper);
-    if (r.value < Limit(rule.lower))
-        return QString::fromLatin1(rule.lower);
-    return masked;
+    return MaskNumberInput(text, QString::fromLatin1(rule.pattern), rule.integerDigits);
 }
 
 GpsBoxNumber ReadGpsBox(int box, const QString& text)
@@ -109,8 +88,16 @@ GpsBoxNumber ReadGpsBox(int box, const QString& text)
         return n;
     }
     static_cast<BoxNumber&>(n) = ReadNumberBox(text, GpsBoxTakes(box));
+    if (n.reads() && HasLimits(box)) {
+        const GpsBoxRule& rule = GpsBoxRuleOf(box);
+        if (n.value < Limit(rule.lower) || n.value > Limit(rule.upper)) {
+            n.words = QStringLiteral("应在 %1 到 %2 之间").arg(QString::fromLatin1(rule.lower),
+                                                            QString::fromLatin1(rule.upper));
+            n.value = 0;
+            return n;
+        }
+    }
     n.negativeZero = n.reads() && n.value == 0 && std::signbit(n.value);
-    n.value = GpsWithinLimits(box, n.value);
     return n;
 }
 
@@ -168,8 +155,8 @@ GpsInputs ReadGpsInputs(const GpsBoxTexts& texts, const QString& meridianText)
         const QString degrees = d.negativeZero ? QStringLiteral("-0") : DoubleToText(d.value);
         write(first, degrees);
         const double minutes = n[size_t(first + 1)].value, seconds = n[size_t(first + 2)].value;
-        write(first + 1, FormatNumber(minutes, u"00"));
-        write(first + 2, FormatNumber(seconds, u"00.000"));
+        write(first + 1, FormatNumber(minutes, u"0"));
+        write(first + 2, FormatNumber(seconds, u"0.000"));
         (first == GpsLatDegrees ? in.measuredLat : in.measuredLon) = PackedAngle(degrees, minutes, seconds);
     }
 
@@ -180,8 +167,8 @@ GpsInputs ReadGpsInputs(const GpsBoxTexts& texts, const QString& meridianText)
         return ReadNumber(shown).value;
     };
     in.measuredHeight = number(GpsMeasuredHeight, u"0.000");
-    in.knownX = number(GpsKnownX, u"0000000.000");
-    in.knownY = number(GpsKnownY, u"000000.000");
+    in.knownX = number(GpsKnownX, u"0.000");
+    in.knownY = number(GpsKnownY, u"0.000");
     in.knownHeight = number(GpsKnownHeight, u"0.000");
     return in;
 }

@@ -20,14 +20,14 @@ enum GpsBox {
 };
 inline constexpr int GpsBoxCount = 10;
 
-// How a box takes its text: the mask's pattern and integer characters, the
-// limits (texts, none when empty) and the longest text that typing may make.
+// How a box takes its text: the mask's pattern and integer digits, and the
+// limits a computation takes (texts, none when empty). A box takes any number
+// of typed characters: what it does not take is named by the computation.
 struct GpsBoxRule {
     const char* pattern;
     int integerDigits;
     const char* upper;
     const char* lower;
-    int longest;
 };
 const GpsBoxRule& GpsBoxRuleOf(int box);
 
@@ -35,15 +35,13 @@ const GpsBoxRule& GpsBoxRuleOf(int box);
 // heights and X; no exponent anywhere; whole numbers in the degree and minute
 // boxes; at most the rule's integer digits.
 NumberBox GpsBoxTakes(int box);
-// A number of a box with limits held within them (95 latitude degrees are 89).
-double GpsWithinLimits(int box, double value);
-
-// A text as the box keeps it: masked, then set to the limit it passes; a text
-// that the mask would not merely shape (MaskTakesText) stays as typed.
+// A text as the box keeps it: as typed, padded to the box's decimals where
+// its mask pads it (MaskNumberInput); never held to the box's limits.
 QString GpsBoxText(int box, const QString& text);
 
-// A box read for a computation: a number the box takes, held within its
-// limits; in a degree box a lone "-" (or "-0") is -0, so that -0°30′ stays
+// A box read for a computation: a number the box takes, within the box's
+// limits ("95" latitude degrees are refused "应在 -89 到 89 之间", never taken
+// as 89); in a degree box a lone "-" (or "-0") is -0, so that -0°30′ stays
 // south or west. Anything else is refused with the box's words.
 struct GpsBoxNumber : BoxNumber {
     bool negativeZero = false;
@@ -74,10 +72,11 @@ using GpsBoxTexts = std::array<QString, GpsBoxCount>;
 // "已知公里网坐标 经向--东Y：“5647O2”不是一个数", "经度--东L：(分)“-5”不能为负数");
 // the boxes are then left as they are and nothing is computed.
 //
-// Otherwise each box is rewritten as the computation reads it (degree boxes as
-// plain numbers, a lone "-" as "-0" so that -0°30′ stays south; minutes "00";
-// seconds "00.000"; heights "0.000"; X "0000000.000"; Y "000000.000"), every
-// rewrite then kept as the box keeps it (GpsBoxText).
+// Otherwise each box is rewritten as the computation reads it, in the form the
+// boxes have always shown (degree and minute boxes as plain whole numbers, a
+// lone "-" as "-0" so that -0°30′ stays south; seconds, heights, X and Y with
+// three decimals, "0.000"), every rewrite then kept as the box keeps it
+// (GpsBoxText).
 struct GpsInputs {
     QString refusal;       // empty when every box reads
     GpsBoxTexts texts;     // the boxes afterwards

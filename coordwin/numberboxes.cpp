@@ -9,7 +9,8 @@ NumberBox NumberBoxOf(const CoordNumberBox& box)
     takes.negative = pattern.startsWith(QLatin1Char('-'));
     takes.exponent = false;
     takes.integerDigits = box.integerDigits;
-    takes.decimals = pattern.contains(QLatin1Char('.')) ? -1 : 0;
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    takes.decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
     return takes;
 }
 

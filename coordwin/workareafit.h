@@ -59,7 +59,7 @@ double TriangleWeight(double minimum, double maximum, double x1, double y1, doub
 
 // What a control-point box takes (coordwin/numberboxes.h), by its coordinate
 // 0 X, 1 Y, 2 H: X a minus and seven integer digits, Y (without zone number)
-// no minus and six, H a minus and four; no exponent; three decimals as typed.
+// no minus and six, H a minus and four; no exponent; at most three decimals.
 CoordNumberBox ControlPointBox(int coordinate);
 // A box's name in the messages, by its index in the record's order X1A …
 // H3B: "左侧坐标点01 北X", "右侧坐标点03 高H".

@@ -2,13 +2,12 @@
 
 #include "platform/decimal.h"
 #include "platform/doubles.h"
-#include "platform/format.h"
 
 namespace qy {
 
 namespace {
 
-enum class Cleaner { Number, Scientific, Dms, List, Mask };
+enum class Cleaner { Number, Scientific, Dms, List };
 
 constexpr QChar kFullSemicolon(0xFF1B);
 
@@ -192,62 +191,11 @@ QString CleanNumberListInput(const QString& text, const QString& allowed, bool* 
     return result;
 }
 
-QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget)
-{
-    // A text the mask would have to drop characters from is a typo (or more than
-    // the box holds): it stays as typed, for the computation to name.
-    if (!MaskTakesText(text, pattern, integerBudget))
-        return text;
-    try {
-        QString format = pattern.trimmed();
-        const qsizetype point = format.indexOf(u'.');
-        const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
-        if (format.startsWith(u'-'))
-            format.remove(0, 1);
-
-        QString s = text;
-        if (!CommonCleaning(s, Cleaner::Mask))
-            return {};
-
-        // Digits, one point and a minus in front, as MaskTakesText has found;
-        // decimals beyond the pattern's are cut.
-        QString r;
-        bool pointKept = false;
-        int afterPoint = 0;
-        for (QChar c : s) {
-            if (c == u'.') {
-                r += c;
-                pointKept = true;
-            } else if (!pointKept || c == u'-') {
-                r += c;
-            } else if (afterPoint < decimals) {
-                ++afterPoint;
-                r += c;
-            }
-        }
-
-        if (r.isEmpty())
-            return {};
-        if (r == u"0." || r == u".")
-            return QStringLiteral("0.");
-        if (r == u"-0." || r == u"-.")
-            return QStringLiteral("-0.");
-        if (r.size() == 1)
-            return r;
-        const bool negative = r.startsWith(u'-');
-        const QString digits = negative ? r.mid(1) : r;
-        const QString formatted = FormatNumber(CalcValue(Decimal::fromText(digits)), format);
-        return negative ? QStringLiteral("-") + formatted : formatted;
-    } catch (...) {
-        return {};
-    }
-}
-
 namespace {
 
 // What a character is to the mask: a digit ('0'..'9'), a point ('.'), a minus
 // ('-') or anything else (0). Full-width digits and the variant points and
-// dashes the mask maps count as what they stand for.
+// dashes that the reader takes count as what they stand for.
 char MaskCharacter(QChar q)
 {
     const char16_t c = q.unicode();
@@ -258,7 +206,8 @@ char MaskCharacter(QChar q)
     switch (c) {
     case u'.': case 0x3002: case 0xFF0E: case 0xFE52: case 0x00B7:
         return '.';
-    case u'-': case 0xFF0D: case 0x2015: case 0xFE63: case 0x2010:
+    case u'-': case 0xFF0D: case 0xFE63: case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2015:
+    case 0x2212:
         return '-';
     default:
         return 0;
@@ -272,35 +221,59 @@ bool MaskTakesText(const QString& text, const QString& pattern, int integerChara
     const QString format = pattern.trimmed();
     const bool hasPoint = format.contains(u'.');
     const bool signedPattern = format.startsWith(u'-');
-    int significant = 0;   // integer digits after the zeros in front
-    bool point = false;    // a point has been seen
-    bool doubled = false;  // a second point straight after the first
-    char previous = 0;
+    int significant = 0; // integer digits after the zeros in front
+    bool point = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = MaskCharacter(text.at(i));
         if (c == '.') {
-            if (!hasPoint)
+            if (!hasPoint || point)
                 return false;
-            // A point typed over the mask's own (".000" behind the caret) is
-            // the only second point taken: "65..000" is 65.000, "1..5" no number.
-            if (point && (doubled || previous != '.'))
-                return false;
-            doubled = point;
             point = true;
         } else if (c == '-') {
             if (!signedPattern || i > 0)
                 return false;
         } else if (c >= '0' && c <= '9') {
-            if (doubled && c != '0')
-                return false;
             if (!point && (significant > 0 || c != '0'))
                 ++significant;
         } else {
             return false; // a blank, a letter, a plus, a comma, an underscore …
         }
-        previous = c;
     }
     return integerCharacters < 0 || significant <= integerCharacters;
+}
+
+QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget)
+{
+    if (text.size() <= 1 || !MaskTakesText(text, pattern, integerBudget))
+        return text;
+    const QString format = pattern.trimmed();
+    const qsizetype patternPoint = format.indexOf(u'.');
+    const int decimals = patternPoint < 0 ? 0 : int(format.size() - patternPoint - 1);
+    if (decimals == 0)
+        return text;
+
+    bool digit = false, fullWidth = false;
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = MaskCharacter(text.at(i));
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            fullWidth = fullWidth || text.at(i).unicode() >= 0xFF10;
+        } else if (c == '.') {
+            point = i;
+        }
+    }
+    if (!digit)
+        return text; // "-.", still no number
+    const QChar zero = fullWidth ? QChar(0xFF10) : QChar(u'0');
+    const int written = point < 0 ? 0 : int(text.size() - point - 1);
+    if (written >= decimals)
+        return text;
+    QString padded = text;
+    if (point < 0)
+        padded += fullWidth ? QChar(0xFF0E) : QChar(u'.');
+    padded += QString(decimals - written, zero);
+    return padded;
 }
 
 } // namespace qy

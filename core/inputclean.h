@@ -20,28 +20,28 @@ QString CleanScientificInput(const QString& text, const QString& allowed, bool* 
 // A comma-separated list; items joined by ", ". The comma is always allowed.
 // `dropped` as for CleanScientificInput.
 QString CleanNumberListInput(const QString& text, const QString& allowed, bool* dropped = nullptr);
-// The fixed-decimals mask of the coordinate boxes: the number formatted with
-// `pattern`, its decimals beyond the pattern's cut ("12" is "12.000" with
-// "-0.000", "12.34567" is "12.345"); "." and "0." give "0.", "-." and "-0."
-// give "-0.", one character stays. A text it would have to drop anything else
-// from (MaskTakesText, with `integerBudget` as its integer characters) is
-// returned as typed, never cut down to another number.
+// The fixed-decimals mask of the coordinate boxes. Its one property: the
+// result is the text as typed, or the text followed by the point and zeros
+// that pad it to the pattern's decimals ("12" is "12.000" with "-0.000",
+// "0439180" is "0439180.000", "12.3" is "12.300"), so that it reads as the
+// same number. Nothing typed is changed, moved or dropped: zeros in front
+// stay, decimals beyond the pattern's stay ("12.3456"), a full-width number is
+// padded with full-width characters. Only a text that holds a digit and more
+// than one character is padded ("5", "-", "-.", "." stay); a text the mask
+// does not take (MaskTakesText, with `integerBudget` as its integer digits)
+// is returned as typed, for the computation to name.
 QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget);
-// True when MaskNumberInput with `pattern` only shapes the text: digits (also
-// full-width ones), at most one point when the pattern has one ("。", "．" and
-// the like count as points) and a minus in front when the pattern begins with
-// "-"; the empty text too. A point typed over the mask's own (".000" behind the
-// caret: "65..000") is taken as the one point. Anything else is a typo the mask
-// would turn into another number, or a number it does not shape, and is not
-// taken: a blank anywhere ("656 256.123" would become 656256.123, and "656 "
-// is where that typo begins), a letter ("439177O.000" would become 439177.000),
-// a second point ("1..5"), a minus the pattern does not take or not in front
-// ("-12" in a box without sign would become 12; "--5", "5-3"), a plus, an
-// exponent, a comma, an underscore.
-// With a budget of integer characters (MaskNumberInput's), a text with more
-// integer digits is not taken either: a pasted "38656256.123" in a six-digit box
-// would be cut to 386562.123. Zeros in front are no digits of the number:
-// "0656256.123" fits a six-digit box. Decimals beyond the pattern's are cut.
+// True when the text is one the mask pads: digits (also full-width ones), at
+// most one point when the pattern has one ("。", "．" and the like count as
+// points) and a minus in front when the pattern begins with "-"; the empty
+// text too. Anything else is a typo or a number the box does not take, and is
+// left as typed: a blank anywhere ("656 256.123", and "656 " where that typo
+// begins), a letter ("439177O.000"), a second point ("439..000", "1..5"), a
+// minus the pattern does not take or not in front ("-12" in a box without
+// sign; "--5", "5-3"), a plus, an exponent, a comma, an underscore.
+// With a budget of integer digits, a text with more is not taken either (a
+// pasted "38656256.123" in a six-digit box). Zeros in front are no digits of
+// the number: "0656256.123" fits a six-digit box.
 bool MaskTakesText(const QString& text, const QString& pattern, int integerCharacters = -1);
 
 } // namespace qy

@@ -33,6 +33,8 @@ PointListTable BuildPointListTable(const QString& originText)
         // named, never read as 0 or as another number.
         static const char* const names[] = {"X", "Y", "H"};
         for (const PointListFault& f : PointListUnread) {
+            if (f.column == 0 && !f.words.isEmpty())
+                return refuse(f.words); // a line that cannot be cut into its fields
             if (f.column < 2 || f.column > 4 || size_t(f.row) > n)
                 continue;
             return refuse(UnreadTextWords(rowName(size_t(f.row)) + QStringLiteral("的 ")

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
+#include "geodesy/linefields.h"
 #include "tools/columnarrays.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -15,8 +16,9 @@ std::vector<PointListFault> PointListUnread;
 
 namespace {
 
-// The ASCII form of a full-width or variant separator, point, sign or blank;
-// the character itself when it is none of them.
+// The ASCII form of a full-width or variant separator, point, sign or blank,
+// for an ID; the character itself when it is none of them. Number fields are
+// read as typed, by the core's reader.
 QChar Mapped(QChar c)
 {
     switch (c.unicode()) {
@@ -35,13 +37,15 @@ QChar Mapped(QChar c)
     }
 }
 
-QString MappedText(QStringView text)
+// The commas of a list: "，", ";", "；", "／" and "/" separate as "," does.
+bool IsComma(QChar c)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        out += Mapped(c);
-    return out;
+    switch (c.unicode()) {
+    case u',': case u'，': case u';': case u'；': case u'／': case u'/':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Kept(QChar c)
@@ -54,7 +58,7 @@ bool Kept(QChar c)
 bool Blank(QStringView field)
 {
     for (QChar c : field)
-        if (Mapped(c) != u' ')
+        if (c != u' ' && c != u'　')
             return false;
     return true;
 }
@@ -70,11 +74,12 @@ bool TabRow(const QString& t, qsizetype start)
 
 bool Separator(QChar c, bool tabRow)
 {
-    return tabRow ? c == u'\t' : Mapped(c) == u',';
+    return tabRow ? c == u'\t' : IsComma(c);
 }
 
-// An ID field tidied to ASCII, each removed character said in a message.
-QString IdText(QStringView field)
+// An ID field tidied to ASCII, each removed character said in a message
+// (`say`: a list kept as typed removes nothing and says nothing).
+QString IdText(QStringView field, bool say)
 {
     QString kept;
     kept.reserve(field.size());
@@ -82,23 +87,72 @@ QString IdText(QStringView field)
         const QChar m = Mapped(c);
         if (Kept(m))
             kept += m;
-        else
+        else if (say)
             ShowMessage(QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。"));
     }
     return TrimBlanks(kept);
 }
 
 // A number field: its calculation number, or its text, trimmed, when it does
-// not read (the calculation refuses such an entry by name).
+// not read (the calculation refuses such an entry by name). Read as typed:
+// "—500000", "_500000", "╋5" and "500000、12" are no numbers.
 CalcValue NumberField(QStringView field, bool tabRow, int row, int column)
 {
-    const QString mapped = MappedText(field);
-    const NumberReading reading = tabRow ? ReadTableCell(mapped) : ReadNumber(mapped);
+    const NumberReading reading = tabRow ? ReadTableCell(field) : ReadNumber(field);
     if (reading.reads())
         return ToCalcNumber(CalcValue(reading.plain()));
     const QString typed = field.toString().trimmed();
-    PointListUnread.push_back({row, column, typed, reading.fault});
+    PointListUnread.push_back({row, column, typed, reading.fault, {}});
     return CalcValue(typed);
+}
+
+// The lines of the list that cannot be cut into their fields: a line whose
+// fields run together without a comma ("A、4391780.085、500000、12"), and a
+// line with more fields than the list takes (a decimal comma "23,441", a
+// doubled comma). Each is named in PointListUnread (column 0).
+void FindLineFaults(const QString& t, bool ids)
+{
+    const int takes = ids ? 4 : 3; // ID, X, Y, H
+    int row = 0;
+    for (qsizetype start = 0; start + 1 < t.size();) {
+        qsizetype cr = t.indexOf(u'\r', start);
+        if (cr < 0 || cr + 1 >= t.size())
+            break;
+        ++row;
+        const QString line = t.mid(start, cr - start);
+        start = cr + 2; // the LF after the CR
+        const bool tabRow = line.contains(u'\t');
+        QStringList fields;
+        qsizetype from = 0;
+        for (qsizetype k = 0; k <= line.size(); ++k) {
+            if (k < line.size() && !Separator(line.at(k), tabRow))
+                continue;
+            fields.append(line.mid(from, k - from));
+            from = k + 1;
+        }
+        const QString typed = TrimBlanks(line);
+        if (fields.size() == 1 && RunsFieldsTogether(typed)) {
+            PointListUnread.push_back({row, 0, typed, TypedFault::None,
+                                       QStringLiteral("第 %1 行“").arg(row) + typed + QStringLiteral("”")
+                                           + NoSeparatorWords(u',')});
+            continue;
+        }
+        int last = 0;
+        for (int f = 0; f < fields.size(); ++f)
+            if (!Blank(fields.at(f)))
+                last = f + 1;
+        if (last > takes) {
+            const QString id = ids ? TrimBlanks(fields.at(0)) : QString();
+            QString name = QStringLiteral("第 %1 行").arg(row);
+            if (!id.isEmpty())
+                name += QStringLiteral("（") + id + QStringLiteral("）");
+            PointListUnread.push_back({row, 0, typed, TypedFault::None,
+                                       name + QStringLiteral("“") + typed
+                                           + QStringLiteral("”分成了 %1 项，一行只能有%2X、Y 和 H")
+                                                 .arg(last)
+                                                 .arg(ids ? QStringLiteral("点号、") : QString())});
+        }
+    }
 }
 
 } // namespace
@@ -127,6 +181,9 @@ QString TidyPointList(const QString& text, int hasIds)
 
         ResetColumnArrays(crs + 1);
         PointListUnread.clear();
+        // A list with a line that cannot be cut into its fields stays as typed.
+        FindLineFaults(t, hasIds != 0);
+        const bool keepText = !PointListUnread.empty();
         auto store = [](int column, size_t row, const CalcValue& value) {
             ColumnValues[size_t(column - 1)][row] = value;
             ++ColumnCounts[size_t(column - 1)];
@@ -149,7 +206,7 @@ QString TidyPointList(const QString& text, int hasIds)
                     ColumnValues[0][row] = CalcValue(std::int32_t(row));
                 const int column = columnOf(field);
                 if (column == 1) {
-                    const QString id = IdText(value);
+                    const QString id = IdText(value, !keepText);
                     if (!id.isEmpty())
                         store(1, row, CalcValue(id));
                 } else if (column > 1) {
@@ -180,6 +237,8 @@ QString TidyPointList(const QString& text, int hasIds)
         }
         auto rightAligned = [&](size_t c, size_t i) { return QString(width[c] - cells[c][i].size(), u' ') + cells[c][i]; };
         auto leftAligned = [&](size_t c, size_t i) { return cells[c][i] + QString(width[c] - cells[c][i].size(), u' '); };
+        if (keepText)
+            return text;
         QString out;
         for (size_t i = 0; i < n; ++i) {
             out += rightAligned(0, i) + QStringLiteral(" ,") + leftAligned(1, i) + QStringLiteral(" ,") + leftAligned(2, i)

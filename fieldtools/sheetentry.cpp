@@ -161,43 +161,6 @@ QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const
     return {};
 }
 
-QString FilterPositionText(PositionPart part, const QString& text)
-{
-    if (text.isEmpty() || text == QLatin1String(" "))
-        return text;
-    const bool degrees = part == PositionPart::LatitudeDegrees || part == PositionPart::LongitudeDegrees;
-    if (degrees && (text == QLatin1String("-") || text == QLatin1String("-0")))
-        return text;
-    const NumberReading reading = ReadNumber(text);
-    if (!reading.reads())
-        return text; // left as typed: the conversion names it
-    double v = reading.value;
-    switch (part) {
-    case PositionPart::LatitudeDegrees:
-    case PositionPart::LongitudeDegrees:
-    case PositionPart::Minutes: {
-        if (!NumberBoxRefusal(reading, kSignedWholeBox).isEmpty())
-            return text;
-        const double low = part == PositionPart::Minutes ? 0 : part == PositionPart::LatitudeDegrees ? -87 : -179;
-        const double high = part == PositionPart::Minutes ? 59 : -low;
-        return DoubleToText(std::clamp(v, low, high) + 0.0);
-    }
-    case PositionPart::Seconds: {
-        if (v < 0)
-            v = 0;
-        if (v >= 60)
-            v = 59.99;
-        QString result = DoubleToText(v);
-        if (text.endsWith(QLatin1String(".0")))
-            result += QLatin1String(".0");
-        else if (text.endsWith(u'.'))
-            result += u'.';
-        return result;
-    }
-    }
-    return text;
-}
-
 QString PositionReading::text() const
 {
     return negativeZero ? QStringLiteral("-0") : DoubleToText(value + 0.0);

@@ -1,7 +1,7 @@
 #pragma once
 // Entry rules of the sheet numbering window: the row letter of a typed code
-// and what it allows, the filters of the code fields and of the six position
-// boxes (degrees, minutes, seconds of latitude and longitude), the packed
+// and what it allows, the filter of the code fields, the readings of the six
+// position boxes (degrees, minutes, seconds of latitude and longitude), the packed
 // degrees read from those boxes and the degree-minute-second texts written
 // back into them.
 #include <QString>
@@ -58,14 +58,9 @@ QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const
                          const QString& row, const QString& col);
 
 enum class PositionPart { LatitudeDegrees, LongitudeDegrees, Minutes, Seconds };
-// A position box as it is typed. A number is held to the box's range: degrees
-// whole in -87..87 (latitude) or -179..179 (longitude), minutes whole in
-// 0..59, seconds in 0..59.99 keeping a typed "." or ".0" at the end. An empty
-// text, a single blank, and "-" and "-0" in a degree box stay as they are. A
-// text that is no number (a letter, a blank or comma inside, 1E309) and
-// degrees or minutes with a fraction are left as typed, for the conversion to
-// name: nothing is cut to its leading number.
-QString FilterPositionText(PositionPart part, const QString& text);
+// A position box keeps its text exactly as typed (no filter holds a number to
+// the box's range or cuts it to a whole number: "39.5", "-5" and "200" stay);
+// the conversion reads it and names what the box does not take.
 
 // A position box read by the conversion with ReadNumber: the number, or the
 // words that follow the quoted text when the box does not take it ("不是一个数",

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/angles.h"
 #include "core/rounding.h"
 #include "core/typedreading.h"
+#include "geodesy/linefields.h"
 #include "platform/decimal.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -76,14 +78,18 @@ QString OwnPrecisionText(double value, CoordTextValues values)
 // Notes this program writes after the coordinates of its result rows (the
 // projections' notes, the work-area remarks). Result rows pasted back hold
 // them where a height would stand when the height is 0; they are no height.
+// A field that begins like a number is never a note: "?23.441" is a height
+// typed with a slip.
 bool IsResultNote(const QString& field)
 {
     static const QStringList notes = {
-        QStringLiteral("R≈"),   QStringLiteral("Err"),      QStringLiteral("?"),        QStringLiteral("？"),
+        QStringLiteral("R≈"),   QStringLiteral("Err"),      QStringLiteral("?"),
         QStringLiteral("跨带"), QStringLiteral("跳带"),     QStringLiteral("按带号转换"), QStringLiteral("纬度极值"),
         QStringLiteral("经度归中"), QStringLiteral("W="),   QStringLiteral("忽略带号"), QStringLiteral("公里网异常"),
     };
     const QString t = TrimBlanks(field);
+    if (BeginsLikeNumber(t))
+        return false;
     for (const QString& note : notes)
         if (t.startsWith(note))
             return true;
@@ -169,6 +175,10 @@ CoordTextLines SplitCoordinateText(const QString& text)
     const QString s = QString(text).replace(u'\t', u',');
     int number = 0;
     qsizetype start = 0;
+    // Lines whose first field begins with a slipped key for a digit: an ID or a
+    // mistyped coordinate, as the other lines of the list tell.
+    std::vector<size_t> slipped;
+    bool linesWithIds = false, linesWithoutIds = false;
     while (start <= s.size()) {
         // A line ends at CR LF, CR or a line feed alone (Qt's text boxes end lines so).
         qsizetype end = start;
@@ -190,19 +200,40 @@ CoordTextLines SplitCoordinateText(const QString& text)
                 ++digits;
         }
         if (separators < 1 || digits < 2 || digits < separators) {
-            if (out.title.isEmpty() && line.startsWith(u'*'))
-                out.title = line + kCr;
+            if (line.startsWith(u'*')) {
+                if (out.title.isEmpty())
+                    out.title = line + kCr;
+            } else if (separators == 0 && RunsFieldsTogether(line)) {
+                CoordTextLine loose;
+                loose.line = number;
+                loose.fields = QStringList{TrimBlanks(line)};
+                out.unseparated.push_back(std::move(loose));
+            }
             continue;
         }
         CoordTextLine data;
         data.line = number;
         data.fields = line.split(sep);
-        data.hasId = !QStringLiteral("0123456789.+-").contains(line.at(0));
+        const QString& first = data.fields.at(0);
+        data.hasId = !BeginsLikeNumber(first);
+        if (BeginsWithSlip(first)) {
+            data.hasId = !SlipLooksLikeCoordinate(first);
+            if (data.hasId)
+                slipped.push_back(out.lines.size());
+        } else {
+            (data.hasId ? linesWithIds : linesWithoutIds) = true;
+        }
+        out.lines.push_back(std::move(data));
+    }
+    // In a list without IDs a slip in the first field is a mistyped coordinate.
+    if (linesWithoutIds && !linesWithIds)
+        for (size_t i : slipped)
+            out.lines[i].hasId = false;
+    for (CoordTextLine& data : out.lines) {
         if (data.hasId)
             data.id = data.fields.takeFirst();
         for (int k = 0; k < 2 && k < data.fields.size(); ++k)
             data.angles = data.angles || HoldsAngleMarks(data.fields.at(k));
-        out.lines.push_back(std::move(data));
     }
     return out;
 }
@@ -212,7 +243,8 @@ QString CoordTextFault::sentence() const
     QString s = QStringLiteral("第 %1 行").arg(line);
     if (!id.isEmpty())
         s += QStringLiteral("（") + id + QStringLiteral("）");
-    s += QStringLiteral("的") + field;
+    if (!field.isEmpty() || id.isEmpty())
+        s += QStringLiteral("的") + field;
     if (!typed.isEmpty())
         s += QStringLiteral("“") + typed + QStringLiteral("”");
     return s + words;
@@ -274,9 +306,23 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     QString listing;
     int accepted = 0, dmsFields = 0, dmsLines = 0, faulty = 0, lines = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    // Lines whose fields run together are named in their place among the others.
+    size_t nextLoose = 0;
+    auto looseLinesBefore = [&](int lineNumber) {
+        for (; nextLoose < split.unseparated.size() && split.unseparated[nextLoose].line < lineNumber; ++nextLoose) {
+            const CoordTextLine& loose = split.unseparated[nextLoose];
+            ++faulty;
+            if (report)
+                report->faults.push_back({loose.line, QString(), QString(), loose.fields.at(0), NoSeparatorWords(sep)});
+        }
+    };
+    bool stopped = false;
     for (const CoordTextLine& line : split.lines) {
-        if (++lines > capacity)
+        if (++lines > capacity) {
+            stopped = true;
             break;
+        }
+        looseLinesBefore(line.line);
         const QString trimmedId = TrimBlanks(line.id);
         auto fault = [&](const QString& field, const QString& typed, const QString& words) {
             ++faulty;
@@ -292,6 +338,22 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                 dmsFields += int(line.fields.size()) - k;
                 break;
             }
+        }
+
+        // After the two coordinates a line holds its height and then only notes
+        // of result rows: any other field is one too many (a decimal comma
+        // "23,441", a doubled separator), and the fields cannot be told apart.
+        int lastField = -1;
+        for (int k = 2; k < line.fields.size(); ++k)
+            if (!TrimBlanks(line.fields.at(k)).isEmpty() && !IsResultNote(line.fields.at(k)))
+                lastField = k;
+        if (lastField >= 3) {
+            const QString whole = (line.hasId ? line.id + sep : QString()) + line.fields.join(sep);
+            fault(QString(), whole,
+                  QStringLiteral("分成了 %1 项，一行只能有%2两个坐标和高程")
+                      .arg(lastField + 1 + (line.hasId ? 1 : 0))
+                      .arg(line.hasId ? QStringLiteral("点号、") : QString()));
+            continue;
         }
 
         double value[2] = {0, 0};
@@ -370,9 +432,13 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
             row += between + Formatted(h, u"##00.000");
         listing += row + kCrLf;
 
-        if (i == capacity)
+        if (i == capacity) {
+            stopped = true;
             break;
+        }
     }
+    if (!stopped)
+        looseLinesBefore(std::numeric_limits<int>::max());
     const bool full = accepted == capacity && faulty == 0;
     if (full) {
         const QString n = QString::number(capacity);

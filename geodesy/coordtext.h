@@ -64,23 +64,31 @@ struct CoordTextLines {
     bool blank = true;   // nothing but blanks and line ends
     QString title;       // the first line beginning with "*" that is no data line, with a CR after it
     std::vector<CoordTextLine> lines; // the data lines
+    // Lines without a separator whose fields run together (linefields.h): the
+    // line number and the line as it stands (trimmed) in `fields`.
+    std::vector<CoordTextLine> unseparated;
 };
 
 // Splits a free text into its data lines with DataSeparator (reset to "," first
 // when it is not one printable character); every TAB of the text separates as
 // ",". Full-width characters are mapped and runs of blanks shortened
-// (HalfWidthCoordinateText); no field is read.
+// (HalfWidthCoordinateText); no field is read. A line has an ID when its first
+// field does not begin like a number (linefields.h); a first field that begins
+// with a slipped key for a digit is the first coordinate mistyped, not an ID,
+// when it holds a point, an angle mark or a colon, or when the other data lines
+// carry no ID ("O69094.147 , 4391881.701 , 19.838" in a list without IDs).
 CoordTextLines SplitCoordinateText(const QString& text);
 
 // A data line that does not give a point.
 struct CoordTextFault {
     int line = 0;
     QString id;    // the line's ID, trimmed; empty when it has none
-    QString field; // "X坐标", "Y坐标", "纬度", "经度" or "高程"
-    QString typed; // the field as it stands, trimmed; empty when blank or missing
+    QString field; // "X坐标", "Y坐标", "纬度", "经度" or "高程"; empty when the whole line is meant
+    QString typed; // the field as it stands, trimmed; empty when blank or missing; the line for a line's fault
     QString words; // the reader's words: "不是一个数", "的度、分或秒不是一个数", "没有输入数值" …
     // "第 3 行（D02）的纬度“39°39′2O.0000″”的度、分或秒不是一个数"; without an ID
-    // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度".
+    // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度"; a line
+    // "第 3 行“P1 117°45′14″ 39°39′20″”中没有分隔符“,”，各项分不开".
     QString sentence() const;
 };
 
@@ -95,8 +103,17 @@ struct CoordTextReport {
 // the returned count (grown to the capacity when shorter, other elements left as
 // they were). order ("XYH" or "YXH": which coordinate comes first) and zone
 // (planar texts only: 1..239 after rounding half to even, written "#00", else
-// emptied) are normalised in place. A data line whose coordinate or height does
-// not read, or that lacks a coordinate, is left out and named in the report. Returns the listing, or "文本中没有发现格式数据！" for a blank
+// emptied) are normalised in place.
+//
+// Every field is checked for its kind. A line takes an optional ID, two
+// coordinates and a height; after them only the notes this program writes
+// after its result rows ("跨带", "R≈ 12.3 Km", "?纬度X>90": result rows pasted
+// back), which also stand in the height's place when the height is 0. A data
+// line whose coordinate or height does not read, that lacks a coordinate or
+// that holds more fields (a decimal comma "23,441", a doubled separator), and a
+// line whose fields run together without a separator, are left out and named
+// in the report. A height's place that begins like a number is a height and
+// must read ("？23.441" is no note). Returns the listing, or "文本中没有发现格式数据！" for a blank
 // text and "该文本中没有发现有效的格式数据!!!" when no row was accepted. When the
 // capacity is reached, and no line was left out, a message box says so and the
 // rest of the text is not read.

@@ -11,6 +11,7 @@
 #include "grid/flexgridparts.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
+#include "grid/text/pastetext.h"
 #include "platform/host.h"
 
 namespace qy {
@@ -68,7 +69,6 @@ void FlexGrid::pasteData()
         m_textA->insertPlainText(t);
         return;
     }
-    PushGridUndo();
     int given = 0;
     PasteTextIntoGrid(t, &given);
     moveQuietly(currentRow(), 1);
@@ -80,69 +80,53 @@ void FlexGrid::pasteData()
 
 int FlexGrid::PasteTextIntoGrid(const QString& text, int* given)
 {
-    // Full-width marks made ASCII; blanks around the fields go, those inside a
-    // field stay (a number with a blank inside stays no number).
-    QString t = NormaliseGridLines(text);
-    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    if (!t.endsWith(QLatin1Char('\r')))
-        t += QLatin1Char('\r');
-    const QChar sep = (!t.contains(QLatin1Char('\t')) && t.count(QLatin1Char(',')) > 1) ? QLatin1Char(',')
-                                                                                        : QLatin1Char('\t');
-    // A grid's own copy begins with its header row: that is no point.
-    if (IsGridHeaderLine(t.left(t.indexOf(QLatin1Char('\r'))).split(sep)))
-        t.remove(0, t.indexOf(QLatin1Char('\r')) + 1);
-    const qsizetype lineCount = t.count(QLatin1Char('\r'));
-    if (given)
-        *given = int(std::min<qsizetype>(lineCount, std::numeric_limits<int>::max()));
-    const int n = int(std::min<qsizetype>(lineCount, GridMaxRows));
-    std::vector<QStringList> lines;
-    lines.reserve(size_t(n));
-    int m = 0;
-    qsizetype start = 0;
-    for (int i = 0; i < n; ++i) {
-        const qsizetype cr = t.indexOf(QLatin1Char('\r'), start);
-        QStringList f = t.mid(start, cr - start).split(sep);
-        start = cr + 1;
-        if (f.size() > 5)
-            f = f.mid(0, 5);
-        for (QString& s : f)
-            s = TrimBlanks(s);
-        m = std::max(m, int(f.size()));
-        lines.push_back(std::move(f));
-    }
+    const PastedBlock block = ReadPastedText(text);
+    const int n = int(block.lines.size());
 
     const Rect s = selectionRect();
     int R = std::max(s.r1, 1);
     int C = s.c1, C2 = s.c2;
     if (R == std::max(s.r2, 1) && C == C2) {
         R = 1;
-        C = 0;
+        // A list without IDs pasted into the whole grid begins at the first
+        // coordinate: its first field is no ID.
+        C = PastedListWithoutIds(block) ? 1 : 0;
         C2 = cols() - 1;
+    }
+    // Fields that run together without a separator cannot be told apart:
+    // nothing is pasted, and the line is named.
+    if (const int line = FirstRunTogetherLine(block, C2 - C + 1); line > 0) {
+        ShowMessage(RunTogetherPasteMessage(line, block.typed.at(line - 1)),
+                    PointsLeftOutTitle(LongListSource::Paste));
+        if (given)
+            *given = 0;
+        return 0;
+    }
+    if (given)
+        *given = block.given;
+    PushGridUndo();
+
+    std::vector<PastedCells> lines;
+    lines.reserve(size_t(n));
+    int m = 0, leftOut = 0, firstLeftOut = 0;
+    for (int i = 0; i < n; ++i) {
+        lines.push_back(CellsOfPastedLine(block.lines[size_t(i)], C, C2, block.table));
+        m = std::max(m, lines.back().used);
+        if (lines.back().leftOut && ++leftOut == 1)
+            firstLeftOut = i + 1;
     }
     if (R + n - 1 >= rows() - 1)
         appendRows(R + n - (rows() - 1), true);
-    m = std::min(m, C2 - C + 1);
-    const bool table = sep == QLatin1Char('\t');
     for (int i = 0; i < n; ++i) {
         auto& row = m_model->points[size_t(R + i - 1)];
-        const QStringList& f = lines[size_t(i)];
-        for (int j = 0; j < m; ++j) {
-            QString cell = j < f.size() ? f.at(j) : QString();
-            const int col = C + j;
-            if (col == 0 || col == 4) {
-                cell = NormaliseGridChars(cell); // an ID or a remark loses its blanks
-            } else if (table && ReadNumber(cell).fault == TypedFault::CommaInside) {
-                // A spreadsheet's "#,##0" cell (1,000 or 12,500.5) is that number.
-                const NumberReading grouped = ReadTableCell(cell);
-                if (grouped.reads())
-                    cell = grouped.plain();
-            }
-            row[size_t(col)] = cell;
-        }
+        const std::vector<QString>& cells = lines[size_t(i)].cells;
+        for (int j = 0; j < m; ++j)
+            row[size_t(C + j)] = cells[size_t(j)];
     }
     m_model->refresh();
     editorTakesCurrent();
+    if (leftOut > 0)
+        ShowMessage(FieldsLeftOutPasteMessage(leftOut, C2 - C + 1, firstLeftOut), PointsLeftOutTitle(LongListSource::Paste));
     return n;
 }
 

@@ -36,57 +36,47 @@ BusyPointer::~BusyPointer()
 
 namespace {
 
-// True for what a mask puts behind the caret when it shapes a number being
-// typed: the point and zeros (".000"), or zeros ("00").
-bool MaskPadding(QStringView tail)
-{
-    if (tail.startsWith(u'.'))
-        tail = tail.mid(1);
-    for (QChar c : tail)
-        if (c != u'0')
-            return false;
-    return true;
-}
-
 // `box` is a text box or an editable list, `edit` its edit field.
 template <class Box>
 void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
 {
-    // The point and zeros the mask last put behind the caret, while they stand
-    // there untouched: typed characters go before them.
+    // The point and zeros the mask last put behind what was typed.
     auto padding = std::make_shared<QString>();
-    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), padding] {
-        const QString text = edit->text();
-        const int caret = edit->cursorPosition();
-        const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
-            && caret <= text.size() - padding->size();
-        if (!MaskTakesText(text, pattern, integerCharacters)) {
-            if (paddingStands) {
-                // What the user typed stays as typed; the mask's zeros behind it go.
-                const QString typed = text.chopped(padding->size());
-                padding->clear();
-                SetBoxText(box, typed); // runs this handler again: kept
-                edit->setCursorPosition(caret);
-                return;
-            }
-            padding->clear();
+    auto writing = std::make_shared<bool>(false);
+    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), padding, writing] {
+        if (*writing) {
+            // The masked text written back below: a change the mask lets stand.
             if (then)
                 then();
             return;
         }
-        const QString masked = MaskNumberInput(text, pattern, integerCharacters);
-        if (masked != text) {
-            SetBoxText(box, masked); // runs this handler again on the masked text
-            edit->setCursorPosition(masked.endsWith(QLatin1Char('.')) ? int(masked.size())
-                                                                       : qMin(caret, int(masked.size())));
-            const QString tail = masked.mid(edit->cursorPosition());
-            *padding = MaskPadding(tail) ? tail : QString();
+        const QString text = edit->text();
+        const int caret = edit->cursorPosition();
+        // The padding stands while the caret is in front of it: what was typed
+        // is the rest. Once the caret has passed into it, or a paste or a
+        // code write replaced the text, it is part of the text like any other.
+        const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
+            && caret <= text.size() - padding->size();
+        const QString typed = paddingStands ? text.chopped(padding->size()) : text;
+        // The typed text, padded where it reads ("0439180" shows "0439180.000");
+        // a typo typed in front of the padding takes it away.
+        const QString masked = MaskNumberInput(typed, pattern, integerCharacters);
+        // The padding of this text: none after a paste or a code write that
+        // the mask leaves as it stands, whatever stood before.
+        *padding = masked.mid(typed.size());
+        if (masked == text) {
+            if (then)
+                then();
             return;
         }
-        if (!paddingStands)
-            padding->clear();
-        if (then)
-            then();
+        *writing = true;
+        SetBoxText(box, masked);
+        *writing = false;
+        if (edit->text() != masked) {
+            padding->clear(); // the window's own handling wrote another text
+            return;
+        }
+        edit->setCursorPosition(qMin(caret, int(typed.size())));
     });
 }
 

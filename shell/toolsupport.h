@@ -27,18 +27,22 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// A number box: on every change of its text, by typing or by code, the text is
-// put through MaskNumberInput with the box's pattern and number of integer
-// characters; when that changes it, the masked text is written back and the
-// caret goes back where it was (at the end when the text now ends with ".").
-// A text that the mask would not merely shape (a blank inside, a letter, a
-// second point: MaskTakesText) stays exactly as typed instead of being cut down
-// to another number, for the computation to name; the point and zeros the mask
-// itself put behind the caret while the number was typed ("65" shown as
-// "65.000") are no part of it and go: "656 256.123" typed stays "656 256.123",
-// "117" and then "l" is "117l", not "117l.0000". `then` runs once for every
-// change the mask lets stand (the write-back of a masked text is itself such a
-// change), so a window's own handling sees only what the mask let stand.
+// A number box: on every change of its text, by typing, pasting or code, the
+// text is put through MaskNumberInput with the box's pattern and number of
+// integer digits. What the box shows is what the user typed: the mask only
+// pads a text that reads with the point and zeros of the box's decimals, behind
+// the caret ("0439180" typed key by key shows "0439180.000", "-00.5" shows
+// "-00.500"); typed characters go in front of that padding, and a point typed
+// there takes the padding's place ("439." shows "439.000" with the caret after
+// the point). A text the mask does not take (a blank, a letter, a second
+// point, a minus or more integer digits than the box takes: MaskTakesText)
+// stays exactly as typed, for the computation to name, and the padding goes:
+// "656 256.123" typed stays "656 256.123", "117" and then "l" is "117l". The
+// padding stands only while it is untouched behind the caret; once the caret
+// passes into it, or a paste or a code write replaces the text, it is text
+// like any other. `then` runs once for every change the mask lets stand (the
+// write-back of a padded text is itself such a change), so a window's own
+// handling sees only what the mask let stand.
 void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters,
                          std::function<void()> then = {});
 // The same for the edit field of an editable list (a meridian typed into the

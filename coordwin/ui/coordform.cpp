@@ -105,11 +105,14 @@ QComboBox* AddMeridianEntry(QWidget* parent, const char* name, int left, int top
     c->setInsertPolicy(QComboBox::NoInsert);     // a typed meridian joins no list
     c->setCurrentIndex(-1);
     AttachNumberBoxMask(c, MeridianEntryPattern, MeridianEntryDigits, [c, zoneLabel, typed = std::move(typed)] {
+        // The box keeps what was typed, also beyond ±177 (writing "177.0000"
+        // there while "656256" was being typed scrambled it): the label says
+        // which meridian is taken.
         const TypedMeridian t = ReadTypedMeridian(c->currentText());
-        if (t.text != c->currentText())
-            SetBoxText(c, t.text); // "177.0000": masked as it stands, and read again
         typed(t.meridian);
-        zoneLabel->setText(TypedMeridianHint());
+        zoneLabel->setText(t.text == c->currentText() ? TypedMeridianHint()
+                                                      : QStringLiteral("超出 ±177 度，按 %1 度计算")
+                                                            .arg(t.meridian < 0 ? u"-177" : u"177"));
     });
     return c;
 }

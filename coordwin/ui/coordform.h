@@ -38,9 +38,11 @@ FlexGrid* AddPointGrid(QWidget* parent, const char* name, int left, int top);
 // The 108 central meridians (coordwin/coordtables.h) as a drop-down list.
 QComboBox* AddMeridianList(QWidget* parent, const char* name, int left, int top, int width);
 // The same as an editable list: a meridian may be typed in packed degrees.
-// Typing is masked ("-0.0000", three integer digits) and held within ±177;
-// each typed change gives the meridian in decimal degrees to `typed`, and the
-// zone label shows how to type one. Choosing an entry is the list's click.
+// Typing is masked ("-0.0000", three integer digits: a number is padded to
+// four decimals, anything else stays as typed); each typed change gives the
+// meridian in decimal degrees to `typed`, held within ±177, and the zone label
+// shows how to type one, or, beyond ±177, that ±177 is taken (the box keeps
+// what was typed). Choosing an entry is the list's click.
 QComboBox* AddMeridianEntry(QWidget* parent, const char* name, int left, int top, int width, QLabel* zoneLabel,
                             std::function<void(double)> typed);
 

@@ -159,11 +159,10 @@ void FormZB3::buildPointFrames()
             }
         }
     }
-    // The design texts, through the masks as every text of these boxes.
+    // The design texts ("0000000.000", "000000.000", "00.000") as the boxes
+    // have always shown them: a zero with three decimals.
     for (int i = 0; i < 18; ++i)
-        SetBoxText(PointBoxes[size_t(i)], i % 3 == 0   ? QStringLiteral("0000000.000")
-                                          : i % 3 == 1 ? QStringLiteral("000000.000")
-                                                       : QStringLiteral("00.000"));
+        SetBoxText(PointBoxes[size_t(i)], QStringLiteral("0.000"));
 }
 
 void FormZB3::buildParameters()

@@ -190,15 +190,8 @@ void FormZB4::wireHandlers()
     for (int box = 0; box < GpsBoxCount; ++box) {
         QLineEdit* e = inputs_[size_t(box)];
         const GpsBoxRule& rule = GpsBoxRuleOf(box);
-        SetTypingLimit(e, rule.longest);
-        AttachNumberBoxMask(e, QString::fromLatin1(rule.pattern), rule.integerDigits, [this, e, box] {
-            const QString kept = GpsBoxText(box, e->text());
-            if (kept != e->text()) {
-                SetBoxText(e, kept); // a limit: the box's handler runs again on it
-                return;
-            }
-            ClearResults();
-        });
+        // A number beyond the box's limits stays as typed; the computation names it.
+        AttachNumberBoxMask(e, QString::fromLatin1(rule.pattern), rule.integerDigits, [this] { ClearResults(); });
     }
     connect(dcButton4, &QPushButton::clicked, this, [this] { ComputeGpsShift(); });
     connect(dcButton帮助, &QPushButton::clicked, this, [] { ShowHelpFile(); });

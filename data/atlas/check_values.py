@@ -965,3 +965,66 @@ for b, e, H, v0 in [(3, 0.6, 2.5, 0.5), (1.2, 0.3, 1.1, 0), (2, 1.3, 2, 0)]:   #
     mu = 0.6 - 0.176 * e / H
     show("ShuiLi0200008", [("X", b), ("Y", e), ("Z", H), ("M", v0)],
          [("EH", e / H), ("MU", mu), ("H0", H0), ("Q", mu * b * e * math.sqrt(2 * g * H0))])
+
+# ---------------------------------------------------------------------------
+# Results at the edges of the pages' domains (the rows of
+# tests/atlas/input_ranges_test.cpp), by second routes in 60-digit decimals.
+from decimal import Decimal as Dec, getcontext
+getcontext().prec = 60
+
+def df(v, places=8):
+    q = Dec(v).quantize(Dec(10) ** -places)
+    t = format(q, "f").rstrip("0").rstrip(".")
+    return "0" if t in ("-0", "") else t
+
+# Annuity at 0.0001 % over 10 periods and at 1E-9 % over 40 periods: the
+# payments summed one by one.
+for A, i, n in [(1000, "0.0001", 10), (1000, "0.000000001", 40)]:
+    r = Dec(i) / 100
+    F = sum(A * (1 + r) ** k for k in range(n))
+    P = sum(A / (1 + r) ** k for k in range(1, n + 1))
+    print(f"JingJi0100003: X={A}; Y={i}; Z={n} => F = {df(F)}; P = {df(P)}")
+# Compound interest at 1E-10 % over 1E12 periods: e^(n·ln(1 + i))
+y = 10 ** 12 * (1 + Dec("1E-12")).ln()
+print(f"JingJi0100001: X=1; Y=0.0000000001; Z=1000000000000 => F = {df(y.exp())}; PV = {df((-y).exp())}")
+# Capital recovery at 1E-20 % over 1E20 periods: i / [1 − (1 + i)^−n] and
+# i / [(1 + i)^n − 1] with (1 + i)^n = e^(n·ln(1 + i))
+r = Dec("1E-22")
+g = (10 ** 20 * (1 + r).ln()).exp()
+print(f"JingJi0100004: X=1E20; Y=1E20; Z=1E-20; M=1E20 => AP = {df(10 ** 20 * r / (1 - 1 / g))}; AF = {df(10 ** 20 * r / (g - 1))}")
+# Level payments over 1E-20 years at 1 % a year: P·r / [1 − (1 + r)^−N]
+r, N = Dec(1) / 1200, Dec("1.2E-19")
+A = Dec("1.2E-18") * r / (1 - (-N * (1 + r).ln()).exp())
+print(f"JingJi0100002: X=1.2E-18; Y=1; Z=1E-20 => PAY = {df(A)}; TOTAL = {df(A * N)}; INTR = {df(A * N - Dec('1.2E-18'))}")
+# Heron for the needle 1E20, 1E20, 1E-20: its height over the short side, from
+# Pythagoras
+a, c = Dec("1E20"), Dec("1E-20")
+h = (a * a - (c / 2) ** 2).sqrt()
+print(f"JiHe0100001: X=1E20; Y=1E20; Z=1E-20 => S = {df((a + a + c) / 2)}; AREA = {df(c * h / 2)}")
+# True dip and thickness at β′ = 89°59′59″, ω = 1″: HV = L·tan β′ = L / tan 1″;
+# α from tan α = tan β′ / sin ω, H = L·sin ω·sin α
+def packed_rounded(deg, places):
+    """Packed degrees rounded to `places` decimals: whole seconds and their
+    fraction rounded first, so that 59.9999″ carries into the minute."""
+    sec = round(abs(deg) * 3600, places - 4)
+    d, rest = divmod(sec, 3600)
+    m, s_ = divmod(rest, 60)
+    return math.copysign(d + m / 100 + s_ / 10000, deg)
+t1 = math.tan(math.radians(1 / 3600))
+al = math.atan(1 / t1 / math.sin(math.radians(1 / 3600)))
+print(f"DiZhi0700001: X=89.5959; Y=0.0001; Z=1; 小数=4 => ALPHA = {f(packed_rounded(math.degrees(al), 4), 4)}; "
+      f"H = {f(math.sin(math.radians(1 / 3600)) * math.sin(al), 4)}; HV = {f(1 / t1, 4)}")
+# Standard normal over a width of 4E-10 at 0, and a cable of span 4E-10 with a
+# sag of 1E-10 (the span times the arc length of the unit cable of sag 0.25);
+# a double page shows such values with an exponent
+w = Dec("4E-10")
+print(f"ShuXue0400001: X=0; Y=0.0000000004; 小数=15 => P = {float(df(w / (2 * Dec(pi)).sqrt(), 15)):G}")
+k = 4 * 0.25
+unit = (math.sqrt(1 + k * k) + math.asinh(k) / k) / 2
+print(f"ShuXue0400002: X=0.0000000004; Y=0.0000000001; 小数=15 => S = {float(f(4e-10 * unit, 15)):G}; "
+      f"S0 = {float(f(4e-10 + 8e-20 / 1.2e-9, 15)):G}")
+# Level payments at 1E-11 % and 1E-20 % a year over 30 years: P·r / [1 − (1 + r)^−N]
+for i in ["0.00000000001", "1E-20"]:
+    r, N = Dec(i) / 1200, 360
+    A = 1000000 * r / (1 - 1 / (1 + r) ** N)
+    print(f"JingJi0100002: X=1000000; Y={i}; Z=30 => PAY = {df(A)}; TOTAL = {df(A * N)}; INTR = {df(A * N - 1000000)}")

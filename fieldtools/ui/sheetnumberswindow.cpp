@@ -44,13 +44,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, Qt::
     return label;
 }
 
+// A box taking at most `length` typed characters; any number of them when 0.
 QLineEdit* MakeBox(QWidget* parent, const QString& text, const QRect& place, int length, const QString& tip)
 {
     auto* box = new QLineEdit(text, parent);
     box->setGeometry(place);
     box->setAlignment(Qt::AlignCenter);
     box->setToolTip(tip);
-    SetTypingLimit(box, length);
+    if (length > 0)
+        SetTypingLimit(box, length);
     return box;
 }
 
@@ -193,22 +195,25 @@ void SheetNumbersWindow::buildEntry()
     TextID3 = MakeBox(this, QString(), QRect(left + 146, 188, 44, 24), 4, QStringLiteral("所在行的数字编码"));
     TextID4 = MakeBox(this, QString(), QRect(left + 192, 188, 44, 24), 4, QStringLiteral("所在列的数字编码"));
 
-    const auto positionRow = [this](int top, const QString& caption, const QString& tip, int degreeLength,
-                                    const QString& d, const QString& m, const QString& s) {
+    // The position boxes take any text: a typo ("39.5" in the degrees, "-5" in
+    // the minutes) stays whole as typed, for the conversion to name, instead of
+    // losing the keys beyond a length and reading as another number ("39.").
+    const auto positionRow = [this](int top, const QString& caption, const QString& tip, const QString& d,
+                                    const QString& m, const QString& s) {
         MakeLabel(this, caption, QRect(left, top, 236, 20));
         const int y = top + 24;
-        QLineEdit* boxes[3] = {MakeBox(this, d, QRect(left, y, 46, 24), degreeLength, tip),
-                               MakeBox(this, m, QRect(left + 64, y, 36, 24), 2, tip),
-                               MakeBox(this, s, QRect(left + 118, y, 56, 24), 5, tip)};
+        QLineEdit* boxes[3] = {MakeBox(this, d, QRect(left, y, 46, 24), 0, tip),
+                               MakeBox(this, m, QRect(left + 64, y, 36, 24), 0, tip),
+                               MakeBox(this, s, QRect(left + 118, y, 56, 24), 0, tip)};
         const QString marks[3] = {QStringLiteral("°"), QStringLiteral("′"), QStringLiteral("″")};
         for (int i = 0; i < 3; ++i)
             MakeLabel(this, marks[i], QRect(boxes[i]->geometry().right() + 3, y, 14, 24));
         return std::array<QLineEdit*, 3>{boxes[0], boxes[1], boxes[2]};
     };
-    const auto lon = positionRow(222, QStringLiteral("图中间点的经度（东）"), QStringLiteral("经度"), 4,
+    const auto lon = positionRow(222, QStringLiteral("图中间点的经度（东）"), QStringLiteral("经度"),
                                  QStringLiteral("117"), QStringLiteral("30"), QStringLiteral("00"));
     TextJdD = lon[0], TextJdF = lon[1], TextJdM = lon[2];
-    const auto lat = positionRow(278, QStringLiteral("图中间点的纬度（北）"), QStringLiteral("纬度"), 3,
+    const auto lat = positionRow(278, QStringLiteral("图中间点的纬度（北）"), QStringLiteral("纬度"),
                                  QStringLiteral("39"), QStringLiteral("58"), QStringLiteral("45"));
     TextWdD = lat[0], TextWdF = lat[1], TextWdM = lat[2];
 
@@ -270,7 +275,7 @@ void SheetNumbersWindow::attachHandlers()
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = positionBoxes(i);
         const int entry = entryOf(box);
-        OnTextChange(box, [this, box, entry] { positionChanged(box, entry); });
+        OnTextChange(box, [this, entry] { positionChanged(entry); });
     }
     for (QWidget* w : std::initializer_list<QWidget*>{ComIdS, ComIdB, TextID1, TextID2, TextID3, TextID4, TextJdD,
                                                      TextJdF, TextJdM, TextWdD, TextWdF, TextWdM})
@@ -357,21 +362,13 @@ void SheetNumbersWindow::codeFieldChanged(QLineEdit* box, int entry)
     TypedCodeToCentre();
 }
 
-void SheetNumbersWindow::positionChanged(QLineEdit* box, int entry)
+// Typing a position drops a typed code; the text stays exactly as typed, and
+// the conversion reads it (ReadPositionBox) and names what it does not take.
+void SheetNumbersWindow::positionChanged(int entry)
 {
     if (ActiveEntry != entry)
         return;
     ClearTypedCode();
-    const QString typed = box->text();
-    if (typed.isEmpty() || typed == QLatin1String(" "))
-        return;
-    const PositionPart part = entry == 21 ? PositionPart::LatitudeDegrees
-        : entry == 11                     ? PositionPart::LongitudeDegrees
-        : entry % 10 == 2                 ? PositionPart::Minutes
-                                          : PositionPart::Seconds;
-    const QString text = FilterPositionText(part, typed);
-    SetBoxText(box, text);
-    box->setCursorPosition(int(text.size()));
 }
 
 void SheetNumbersWindow::ClearTypedCode()

@@ -91,7 +91,7 @@ private:
     void attachHandlers();
     void convert();
     void codeFieldChanged(QLineEdit* box, int entry);
-    void positionChanged(QLineEdit* box, int entry);
+    void positionChanged(int entry);
     void moveNeighbourhood(DcButton* button, int entry);
     int codeFieldLimit(QLineEdit* box) const;
     int entryOf(QObject* control) const;

@@ -2,8 +2,10 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "core/rounding.h"
+#include "geodesy/linefields.h"
 #include "grid/text/gridtext.h"
 #include "platform/doubles.h"
 
@@ -40,19 +42,18 @@ int ColumnWidth(const std::vector<QString>& col, int rows, int minimum, int from
     return w;
 }
 
-// A field that begins with none of "0123456789.+-" (and is no control character)
-// is a text such as an ID or a remark rather than a number.
+// A field that does not begin like a number (linefields.h) and is no control
+// character is a text such as an ID or a remark rather than a number.
 bool BeginsWithText(const QString& s)
 {
     if (s.isEmpty())
         return false;
-    const QChar c = s.at(0);
-    return !QStringLiteral("0123456789.+-").contains(c) && c.unicode() > u'\t';
+    return !BeginsLikeNumber(s) && s.at(0).unicode() > u'\t';
 }
 
 bool BeginsWithNumberChar(const QString& s)
 {
-    return !s.isEmpty() && QStringLiteral("0123456789.+-").contains(s.at(0));
+    return BeginsLikeNumber(s);
 }
 
 void ReplaceRepeatedly(QString& t, const QString& from, const QString& to, int times)
@@ -72,6 +73,20 @@ QString Bracketed(const QString& header)
 }
 
 } // namespace
+
+HeightAndRemark SplitHeightAndRemark(const QStringList& fields, qsizetype from, QStringView separator)
+{
+    HeightAndRemark out;
+    qsizetype j = from;
+    if (j < fields.size() && (TrimBlanks(fields.at(j)).isEmpty() || BeginsLikeNumber(fields.at(j)))) {
+        out.height = fields.at(j++);
+        while (j < fields.size() && LooksLikeMoreNumber(fields.at(j)))
+            out.height += separator.toString() + fields.at(j++);
+    }
+    if (j < fields.size())
+        out.remark = NormaliseGridChars(fields.mid(j).join(QLatin1Char(',')));
+    return out;
+}
 
 QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
 {
@@ -156,9 +171,33 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
     GridDataForm[0] = 0;
     GridDataSystemName.clear();
 
+    // The list tells whether a first field that begins with a slipped key for
+    // a digit ("O1") is an ID or a mistyped coordinate: a coordinate when the
+    // other lines carry no ID.
+    bool linesWithIds = false, linesWithoutIds = false;
+    for (qsizetype start = 0; start < t.size();) {
+        qsizetype cr = t.indexOf(CR, start);
+        if (cr < 0)
+            cr = t.size();
+        const QStringView line = QStringView(t).mid(start, cr - start);
+        start = cr + 1;
+        const qsizetype end = line.indexOf(sep);
+        if (line.startsWith(QLatin1Char('*')) || end < 0)
+            continue;
+        const QString first = TrimBlanks(line.left(end).toString());
+        if (BeginsWithSlip(first))
+            continue;
+        if (BeginsLikeNumber(first))
+            linesWithoutIds = true;
+        else if (BeginsWithText(first))
+            linesWithIds = true;
+    }
+    const bool slipsAreCoordinates = linesWithoutIds && !linesWithIds;
+
     // 5.-8. Header and data lines.
     bool headerSeen = false;
     int rows = 0;
+    std::vector<bool> runTogetherRows(size_t(capacity) + 1, false);
     qsizetype start = 0;
     while (start < t.size()) {
         const qsizetype cr = t.indexOf(CR, start);
@@ -214,36 +253,56 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
             break;
         ++rows;
         const size_t i = size_t(rows);
-        const bool hasId = idColumn || BeginsWithText(line);
+        // A line whose fields run together without a separator is no ID: it
+        // stands whole in the first coordinate, which does not read.
+        const bool runTogether = f.size() == 1 && RunsFieldsTogether(f.at(0));
+        bool hasId = idColumn;
+        if (!idColumn && !runTogether) {
+            // A line that begins with its separator has an empty ID.
+            const QString& first = f.at(0);
+            hasId = first.isEmpty()        ? BeginsWithText(line)
+                  : BeginsWithSlip(first) ? !slipsAreCoordinates && !SlipLooksLikeCoordinate(first)
+                                          : BeginsWithText(first);
+        }
+        if (runTogether) {
+            hasId = false;
+            runTogetherRows[i] = true;
+        }
         int k = 0;
         if (hasId)
             GridIds[i] = field(k++);
         const QString c1 = field(k++), c2 = field(k++);
         (xFirst ? GridXTexts : GridYTexts)[i] = c1;
         (xFirst ? GridYTexts : GridXTexts)[i] = c2;
-        const QString f4 = field(k++);
-        if (BeginsWithText(f4))
-            GridRemarks[i] = NormaliseGridChars(f4);
-        else
-            GridHTexts[i] = f4;
-        GridRemarks[i] += NormaliseGridChars(field(k));
+        const HeightAndRemark rest = SplitHeightAndRemark(f, k, sep);
+        GridHTexts[i] = rest.height;
+        GridRemarks[i] = rest.remark;
     }
     GridRowCount = rows;
 
     // 9. Numeric "IDs" of six or more characters in every row and no remark: the
-    //    first field was a coordinate after all; everything moves one place on.
-    bool shift = rows > 0;
-    for (int r = 1; shift && r <= rows; ++r) {
+    //    first field was a coordinate after all; everything moves one place on
+    //    (a number in the height's place stays with the new height).
+    //    A line whose fields ran together holds no ID and stays as it is.
+    bool shift = false;
+    for (int r = 1; r <= rows; ++r) {
         const size_t i = size_t(r);
+        if (runTogetherRows[i])
+            continue;
         shift = GridIds[i].size() >= 6 && BeginsWithNumberChar(GridIds[i]) && GridRemarks[i].isEmpty();
+        if (!shift)
+            break;
     }
     if (shift) {
         for (int r = 1; r <= rows; ++r) {
             const size_t i = size_t(r);
+            if (runTogetherRows[i])
+                continue;
             QString& first = xFirst ? GridXTexts[i] : GridYTexts[i];
             QString& second = xFirst ? GridYTexts[i] : GridXTexts[i];
-            GridRemarks[i] = GridHTexts[i];
-            GridHTexts[i] = second;
+            // What stood in the height's place was a number too: it stays
+            // with the height, which then does not read.
+            GridHTexts[i] = GridHTexts[i].isEmpty() ? second : second + sep + GridHTexts[i];
             second = first;
             first = GridIds[i];
             GridIds[i] = DefaultPointId(r);

@@ -67,18 +67,30 @@ struct TypedComputation {
     FormulaOutcome outcome;
     std::array<QString, kRowCount> boxes; // what the boxes show afterwards
 };
-inline TypedComputation ComputeAsTyped(const FormulaSource& source, const std::array<QString, kRowCount>& typed,
-                                       int decimals)
+// What a computation needs of a shipped page, worked out once: its stored
+// program, its angle and precision choices, and the rows it shows.
+struct PreparedPage {
+    QString id;
+    QString program;
+    int angle = 0, precision = 0;
+    PageRows rows;
+};
+inline PreparedPage PreparePage(const FormulaSource& source)
 {
     QStringList errors;
     const FormulaRecord record = RecordFromSource(source, errors);
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
-    const PageRows page = ShippedPageRows(source, record.parameters);
+    return {source.id, record.program, record.angle, record.precision, ShippedPageRows(source, record.parameters)};
+}
+inline TypedComputation ComputeAsTyped(const PreparedPage& prepared, const std::array<QString, kRowCount>& typed,
+                                       int decimals)
+{
+    const PageRows& page = prepared.rows;
     TypedComputation out;
     for (int row = 1; row <= kRowCount; ++row) {
         const QString& keys = typed[size_t(row - 1)];
         EXPECT_TRUE(keys.isEmpty() || page[size_t(row - 1)].shown)
-            << qPrintable(source.id) << ": row " << row << " is not shown";
+            << qPrintable(prepared.id) << ": row " << row << " is not shown";
         QString& box = out.boxes[size_t(row - 1)];
         int caret = 0;
         for (const QChar key : keys) {
@@ -88,8 +100,13 @@ inline TypedComputation ComputeAsTyped(const FormulaSource& source, const std::a
             caret = cleaned.caret;
         }
     }
-    out.outcome = ComputeParameterRows(record.program, out.boxes, page, {decimals, record.angle, record.precision});
+    out.outcome = ComputeParameterRows(prepared.program, out.boxes, page, {decimals, prepared.angle, prepared.precision});
     return out;
+}
+inline TypedComputation ComputeAsTyped(const FormulaSource& source, const std::array<QString, kRowCount>& typed,
+                                       int decimals)
+{
+    return ComputeAsTyped(PreparePage(source), typed, decimals);
 }
 
 } // namespace qy::test

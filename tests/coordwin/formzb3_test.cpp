@@ -268,16 +268,18 @@ TEST_F(WorkAreaWindowTest, PointCountAndMasksOfTheBoxes)
     EXPECT_FALSE(w->TextA2->isEnabled());
     EXPECT_EQ(CurrentWorkArea.WorkAreaPointCount, 1);
 
-    // X and H take a minus, Y does not; integer digits 7, 6 and 4. What the
-    // mask would cut to another number stays as typed, for the button to name.
+    // X and H take a minus, Y does not; integer digits 7, 6 and 4. The mask
+    // only pads a number to three decimals; anything else stays as typed, for
+    // the button to name.
     const struct {
         WorkAreaParameter box;
         const char *typed, *shown;
     } masks[] = {{WpX1A, "-12", "-12.000"},         {WpY1A, "-12", "-12"},
                  {WpX1B, "123456789", "123456789"}, {WpY1B, "1234567.5", "1234567.5"},
-                 {WpH1A, "-1234.5678", "-1234.567"}, {WpH1A, "-12345.6789", "-12345.6789"},
-                 {WpY1B, "0656256.123", "656256.123"}, {WpX1A, "４３９１８１９。３１６", "4391819.316"},
-                 {WpX1A, "439177O.000", "439177O.000"}};
+                 {WpH1A, "-1234.5678", "-1234.5678"}, {WpH1A, "-12345.6789", "-12345.6789"},
+                 {WpY1B, "0656256.123", "0656256.123"}, {WpX1A, "４３９１８１９。３１６", "４３９１８１９。３１６"},
+                 {WpX1A, "４３９１８１９", "４３９１８１９．０００"}, {WpX1A, "439177O.000", "439177O.000"},
+                 {WpX1A, "439..000", "439..000"}};
     for (const auto& m : masks) {
         SetBoxText(w->PointBox(m.box), QString::fromUtf8(m.typed));
         EXPECT_EQ(w->PointBox(m.box)->text(), QString::fromUtf8(m.shown)) << m.typed;
@@ -438,14 +440,13 @@ TEST_F(WorkAreaWindowTest, ATypoIsNamedKeptAsTypedAndNothingIsSaved)
         EXPECT_EQ(w->TextQuYu->text(), name);
     }
 
-    // The centre labels read the side-A boxes the same way (a full-width
-    // digit is a digit: the mask writes it plain while the number reads).
+    // The centre labels read the side-A boxes the same way.
     TypeInto(w->PointBox(WpY1A), QStringLiteral("43917７O"));
-    EXPECT_EQ(w->PointBox(WpY1A)->text(), QStringLiteral("439177O"));
+    EXPECT_EQ(w->PointBox(WpY1A)->text(), QStringLiteral("43917７O"));
     host->messages.clear();
     w->LabComLeft->onClick();
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n"
-                                                     "左侧坐标点01 东Y“439177O”不是一个数\r\n\r\n请修改后再计算并保存。")});
+                                                     "左侧坐标点01 东Y“43917７O”不是一个数\r\n\r\n请修改后再计算并保存。")});
     EXPECT_EQ(w->TextZxX->text(), QStringLiteral("0"));
 
     // Mended, the area is fitted and saved from the numbers as typed.
@@ -486,14 +487,85 @@ TEST_F(WorkAreaWindowTest, TypingAndPastingKeepTheCaretAndTheDigits)
     const struct {
         const char *pasted, *shown;
     } pastes[] = {
-        {"500000.000", "500000.000"}, {"0656256.123", "656256.123"}, {"5OOOOO.000", "5OOOOO.000"},
-        {"00656256.123", "656256.123"}, {"38656256.123", "38656256.123"},
+        {"500000.000", "500000.000"}, {"0656256.123", "0656256.123"}, {"5OOOOO.000", "5OOOOO.000"},
+        {"00656256.123", "00656256.123"}, {"38656256.123", "38656256.123"}, {"0656256", "0656256.000"},
     };
     for (const auto& p : pastes) {
         TypeInto(y, QStringLiteral("56")); // "56.000", its zeros the mask's own
         PasteInto(y, QString::fromLatin1(p.pasted));
         EXPECT_EQ(y->text(), QString::fromLatin1(p.shown)) << p.pasted;
     }
+}
+
+// The mask's padding stands only until the text is replaced: after a paste
+// over a padded number, a typo typed in front of the pasted text keeps all of
+// it. With the padding of the typed "56" left standing, the paste's own
+// ".000" was taken for it and dropped ("x500000").
+TEST_F(WorkAreaWindowTest, APasteOverAPaddedNumberLeavesNoPaddingStanding)
+{
+    Open(0);
+    QLineEdit* y = w->PointBox(WpY1A);
+    TypeInto(y, QStringLiteral("56")); // "56.000", its ".000" the mask's own
+    ASSERT_EQ(y->text(), QStringLiteral("56.000"));
+    PasteInto(y, QStringLiteral("500000.000"));
+    EXPECT_EQ(y->text(), QStringLiteral("500000.000"));
+    QTest::keyClick(y, Qt::Key_Home);
+    QTest::keyClick(y, 'x');
+    EXPECT_EQ(y->text(), QStringLiteral("x500000.000")) << "the pasted text kept whole";
+
+    // Padding the mask put behind a pasted number is its own, and goes with a typo.
+    PasteInto(y, QStringLiteral("500000"));
+    EXPECT_EQ(y->text(), QStringLiteral("500000.000"));
+    QTest::keyClick(y, Qt::Key_Home);
+    QTest::keyClick(y, 'x');
+    EXPECT_EQ(y->text(), QStringLiteral("x500000"));
+}
+
+// Typed key by key, a number with a zero in front was scrambled: right Y
+// "0439180" showed 4.391 and H "-00.5" showed -0.050, and the button saved
+// △Y = −439172.609 and △H = −23.491 with "已经顺利完成数据保存工作！". Now the
+// boxes keep the typed digits, padded to three decimals, and the area is
+// fitted from the numbers typed.
+TEST_F(WorkAreaWindowTest, NumbersTypedWithAZeroInFrontAreSavedAsTyped)
+{
+    Open(0);
+    const int rows = RowCount();
+    TypeInto(w->PointBox(WpX1A), QStringLiteral("4391819.316"));
+    TypeInto(w->PointBox(WpY1A), QStringLiteral("439177.000"));
+    TypeInto(w->PointBox(WpH1A), QStringLiteral("23.441"));
+    TypeInto(w->PointBox(WpX1B), QStringLiteral("4391770.000"));
+    TypeInto(w->PointBox(WpY1B), QStringLiteral("0439180"));
+    TypeInto(w->PointBox(WpH1B), QStringLiteral("-00.5"));
+    EXPECT_EQ(w->PointBox(WpY1B)->text(), QStringLiteral("0439180.000"));
+    EXPECT_EQ(w->PointBox(WpY1B)->cursorPosition(), 7) << "the caret behind the last typed digit";
+    EXPECT_EQ(w->PointBox(WpH1B)->text(), QStringLiteral("-00.500"));
+
+    // A fourth decimal was cut without a word (saved as 4391819.316): it is
+    // kept as typed and named, and nothing is saved.
+    TypeInto(w->PointBox(WpX1A), QStringLiteral("4391819.3165"));
+    EXPECT_EQ(w->PointBox(WpX1A)->text(), QStringLiteral("4391819.3165"));
+    SetBoxText(w->TextQuYu, QStringLiteral("测区-前置零"));
+    host->messages.clear();
+    QTest::mouseClick(w->Command计算保存, Qt::LeftButton);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("下列坐标输入框中的数据有误，没有计算，也没有保存：\r\n"
+                                                     "左侧坐标点01 北X“4391819.3165”小数部分最多 3 位"
+                                                     "\r\n\r\n请修改后再计算并保存。")});
+    EXPECT_EQ(RowCount(), rows);
+    EXPECT_EQ(w->PointBox(WpX1A)->text(), QStringLiteral("4391819.3165"));
+
+    TypeInto(w->PointBox(WpX1A), QStringLiteral("4391819.316"));
+    host->messages.clear();
+    QTest::mouseClick(w->Command计算保存, Qt::LeftButton);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("已经顺利完成数据保存工作！")});
+    ASSERT_EQ(RowCount(), rows + 1);
+    const QString name = QStringLiteral("测区-前置零");
+    EXPECT_EQ(Stored(name, QStringLiteral("Y1B")).toDouble(), 439180.0);
+    EXPECT_EQ(Stored(name, QStringLiteral("H1B")).toDouble(), -0.5);
+    EXPECT_DOUBLE_EQ(Stored(name, QStringLiteral("B1")).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(Stored(name, QStringLiteral("ZZ")).toDouble(), -0.5 - 23.441);
+    EXPECT_EQ(w->TextB1->text(), QStringLiteral("3.000"));
+    EXPECT_EQ(w->PointBox(WpY1B)->text(), QStringLiteral("439180.000")) << "the stored row shown";
+    EXPECT_EQ(w->PointBox(WpH1B)->text(), QStringLiteral("-0.500"));
 }
 
 // A look at the window refusing a letter O typed for a zero, on a real display:

@@ -115,18 +115,24 @@ TEST_F(FreeMeridianWindowTest, MeridianIsTypedInPackedDegreesOrChosen)
         const char* typed;
         const char* text;
         double meridian;
+        const char* hint;
     };
+    const char* const howTo = "例如：117.4515 代表 117°45′15″";
+    // The box keeps what was typed, padded to four decimals; beyond ±177 the
+    // label says what is taken ("178" was rewritten "177.0000" while typed,
+    // which scrambled a longer number typed after it).
     const Case cases[] = {
-        {"178", "177.0000", 177},
-        {"-200", "-177.0000", -177},
-        {"117.4515", "117.4515", 117 + 45 / 60.0 + 15 / 3600.0},
-        {"７０.３", "70.3000", 70.5}, // full-width digits are mapped
+        {"178", "178.0000", 177, "超出 ±177 度，按 177 度计算"},
+        {"-200", "-200.0000", -177, "超出 ±177 度，按 -177 度计算"},
+        {"117.4515", "117.4515", 117 + 45 / 60.0 + 15 / 3600.0, howTo},
+        {"0114", "0114.0000", 114, howTo},
+        {"７０.３", "７０.３０００", 70.5, howTo}, // full-width digits padded in their width
     };
     for (const Case& c : cases) {
         TypeMeridian(QString::fromUtf8(c.typed));
-        EXPECT_EQ(w->ComboLeft->currentText(), QString::fromLatin1(c.text)) << c.typed;
+        EXPECT_EQ(w->ComboLeft->currentText(), QString::fromUtf8(c.text)) << c.typed;
         EXPECT_NEAR(w->CentralMeridian, c.meridian, 1e-12) << c.typed;
-        EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("例如：117.4515 代表 117°45′15″"));
+        EXPECT_EQ(w->LabComLeft->text(), QString::fromUtf8(c.hint)) << c.typed;
     }
 
     // A list entry is taken as it stands, not masked as typing.

@@ -88,17 +88,22 @@ TEST_F(GpsWindowTest, SystemChoiceShowsItsDaAndDf)
     EXPECT_EQ(CurrentEllipsoid.a, ellipsoids::KrassovskyA);
 }
 
-TEST_F(GpsWindowTest, TypingIsMaskedAndCutToTheLimits)
+// What the user types stays in the box, padded to its decimals; a number
+// beyond a box's limits is named by the computation, never held to them
+// ("95" was made "89" and computed).
+TEST_F(GpsWindowTest, TypingKeepsTheTextAndTheComputationNamesANumberBeyondTheLimits)
 {
     struct Case {
         QLineEdit* FormZB4::*box;
         const char *typed, *kept;
     };
     const Case cases[] = {
-        {&FormZB4::TextA1, "95", "89"},         {&FormZB4::TextA1, "-95", "-89"},
-        {&FormZB4::TextA2, "75", "59"},         {&FormZB4::TextA3, "60", "59.999"},
-        {&FormZB4::TextA4, "-180", "-179"},     {&FormZB4::TextA6, "7.5", "7.500"},
+        {&FormZB4::TextA1, "95", "95"},         {&FormZB4::TextA1, "-95", "-95"},
+        {&FormZB4::TextA2, "75", "75"},         {&FormZB4::TextA3, "60", "60.000"},
+        {&FormZB4::TextA4, "-180", "-180"},     {&FormZB4::TextA6, "7.5", "7.500"},
+        {&FormZB4::TextA3, "07.5", "07.500"},   {&FormZB4::TextB1, "04016522.3456", "04016522.3456"},
         {&FormZB4::TextB2, "3965625", "3965625"}, // no room for a zone number: kept for the computation to name
+        {&FormZB4::TextB2, "0656256", "0656256.000"}, // zeros in front are no digits: the box pads it
         {&FormZB4::TextB1, "-12", "-12.000"},
     };
     for (const Case& c : cases) {
@@ -106,11 +111,26 @@ TEST_F(GpsWindowTest, TypingIsMaskedAndCutToTheLimits)
         Type(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.typed;
     }
-    // Typed meridians stay within ±177.
+    Enter({"95", "75", "60", "117", "45", "15.857", "23.4", "4391819.315", "564702.598", "23.4"});
+    w->dcButton4->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("这些输入框中的数据不能计算：\r\n纬度--北B：(度)“95”应在 -89 到 89 之间\r\n"
+                             "纬度--北B：(分)“75”应在 0 到 59 之间\r\n纬度--北B：(秒)“60.000”应在 0 到 59.999 之间"
+                             "\r\n\r\n请输入或修改后再计算。"));
+    EXPECT_EQ(w->TextA1->text(), QStringLiteral("95"));
+    EXPECT_EQ(Results(), (QStringList{"", "", ""}));
+
+    // A typed meridian beyond ±177 stays as typed; the label says 177 is taken.
     w->ComboLeft->lineEdit()->selectAll();
     QTest::keyClicks(w->ComboLeft->lineEdit(), QStringLiteral("178"));
-    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("177.0000"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("178.0000"));
     EXPECT_EQ(w->CentralMeridian, 177.0);
+    EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("超出 ±177 度，按 177 度计算"));
+    w->ComboLeft->lineEdit()->selectAll();
+    QTest::keyClicks(w->ComboLeft->lineEdit(), QStringLiteral("0114"));
+    EXPECT_EQ(w->ComboLeft->currentText(), QStringLiteral("0114.0000"));
+    EXPECT_EQ(w->CentralMeridian, 114.0);
     EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("例如：117.4515 代表 117°45′15″"));
 }
 

@@ -9,27 +9,40 @@
 
 using namespace qy;
 
-TEST(GpsShift, BoxesKeepTheirMasksAndLimits)
+// A box keeps what was typed, padded to its decimals; a number beyond the
+// box's limits is never held to them ("95" was made "89" and computed as 89):
+// the computation names it.
+TEST(GpsShift, BoxesKeepWhatWasTypedAndNameANumberBeyondTheirLimits)
 {
     struct Case {
         int box;
-        const char *typed, *kept;
+        const char *typed, *kept, *words;
     };
     const Case cases[] = {
-        {GpsLatDegrees, "95", "89"},      {GpsLatDegrees, "-95", "-89"},   {GpsLatDegrees, "-", "-"},
-        {GpsLatMinutes, "75", "59"},      {GpsLatSeconds, "60", "59.999"}, {GpsLatSeconds, "7.5", "7.500"},
-        {GpsLonDegrees, "-200", "-179"},  {GpsLonDegrees, "1234", "1234"},  {GpsLonMinutes, "-5", "-5"},
-        {GpsMeasuredHeight, "-12345", "-12345"}, {GpsKnownX, "4016522.3456", "4016522.345"},
-        {GpsKnownY, "39656256.1", "39656256.1"}, // more digits than the box keeps: kept, not cut
-         {GpsKnownY, "-5", "-5"}, // kept, not read as 5: the computation names it
-        // The limits themselves, in the longitude boxes as well as the latitude ones.
-        {GpsLatDegrees, "90", "89"},      {GpsLatDegrees, "89", "89"},     {GpsLatMinutes, "60", "59"},
-        {GpsLonDegrees, "180", "179"},    {GpsLonDegrees, "-180", "-179"}, {GpsLonMinutes, "60", "59"},
-        {GpsLonMinutes, "59", "59"},      {GpsLonSeconds, "60", "59.999"}, {GpsLonSeconds, "59.999", "59.999"},
+        {GpsLatDegrees, "95", "95", "应在 -89 到 89 之间"},    {GpsLatDegrees, "-95", "-95", "应在 -89 到 89 之间"},
+        {GpsLatDegrees, "90", "90", "应在 -89 到 89 之间"},    {GpsLatDegrees, "89", "89", ""},
+        {GpsLatDegrees, "-89", "-89", ""},                     {GpsLatDegrees, "-", "-", ""},
+        {GpsLatMinutes, "75", "75", "应在 0 到 59 之间"},      {GpsLatMinutes, "60", "60", "应在 0 到 59 之间"},
+        {GpsLonMinutes, "59", "59", ""},                       {GpsLonMinutes, "-5", "-5", "不能为负数"},
+        {GpsLatSeconds, "60", "60.000", "应在 0 到 59.999 之间"},
+        {GpsLonSeconds, "59.9995", "59.9995", "小数部分最多 3 位"},
+        {GpsLonSeconds, "59.999", "59.999", ""},               {GpsLatSeconds, "7.5", "7.500", ""},
+        {GpsLatSeconds, "07.5", "07.500", ""},
+        {GpsLonDegrees, "-200", "-200", "应在 -179 到 179 之间"}, {GpsLonDegrees, "180", "180", "应在 -179 到 179 之间"},
+        {GpsLonDegrees, "-179", "-179", ""},                   {GpsLonDegrees, "0114", "0114", ""},
+        {GpsLonDegrees, "1234", "1234", "整数部分最多 3 位"},
+        {GpsMeasuredHeight, "-12345", "-12345", "整数部分最多 4 位"},
+        {GpsKnownX, "4016522.3456", "4016522.3456", "小数部分最多 3 位"}, // kept and named, not cut
+        {GpsKnownX, "04016522", "04016522.000", ""},
+        {GpsKnownY, "39656256.1", "39656256.1", "整数部分最多 6 位"}, // more digits than the box keeps: kept, not cut
+        {GpsKnownY, "-5", "-5", "不能为负数"},                 // kept, not read as 5
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(GpsBoxText(c.box, QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept))
             << c.box << " " << c.typed;
+        EXPECT_EQ(ReadGpsBox(c.box, QString::fromLatin1(c.kept)).words, QString::fromUtf8(c.words))
+            << c.box << " " << c.typed;
+    }
 }
 
 namespace {
@@ -55,14 +68,19 @@ TEST(GpsShift, InputsAreReadAsPackedAngles)
 
     // A typed meridian in packed degrees; a number the box takes but no mask shaped.
     t[GpsKnownY] = QStringLiteral("+500000");
-    t[GpsLatDegrees] = QStringLiteral("+95");
+    t[GpsLatDegrees] = QStringLiteral("+39");
     const GpsInputs typed = ReadGpsInputs(t, QStringLiteral("117.3000"));
     EXPECT_EQ(typed.refusal, QString());
     EXPECT_EQ(typed.meridian, 117.5);
     EXPECT_EQ(typed.knownY, 500000);
     EXPECT_EQ(typed.texts[GpsKnownY], QStringLiteral("500000.000"));
-    EXPECT_EQ(typed.measuredLat, 89.05075) << "held within the box's limits, as typing holds it";
-    EXPECT_EQ(typed.texts[GpsLatDegrees], QStringLiteral("89"));
+
+    // A number beyond a box's limits is named, never held to them.
+    t[GpsLatDegrees] = QStringLiteral("+95");
+    const GpsInputs beyond = ReadGpsInputs(t, QStringLiteral("117.3000"));
+    EXPECT_EQ(beyond.refusal, QStringLiteral("这些输入框中的数据不能计算：\r\n纬度--北B：(度)“+95”应在 -89 到 89 之间"
+                                             "\r\n\r\n请输入或修改后再计算。"));
+    EXPECT_EQ(beyond.texts, t);
 }
 
 TEST(GpsShift, ShiftsAreWgs84MinusLocal)

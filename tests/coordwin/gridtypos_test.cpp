@@ -276,3 +276,50 @@ TEST_F(GridWindowTest, ARowWithoutBothCoordinatesIsKeptNotedAndNamed)
                              "第 4 行（P4）：没有 X、Y 坐标\r\n\r\n"
                              "请补全这些行的坐标，或删去这些行后再转换。"));
 }
+
+// Typed in the text view, a height with a letter O, l or "=" for a digit or
+// a sign became a remark and the row converted without its height; "23,441"
+// gave H 23 and the remark 441; fields after the remark went; a line whose
+// fields were separated by blanks became one ID and was passed over. Each now
+// stays as typed in its cell, and its row is noted and named as the cell
+// editor names it.
+TEST_F(GridWindowTest, LinesTypedInTheTextViewAreCutIntoTheirFieldsAndChecked)
+{
+    SetOption(w->OptionA[GridToLatLong], true);
+    FlexGrid* g = w->FlexGrid1;
+    Fill(g, {});
+    Button(g, "CommGrid")->click();
+    ASSERT_TRUE(g->isTextView());
+    QPlainTextEdit* text = g->textView();
+    text->setFocus();
+    text->selectAll();
+    test::TypeText(text, QStringLiteral("*ID , Y , X , H\n"
+                                        "P1 , 564702.598 , 4391819.315 , O.538\n"
+                                        "P2 , 564702.598 , 4391819.315 , l0.838\n"
+                                        "P3 , 564702.598 , 4391819.315 , =10.838\n"
+                                        "P4 , 564702.598 , 4391819.315 , 23,441\n"
+                                        "P5 , 564702.598 , 4391819.315 , 12.5 , 备注 , 更多\n"
+                                        "P6 564702.598 4391819.315 23.441\n"));
+    Button(g, "CommGrid")->click();
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    EXPECT_EQ(Points(g), (Rows{{"P1", "00564702.598", "4391819.315", "O.538", ""},
+                               {"P2", "00564702.598", "4391819.315", "l0.838", ""},
+                               {"P3", "00564702.598", "4391819.315", "=10.838", ""},
+                               {"P4", "00564702.598", "4391819.315", "23,441", ""},
+                               {"P5", "00564702.598", "4391819.315", "12.500", "备注,更多"},
+                               {"D006", "P6 564702.598 4391819.315 23.441", "", "", ""}}))
+        << "kept as typed";
+    const Rows right = Points(w->FlexGrid2);
+    ASSERT_EQ(right.size(), 6);
+    EXPECT_EQ(right[0], (QStringList{"P1", "", "", "", "?H不是数"}));
+    EXPECT_EQ(right[3], (QStringList{"P4", "", "", "", "?H有逗号"}));
+    EXPECT_TRUE(right[4][1].startsWith(QStringLiteral("117°45′14.12"))) << qPrintable(right[4].join(u'|'));
+    EXPECT_EQ(right[5][0], QStringLiteral("D006"));
+    EXPECT_TRUE(right[5][4].startsWith(QStringLiteral("?Y"))) << qPrintable(right[5][4]);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_TRUE(host->messages[0].text.startsWith(QStringLiteral("左侧网格中有 5 行数据不能按该网格的数据类型（平面公里网）读取")))
+        << qPrintable(host->messages[0].text);
+    EXPECT_TRUE(host->messages[0].text.contains(QStringLiteral("第 1 行（P1）：H“O.538”不是一个数")))
+        << qPrintable(host->messages[0].text);
+}

@@ -29,6 +29,7 @@ const char* const kComma = "中间有逗号，不是一个数";
 const char* const kNot = "不是一个数";
 const char* const kEmpty = "没有输入数值";
 const char* const kBeyond = "超出了数值范围";
+const char* const kThreeDecimals = "小数部分最多 3 位";
 const char* const kNegative = "不能为负数";
 const char* const kExponent = "不能写成指数形式";
 const char* const kSix = "整数部分最多 6 位";
@@ -76,7 +77,8 @@ TEST(NumberBoxes, SameTextSameVerdictInEveryBoxOfAKind)
         {"4391819.316", kSix, "", "", kFour},
         {"43918193.16", kSix, kSeven, "", kFour},
         {"38656256.123", kSix, kSeven, "", kFour},
-        {"12.3456", "", "", "", ""},
+        {"12.3456", kThreeDecimals, kThreeDecimals, kThreeDecimals, kThreeDecimals}, // was cut to 12.345 while typed
+        {"0656256.123", "", "", "", kFour},
         {".5", "", "", "", ""},
         {"5.", "", "", "", ""},
     };

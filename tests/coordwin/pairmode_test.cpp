@@ -305,6 +305,37 @@ TEST_F(PairModeTest, AZoneNumberOfAnotherMeridianIsRefused)
     }
 }
 
+// A row left out for a typo must not block the others: the zone number of a
+// row that does not read is never looked at, so a foreign zone number in it
+// refuses nothing.
+TEST_F(PairModeTest, ARowLeftOutForATypoDoesNotBlockTheOthers)
+{
+    test::RunSql(path, QStringLiteral("DELETE FROM 区域表"));
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, 1, 10, -5, 117, 4400000, 500000"));
+    OpenGrid();
+    Fill(grid->FlexGrid1, {});
+    ChoosePair(0);
+    SetOption(grid->OptionA[GridToLatLong], true);
+    SetListIndex(grid->ComboFenDai, ThreeDegreeZoneItem);
+    const Rows points = {{"P1", "39500000.000", "4391819.316", "", ""}, {"P2", "40500000.000", "43918l9.316", "", ""}};
+    Fill(grid->FlexGrid1, points);
+    Fill(grid->FlexGrid2, {});
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    for (const auto& m : host->messages)
+        EXPECT_FALSE(m.text.contains(QStringLiteral("中央子午线"))) << qPrintable(m.text);
+    ASSERT_EQ(host->messages.size(), 1) << "the row left out is named";
+    EXPECT_TRUE(host->lastMessage().contains(QStringLiteral("43918l9.316"))) << qPrintable(host->lastMessage());
+    const Rows right = Points(grid->FlexGrid2);
+    ASSERT_EQ(right.size(), 2);
+    EXPECT_EQ(right[0][0], QStringLiteral("P1"));
+    EXPECT_TRUE(right[0][1].contains(u'°')) << "P1 converted: " << qPrintable(right[0].join(u'|'));
+    EXPECT_EQ(right[1][0], QStringLiteral("P2"));
+    EXPECT_TRUE(right[1][4].startsWith(QStringLiteral("?X"))) << qPrintable(right[1].join(u'|'));
+    EXPECT_EQ(Points(grid->FlexGrid1), points) << "the typo kept as typed";
+}
+
 // The zone numbers are read from what the user sees: the grid's last row like
 // every other, a row without an ID named by its row number, and a list typed
 // in the text view read after the view is taken in (a zone-40 Y typed there
@@ -646,6 +677,24 @@ TEST_F(PairModeTest, DISABLED_Look)
         test::TypeRow(grid->FlexGrid1, 5, {QStringLiteral("D05"), QStringLiteral("117°45′14″"), QStringLiteral("39°3926″")});
         host->messages.clear();
         grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("lines")) {
+        SetOption(grid->OptionA[GridToLatLong], true);
+        FlexGrid* g = grid->FlexGrid1;
+        Fill(g, {});
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+        g->setTextViewText(QStringLiteral("*ID , Y , X , H\r\n"
+                                          "P1 , 564702.598 , 4391819.315 , O.538\r\n"
+                                          "P2 , 564702.598 , 4391819.315 , 23,441\r\n"
+                                          "P3 , 564702.598 , 4391819.315 , 12.5 , 备注 , 更多\r\n"
+                                          "P4 564702.598 4391819.315 23.441\r\n"));
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+        host->messages.clear();
+        grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("paste")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("P1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n"));
+        grid->FlexGrid1->setCurrentCell(1, 0);
+        host->messages.clear();
+        grid->FlexGrid1->findChild<QPushButton*>(QStringLiteral("CommPaste"))->click();
     } else if (look == QStringLiteral("missing")) {
         test::TypeRow(grid->FlexGrid1, 3, {QStringLiteral("D03"), QStringLiteral("117°45′14″")});
         test::TypeRow(grid->FlexGrid1, 4, {QStringLiteral("D04"), QStringLiteral("117°4514″"), QStringLiteral("39°39′26″")});

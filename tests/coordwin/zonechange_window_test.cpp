@@ -157,7 +157,9 @@ TEST_F(ZoneChangeWindowTest, InputBoxesMaskTheirText)
     SetBoxText(w->TextY1, QStringLiteral("-12"));
     EXPECT_EQ(w->TextY1->text(), QStringLiteral("-12")) << "the box takes no minus: kept, not read as 12";
     SetBoxText(w->TextX1, QStringLiteral("-４０１６５２２。３４５６"));
-    EXPECT_EQ(w->TextX1->text(), QStringLiteral("-4016522.345"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("-４０１６５２２。３４５６")) << "a fourth decimal kept, never cut";
+    SetBoxText(w->TextX1, QStringLiteral("04016522"));
+    EXPECT_EQ(w->TextX1->text(), QStringLiteral("04016522.000")) << "padded, the zero in front kept";
     SetBoxText(w->TextX1, QStringLiteral("123456789"));
     EXPECT_EQ(w->TextX1->text(), QStringLiteral("123456789"));
 }

@@ -3,6 +3,7 @@
 #include "tests/support/printers.h"
 
 #include "core/inputclean.h"
+#include "core/typedreading.h"
 
 using namespace qy;
 using namespace Qt::StringLiterals;
@@ -53,7 +54,7 @@ TEST(InputCleaners, CleanedTextsAreStable)
         EXPECT_EQ(CleanNumberInput(t, kSigned), t) << t.toStdString();
     for (const QString& t : {u"1, 2"_s, u"1.23, -45"_s, u"1,"_s})
         EXPECT_EQ(CleanNumberListInput(t, u"-0.123456789,"_s), t) << t.toStdString();
-    for (const QString& t : {u"-5.000"_s, u"12.345"_s, u"0."_s, u"-0."_s})
+    for (const QString& t : {u"-5.000"_s, u"12.345"_s, u"0.000"_s, u"-0.000"_s, u"0439180.000"_s, u"12.3456"_s})
         EXPECT_EQ(MaskNumberInput(t, u"-0.000"_s, 8), t) << t.toStdString();
 }
 
@@ -102,23 +103,39 @@ TEST(InputCleaners, MaskNumberInput)
         {u"12"_s, u"-0.000"_s, 8, u"12.000"_s},
         {u"-5"_s, u"-0.000"_s, 8, u"-5.000"_s},
         {u"5"_s, u"-0.000"_s, 8, u"5"_s},
-        {u"12.34567"_s, u"-0.000"_s, 8, u"12.345"_s},
         {u"-"_s, u"-0.000"_s, 8, u"-"_s},
-        {u"-."_s, u"-0.000"_s, 8, u"-0."_s},
-        {u"."_s, u"0.000"_s, 6, u"0."_s},
-        {u"0."_s, u"0.000"_s, 6, u"0."_s},
+        {u"-."_s, u"-0.000"_s, 8, u"-."_s}, // still no number: never made -0
+        {u"."_s, u"0.000"_s, 6, u"."_s},
+        {u"0."_s, u"0.000"_s, 6, u"0.000"_s},
         {u"12.3"_s, u"0.000"_s, 6, u"12.300"_s},
-        {u"４４１２３４５。６７８９"_s, u"-0.000"_s, 7, u"4412345.678"_s},
-        {u"65..000"_s, u"0.000"_s, 6, u"65.000"_s}, // a point typed over the mask's own
         {u"500000.000"_s, u"0.000"_s, 6, u"500000.000"_s},
-        {u"0656256.123"_s, u"0.000"_s, 6, u"656256.123"_s}, // zeros in front are no digits
-        {u"0000000.000"_s, u"-0.000"_s, 7, u"0.000"_s},
         {u""_s, u"-0.000"_s, 8, u""_s},
-        // Anything the mask would drop leaves the text as typed: never another number.
-        {u"123456789"_s, u"-0.000"_s, 8, u"123456789"_s},   // not 12345678.000
+        {u"114"_s, u"-0.0000"_s, 3, u"114.0000"_s},
+        {u"59"_s, u"0"_s, 2, u"59"_s},
+        // Zeros in front stay: the number is padded, never rewritten.
+        {u"04"_s, u"0.000"_s, 6, u"04.000"_s},
+        {u"0439180"_s, u"0.000"_s, 6, u"0439180.000"_s},
+        {u"-00"_s, u"-0.000"_s, 4, u"-00.000"_s},
+        {u"-00.5"_s, u"-0.000"_s, 4, u"-00.500"_s},
+        {u"0114"_s, u"-0.0000"_s, 3, u"0114.0000"_s},
+        {u"0656256.123"_s, u"0.000"_s, 6, u"0656256.123"_s},
+        {u"0000000.000"_s, u"-0.000"_s, 7, u"0000000.000"_s},
+        {u"05"_s, u"-0"_s, 2, u"05"_s},
+        // Decimals beyond the pattern's stay.
+        {u"12.3456"_s, u"-0.000"_s, 8, u"12.3456"_s},
+        {u"4391819.3165"_s, u"-0.000"_s, 7, u"4391819.3165"_s},
+        // A full-width number is padded in its own width.
+        {u"４４１２３４５。６７８９"_s, u"-0.000"_s, 7, u"４４１２３４５。６７８９"_s},
+        {u"１２"_s, u"-0.000"_s, 7, u"１２．０００"_s},
+        {u"－１２．５"_s, u"-0.000"_s, 7, u"－１２．５００"_s},
+        {u"−12"_s, u"-0.000"_s, 7, u"−12.000"_s},
+        // Anything the mask does not take stays as typed: never another number.
+        {u"439..000"_s, u"-0.000"_s, 7, u"439..000"_s},       // not 439.000
+        {u"65..000"_s, u"0.000"_s, 6, u"65..000"_s},
+        {u"123456789"_s, u"-0.000"_s, 8, u"123456789"_s},     // not 12345678.000
         {u"-123456789"_s, u"-0.000"_s, 8, u"-123456789"_s},
-        {u"-5"_s, u"0.000"_s, 6, u"-5"_s},                  // not 5
-        {u"12.3"_s, u" 0 "_s, 6, u"12.3"_s},                // not 123
+        {u"-5"_s, u"0.000"_s, 6, u"-5"_s},                    // not 5
+        {u"12.3"_s, u" 0 "_s, 6, u"12.3"_s},                  // not 123
         {u"12-3"_s, u"-0"_s, 2, u"12-3"_s},
         {u"439177O.000"_s, u"-0.000"_s, 7, u"439177O.000"_s}, // not 439177.000
         {u"43918l9.316"_s, u"-0.000"_s, 7, u"43918l9.316"_s},
@@ -136,6 +153,48 @@ TEST(InputCleaners, MaskNumberInput)
             << c.input.toStdString() << " " << c.pattern.toStdString();
 }
 
+// The mask's one property, over every text of up to four characters from
+// digits, points, minus signs, a blank and a letter, and over typed numbers:
+// the result is the text itself, or the text followed by the padding, and
+// then it reads as the same number; masking again changes nothing.
+TEST(InputCleaners, MaskKeepsTheTextOrPadsItToTheSameNumber)
+{
+    const QString alphabet = u"0159５.-－ O"_s;
+    QStringList texts{u"0439180"_s, u"-00.5"_s, u"0114"_s, u"0656256.123"_s, u"12.3456"_s, u"4391819.3165"_s,
+                      u"439..000"_s, u"６５６２５６．１"_s, u"38656256.123"_s, u"117.4515"_s};
+    QStringList level{QString()};
+    for (int length = 1; length <= 4; ++length) {
+        QStringList next;
+        for (const QString& t : level)
+            for (const QChar c : alphabet)
+                next << t + c;
+        texts << next;
+        level = next;
+    }
+    const struct {
+        const char16_t* pattern;
+        int budget;
+    } boxes[] = {{u"-0.000", 7}, {u"0.000", 6}, {u"-0.000", 4}, {u"-0.0000", 3}, {u"0", 2}, {u"-0", 3}};
+    for (const auto& box : boxes) {
+        const QString pattern = QString::fromUtf16(box.pattern);
+        for (const QString& t : texts) {
+            const QString m = MaskNumberInput(t, pattern, box.budget);
+            const std::string where = t.toStdString() + " " + pattern.toStdString() + " → " + m.toStdString();
+            EXPECT_EQ(MaskNumberInput(m, pattern, box.budget), m) << where;
+            if (m == t)
+                continue;
+            ASSERT_TRUE(m.startsWith(t)) << where;
+            const QString padding = m.mid(t.size());
+            for (const QChar c : padding)
+                EXPECT_TRUE(c == u'.' || c == u'0' || c == QChar(0xFF0E) || c == QChar(0xFF10)) << where;
+            const NumberReading before = ReadNumber(t), after = ReadNumber(m);
+            ASSERT_TRUE(before.reads()) << where;
+            ASSERT_TRUE(after.reads()) << where;
+            EXPECT_EQ(after.value, before.value) << where;
+        }
+    }
+}
+
 // The coordinate boxes keep a text the mask would cut down to another number.
 TEST(InputCleaners, MaskTakesOnlyTextsItMerelyShapes)
 {
@@ -145,7 +204,8 @@ TEST(InputCleaners, MaskTakesOnlyTextsItMerelyShapes)
         {u" 656256.123 "_s, u"0.000"_s, false},
         {u"656 "_s, u"0.000"_s, false},
         {u"６５６２５６。１"_s, u"0.000"_s, true},
-        {u"65..000"_s, u"0.000"_s, true},     // a point typed over the mask's own
+        {u"65..000"_s, u"0.000"_s, false},    // a second point: the box names it
+        {u"439..000"_s, u"-0.000"_s, false},
         {u"1234567890"_s, u"0.000"_s, true},  // the integer budget is the box's typing limit
         {u"-"_s, u"-0.000"_s, true},
         {u""_s, u"0.000"_s, true},
@@ -183,7 +243,7 @@ TEST(InputCleaners, MaskTakesNoMoreDigitsThanItsBoxKeeps)
         {u"656256.123"_s, u"0.000"_s, 6, true},
         {u"38656256.123"_s, u"0.000"_s, 6, false}, // a pasted zone number: not 386562.123
         {u"6562561"_s, u"0.000"_s, 6, false},
-        {u"656256.1234"_s, u"0.000"_s, 6, true},   // the box's decimals: cut as it is typed
+        {u"656256.1234"_s, u"0.000"_s, 6, true},   // decimals beyond the box's stay as typed
         {u"-4399999.999"_s, u"-0.000"_s, 8, true},
         {u"-123456789"_s, u"-0.000"_s, 8, false},
         {u"59"_s, u"00"_s, 2, true},

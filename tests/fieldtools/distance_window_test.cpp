@@ -198,9 +198,13 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
 
 // A look at the window after a refused row, on a real display:
 //   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=DistanceWindowTest.DISABLED_Look
+// (QY_FIELD_LOOK=lines: a line that cannot be cut into its fields).
 TEST_F(DistanceWindowTest, DISABLED_Look)
 {
-    w->Text1->setPlainText(QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
+    // QY_FIELD_LOOK=lines: a line with a decimal comma, more fields than a row takes.
+    w->Text1->setPlainText(qEnvironmentVariable("QY_FIELD_LOOK") == QStringLiteral("lines")
+                               ? QStringLiteral("B,4391780.085,500000,0\nA,4391780.085,500000,23,441\n")
+                               : QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
     calculate();
     ASSERT_EQ(host->messages.size(), 1);
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("ZovQy"), host->messages[0].text,

@@ -52,23 +52,25 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
          "4395879.562|4394582.954|4394926.422", 0},
         {"re-tidying changes nothing", kDefaultTidied, 1, kDefaultTidied, {3, 3, 3, 3, 0}, "A001|Z02|Z03",
          "4395879.562|4394582.954|4394926.422", 0},
-        {"full-width separators, point and signs", QStringLiteral("A1，100．5；－20／＋3\r\nB2、x，1。5，2，—1，4\r\n"), 1,
-         QStringLiteral("  A1 ,100.5 ,-20 , 3 , \r\nB2.x ,1.5   ,2   ,-1 ,4\r\n"), {2, 2, 2, 2, 1}, "A1|B2.x",
+        // Number fields are read as typed: full-width forms are the reader's,
+        // "—1" (an em dash) is no number and stays as typed.
+        {"full-width separators, point and signs", QStringLiteral("A1，100．5；－20／＋3\r\nB2、x，1。5，2，—1\r\n"), 1,
+         QStringLiteral("  A1 ,100.5 ,-20 , 3 ,\r\nB2.x ,1.5   ,2   ,—1 ,\r\n"), {2, 2, 2, 2, 0}, "A1|B2.x",
          "100.5|1.5", 0},
         {"last line without a line end", QStringLiteral("P,1,2,3"), 1, QStringLiteral("P ,1 ,2 ,3 ,\r\n"),
          {1, 1, 1, 1, 0}, "P", "1", 0},
         {"only an ID and X", QStringLiteral("Q,7\r\nRR,8,9,10\r\n"), 1, QStringLiteral(" Q ,7 ,  ,   ,\r\nRR ,8 ,9 ,10 ,\r\n"),
          {2, 2, 1, 1, 0}, "Q|RR", "7|8", 0},
-        {"fields past the fifth are dropped", QStringLiteral("A,1,2,3,4,5,6\r\n"), 1,
-         QStringLiteral("A ,1 ,2 ,3 ,4\r\n"), {1, 1, 1, 1, 1}, "A", "1", 0},
+        {"a line with more fields than the list takes stays as typed", QStringLiteral("A,1,2,3,4,5,6\r\n"), 1,
+         QStringLiteral("A,1,2,3,4,5,6\r\n"), {1, 1, 1, 1, 1}, "A", "1", 0},
         // Removing "１２" made 125 read as 5, and "高23" as 23: a number field
         // is read whole or kept as typed for the calculation to name.
         {"a Chinese word is removed from an ID, never from a number", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
          QStringLiteral("A ,125 ,高23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "125", 1},
         {"without IDs: row numbers where a field ends at a comma", QStringLiteral("1,2,3\r\n4\r\n"), 0,
          QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,4 ,  ,  ,\r\n"), {0, 2, 1, 1, 0}, "1|_", "1|4", 0},
-        {"without IDs: the fourth field is kept", QStringLiteral("1,2,3,4\r\n"), 0,
-         QStringLiteral("1 ,1 ,2 ,3 ,4\r\n"), {0, 1, 1, 1, 1}, "1", "1", 0},
+        {"without IDs: a fourth field is one too many", QStringLiteral("1,2,3,4\r\n"), 0,
+         QStringLiteral("1,2,3,4\r\n"), {0, 1, 1, 1, 1}, "1", "1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +147,53 @@ TEST(PointListTable, ARowWithoutXOrYIsNamedAndTabbedRowsSplitAtTabs)
     EXPECT_EQ(BuildPointListTable(QStringLiteral("N")).text,
               QStringLiteral("N ,       0 ,   0 ,       0 , 0\r\nE , 141.421 , 135 , 141.421 , 0\r\n"));
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// Form214 mapped characters before reading: "500000、12" read 500000.12 with H
+// lost, "—500000" and "_500000" read -500000, "╋5" read 5. Every field is read
+// as typed, and a line that cannot be cut into its fields stays as typed.
+TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    const QString kError = QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n");
+    const struct {
+        const char* line;
+        const char* named;
+        bool keptAsTyped; // the whole text comes back as it was given
+    } cases[] = {
+        {"A,4391780.085,500000、12", "第 2 行（A）的 Y 值“500000、12”不是一个数", false},
+        {"A,4391780.085,—500000,12", "第 2 行（A）的 Y 值“—500000”不是一个数", false},
+        {"A,4391780.085,_500000,12", "第 2 行（A）的 Y 值“_500000”不是一个数", false},
+        {"A,4391780.085,500000,╋5", "第 2 行（A）的 H 值“╋5”不是一个数", false},
+        {"A,4391780.085,500000,O.538", "第 2 行（A）的 H 值“O.538”不是一个数", false},
+        {"A,4391780.085,500000,？23.441", "第 2 行（A）的 H 值“？23.441”不是一个数", false},
+        {"A、4391780.085、500000、12", "第 2 行“A、4391780.085、500000、12”中没有分隔符“,”，各项分不开", true},
+        {"A 4391780.085 500000 12", "第 2 行“A 4391780.085 500000 12”中没有分隔符“,”，各项分不开", true},
+        {"A,4391780.085,500000,23,441", "第 2 行（A）“A,4391780.085,500000,23,441”分成了 5 项，一行只能有点号、X、Y 和 H",
+         true},
+        {"A,4391780.085,500000,,23.441",
+         "第 2 行（A）“A,4391780.085,500000,,23.441”分成了 5 项，一行只能有点号、X、Y 和 H", true},
+        {"A,4391780.085,,500000,23.441",
+         "第 2 行（A）“A,4391780.085,,500000,23.441”分成了 5 项，一行只能有点号、X、Y 和 H", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        host->messages.clear();
+        const QString text = QStringLiteral("B,4391780.085,500000,0\r\n") + QString::fromUtf8(c.line)
+                             + QStringLiteral("\r\nC,4391790.085,500010,0\r\n");
+        const QString tidied = TidyPointList(text, 1);
+        EXPECT_EQ(tidied == text, c.keptAsTyped) << tidied.toStdString();
+        EXPECT_TRUE(host->messages.isEmpty()) << "nothing removed, nothing said";
+        EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text, QStringLiteral(" "));
+        EXPECT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), kError + QString::fromUtf8(c.named) + QStringLiteral("。"));
+    }
+    // A trailing comma, as the tidy writes its rows, is no field.
+    host->messages.clear();
+    TidyPointList(QStringLiteral("A,0,0,0,\r\nB,100,0,0, \r\n"), 1);
+    EXPECT_EQ(BuildPointListTable(QStringLiteral("A")).text.remove(u' '), QStringLiteral("A,0,0,0,0\r\nB,100,0,100,0\r\n"));
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
 
 TEST(PointListTable, NoListIsAnError)

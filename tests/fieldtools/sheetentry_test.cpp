@@ -12,30 +12,12 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-// Each keystroke holds a number to the box's range; a text the filter would
-// have to cut ("3O" was made 3, "5O" in a code box 5, "1E309" seconds 59.99)
-// is left as typed for the conversion to name.
-TEST(SheetEntry, FiltersHoldNumbersAndLeaveTyposAsTyped)
+// A code field holds its number to the box's limit while it is typed; a text
+// the filter would have to cut ("5O" was made 5) is left as typed for the
+// conversion to name. (The position boxes have no filter: they keep what was
+// typed, and the conversion names it.)
+TEST(SheetEntry, CodeFieldsHoldNumbersAndLeaveTyposAsTyped)
 {
-    using P = PositionPart;
-    struct Row {
-        P part;
-        const char *typed, *shown;
-    };
-    const Row rows[] = {
-        {P::LongitudeDegrees, "200", "179"}, {P::LatitudeDegrees, "-95", "-87"},  {P::LatitudeDegrees, "-", "-"},
-        {P::LatitudeDegrees, "-0", "-0"},    {P::LatitudeDegrees, "39.", "39"},   {P::LatitudeDegrees, "３９", "39"},
-        {P::LatitudeDegrees, "4e1", "40"},   {P::Minutes, "75", "59"},            {P::Minutes, "-5", "0"},
-        {P::Seconds, "61.5", "59.99"},       {P::Seconds, "-1", "0"},             {P::Seconds, "12.", "12."},
-        {P::Seconds, "12.0", "12.0"},        {P::Seconds, "12.00", "12"},         {P::Seconds, " 7.25 ", "7.25"},
-        // Left as typed.
-        {P::Minutes, "3O", "3O"},            {P::Minutes, "-", "-"},              {P::LatitudeDegrees, "39 58", "39 58"},
-        {P::LatitudeDegrees, "39.5", "39.5"}, {P::LatitudeDegrees, "39°58′", "39°58′"}, {P::Seconds, "1E309", "1E309"},
-        {P::Seconds, "4,5", "4,5"},          {P::Seconds, "1.2.", "1.2."},        {P::Minutes, "", ""},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(FilterPositionText(r.part, U(r.typed)), U(r.shown)) << r.typed;
-
     struct CodeRow {
         const char *typed, *shown;
     };

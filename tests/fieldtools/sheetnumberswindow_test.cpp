@@ -219,32 +219,60 @@ TEST_F(SheetNumbersWindowTest, TheHundredAndEightiethMeridianShowsAtTheLargestSc
     EXPECT_EQ(w->LabWeiDu[2]->text(), U("88°00′00.00″"));
 }
 
-TEST_F(SheetNumbersWindowTest, PositionBoxesAreHeldToTheirRanges)
+// A position box keeps what was typed key by key: the filter swallowed the
+// point of "39.5" (it became 395, held to 87, and converted), made "-5"
+// minutes 0 and held "200" to 179, all without a word. Now the conversion
+// names each and converts nothing.
+TEST_F(SheetNumbersWindowTest, PositionBoxesKeepWhatWasTypedAndTheConversionNamesIt)
 {
     struct Row {
         QLineEdit* SheetNumbersWindow::*box;
-        const char *typed, *shown;
+        const char *typed, *refusal;
     };
     const Row rows[] = {
-        {&SheetNumbersWindow::TextJdD, "200", "179"},
-        {&SheetNumbersWindow::TextWdD, "-95", "-87"},
-        {&SheetNumbersWindow::TextWdD, "-", "-"},
-        {&SheetNumbersWindow::TextWdD, "-0", "-0"},
-        {&SheetNumbersWindow::TextWdF, "75", "59"},
-        {&SheetNumbersWindow::TextWdF, "60", "59"},
-        {&SheetNumbersWindow::TextWdM, "60", "59.99"},
-        {&SheetNumbersWindow::TextJdM, "59.99", "59.99"},
-        {&SheetNumbersWindow::TextWdM, "61.5", "59.99"},
-        {&SheetNumbersWindow::TextWdM, "12.", "12."},
-        {&SheetNumbersWindow::TextWdM, "12.0", "12.0"},
-        {&SheetNumbersWindow::TextWdM, "12.00", "12"},
-        {&SheetNumbersWindow::TextJdM, "7.25", "7.25"},
+        {&SheetNumbersWindow::TextWdD, "39.5", "纬度的度“39.5”不能有小数，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdD, "9.5", "纬度的度“9.5”不能有小数，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdD, "38.9", "纬度的度“38.9”不能有小数，请修改后再转换。"},
+        {&SheetNumbersWindow::TextJdD, "117.5", "经度的度“117.5”不能有小数，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdF, "30.5", "纬度的分“30.5”不能有小数，请修改后再转换。"},
+        {&SheetNumbersWindow::TextJdF, "-5", "经度的分“-5”应在 0 到 59 之间，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdM, "-5", "纬度的秒“-5”不能为负数，请修改后再转换。"},
+        {&SheetNumbersWindow::TextJdD, "200", "经度的度“200”应在 -179 到 179 之间，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdD, "-95", "纬度的度“-95”应在 -87 到 87 之间，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdF, "75", "纬度的分“75”应在 0 到 59 之间，请修改后再转换。"},
+        {&SheetNumbersWindow::TextWdM, "61.5", "纬度的秒“61.5”应小于 60，请修改后再转换。"},
     };
+    ShowPosition("39", "58", "45", "117", "30", "00");
+    const QString lat = Latitude(), lon = Longitude(), code = w->LabXin[5]->text();
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        QLineEdit* box = w.get()->*r.box;
+        const QString before = box->text();
+        Type(box, U(r.typed));
+        EXPECT_EQ(box->text(), U(r.typed)) << "kept as typed";
+        const QString shownLat = Latitude(), shownLon = Longitude();
+        host->messages.clear();
+        Click(w->dcButZhuan);
+        EXPECT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), U(r.refusal));
+        EXPECT_EQ(Latitude(), shownLat);
+        EXPECT_EQ(Longitude(), shownLon);
+        EXPECT_EQ(w->LabXin[5]->text(), code) << "the sheets shown stay";
+        Type(box, before);
+    }
+    EXPECT_EQ(Latitude(), lat);
+    EXPECT_EQ(Longitude(), lon);
+
+    // Numbers within the ranges convert as typed.
+    const Row kept[] = {
+        {&SheetNumbersWindow::TextWdD, "-", nullptr},   {&SheetNumbersWindow::TextWdD, "-0", nullptr},
+        {&SheetNumbersWindow::TextWdM, "12.", nullptr}, {&SheetNumbersWindow::TextWdM, "12.0", nullptr},
+        {&SheetNumbersWindow::TextWdM, "12.00", nullptr}, {&SheetNumbersWindow::TextJdM, "7.25", nullptr},
+    };
+    for (const Row& r : kept) {
         QLineEdit* box = w.get()->*r.box;
         Type(box, U(r.typed));
-        EXPECT_EQ(box->text(), U(r.shown)) << r.typed;
-        EXPECT_EQ(box->cursorPosition(), box->text().size()) << r.typed;
+        EXPECT_EQ(box->text(), U(r.typed));
     }
 }
 

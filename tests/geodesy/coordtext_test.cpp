@@ -140,9 +140,9 @@ TEST_F(CoordinateText, PackedListingsKeepTheDigitsAsTyped)
 TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
 {
     Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"), true);
-    EXPECT_EQ(p.rows, 2);
+    EXPECT_EQ(p.rows, 1); // A has fields too many, B no second coordinate
     EXPECT_EQ(DmsRowCount, 4 + 1 + 2);
-    EXPECT_EQ(DmsLineCount, 2); // the accepted rows with signs, once each
+    EXPECT_EQ(DmsLineCount, 1); // the accepted rows with signs, once each
 }
 
 TEST_F(CoordinateText, Warnings)
@@ -337,6 +337,28 @@ TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
         {"A, 12", L, "YXH", "第 2 行（A）的纬度没有输入角度"},
         {"P4, 4391819.316, 564702.598, 23.44l", G, "XYH", "第 2 行（P4）的高程“23.44l”不是一个数"},
         {"P5, 39°39′26″, 564702.598", G, "XYH", "第 2 行（P5）的X坐标“39°39′26″”是经纬度，不是公里网坐标"},
+        // Every line is cut into the fields it holds: more fields than an ID, two
+        // coordinates and a height (a comma inside a number, a doubled comma) are
+        // named, never read as other coordinates.
+        {"A1 , 564702,598 , 4391819.316 , 23.441", G, "YXH",
+         "第 2 行（A1）“A1 , 564702,598 , 4391819.316 , 23.441”分成了 5 项，一行只能有点号、两个坐标和高程"},
+        {"P1 , 564702.598 , 4391819.316 , 23,441", G, "YXH",
+         "第 2 行（P1）“P1 , 564702.598 , 4391819.316 , 23,441”分成了 5 项，一行只能有点号、两个坐标和高程"},
+        {"P1 , 564702.598 , 4391819.316 ,, 23.441", G, "YXH",
+         "第 2 行（P1）“P1 , 564702.598 , 4391819.316 ,, 23.441”分成了 5 项，一行只能有点号、两个坐标和高程"},
+        {"564702.598 , 4391819.316 , 23.441, 1", G, "YXH",
+         "第 2 行的“564702.598 , 4391819.316 , 23.441, 1”分成了 4 项，一行只能有两个坐标和高程"},
+        // A typo in the first field of a list without IDs is no ID.
+        {"O69094.147 , 4391881.701 , 19.838", G, "YXH", "第 2 行的Y坐标“O69094.147”不是一个数"},
+        {"l17°48′18.3456″, 39°39′26.7863″ , 10.838", L, "YXH", "第 2 行的经度“l17°48′18.3456″”的度、分或秒不是一个数"},
+        // A height typed with a slip is a height, never one of the program's notes.
+        {"P1 , 564702.598 , 4391819.316 , ？23.441", G, "YXH", "第 2 行（P1）的高程“？23.441”不是一个数"},
+        {"P1 , 564702.598 , 4391819.316 , ?23.441", G, "YXH", "第 2 行（P1）的高程“?23.441”不是一个数"},
+        // Fields separated by blanks or by "、" run together.
+        {"P1 117°45′14.1234″ 39°39′20.0000″ 23.441", L, "YXH",
+         "第 2 行的“P1 117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符“,”，各项分不开"},
+        {"A1、564702.598、4391819.316、23.441", G, "YXH",
+         "第 2 行的“A1、564702.598、4391819.316、23.441”中没有分隔符“,”，各项分不开"},
     };
     for (const auto& c : cases) {
         // A good line before and after: they still read; the bad one is left out.
@@ -357,17 +379,39 @@ TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
     EXPECT_EQ(two.rows, 1);
 }
 
-// Result rows pasted back: a note where the height would stand is no height.
+// Result rows pasted back: a note where the height would stand is no height,
+// and notes after the height (a zone change writes two) are no extra fields.
 TEST_F(CoordinateText, NotesOfResultRowsAreNoHeight)
 {
     Parse p(QStringLiteral("D01 , 00564702.598 , 4391819.316 , 跨带\r\n"
                            "D02 , 00564702.598 , 4391819.316 , R≈ 12.3 Km 忽略带号\r\n"
-                           "D03 , 00564702.598 , 4391819.316 , ?公里X太小!\r\n"),
+                           "D03 , 00564702.598 , 4391819.316 , ?公里X太小!\r\n"
+                           "D04 , 00564702.598 , 4391819.316 , 12.000 , 跨带 , ?纬度X>90\r\n"),
             false, QStringLiteral("YXH"));
     EXPECT_TRUE(p.faults.empty());
-    ASSERT_EQ(p.rows, 3);
+    ASSERT_EQ(p.rows, 4);
     EXPECT_EQ(p.hs[1], 0);
     EXPECT_EQ(p.hs[2], 0);
+    EXPECT_EQ(p.hs[4], 12);
+}
+
+// A first field typed with a slip for a digit ("O1") is an ID in a list with
+// IDs, and the first coordinate mistyped in a list without them.
+TEST_F(CoordinateText, ASlipInTheFirstFieldIsAnIdOrACoordinateAsTheListTells)
+{
+    Parse withIds(QStringLiteral("O1, 4391881.701, 569094.147\r\nP2, 4391819.316, 564702.598"));
+    EXPECT_TRUE(withIds.faults.empty());
+    ASSERT_EQ(withIds.rows, 2);
+    EXPECT_EQ(withIds.ids[1], QStringLiteral("O1"));
+    EXPECT_EQ(withIds.xs[1], 4391881.701);
+
+    Parse alone(QStringLiteral("O1, 4391881.701, 569094.147"));
+    EXPECT_TRUE(alone.faults.empty());
+    EXPECT_EQ(alone.rows, 1);
+
+    Parse withoutIds(QStringLiteral("4391819.316, 564702.598\r\nO1, 4391881.701, 569094.147"));
+    EXPECT_EQ(withoutIds.sentences(), QStringList{QStringLiteral("第 2 行的X坐标“O1”不是一个数")});
+    EXPECT_EQ(withoutIds.rows, 1);
 }
 
 // Angles listed as packed or decimal degrees keep their own precision; the

@@ -3,6 +3,7 @@
 
 #include "tests/support/printers.h"
 
+#include "grid/text/cellreading.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
 
@@ -158,8 +159,53 @@ TEST(CoordText, RemarksIdsAndBlanks)
 {
     ParseGridText(QStringLiteral("*ID,X,Y,H,LX=0\r\nP 1,1,2,3,ab,cd\r\nP2,1,2,note,more\r\n"), false, false,
                   QStringLiteral(","));
-    ExpectRow(1, "P1", "1", "2", "3", "ab");
-    ExpectRow(2, "P2", "1", "2", "", "notemore");
+    ExpectRow(1, "P1", "1", "2", "3", "ab,cd");
+    ExpectRow(2, "P2", "1", "2", "", "note,more");
+}
+
+// A typed line is cut into the fields it holds and each one checked: a typo
+// stays in its cell as typed (where the grid's reading names it), never a
+// remark, an ID or a field dropped.
+TEST(CoordText, TyposStayInTheirCellsAsTyped)
+{
+    ParseGridText(QStringLiteral("*ID,X,Y,H\r\n"
+                                 "A,4391819.316,564702.598,O.538\r\n"
+                                 "B,4391819.316,564702.598,l0.838\r\n"
+                                 "C,4391819.316,564702.598,=10.838\r\n"
+                                 "D,4391819.316,564702.598,\u041E.538\r\n" // a Cyrillic O
+                                 "E,4391819.316,564702.598,23,441\r\n"
+                                 "F,4391819.316,564702.598,,23.441\r\n"
+                                 "G,4391819.316,564702.598,12.5,备注,更多\r\n"
+                                 "H1,4391819.316,564702.598,？23.441\r\n"
+                                 "P1 4391819.316 564702.598 23.441\r\n"
+                                 "K,4391819.316,564702.598,,1号点\r\n"),
+                  false, false, QStringLiteral(","));
+    ASSERT_EQ(GridRowCount, 10);
+    ExpectRow(1, "A", "4391819.316", "564702.598", "O.538", "");
+    ExpectRow(2, "B", "4391819.316", "564702.598", "l0.838", "");
+    ExpectRow(3, "C", "4391819.316", "564702.598", "=10.838", "");
+    ExpectRow(4, "D", "4391819.316", "564702.598", QStringLiteral("\u041E.538"), "");
+    ExpectRow(5, "E", "4391819.316", "564702.598", "23,441", "");
+    ExpectRow(6, "F", "4391819.316", "564702.598", ",23.441", "");
+    ExpectRow(7, "G", "4391819.316", "564702.598", "12.5", "备注,更多");
+    ExpectRow(8, "H1", "4391819.316", "564702.598", "？23.441", "");
+    ExpectRow(9, "D009", "P1 4391819.316 564702.598 23.441", "", "", "");
+    ExpectRow(10, "K", "4391819.316", "564702.598", "", "1号点");
+    for (int r : {1, 2, 3, 4, 5, 6, 8, 9})
+        EXPECT_TRUE(!ReadGridHeight(GridHTexts[size_t(r)]).reads() || !ReadGridCoordinate(GridXTexts[size_t(r)], 0).reads())
+            << "row " << r << " is named by the grid's reading";
+
+    // In a list without IDs a slip for a digit in the first field is the first
+    // coordinate mistyped; in a list with IDs it is an ID.
+    ParseGridText(QStringLiteral("*X,Y\r\n4391819.316,564702.598\r\nO1,564702.598,12\r\n"), false, false,
+                  QStringLiteral(","));
+    ExpectRow(2, "D002", "O1", "564702.598", "12", "");
+    ParseGridText(QStringLiteral("*X,Y\r\nP2,4391819.316,564702.598\r\nO1,4391819.316,564702.598\r\n"), false,
+                  false, QStringLiteral(","));
+    ExpectRow(2, "O1", "4391819.316", "564702.598", "", "");
+    ParseGridText(QStringLiteral("*X,Y\r\nP2,4391819.316,564702.598\r\nO391819.316,564702.598\r\n"), false,
+                  false, QStringLiteral(","));
+    ExpectRow(2, "D002", "O391819.316", "564702.598", "", "");
 }
 
 TEST(CoordText, StarLinesEndTheList)

@@ -20,6 +20,7 @@
 #include "grid/gridtestwindow.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
+#include "grid/text/pastetext.h"
 #include "platform/gbk.h"
 #include "tests/support/fakehost.h"
 
@@ -741,6 +742,69 @@ TEST_F(FlexGridTest, Paste1200LinesWrites999AndOneEmptyRow)
     click("CommPaste");
     EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("Q999"));
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// An empty row below a copied selection gives a pasted block an empty last
+// line: it is no line left out. Only lines that hold data count.
+TEST_F(FlexGridTest, EmptyLinesBelowAPastedBlockAreNoLinesLeftOut)
+{
+    QString t;
+    for (int i = 1; i <= 999; ++i)
+        t += QStringLiteral("P%1\t%1\t%1\r\n").arg(i);
+    QGuiApplication::clipboard()->setText(t + QStringLiteral("\r\n"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+
+    QGuiApplication::clipboard()->setText(t + QStringLiteral("P1000\t1\t1\r\n\t\t\r\n"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("粘贴的数据有 1000 行，超过 999 行的部分（1 行）没有粘贴。"));
+}
+
+TEST_F(FlexGridTest, AFileOfExactly999PointsLoadsWithoutAWord)
+{
+    const QString path = dir.filePath(QStringLiteral("999.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 999; ++i)
+        f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
+    f.close();
+    host->openNames.push_back(path);
+    click("CommRead");
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+}
+
+// Lines whose fields are separated by blanks were squeezed into the ID cell
+// with their blanks removed, and a conversion then passed over them. Their
+// fields cannot be told apart: nothing is pasted and the line is named.
+TEST_F(FlexGridTest, APastedLineWithoutSeparatorsIsNamedAndNothingPasted)
+{
+    fillPoints();
+    const std::vector<QString> before = rowTexts(1);
+    for (const QString& line : {QStringLiteral("P1 117°45′14.1234″ 39°39′20.0000″ 23.441"),
+                                QStringLiteral("A1、4391819.316、564702.598、23.441")}) {
+        host->messages.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("P0\t4391819.316\t564702.598\r\n") + line + QStringLiteral("\r\n"));
+        grid->setCurrentCell(1, 0);
+        click("CommPaste");
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages[0].text, RunTogetherPasteMessage(2, line));
+        EXPECT_EQ(rowTexts(1), before) << "nothing pasted";
+        EXPECT_FALSE(button("CommBack")->isEnabled()) << "nothing to undo";
+    }
+
+    // Fields beyond the grid's columns are said, not dropped without a word.
+    host->messages.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\td\te\tf\tg"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"a", "b", "c", "d", "e"}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, FieldsLeftOutPasteMessage(1, 5, 1));
 }
 
 // A pasted, loaded or hand-edited list keeps a blank inside a number as typed

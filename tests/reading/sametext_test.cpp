@@ -25,6 +25,7 @@
 #include "grid/text/cellreading.h"
 #include "grid/text/gridtext.h"
 #include "shell/toolreading.h"
+#include "tests/reading/typedtexts.h"
 #include "tests/support/printers.h"
 #include "textwin/freetext.h"
 #include "textwin/textpoints.h"
@@ -389,3 +390,10 @@ TEST_F(SameTextEverywhere, EveryAngleBoxAndCellGivesTheReadersVerdict)
         }
     }
 }
+
+namespace qy {
+
+std::span<const QString> TypedTexts() { return kTexts; }
+std::span<const QString> TypedAngles() { return kAngles; }
+
+} // namespace qy

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -111,13 +112,27 @@ TEST(NumberBoxMask, EveryChangeIsMaskedAndTheCaretKept)
     QStringList seen;
     AttachNumberBoxMask(&box, QStringLiteral("0000000.000"), 7, [&] { seen << box.text(); });
     box.setText(QStringLiteral("４４１２３４５。６７８９"));
-    EXPECT_EQ(box.text(), QStringLiteral("4412345.678"));
+    EXPECT_EQ(box.text(), QStringLiteral("４４１２３４５。６７８９")) << "kept as typed: never cut";
     box.setText(QStringLiteral("12"));
-    EXPECT_EQ(box.text(), QStringLiteral("0000012.000"));
+    EXPECT_EQ(box.text(), QStringLiteral("12.000")) << "padded behind, never in front";
     box.setText(QStringLiteral("0."));
-    EXPECT_EQ(box.text(), QStringLiteral("0."));
+    EXPECT_EQ(box.text(), QStringLiteral("0.000"));
     EXPECT_EQ(box.cursorPosition(), 2);
     box.setText(QString());
-    EXPECT_EQ(seen, (QStringList{"4412345.678", "0000012.000", "0.", ""}))
+    EXPECT_EQ(seen, (QStringList{"４４１２３４５。６７８９", "12.000", "0.000", ""}))
         << "the window's handling sees masked texts only";
+
+    // Typed key by key, every key goes in front of the padding, and a point
+    // typed there takes the padding's place.
+    box.show();
+    seen.clear();
+    QTest::keyClicks(&box, QStringLiteral("0439."));
+    EXPECT_EQ(box.text(), QStringLiteral("0439.000"));
+    EXPECT_EQ(box.cursorPosition(), 5);
+    QTest::keyClicks(&box, QStringLiteral("18"));
+    EXPECT_EQ(box.text(), QStringLiteral("0439.180"));
+    EXPECT_EQ(box.cursorPosition(), 7);
+    QTest::keyClicks(&box, QStringLiteral("O"));
+    EXPECT_EQ(box.text(), QStringLiteral("0439.18O")) << "a typo takes the padding away";
+    EXPECT_EQ(seen.last(), QStringLiteral("0439.18O"));
 }

@@ -112,13 +112,21 @@ TEST_F(FreeTextWindowTest, ProjectionsTakeTheNorthOffsetAndStackUp)
 TEST_F(FreeTextWindowTest, TypedMeridianIsMaskedAndHeld)
 {
     QLineEdit* edit = w->ComboLeft->lineEdit();
+    const char* const howTo = "例如：117.4515 代表 117°45′15″";
+    // What was typed stays, padded to four decimals behind the caret; beyond
+    // ±177 the label says what is taken.
     const struct {
         const char* typed;
         const char* text;
         double meridian;
         int caret;
+        const char* hint;
     } cases[] = {
-        {"200", "177.0000", 177, 8}, {"117.3", "117.3000", 117.5, 5}, {"117", "117.0000", 117, 3}, {".", "0.", 0, 2},
+        {"200", "200.0000", 177, 3, "超出 ±177 度，按 177 度计算"},
+        {"117.3", "117.3000", 117.5, 5, howTo},
+        {"117", "117.0000", 117, 3, howTo},
+        {"0114", "0114.0000", 114, 4, howTo},
+        {".", ".", 0, 1, howTo},
     };
     for (const auto& c : cases) {
         edit->clear();
@@ -127,7 +135,7 @@ TEST_F(FreeTextWindowTest, TypedMeridianIsMaskedAndHeld)
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.typed;
         EXPECT_EQ(w->LeftMeridian, c.meridian) << c.typed;
         EXPECT_EQ(edit->cursorPosition(), c.caret) << c.typed;
-        EXPECT_EQ(w->LabComLeft->text(), QStringLiteral("例如：117.4515 代表 117°45′15″"));
+        EXPECT_EQ(w->LabComLeft->text(), QString::fromUtf8(c.hint)) << c.typed;
     }
     // Choosing an item from the list is no typing: the item stands.
     ChooseText(w->ComboLeft, QStringLiteral("70.30度"));

@@ -2,6 +2,8 @@
 // core's reader: a field that does not read is named, both boxes stay as
 // typed, and nothing is converted from them.
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -168,4 +170,88 @@ TEST_F(FreeTextWindowTest, ATypedMeridianThatIsNoAngleConvertsNothing)
     w->dcButJWD->click();
     EXPECT_EQ(host->messages.size(), 1);
     EXPECT_TRUE(Right().startsWith(QStringLiteral("*** 北京54 公里网（YXH）┈ ZWX = 117°45′00.00000″ \r\n")));
+}
+
+// Every line typed into the left box is cut into the fields it holds: a comma
+// inside a number, a doubled comma, a typo in the place of an ID, a height
+// typed with a slip, and a line whose fields are separated by blanks or by "、"
+// each converted nothing, or something else, or were skipped without a word.
+TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
+{
+    w->OptionA[1]->click(); // 公里网 --> 经纬度
+    const QStringList lines = {
+        QStringLiteral("A1 , 564702,598 , 4391819.316 , 23.441"),
+        QStringLiteral("A2 , 564702.598 , 4391819.316 , 23,441"),
+        QStringLiteral("A3 , 564702.598 , 4391819.316 ,, 23.441"),
+        QStringLiteral("O69094.147 , 4391881.701 , 19.838"),
+        QStringLiteral("A5 , 564702.598 , 4391819.316 , ？23.441"),
+        QStringLiteral("A6 564702.598 4391819.316 23.441"),
+        QStringLiteral("A7、564702.598、4391819.316、23.441"),
+        QStringLiteral("A8 , 564702.598 , 4391819.316 , 23.441"),
+    };
+    TypeLines(w->Text1, lines);
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("左侧栏中有 7 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                             "第 1 行（A1）“A1 , 564702,598 , 4391819.316 , 23.441”分成了 5 项，一行只能有点号、两个坐标和高程\r\n"
+                             "第 2 行（A2）“A2 , 564702.598 , 4391819.316 , 23,441”分成了 5 项，一行只能有点号、两个坐标和高程\r\n"
+                             "第 3 行（A3）“A3 , 564702.598 , 4391819.316 ,, 23.441”分成了 5 项，一行只能有点号、两个坐标和高程\r\n"
+                             "第 4 行的Y坐标“O69094.147”不是一个数\r\n"
+                             "第 5 行（A5）的高程“？23.441”不是一个数\r\n"
+                             "……（其余 2 处从略）\r\n\r\n"
+                             "请改正后再转换。"));
+    EXPECT_EQ(Left(), lines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+
+    // The last two of them, named when they stand alone with the good line.
+    TypeLines(w->Text1, lines.mid(5));
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                             "第 1 行的“A6 564702.598 4391819.316 23.441”中没有分隔符“,”，各项分不开\r\n"
+                             "第 2 行的“A7、564702.598、4391819.316、23.441”中没有分隔符“,”，各项分不开\r\n\r\n"
+                             "请改正后再转换。"));
+    EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+}
+
+// The free-text window reads with the same parser: a typo in the longitude of
+// a list without IDs is no ID, and angles separated by blanks are named.
+TEST_F(FreeTextWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
+{
+    const QString right = Right();
+    const QStringList lines = {QStringLiteral("l17°48′18.3456″, 39°39′26.7863″ , 10.838"),
+                               QStringLiteral("117°45′14.1234″ 39°39′20.0000″ 23.441"),
+                               QStringLiteral("117°45′14.1234″, 39°39′20.0000″ , 23.441")};
+    TypeLines(w->Text1, lines);
+    w->dcButJWD->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                             "第 1 行的经度“l17°48′18.3456″”的度、分或秒不是一个数\r\n"
+                             "第 2 行的“117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符“,”，各项分不开\r\n\r\n"
+                             "请改正后再转换。"));
+    EXPECT_EQ(Left(), lines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(Right(), right);
+}
+
+// A look at the window refusing typed lines, on a real display:
+//   QT_QPA_PLATFORM=xcb build/bin/tests_textwin --gtest_also_run_disabled_tests --gtest_filter=TextBoxWindowTest.DISABLED_LookAtLines
+TEST_F(TextBoxWindowTest, DISABLED_LookAtLines)
+{
+    w->OptionA[1]->click();
+    TypeLines(w->Text1, {QStringLiteral("A1 , 564702,598 , 4391819.316 , 23.441"),
+                         QStringLiteral("O69094.147 , 4391881.701 , 19.838"),
+                         QStringLiteral("A5 , 564702.598 , 4391819.316 , ？23.441"),
+                         QStringLiteral("A6 564702.598 4391819.316 23.441")});
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("ZovQy"), host->messages[0].text,
+                                QMessageBox::Ok, w.get());
+    QTimer::singleShot(300, box, [box] { box->open(); });
+    w->exec();
 }
