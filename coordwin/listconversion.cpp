@@ -1,6 +1,7 @@
 #include "coordwin/listconversion.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "coordwin/conversionoptions.h"
@@ -88,10 +89,13 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     ConversionGrid& source = toRight ? left : right;
     ConversionGrid& target = toRight ? right : left;
 
-    // The one reading of the source's rows, of the cells the user sees.
+    // The one reading of the source's rows, of the cells the user sees, in
+    // the memory of the last click's reading (SpareGridReadings). It goes
+    // with the rows into the shared arrays, for GridTextToNumbers.
     source.TakeTextView();
     const short sourceForm = source.Form();
-    const std::vector<GridRowReading> readings = ReadGridRows(source.Rows(), sourceForm, source.XFirst());
+    std::vector<GridRowReading> readings = SpareGridReadings();
+    ReadGridRows(source.Rows(), sourceForm, source.XFirst(), readings);
     outcome.refusal = ConversionRefusal(conversion, pairStep, GridCoordinatePoints(source.Rows(), readings, sourceForm));
     if (!outcome.refusal.isEmpty())
         return outcome;
@@ -108,7 +112,7 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     left.SetSystemName(CoordinateTypeName(conversion.leftType));
     right.SetSystemName(CoordinateTypeName(conversion.rightType));
     const short targetForm = target.Form();
-    source.TidyIntoArrays(readings);
+    source.TidyIntoArrays(std::move(readings));
     GridTextToNumbers(sourceForm);
     UnreadRows unread(sourceForm);
     unread.Locate();

@@ -76,8 +76,8 @@ public:
     virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
     virtual const std::vector<GridRow>& Rows() const = 0; // rows 1.. as shown
     // The rows tidied from their reading (ReadGridRows of Rows()), then copied
-    // into the shared arrays with it (GridRowsToArrays).
-    virtual void TidyIntoArrays(const std::vector<GridRowReading>& readings) = 0;
+    // into the shared arrays with it (GridRowsToArrays), which keep it.
+    virtual void TidyIntoArrays(std::vector<GridRowReading> readings) = 0;
     virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
 };
 

@@ -601,7 +601,7 @@ const std::vector<GridRow>& FlexGrid::pointRows() const
     return m_model->points;
 }
 
-void FlexGrid::tidyIntoArrays(const std::vector<GridRowReading>& readings)
+void FlexGrid::tidyIntoArrays(std::vector<GridRowReading> readings)
 {
     toGridView();
     SetColumnHeaders();
@@ -609,8 +609,8 @@ void FlexGrid::tidyIntoArrays(const std::vector<GridRowReading>& readings)
     TidyGridRows(m_model->points, readings, typeIndex(), xFirst(), GridMaxRows, &written);
     m_model->refresh();
     editorTakesCurrent();
-    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, GridMaxRows, &readings,
-                     &written);
+    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, GridMaxRows,
+                     std::move(readings), &written);
 }
 
 bool FlexGrid::ZovGridToShuZu()

@@ -161,7 +161,7 @@ public:
     // ZovGridMyChuLi and ZovGridToShuZu on that one reading of pointRows(): the
     // rows tidied from it, then copied with it into the shared arrays, so that
     // GridTextToNumbers takes it instead of reading the texts again.
-    void tidyIntoArrays(const std::vector<GridRowReading>& readings);
+    void tidyIntoArrays(std::vector<GridRowReading> readings);
 
     // What is replacing the grid's content while it raises ZovEventXing and
     // ZovEventLei for it: its undo step, a file or its text view (None for a

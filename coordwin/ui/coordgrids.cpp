@@ -27,9 +27,9 @@ short FlexGridConversionSide::Form() const
     return grid_->ZovZbXing();
 }
 
-void FlexGridConversionSide::TidyIntoArrays(const std::vector<GridRowReading>& readings)
+void FlexGridConversionSide::TidyIntoArrays(std::vector<GridRowReading> readings)
 {
-    grid_->tidyIntoArrays(readings);
+    grid_->tidyIntoArrays(std::move(readings));
 }
 
 void FlexGridConversionSide::FillFromArrays()

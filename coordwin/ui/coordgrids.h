@@ -25,7 +25,7 @@ public:
     bool XFirst() const override;
     void TakeTextView() override;
     const std::vector<GridRow>& Rows() const override;
-    void TidyIntoArrays(const std::vector<GridRowReading>& readings) override;
+    void TidyIntoArrays(std::vector<GridRowReading> readings) override;
     void FillFromArrays() override;
 
 private:

@@ -35,22 +35,25 @@ enum class CellVerdict : unsigned char {
 };
 
 struct GridCellReading {
+    // The small fields first: a conversion holds readings of every cell of
+    // its list (999 rows of three, twice over), so a reading is kept small.
     CellVerdict verdict = CellVerdict::Empty;
     TypedFault number = TypedFault::None; // why it is no number
     AngleFault angle = AngleFault::None;  // why it is no angle
     // What it reads as: a number's value; an angle's sign and its pieces as
     // written (decimal degrees in `degrees` for a plain decimal number).
-    double value = 0.0;
     bool negative = false;
-    double degrees = 0.0, minutes = 0.0, seconds = 0.0;
     AngleNotation notation = AngleNotation::Decimal;
     bool isAngle = false;
+    double value = 0.0;
+    double degrees = 0.0, minutes = 0.0, seconds = 0.0;
 
     bool reads() const { return verdict == CellVerdict::Reads; }
     bool empty() const { return verdict == CellVerdict::Empty; }
     // Neither empty nor reading: kept as it stands, and its row is noted.
     bool faulty() const { return verdict > CellVerdict::Reads; }
 };
+static_assert(sizeof(GridCellReading) <= 40, "a grid cell's reading is kept small");
 
 // A coordinate cell of a grid of data type `form` (0..4).
 GridCellReading ReadGridCoordinate(QStringView text, short form);

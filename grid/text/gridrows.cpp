@@ -16,8 +16,16 @@ bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
 std::vector<GridRowReading> ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, int limit)
 {
+    std::vector<GridRowReading> readings;
+    ReadGridRows(points, type, xFirst, readings, limit);
+    return readings;
+}
+
+void ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, std::vector<GridRowReading>& readings,
+                  int limit)
+{
     const int last = std::min(int(points.size()), limit);
-    std::vector<GridRowReading> readings(size_t(std::max(last, 0)));
+    readings.resize(size_t(std::max(last, 0)));
     const size_t xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
     for (size_t r = 0; r < readings.size(); ++r) {
         const GridRow& row = points[r];
@@ -26,7 +34,6 @@ std::vector<GridRowReading> ReadGridRows(const std::vector<GridRow>& points, int
         g.y = ReadGridCoordinate(row[yc], short(type));
         g.h = ReadGridHeight(row[3]);
     }
-    return readings;
 }
 
 QString CellEditorText(const QString& typed, int col, int type, bool xFirst)
@@ -111,9 +118,13 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
     TidyGridRows(points, ReadGridRows(points, type, xFirst, limit), type, xFirst, limit);
 }
 
-void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
+namespace {
+
+// GridRowsToArrays; with `kept`, a row's reading kept takes its texts, its
+// grid row (its reading is readings[row - 1]) and the values it was tidied with.
+void CopyRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
                       const QString& systemName, int limit, const std::vector<GridRowReading>* readings,
-                      const std::vector<TidiedValues>* tidied)
+                      const std::vector<TidiedValues>* tidied, std::vector<KeptRowReading>* kept = nullptr)
 {
     GridDataForm[0] = short(type);
     GridDataForm[1] = xFirst ? 1 : 0;
@@ -128,9 +139,8 @@ void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points,
     GridRemarks[0] = TrimBlanks(header[4]);
     GridXTexts[0] = TrimBlanks(header[size_t(xc)]);
     GridYTexts[0] = TrimBlanks(header[size_t(yc)]);
-    std::vector<KeptRowReading> kept;
-    if (readings)
-        kept.resize(size_t(n) + 1);
+    if (kept)
+        kept->resize(size_t(n) + 1);
     int k = 0;
     for (int r = 1; r <= n; ++r) {
         const auto& row = points[size_t(r - 1)];
@@ -149,9 +159,14 @@ void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points,
         GridYTexts[i] = t[size_t(yc)];
         GridHTexts[i] = t[3];
         GridRemarks[i] = t[4];
-        if (readings && size_t(r) <= readings->size()) {
-            KeptRowReading& k = kept[i];
-            k = {GridXTexts[i], GridYTexts[i], GridHTexts[i], short(type), (*readings)[size_t(r - 1)], r};
+        if (kept && size_t(r) <= readings->size()) {
+            KeptRowReading& k = (*kept)[i];
+            k = KeptRowReading{};
+            k.xText = GridXTexts[i];
+            k.yText = GridYTexts[i];
+            k.hText = GridHTexts[i];
+            k.gridRow = r;
+            k.type = short(type);
             if (tidied && size_t(r) <= tidied->size()) {
                 const TidiedValues& v = (*tidied)[size_t(r - 1)];
                 k.tidied = true;
@@ -162,12 +177,32 @@ void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points,
         }
     }
     GridRowCount = k;
+    if (kept)
+        kept->resize(size_t(k) + 1);
+}
+
+} // namespace
+
+void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
+                      const QString& systemName, int limit, const std::vector<GridRowReading>* readings,
+                      const std::vector<TidiedValues>* tidied)
+{
     if (readings) {
-        kept.resize(size_t(k) + 1);
-        KeepRowReadings(std::move(kept));
-    } else {
-        ForgetRowReadings();
+        GridRowsToArrays(header, points, type, xFirst, systemName, limit, std::vector<GridRowReading>(*readings),
+                         tidied);
+        return;
     }
+    CopyRowsToArrays(header, points, type, xFirst, systemName, limit, nullptr, nullptr);
+    ForgetRowReadings();
+}
+
+void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
+                      const QString& systemName, int limit, std::vector<GridRowReading>&& readings,
+                      const std::vector<TidiedValues>* tidied)
+{
+    std::vector<KeptRowReading> kept = SpareKeptRows();
+    CopyRowsToArrays(header, points, type, xFirst, systemName, limit, &readings, tidied, &kept);
+    KeepRowReadings(std::move(kept), std::move(readings));
 }
 
 const QStringList& GridTypeNames()

@@ -31,6 +31,10 @@ bool IsGridHeaderLine(const QStringList& fields);
 // cell as a height (grid/text/cellreading.h).
 std::vector<GridRowReading> ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst,
                                          int limit = GridMaxRows);
+// The same into `into`, which keeps its memory: a caller that reads the rows
+// of every click keeps the vector and reuses it.
+void ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, std::vector<GridRowReading>& into,
+                  int limit = GridMaxRows);
 
 // What the grid's cell editor writes into a cell of column `col` (0..4) of a
 // grid of data type `type` when the user changed its text to `typed`: the ID
@@ -66,6 +70,10 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
 void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
                       const QString& systemName, int limit = GridMaxRows,
                       const std::vector<GridRowReading>* readings = nullptr,
+                      const std::vector<TidiedValues>* tidied = nullptr);
+// The same, the readings taken over instead of copied.
+void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
+                      const QString& systemName, int limit, std::vector<GridRowReading>&& readings,
                       const std::vector<TidiedValues>* tidied = nullptr);
 
 // The names of the data types 0..4 in the grid's type list: "平面公里网",

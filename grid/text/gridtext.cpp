@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "platform/doubles.h"
 #include "platform/format.h"
@@ -78,11 +79,16 @@ void SetGridFormats()
 
 namespace {
 
-// The readings GridRowsToArrays keeps for the next GridTextToNumbers, by their
-// index in the text arrays.
-std::vector<KeptRowReading>& Kept()
+// The readings GridRowsToArrays keeps for the next GridTextToNumbers: the
+// rows by their index in the text arrays, the readings by grid row.
+struct KeptReadings {
+    std::vector<KeptRowReading> rows;
+    std::vector<GridRowReading> readings;
+};
+
+KeptReadings& Kept()
 {
-    static std::vector<KeptRowReading> kept;
+    static KeptReadings kept;
     return kept;
 }
 
@@ -100,12 +106,12 @@ GridPointReading ReadArrayRow(size_t i, short readForm, bool readCoordinates, bo
 {
     GridPointReading p;
     fromKept = false;
-    const std::vector<KeptRowReading>& kept = Kept();
-    if (i < kept.size()) {
-        const KeptRowReading& k = kept[i];
-        if (k.gridRow > 0 && ReadingKey(k.type) == ReadingKey(readForm) && k.xText == GridXTexts[i]
-            && k.yText == GridYTexts[i] && k.hText == GridHTexts[i]) {
-            p.cells = k.cells;
+    const KeptReadings& kept = Kept();
+    if (i < kept.rows.size()) {
+        const KeptRowReading& k = kept.rows[i];
+        if (k.gridRow > 0 && size_t(k.gridRow) <= kept.readings.size() && ReadingKey(k.type) == ReadingKey(readForm)
+            && k.xText == GridXTexts[i] && k.yText == GridYTexts[i] && k.hText == GridHTexts[i]) {
+            p.cells = kept.readings[size_t(k.gridRow - 1)];
             p.gridRow = k.gridRow;
             fromKept = true;
             return p;
@@ -123,14 +129,31 @@ GridPointReading ReadArrayRow(size_t i, short readForm, bool readCoordinates, bo
 
 std::vector<GridPointReading> GridNumReadings;
 
-void KeepRowReadings(std::vector<KeptRowReading> kept)
+void KeepRowReadings(std::vector<KeptRowReading> kept, std::vector<GridRowReading> readings)
 {
-    Kept() = std::move(kept);
+    Kept().rows = std::move(kept);
+    Kept().readings = std::move(readings);
 }
 
 void ForgetRowReadings()
 {
-    Kept().clear();
+    // Emptied, their memory kept for the next ones.
+    Kept().rows.clear();
+    Kept().readings.clear();
+}
+
+std::vector<KeptRowReading> SpareKeptRows()
+{
+    std::vector<KeptRowReading> spare = std::exchange(Kept().rows, {});
+    spare.clear();
+    return spare;
+}
+
+std::vector<GridRowReading> SpareGridReadings()
+{
+    std::vector<GridRowReading> spare = std::exchange(Kept().readings, {});
+    spare.clear();
+    return spare;
 }
 
 QString GridTextToNumbers(short form)
@@ -139,7 +162,11 @@ QString GridTextToNumbers(short form)
     struct Forget {
         ~Forget() { ForgetRowReadings(); }
     } forget;
-    GridNumReadings.clear();
+    // The readings are written into the memory of the last ones: a list of
+    // 999 rows takes some 130 KB, which fresh from the system would cost every
+    // conversion more than its reading.
+    std::vector<GridPointReading> readings = std::exchange(GridNumReadings, {});
+    readings.clear();
     if (GridRowCount <= 0)
         return QString();
     if (GridDataForm[0] < 0 || GridDataForm[0] > 4)
@@ -175,7 +202,6 @@ QString GridTextToNumbers(short form)
     // does not read or a point without both coordinates (they keep their
     // place, to be noted), close up from the top; a row without a coordinate
     // or a height (empty, or only an ID or a note) is passed over.
-    std::vector<GridPointReading> readings;
     readings.reserve(size_t(GridRowCount) + 1);
     readings.emplace_back();
     std::vector<int> keptFrom(1, 0); // the array index of a kept reading taken, else 0
@@ -215,7 +241,7 @@ QString GridTextToNumbers(short form)
 
     const QString& heightPattern = form == 5 ? GridXFormat : GridHFormat;
     // Where the rows came compacted from, for the values a tidy kept.
-    const std::vector<KeptRowReading>& keptRows = Kept();
+    const std::vector<KeptRowReading>& keptRows = Kept().rows;
     for (int r = 1; r <= GridRowCount; ++r) {
         const size_t i = size_t(r);
         if (!IsPresent(GridIds[i]))

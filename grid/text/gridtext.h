@@ -62,20 +62,28 @@ QString GridTextToNumbers(short form);
 // The reading a grid made of the texts it put into the text arrays at an
 // index, which the next GridTextToNumbers takes instead of reading them again
 // when they still stand there unchanged and are read as the same kind; it
-// forgets them afterwards. `type` is the grid's data type 0..4. When the
-// texts are those a tidy wrote from the reading (`tidied`), the values they
-// hold come along, and a GridTextToNumbers in the same form writes nothing
-// again.
+// forgets them afterwards. `type` is the grid's data type 0..4. The reading
+// itself is the one of grid row `gridRow`, kept beside (KeepRowReadings). When
+// the texts are those a tidy wrote from the reading (`tidied`), the values
+// they hold come along, and a GridTextToNumbers in the same form writes
+// nothing again.
 struct KeptRowReading {
     QString xText, yText, hText;
-    short type = 0;
-    GridRowReading cells;
-    int gridRow = 0;
-    bool tidied = false;
     double xValue = 0, yValue = 0, hValue = 0;
+    int gridRow = 0;
+    short type = 0;
+    bool tidied = false;
 };
-void KeepRowReadings(std::vector<KeptRowReading> kept); // by index in the text arrays
+// `kept` by index in the text arrays; `readings` by grid row (ReadGridRows),
+// taken over, not copied.
+void KeepRowReadings(std::vector<KeptRowReading> kept, std::vector<GridRowReading> readings);
 void ForgetRowReadings();
+// Empty vectors holding the memory of the readings kept last, which are
+// forgotten: a click reads and keeps its rows in them rather than in memory
+// fresh from the system, which costs more than the reading (999 rows take
+// some 220 KB).
+std::vector<KeptRowReading> SpareKeptRows();
+std::vector<GridRowReading> SpareGridReadings();
 
 // Rewrites the text arrays (not the headers) from the numeric arrays in `form`.
 QString NumbersToGridText(short form);

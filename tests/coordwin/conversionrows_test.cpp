@@ -26,12 +26,12 @@ public:
     void SetSystemName(const QString& name) override { name_ = name; }
     short Form() const override { return form_; }
     const std::vector<GridRow>& Rows() const override { return rows_; }
-    void TidyIntoArrays(const std::vector<GridRowReading>& readings) override
+    void TidyIntoArrays(std::vector<GridRowReading> readings) override
     {
         std::vector<TidiedValues> written;
         TidyGridRows(rows_, readings, form_, false, GridMaxRows, &written);
-        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_, GridMaxRows, &readings,
-                         &written);
+        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_, GridMaxRows,
+                         std::move(readings), &written);
     }
     void FillFromArrays() override
     {
@@ -46,6 +46,7 @@ public:
     void TakeTextView() override {}
     const std::vector<GridRow>& rows() const { return rows_; }
     const QString& name() const { return name_; }
+    void Edit(size_t row, size_t col, const QString& text) { rows_[row][col] = text; }
 
 private:
     short form_;
@@ -147,4 +148,40 @@ TEST(ConversionFrameOnRows, RowsBelowTheListAreCounted)
     ASSERT_TRUE(done.converted());
     EXPECT_EQ(right.rows().size(), size_t(GridMaxRows));
     EXPECT_EQ(done.rowsBeyond, 2) << "the blank row among them is none";
+}
+
+// A click reads its rows into the memory of the last click's reading (the
+// rows', the kept and the arrays' readings), not into memory fresh from the
+// system, and nothing of the last reading comes along: a row changed between
+// the clicks reads as it stands now.
+TEST(ConversionFrameOnRows, TheNextClickReadsIntoTheMemoryOfTheLast)
+{
+    test::ScopedFakeHost host;
+    SetOutputFormats();
+    SetGridFormats();
+    std::vector<GridRow> rows(GridMaxRows, GridRow{"", "564702.598", "4391819.315", "23.441", ""});
+    RowsGrid right(0, rows);
+    RowsGrid left(1, {});
+    ListConversion c;
+    c.option = GridToLatLong;
+    c.leftType = c.rightType = TypeBJ;
+    c.leftMeridian = c.rightMeridian = 117;
+    c.direction = ConvertDirection::RightToLeft;
+    NoPairs pairs;
+    ASSERT_TRUE(RunConversionFrame(left, right, c, pairs).converted());
+    const GridPointReading* const first = GridNumReadings.data();
+    ASSERT_EQ(left.rows().size(), size_t(GridMaxRows));
+    const GridRow converted = left.rows()[4];
+
+    RowsGrid again(0, rows);
+    again.Edit(5, 3, QStringLiteral("1O.838"));
+    const ConversionOutcome done = RunConversionFrame(left, again, c, pairs);
+    ASSERT_TRUE(done.converted());
+    EXPECT_EQ(GridNumReadings.data(), first);
+    EXPECT_GE(SpareGridReadings().capacity(), size_t(GridMaxRows)) << "the rows' reading stays for the next click";
+    EXPECT_GT(SpareKeptRows().capacity(), size_t(GridMaxRows)) << "so does the one kept with the arrays";
+    EXPECT_EQ(left.rows()[4], converted);
+    EXPECT_EQ(left.rows()[5], (GridRow{"D006", "", "", "", "?H不是数"}));
+    ASSERT_EQ(done.unread.size(), 1u);
+    EXPECT_EQ(done.unread[0].row, 6);
 }
