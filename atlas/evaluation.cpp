@@ -26,26 +26,35 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t' || c == QChar(0x3000) || c == QChar(0x00A0);
 }
 
-// A number's text in the form the core takes it at full precision: the decimal
-// text, or the double's when no decimal holds it.
+// A number's text in the form the core takes it at full precision: the
+// reading's decimal text, or the double's when no decimal holds it.
 QString PlainNumberText(const NumberReading& reading)
 {
+    if (const std::optional<Decimal> d = reading.decimal())
+        return d->toText();
+    return DoubleToText(reading.value);
+}
+
+// A row's number as a letter variable holds it (always a decimal): on a
+// 28-digit page the reading's decimal, on a page of doubles the decimal of the
+// double's 15-digit text. Empty when no decimal holds it.
+std::optional<Decimal> LetterVariableOf(const NumberReading& reading, bool fullPrecision)
+{
+    if (!reading.reads())
+        return std::nullopt;
+    if (fullPrecision)
+        return reading.decimal();
     try {
-        return Decimal::fromText(reading.plain()).toText();
+        return Decimal::fromDouble(reading.value);
     } catch (const NumberError&) {
-        return DoubleToText(reading.value);
+        return std::nullopt;
     }
 }
 
-// True when a decimal holds the number, as every letter variable of the atlas is.
-bool FitsLetterVariable(double value)
+// The number a row shows after a computation, in the page's precision.
+QString ShownNumberText(const NumberReading& reading, bool fullPrecision)
 {
-    try {
-        CalcValue(value).toDecimal();
-    } catch (const NumberError&) {
-        return false;
-    }
-    return true;
+    return fullPrecision ? PlainNumberText(reading) : DoubleToText(reading.value);
 }
 
 // True when `text` names the letter as an element, not as part of a name.
@@ -75,8 +84,9 @@ QStringList TypedItems(const QString& text)
 } // namespace
 
 ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes, const PageRows& page,
-                                    const QString& program)
+                                    const QString& program, int precision)
 {
+    const bool fullPrecision = precision != 0;
     ParameterRowsRead out;
     out.shown = boxes;
     const EmptyRows mayStayEmpty = ReadEmptyRows(program);
@@ -84,25 +94,33 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
         const PageRow& shown = page[size_t(row - 1)];
         const QString& typed = boxes[size_t(row - 1)];
         const NumberReading r = ReadNumber(typed);
+        const std::optional<Decimal> letter = LetterVariableOf(r, fullPrecision);
         double& number = out.numbers[size_t(row - 1)];
+        Decimal& decimal = out.decimals[size_t(row - 1)];
         if (!shown.shown) {
-            number = r.reads() && FitsLetterVariable(r.value) ? r.value : 0.0;
+            if (letter) {
+                number = r.value;
+                decimal = *letter;
+            }
             continue;
         }
         const std::optional<QString>& emptyAs = mayStayEmpty[size_t(row - 1)];
         if (r.fault == TypedFault::Empty && emptyAs) {
-            number = ReadNumber(*emptyAs).value;
+            const NumberReading given = ReadNumber(*emptyAs);
+            number = given.value;
+            decimal = LetterVariableOf(given, fullPrecision).value_or(Decimal());
             continue;
         }
         if (r.fault == TypedFault::Empty)
             out.refusals << RowTitle(row, shown) + QStringLiteral("没有输入数值！");
-        else if (r.fault == TypedFault::BeyondRange || (r.reads() && !FitsLetterVariable(r.value)))
+        else if (r.fault == TypedFault::BeyondRange || (r.reads() && !letter))
             out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”超出计算范围！").arg(typed.trimmed());
         else if (!r.reads())
             out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”%2！").arg(typed.trimmed(), TypedFaultWords(r.fault));
         else {
             number = r.value;
-            out.shown[size_t(row - 1)] = DoubleToText(r.value);
+            decimal = *letter;
+            out.shown[size_t(row - 1)] = ShownNumberText(r, fullPrecision);
         }
     }
     std::array<qsizetype, 2> counts{-1, -1}; // items of a shown list whose items all read
@@ -178,10 +196,10 @@ bool ProgramPairsLists(const QString& program)
 
 void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& choices)
 {
-    // Through the double's 15-digit text: at most a double's precision. Every
-    // number read here fits a decimal (the reading refused the others).
+    // The decimals of the readings, made at the page's precision (the reading
+    // refused a number no decimal holds).
     for (int row = 1; row <= 20; ++row)
-        Var(RowVariable(row)) = CalcValue(CalcValue(rows.numbers[size_t(row - 1)]).toDecimal());
+        Var(RowVariable(row)) = CalcValue(rows.decimals[size_t(row - 1)]);
     LoadArrayFromList(rows.lists[0], ArrayU, ArrayUCount, ArrayUText);
     LoadArrayFromList(rows.lists[1], ArrayV, ArrayVCount, ArrayVText);
     DecimalPlaces = choices.decimals;
@@ -210,7 +228,7 @@ FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& ref
 FormulaOutcome ComputeParameterRows(const QString& program, std::array<QString, kRowCount>& boxes,
                                     const PageRows& page, const FormulaChoices& choices)
 {
-    const ParameterRowsRead rows = ReadParameterRows(boxes, page, program);
+    const ParameterRowsRead rows = ReadParameterRows(boxes, page, program, choices.precision);
     if (!rows.refusals.isEmpty())
         return RunPreparedFormula(program, rows.refusals);
     boxes = rows.shown;
@@ -223,6 +241,26 @@ FormulaOutcome ComputeParameterRows(const QString& program, std::array<QString, 
 namespace qy {
 
 namespace {
+
+// True when the cleaned text stands for what was typed: the same number, or,
+// for a text that is no number yet ("-", "1E"), a text the cleaner kept. The
+// cleaner writes a number through the double's 15 digits, which must not take
+// a digit typed beyond them ("4391819.316000003" stays as typed; "007" and
+// "1E5" become "7" and "100000"), and empties a number beyond the double
+// range ("1E400" stays as typed, for the run to name).
+bool SameNumber(const QString& typed, const QString& cleaned)
+{
+    const NumberReading a = ReadNumber(typed);
+    if (!a.reads())
+        return !cleaned.isEmpty() || a.fault == TypedFault::Empty;
+    const NumberReading b = ReadNumber(cleaned);
+    if (!b.reads())
+        return false;
+    const std::optional<Decimal> x = a.decimal(), y = b.decimal();
+    if (x && y)
+        return *x == *y;
+    return a.value == b.value;
+}
 
 // True when a blank stands behind a number's first character: "12 8", or "12 "
 // where the next digit typed would join the two.
@@ -254,7 +292,7 @@ CleanedInput CleanParameterInput(int row, const QString& text, int caret)
         for (const QString& item : SplitListItems(text))
             blank = blank || BlankInsideOrBehind(item);
     }
-    if (dropped || blank)
+    if (dropped || blank || (row <= 20 && !SameNumber(text, out.text)))
         return {text, caret};
     return out;
 }

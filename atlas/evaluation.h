@@ -8,6 +8,7 @@
 #include <array>
 
 #include "atlas/layout.h" // kRowCount
+#include "platform/decimal.h"
 
 namespace qy {
 
@@ -47,14 +48,20 @@ struct ParameterRowsRead {
     // by ", ", an empty row left as it is.
     std::array<QString, kRowCount> shown;
     // What rows 1..20 bind: the number read, or the number an empty row counts
-    // as (a hidden row that does not read binds 0).
+    // as (a hidden row that does not read binds 0): as a double, and as the
+    // 28-digit decimal of the same reading, which a 28-digit page binds.
     std::array<double, 20> numbers{};
+    std::array<Decimal, 20> decimals{};
     // What U and V bind: their items' plain texts joined by ", "; "" for an
     // empty list that counts as nothing (the core's one item 0).
     std::array<QString, 2> lists;
 };
+// `precision` is the page's (Combo精度: 0 doubles, else 28-digit decimals): a
+// 28-digit page shows and binds a row's number with the digits a decimal
+// keeps, and takes every number a decimal holds; a page of doubles shows and
+// binds the double's 15 digits.
 ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes, const PageRows& page,
-                                    const QString& program);
+                                    const QString& program, int precision = 1);
 
 // True when a program takes the lists U and V as pairs: a sum term Σ(m)(n)(f)
 // whose f reads both elements U and V, or a comparison of their counts
@@ -63,10 +70,11 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
 bool ProgramPairsLists(const QString& program);
 
 // Copies read rows and the choices into the core, in this order: each letter
-// variable the decimal of its row's number (through the double's 15-digit
-// text), U and V their lists (converted in the precision mode in force before
-// this call), then DecimalPlaces, AngleUnit (60, 100 or 3) and HighPrecision
-// last.
+// variable the decimal of its row's number (on a 28-digit page the decimal of
+// the reading, every digit a decimal keeps; on a page of doubles through the
+// double's 15-digit text), U and V their lists (converted in the precision
+// mode in force before this call), then DecimalPlaces, AngleUnit (60, 100 or
+// 3) and HighPrecision last.
 void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& choices);
 
 // What the result box and the error message show after a computation.
@@ -108,7 +116,9 @@ struct CleanedInput {
 // blank inside a number (the cleaner would join "12 8" into 128; a blank typed
 // behind a number stays, so that the next digit does not join it either)
 // stays exactly as typed, the caret where it was: the run then names it
-// (ReadParameterRows).
+// (ReadParameterRows). So does a number the cleaner would write as another one
+// (digits beyond the double's 15, which a 28-digit page computes with, or a
+// number beyond the double range that it would empty).
 CleanedInput CleanParameterInput(int row, const QString& text, int caret);
 
 } // namespace qy

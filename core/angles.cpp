@@ -509,11 +509,31 @@ CalcValue NearestUnitStandIn(const CalcValue& packed, int places)
 
 } // namespace
 
+namespace {
+
+// A text is read once, as the core reads a number text (ToCalcNumber), so that
+// every number of places rounds the same number; a text whose exponent
+// overflows is left to the rounding, which says so in its own words.
+CalcValue PackedNumberOf(const CalcValue& packed)
+{
+    if (!packed.isText())
+        return packed;
+    try {
+        DoubleReading(packed);
+    } catch (const std::exception&) {
+        return packed;
+    }
+    return ToCalcNumber(packed);
+}
+
+} // namespace
+
 CalcValue RoundPackedAngle(const CalcValue& packed, int places, DecimalsRounding round)
 {
+    const CalcValue number = PackedNumberOf(packed);
     if (places == 0 || places == 2)
-        return CarryRoundedDms(round(NearestUnitStandIn(packed, places), places));
-    return CarryRoundedDms(round(packed, places));
+        return CarryRoundedDms(round(NearestUnitStandIn(number, places), places));
+    return CarryRoundedDms(round(number, places));
 }
 
 CalcValue RoundPackedAngle(const CalcValue& packed, int places)

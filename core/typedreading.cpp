@@ -1,11 +1,12 @@
 #include "core/typedreading.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "core/engine.h"
 #include "platform/decimal.h"
+#include "platform/doubles.h"
 
 namespace qy {
 
@@ -37,6 +38,9 @@ Char Classify(char16_t c)
     case u',': case 0xFF0C: case 0xFE50:
         return {Kind::Comma, ','};
     case u' ': case u'\t': case u'\r': case u'\n': case 0x3000: case 0x00A0:
+    case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005: // en, em and other spaces
+    case 0x2006: case 0x2007: case 0x2008: case 0x2009: case 0x200A:               // thin and hair spaces
+    case 0x202F: case 0x205F:                                                     // narrow no-break, medium space
         return {Kind::Blank, ' '};
     case 0x00B0: case 0x00BA: case 0x02DA:
         return {Kind::Degree, 0};
@@ -63,106 +67,177 @@ QStringView Trimmed(QStringView t)
     return t.mid(b, e - b);
 }
 
-// Reads plain ASCII number text (sign, digits, point, "e", exponent) as a
-// double. False for a value beyond the double range; a value below the
-// smallest double reads as 0.
-bool PlainToDouble(const char* first, const char* last, double& value)
+// The digits of a number as a scan meets them: the first 19 significant
+// digits as an integer, the count of significant digits (from the first
+// non-zero one) and the count of digits after the point.
+struct DigitRun {
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+
+    void add(char digit)
+    {
+        const unsigned d = static_cast<unsigned>(digit - '0');
+        if (significant > 0 || d != 0) {
+            if (significant < 19)
+                mantissa = mantissa * 10 + d;
+            if (significant < 100000000)
+                ++significant;
+        }
+    }
+};
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The double nearest to mantissa × 10^power when both factors are exact doubles,
+// so that one multiplication or division rounds it correctly: at most 2^53 and
+// a power of ten within ±22. False otherwise.
+bool ExactProduct(std::uint64_t mantissa, int significant, int power, bool negative, double& value)
 {
-    const char* p = first;
-    if (p < last && *p == '+')
-        ++p;
-    const auto [end, ec] = std::from_chars(p, last, value);
-    if (ec == std::errc() && end == last)
-        return std::isfinite(value);
-    // Out of range either way: strtod tells an overflow (infinite) from an underflow.
-    const std::string copy(first, last);
-    const double v = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(v))
+    if (significant > 19 || mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
         return false;
-    value = v;
+    const double m = static_cast<double>(mantissa);
+    const double v = power >= 0 ? m * kPowersOfTen[power] : m / kPowersOfTen[-power];
+    value = negative ? -v : v;
     return true;
+}
+
+// The double of a number's plain ASCII text and its digits; false for a value
+// beyond the double range (a value below the smallest double reads as 0). No
+// conversion here depends on the process locale.
+bool PlainToDouble(const char* first, const char* last, const DigitRun& digits, int power, bool negative,
+                   double& value)
+{
+    if (ExactProduct(digits.mantissa, digits.significant, power, negative, value))
+        return true;
+    return AsciiNumberToDouble(first, last, value);
 }
 
 } // namespace
 
-// Scans a trimmed text with the number grammar, writing its plain form.
+// Scans a trimmed text with the number grammar, writing its plain form and
+// collecting its digits, from which the value is worked out.
 struct NumberScan {
     static bool Scan(QStringView t, NumberReading& r)
     {
-        std::string longText; // used only when the buffer is too small
-        char* out = r.buffer_;
-        int n = 0;
-        bool useLong = t.size() >= NumberReading::kBuffer;
-        auto put = [&](char c) {
-            if (useLong)
-                longText.push_back(c);
-            else
-                out[n++] = c;
-        };
-        qsizetype i = 0;
         const qsizetype len = t.size();
+        const char16_t* const s = t.utf16();
+        // Every character typed gives at most one of the plain form.
+        std::string longText;
+        const bool useLong = len >= NumberReading::kBuffer;
+        if (useLong)
+            longText.resize(std::size_t(len));
+        char* const out = useLong ? longText.data() : r.buffer_;
+        int n = 0;
+        qsizetype i = 0;
         NumberShape shape;
-        Char c = len > 0 ? Classify(t[0].unicode()) : Char{Kind::Other, 0};
-        if (c.kind == Kind::Minus || c.kind == Kind::Plus) {
-            shape.negative = c.kind == Kind::Minus;
-            if (shape.negative)
-                put('-');
-            ++i;
-        }
-        bool point = false;
-        int digits = 0;
-        for (; i < len; ++i) {
-            c = Classify(t[i].unicode());
-            if (c.kind == Kind::Digit) {
-                put(c.ascii);
-                ++digits;
-                if (point)
-                    ++shape.decimals;
-                else
-                    ++shape.integerDigits;
-            } else if (c.kind == Kind::Point && !point) {
-                point = true;
-                put('.');
-            } else {
-                break;
+        DigitRun digits;
+        // The text is its decimal's own text while it is plain ASCII: no "+",
+        // no zero in front of a digit, no point without digits on both sides,
+        // no zero at the end of a fraction, no exponent.
+        bool ownText = true;
+        Char c{Kind::Other, 0};
+        if (len > 0 && !(s[0] >= u'0' && s[0] <= u'9')) {
+            c = Classify(s[0]);
+            if (c.kind == Kind::Minus || c.kind == Kind::Plus) {
+                shape.negative = c.kind == Kind::Minus;
+                ownText = s[0] == u'-';
+                if (shape.negative)
+                    out[n++] = '-';
+                ++i;
             }
         }
-        if (digits == 0)
+        const qsizetype firstDigit = i;
+        // The digit at i, half-width or full-width, into `d`.
+        auto digitAt = [&](qsizetype k, char& d) {
+            const char16_t u = s[k];
+            if (u >= u'0' && u <= u'9') {
+                d = char(u);
+                return true;
+            }
+            const Char f = Classify(u);
+            if (f.kind != Kind::Digit)
+                return false;
+            d = f.ascii;
+            ownText = false;
+            return true;
+        };
+        char d = 0;
+        for (; i < len && digitAt(i, d); ++i) {
+            out[n++] = d;
+            digits.add(d);
+        }
+        const qsizetype integerEnd = i;
+        bool point = false;
+        qsizetype fractionStart = i;
+        if (i < len && (s[i] == u'.' || Classify(s[i]).kind == Kind::Point)) {
+            point = true;
+            ownText = ownText && s[i] == u'.';
+            out[n++] = '.';
+            fractionStart = ++i;
+            for (; i < len && digitAt(i, d); ++i) {
+                out[n++] = d;
+                digits.add(d);
+            }
+        }
+        constexpr qsizetype kHeld = 100000000;
+        const int integerDigits = int(std::min(integerEnd - firstDigit, kHeld));
+        const int decimals = int(std::min(i - fractionStart, kHeld));
+        shape.decimals = decimals;
+        shape.integerDigits = integerDigits;
+        if (integerDigits + decimals == 0)
             return false;
+        int exponent = 0;
         if (i < len) {
-            if (Classify(t[i].unicode()).kind != Kind::Exponent)
+            if (Classify(s[i]).kind != Kind::Exponent)
                 return false;
             shape.exponent = true;
-            put('e');
+            ownText = false;
+            out[n++] = 'e';
             ++i;
+            bool negativeExponent = false;
             if (i < len) {
-                const Kind k = Classify(t[i].unicode()).kind;
+                const Kind k = Classify(s[i]).kind;
                 if (k == Kind::Minus || k == Kind::Plus) {
-                    put(k == Kind::Minus ? '-' : '+');
+                    negativeExponent = k == Kind::Minus;
+                    out[n++] = negativeExponent ? '-' : '+';
                     ++i;
                 }
             }
             if (i == len)
                 return false;
             for (; i < len; ++i) {
-                c = Classify(t[i].unicode());
+                c = Classify(s[i]);
                 if (c.kind != Kind::Digit)
                     return false;
-                put(c.ascii);
+                out[n++] = c.ascii;
+                if (exponent < 100000000)
+                    exponent = exponent * 10 + (c.ascii - '0');
             }
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+        if (ownText) {
+            const bool leadingZero = shape.integerDigits > 1 && s[firstDigit] == u'0';
+            const bool bareZero = digits.significant == 0 && (shape.negative || point);
+            ownText = shape.integerDigits > 0 && !leadingZero && !bareZero
+                      && (!point || (shape.decimals > 0 && s[len - 1] != u'0'))
+                      && digits.significant <= 28 && shape.decimals <= 28;
         }
         r.shape = shape;
+        r.ownText_ = ownText;
+        r.mantissa_ = digits.mantissa;
+        r.significant_ = digits.significant;
+        r.power_ = exponent - decimals;
         double v = 0.0;
-        const bool inRange = useLong ? PlainToDouble(longText.data(), longText.data() + longText.size(), v)
-                                     : PlainToDouble(out, out + n, v);
-        if (!inRange) {
+        if (!PlainToDouble(out, out + n, digits, r.power_, shape.negative, v)) {
             r.fault = TypedFault::BeyondRange;
             return true;
         }
         r.value = v;
         r.fault = TypedFault::None;
         if (useLong) {
-            r.longPlain_ = QString::fromLatin1(longText.data(), qsizetype(longText.size()));
+            r.longPlain_ = QString::fromLatin1(out, n);
             r.length_ = 0;
         } else {
             r.length_ = static_cast<unsigned char>(n);
@@ -202,7 +277,8 @@ TypedFault RefusalKind(QStringView t)
 }
 
 // True when the trimmed text is digits grouped by commas in threes: a sign, one
-// to three digits, one or more groups ",ddd", then optionally a point and digits.
+// to three digits not starting with 0, one or more groups ",ddd", then
+// optionally a point and digits.
 bool ThousandsGrouped(QStringView t)
 {
     qsizetype i = 0;
@@ -213,11 +289,14 @@ bool ThousandsGrouped(QStringView t)
             ++i;
     }
     int lead = 0;
+    const qsizetype first = i;
     while (i < len && Classify(t[i].unicode()).kind == Kind::Digit) {
         ++lead;
         ++i;
     }
-    if (lead < 1 || lead > 3)
+    // "#,##0" never writes a first group with a zero in front: "0,500" is a
+    // decimal comma.
+    if (lead < 1 || lead > 3 || Classify(t[first].unicode()).ascii == '0')
         return false;
     int groups = 0;
     while (i < len && Classify(t[i].unicode()).kind == Kind::Comma) {
@@ -248,6 +327,140 @@ QString NumberReading::plain() const
     return QString::fromLatin1(buffer_, length_);
 }
 
+namespace {
+
+using u128 = unsigned __int128;
+constexpr u128 kMax96 = (u128(1) << 96) - 1;
+// The limits of the decimal's range as the core's ToCalcNumber takes them.
+constexpr double kDecimalMin = 1E-28;
+constexpr double kDecimalMax = 7.92281625142642E+28;
+
+Decimal DecimalOfMagnitude(u128 m, int scale, bool negative)
+{
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, negative);
+}
+
+// The significant digits of a decimal's text: leading zeros not counted,
+// trailing zeros of the integer part counted.
+int DecimalTextDigits(const Decimal& d)
+{
+    if (d.isZero())
+        return 0;
+    char digits[40];
+    const int n = d.magnitudeDigits(digits);
+    int zeros = 0;
+    while (zeros < n && digits[n - 1 - zeros] == '0')
+        ++zeros;
+    return n - std::min(zeros, d.scale());
+}
+
+// The significant digits of a double's 15-digit text, counted the same way.
+int DoubleTextDigits(double x)
+{
+    if (x == 0)
+        return 0;
+    char digits[15];
+    int exponent = 0;
+    bool negative = false;
+    const int n = DoubleDigits15(x, digits, exponent, negative);
+    // Plain for 1E-4 <= |x| < 1E15: a whole number shows its trailing zeros.
+    return exponent >= 0 && exponent < 15 ? std::max(n, exponent + 1) : n;
+}
+
+bool InDecimalRange(double x)
+{
+    const double a = std::fabs(x);
+    return a == 0 || (a >= kDecimalMin && a < kDecimalMax);
+}
+
+} // namespace
+
+std::optional<Decimal> NumberReading::decimal(bool& exact) const
+{
+    exact = false;
+    if (!reads())
+        return std::nullopt;
+    const bool negative = shape.negative;
+    if (significant_ == 0) {
+        exact = true;
+        return Decimal();
+    }
+    if (significant_ <= 19 && power_ <= 0 && power_ >= -28) {
+        exact = true;
+        return DecimalOfMagnitude(mantissa_, -power_, negative);
+    }
+    if (significant_ <= 19 && power_ > 0) {
+        u128 m = mantissa_;
+        for (int k = 0; k < power_; ++k) {
+            if (m > kMax96 / 10)
+                return std::nullopt; // beyond the decimal's range
+            m *= 10;
+        }
+        exact = true;
+        return DecimalOfMagnitude(m, 0, negative);
+    }
+    // More digits than the integer holds, or digits beyond the 28th decimal:
+    // the decimal's reading of the plain digits rounds them.
+    exact = significant_ <= 28 && power_ <= 0 && power_ >= -28;
+    char16_t text[kBuffer];
+    QStringView view;
+    QString longText;
+    if (length_ > 0) {
+        for (int k = 0; k < length_; ++k)
+            text[k] = static_cast<char16_t>(buffer_[k]);
+        view = QStringView(text, length_);
+    } else {
+        view = longPlain_;
+    }
+    try {
+        return Decimal::fromText(view);
+    } catch (const NumberError&) {
+        exact = false;
+        return std::nullopt;
+    }
+}
+
+std::optional<Decimal> NumberReading::decimal() const
+{
+    bool exact = false;
+    return decimal(exact);
+}
+
+CalcValue NumberReading::number() const
+{
+    if (!reads())
+        return {};
+    // The common number: at most 19 digits, none beyond the 28th decimal, so
+    // an exact decimal in the decimal's range.
+    if (significant_ <= 19 && power_ <= 0 && power_ >= -28)
+        return CalcValue(significant_ == 0 ? Decimal() : DecimalOfMagnitude(mantissa_, -power_, shape.negative));
+    if (!InDecimalRange(value))
+        return CalcValue(value);
+    bool exact = false;
+    const std::optional<Decimal> d = decimal(exact);
+    if (!d)
+        return CalcValue(value);
+    // A decimal that rounded digits away may keep fewer of them than the double.
+    if (!exact && DoubleTextDigits(value) > DecimalTextDigits(*d))
+        return CalcValue(value);
+    return CalcValue(*d);
+}
+
+CalcValue CalcNumberOfReading(const NumberReading& reading)
+{
+    if (!reading.reads())
+        return {};
+    if (HighPrecision != -1) {
+        MarkDoubleUsed();
+        return CalcValue(reading.value);
+    }
+    CalcValue n = reading.number();
+    if (n.isDouble() && !(InDecimalRange(reading.value) && reading.decimal()))
+        MarkDoubleUsed();
+    return n;
+}
+
 NumberReading ReadNumber(QStringView typed)
 {
     NumberReading r;
@@ -258,6 +471,7 @@ NumberReading ReadNumber(QStringView typed)
         r = NumberReading();
         r.fault = RefusalKind(t);
     }
+    r.ownText_ = r.ownText_ && t.size() == typed.size();
     return r;
 }
 
@@ -274,7 +488,9 @@ NumberReading ReadTableCell(QStringView typed)
     for (const QChar c : t)
         if (Classify(c.unicode()).kind != Kind::Comma)
             plain.append(c);
-    return ReadNumber(plain);
+    r = ReadNumber(plain);
+    r.ownText_ = false; // the text has its thousands separators
+    return r;
 }
 
 QString TypedFaultWords(TypedFault fault)
@@ -319,7 +535,10 @@ QString NumberBoxRefusal(const NumberReading& reading, const NumberBox& box)
         return TypedFaultWords(reading.fault);
     if (reading.shape.negative && !box.negative)
         return QStringLiteral("不能为负数");
-    if (reading.shape.exponent && !box.exponent)
+    // A box that limits its digits or takes whole numbers judges the digits
+    // as written: an exponent would move them.
+    const bool limitsDigits = box.integerDigits >= 0 || box.decimals >= 0;
+    if (reading.shape.exponent && (!box.exponent || limitsDigits))
         return QStringLiteral("不能写成指数形式");
     if (box.integerDigits >= 0 && SignificantIntegerDigits(reading) > box.integerDigits)
         return QStringLiteral("整数部分最多 %1 位").arg(box.integerDigits);
@@ -366,8 +585,9 @@ QStringList SplitTableCells(QStringView line) { return SplitAt(line, false); }
 namespace {
 
 // One piece of an angle: digits with at most one point, blanks around allowed.
-// Writes the piece's value and whether it has a fraction.
-AngleFault ReadPiece(QStringView piece, double& value, bool& fraction)
+// Writes the piece's value, whether it has a fraction and its whole part as
+// written (held at 1000), on which "60 or more" is decided.
+AngleFault ReadPiece(QStringView piece, double& value, bool& fraction, int& whole)
 {
     const QStringView t = Trimmed(piece);
     if (t.isEmpty())
@@ -377,13 +597,21 @@ AngleFault ReadPiece(QStringView piece, double& value, bool& fraction)
     const bool useLong = t.size() >= qsizetype(sizeof buffer);
     int n = 0;
     bool point = false;
-    int digits = 0;
+    DigitRun digits;
+    int count = 0;
+    int wholePart = 0; // held at 1000
+    int decimals = 0;
     for (const QChar q : t) {
         const Char c = Classify(q.unicode());
         char a;
         if (c.kind == Kind::Digit) {
             a = c.ascii;
-            ++digits;
+            digits.add(a);
+            ++count;
+            if (point)
+                ++decimals;
+            else
+                wholePart = std::min(wholePart * 10 + (a - '0'), 1000);
         } else if (c.kind == Kind::Point && !point) {
             a = '.';
             point = true;
@@ -395,11 +623,14 @@ AngleFault ReadPiece(QStringView piece, double& value, bool& fraction)
         else
             buffer[n++] = a;
     }
-    if (digits == 0)
+    if (count == 0)
         return AngleFault::PieceNotNumber;
     fraction = point;
-    const bool inRange = useLong ? PlainToDouble(longText.data(), longText.data() + longText.size(), value)
-                                 : PlainToDouble(buffer, buffer + n, value);
+    whole = wholePart;
+    const int power = -decimals;
+    const bool inRange = useLong
+        ? PlainToDouble(longText.data(), longText.data() + longText.size(), digits, power, false, value)
+        : PlainToDouble(buffer, buffer + n, digits, power, false, value);
     return inRange ? AngleFault::None : AngleFault::BeyondRange;
 }
 
@@ -426,14 +657,16 @@ QStringView TakeSign(QStringView t, bool& negative)
 }
 
 // Pieces in units 0 (degrees), 1 (minutes), 2 (seconds), each after the one
-// before; only the last may have a fraction; minutes and seconds below 60.
-AngleFault SetPieces(AngleReading& a, const double (&value)[3], const bool (&fraction)[3], int count)
+// before; only the last may have a fraction; minutes and seconds below 60 as
+// written (their whole parts).
+AngleFault SetPieces(AngleReading& a, const double (&value)[3], const bool (&fraction)[3], const int (&whole)[3],
+                     int count)
 {
     for (int u = 0; u + 1 < count; ++u)
         if (fraction[u])
             return AngleFault::FractionNotLast;
     for (int u = 1; u < count; ++u)
-        if (value[u] >= 60.0)
+        if (whole[u] >= 60)
             return AngleFault::PieceOver60;
     a.degrees = value[0];
     a.minutes = count > 1 ? value[1] : 0.0;
@@ -445,6 +678,7 @@ AngleFault ReadMarked(QStringView t, AngleReading& a)
 {
     double value[3] = {0, 0, 0};
     bool fraction[3] = {false, false, false};
+    int whole[3] = {0, 0, 0};
     int unit = 0; // the unit the next piece is in
     qsizetype start = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
@@ -466,7 +700,7 @@ AngleFault ReadMarked(QStringView t, AngleReading& a)
             continue;
         if (mark != unit)
             return AngleFault::MarkOrder;
-        const AngleFault f = ReadPiece(t.mid(start, i - start), value[unit], fraction[unit]);
+        const AngleFault f = ReadPiece(t.mid(start, i - start), value[unit], fraction[unit], whole[unit]);
         if (f != AngleFault::None)
             return f;
         ++unit;
@@ -478,18 +712,19 @@ AngleFault ReadMarked(QStringView t, AngleReading& a)
         // The last mark may be left out: the piece is in the unit after the last mark.
         if (unit == 0 || unit > 2)
             return AngleFault::MarkOrder;
-        const AngleFault f = ReadPiece(rest, value[unit], fraction[unit]);
+        const AngleFault f = ReadPiece(rest, value[unit], fraction[unit], whole[unit]);
         if (f != AngleFault::None)
             return f;
         ++unit;
     }
-    return SetPieces(a, value, fraction, unit);
+    return SetPieces(a, value, fraction, whole, unit);
 }
 
 AngleFault ReadColon(QStringView t, AngleReading& a)
 {
     double value[3] = {0, 0, 0};
     bool fraction[3] = {false, false, false};
+    int whole[3] = {0, 0, 0};
     int count = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= t.size(); ++i) {
@@ -497,13 +732,13 @@ AngleFault ReadColon(QStringView t, AngleReading& a)
             continue;
         if (count == 3)
             return AngleFault::NotAngle;
-        const AngleFault f = ReadPiece(t.mid(start, i - start), value[count], fraction[count]);
+        const AngleFault f = ReadPiece(t.mid(start, i - start), value[count], fraction[count], whole[count]);
         if (f != AngleFault::None)
             return f;
         ++count;
         start = i + 1;
     }
-    return SetPieces(a, value, fraction, count);
+    return SetPieces(a, value, fraction, whole, count);
 }
 
 AngleFault ReadPacked(QStringView t, AngleReading& a)
@@ -523,13 +758,15 @@ AngleFault ReadPacked(QStringView t, AngleReading& a)
         return AngleFault::NotAngle;
     bool fraction = false;
     double degrees = 0.0;
+    int wholeDegrees = 0;
     if (!whole.isEmpty()) {
-        const AngleFault f = ReadPiece(whole, degrees, fraction);
+        const AngleFault f = ReadPiece(whole, degrees, fraction, wholeDegrees);
         if (f != AngleFault::None)
             return f;
     }
     char digits[4] = {'0', '0', '0', '0'};
     std::string secondsText;
+    DigitRun secondsDigits;
     if (dot >= 0) {
         const QStringView after = t.mid(dot + 1);
         for (qsizetype i = 0; i < after.size(); ++i) {
@@ -543,12 +780,26 @@ AngleFault ReadPacked(QStringView t, AngleReading& a)
             }
         }
     }
-    const double minutes = (digits[0] - '0') * 10 + (digits[1] - '0');
-    secondsText.insert(secondsText.begin(), {digits[2], digits[3]});
-    double seconds = 0.0;
-    PlainToDouble(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
-    if (minutes >= 60.0 || seconds >= 60.0)
+    // Minutes and seconds below 60 as written: 59.99999999999999999 seconds
+    // are below 60, though the double nearest to them is 60.
+    const int minutes = (digits[0] - '0') * 10 + (digits[1] - '0');
+    const int wholeSeconds = (digits[2] - '0') * 10 + (digits[3] - '0');
+    if (minutes >= 60 || wholeSeconds >= 60)
         return AngleFault::PieceOver60;
+    secondsText.insert(secondsText.begin(), {digits[2], digits[3]});
+    bool afterPoint = false;
+    int secondsDecimals = 0;
+    for (const char d : secondsText) {
+        if (d == '.') {
+            afterPoint = true;
+        } else {
+            secondsDigits.add(d);
+            secondsDecimals += afterPoint;
+        }
+    }
+    double seconds = 0.0;
+    PlainToDouble(secondsText.data(), secondsText.data() + secondsText.size(), secondsDigits, -secondsDecimals,
+                  false, seconds);
     a.degrees = degrees;
     a.minutes = minutes;
     a.seconds = seconds;
@@ -598,7 +849,11 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
     bool negative = false;
     const QStringView body = TakeSign(t, negative);
     AngleFault f;
-    if (marks) {
+    if (body.size() < t.size() && !body.isEmpty() && IsBlank(body[0].unicode())) {
+        // A blank between the sign and the degrees: no number, as in "- 5".
+        a.notation = marks ? AngleNotation::Marked : colon ? AngleNotation::Colon : AngleNotation::Packed;
+        f = marks || colon ? AngleFault::PieceNotNumber : AngleFault::NotAngle;
+    } else if (marks) {
         a.notation = AngleNotation::Marked;
         f = ReadMarked(body, a);
     } else if (colon) {

@@ -5,18 +5,22 @@
 // then read leniently, and a text that does not read is never taken as 0 or as
 // another number.
 //
-// A number: blanks around it are ignored (half- and full-width, TAB, no-break);
-// full-width digits, points, signs and "Ｅ" read as their half-width forms (the
-// Chinese full stop "。" and the middle dot as a point, the variant dashes and
-// the minus sign as "-"); then an optional sign, digits with at most one point
-// (one digit at least) and an optional exponent ("E" or "e", a sign, digits).
-// A blank or a comma inside, a letter (O for 0, l for 1), a second point, a
-// lone sign or any other character make it no number; so does a value beyond
-// the double range (1E309), which is told apart. A value below the smallest
-// double reads as 0, as the arithmetic takes it.
+// A number: blanks around it are ignored (half- and full-width, TAB, CR, LF,
+// no-break, thin and the other typographic spaces); full-width digits, points,
+// signs and "Ｅ" read as their half-width forms (the Chinese full stop "。" and
+// the middle dot as a point, the variant dashes and the minus sign as "-");
+// then an optional sign, digits with at most one point (one digit at least)
+// and an optional exponent ("E" or "e", a sign, digits). A blank or a comma
+// inside (a blank between the sign and the digits too), a letter (O for 0, l
+// for 1), a second point, a lone sign or any other character make it no
+// number; so does a value beyond the double range (1E309), which is told
+// apart. A value below the smallest double reads as 0, as the arithmetic takes
+// it. The value is worked out from the digits the scan collects, never by a
+// conversion that depends on the process locale.
 //
 // A pasted table cell reads the same and, besides, with thousands separators in
-// groups of three ("1,000", "-12,500.5"), as spreadsheets copy "#,##0".
+// groups of three ("1,000", "-12,500.5"), as spreadsheets copy "#,##0"; the
+// first group never starts with 0 ("0,500" is a decimal comma, no number).
 //
 // An angle is read in one of the grids' forms: marked (degrees "°", then
 // optionally minutes "′", then optionally seconds "″", each mark at most once
@@ -25,13 +29,19 @@
 // minutes, two of whole seconds, the rest a fraction of a second; fewer digits
 // are padded with zeros) or decimal degrees. Each piece is one number read
 // strictly (digits with at most one point), only the last piece may have a
-// fraction, and minutes and seconds are below 60. A sign may stand in front.
+// fraction, and minutes and seconds are below 60 as written (59.99999999999999999
+// seconds are below 60, whatever double is nearest). A sign may stand in front,
+// right before the first piece.
 // Typographic and full-width marks read as the marks ("'" and "’" as "′", the
 // ASCII and typographic double quotes as "″", "：" as ":"). Blanks may stand
 // next to a mark, never inside a piece.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
+#include <optional>
+
+#include "platform/calcvalue.h"
 
 namespace qy {
 
@@ -56,24 +66,58 @@ struct NumberShape {
 class NumberReading {
 public:
     TypedFault fault = TypedFault::Empty;
-    double value = 0.0; // the number when it reads, else 0
+    double value = 0.0; // the number when it reads (the nearest double), else 0
     NumberShape shape;
 
     bool reads() const { return fault == TypedFault::None; }
-    // The number as plain half-width text ("-1.5E3", "0656256.123"): what was
-    // read, for a reading as a 28-digit decimal. Empty when it does not read.
+    // The number as plain half-width text ("-1.5e3", "0656256.123"): what was
+    // read, to be shown or quoted. Empty when it does not read.
     QString plain() const;
+    // The number as a 28-digit decimal, digits beyond the 28th decimal rounded
+    // half to even; empty when it does not read or lies beyond the decimal's
+    // range. Made from the digits of the same scan as `value`.
+    std::optional<Decimal> decimal() const;
+    // The calculation number read: the decimal where the number lies in the
+    // decimal's range and the decimal keeps at least as many significant
+    // digits as the double's 15-digit text, else the double `value` (as the
+    // core's ToCalcNumber takes a number text in the high-precision setting).
+    // Empty when it does not read.
+    CalcValue number() const;
+    // True when the text read is, character for character, the text of its
+    // decimal: plain ASCII digits, "-" for a negative number, no zero in front
+    // of a digit or at the end of a fraction, no exponent, nothing around it
+    // ("-12.5", "0.25", "30"). A table that writes a number back as its
+    // decimal's text need not write such a text.
+    bool isDecimalText() const { return reads() && ownText_; }
 
 private:
     friend struct NumberScan;
+    friend NumberReading ReadNumber(QStringView typed);
+    friend NumberReading ReadTableCell(QStringView typed);
+    // The number as a decimal and whether that decimal holds it exactly.
+    std::optional<Decimal> decimal(bool& exact) const;
+
     static constexpr int kBuffer = 64;
-    char buffer_[kBuffer]{};
+    char buffer_[kBuffer]; // the first length_ characters are the plain form
     unsigned char length_ = 0;
+    // The digits the scan collected: the first 19 significant ones as an
+    // integer, the count of significant digits and the power of ten of the
+    // last digit kept (the exponent less the decimals).
+    std::uint64_t mantissa_ = 0;
+    int significant_ = 0;
+    int power_ = 0;
+    bool ownText_ = false;
     QString longPlain_; // a plain text longer than the buffer
 };
 
 // A box's or a list item's text.
 NumberReading ReadNumber(QStringView typed);
+// ToCalcNumber of the number read, without reading a text again: in the
+// high-precision setting the reading's number(), in the standard setting its
+// double. Like ToCalcNumber, a double beyond the decimal's range (or any double
+// in the standard setting) lowers the core's trust in its digits
+// (MarkDoubleUsed). Empty when the reading is no number.
+CalcValue CalcNumberOfReading(const NumberReading& reading);
 // A pasted table cell's text (thousands separators in groups of three read).
 NumberReading ReadTableCell(QStringView typed);
 
@@ -81,9 +125,12 @@ NumberReading ReadTableCell(QStringView typed);
 QString TypedFaultWords(TypedFault fault);
 
 // A box whose pattern takes less than any number.
+// A box that limits its digits or takes whole numbers only takes no exponent:
+// its digits are judged as written ("25e-1" is no whole number, "1e10" no
+// number of six integer digits).
 struct NumberBox {
     bool negative = true;   // takes a minus
-    bool exponent = true;   // takes an exponent
+    bool exponent = true;   // takes an exponent (never with a digit limit or whole numbers)
     int integerDigits = -1; // takes at most this many digits before the point; -1 any
     int decimals = -1;      // takes at most this many digits after the point; -1 any, 0 whole numbers only
 };

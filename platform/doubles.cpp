@@ -265,6 +265,45 @@ double LeadingNumber(QStringView text)
     return v;
 }
 
+bool AsciiNumberToDouble(const char* first, const char* last, double& value)
+{
+    const char* p = first;
+    const bool negative = p < last && *p == '-';
+    if (p < last && (*p == '+' || *p == '-')) ++p;
+    double v = 0.0;
+    const auto res = std::from_chars(p, last, v);
+    if (res.ec == std::errc() && res.ptr == last) {
+        value = negative ? -v : v;
+        return std::isfinite(v);
+    }
+    // Out of range: too large or too small, told apart by the power of ten
+    // of the first non-zero digit (no double lies between 1E-324 and 1E308
+    // that from_chars would not give).
+    long intDigits = 0, index = 0, firstNonZero = -1;
+    bool seenPoint = false;
+    for (; p < last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+            continue;
+        }
+        if (!seenPoint) ++intDigits;
+        if (firstNonZero < 0 && *p != '0') firstNonZero = index;
+        ++index;
+    }
+    long exponent = 0;
+    if (p < last) {
+        ++p;
+        const bool expNegative = p < last && *p == '-';
+        if (p < last && (*p == '+' || *p == '-')) ++p;
+        for (; p < last; ++p)
+            addExponentDigit(exponent, char16_t(*p));
+        if (expNegative) exponent = -exponent;
+    }
+    if (firstNonZero >= 0 && intDigits - 1 - firstNonZero + exponent > 0) return false;
+    value = negative ? -0.0 : 0.0;
+    return true;
+}
+
 double StrictTextToDouble(QStringView text)
 {
     const char16_t* s = text.utf16();

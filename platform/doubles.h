@@ -21,6 +21,12 @@ int DoubleDigits15(double v, char digits[15], int& exponent, bool& negative);
 double LeadingNumber(QStringView text);
 // The whole text must be a number (blanks around allowed); else throws InvalidText.
 double StrictTextToDouble(QStringView text);
+// Plain ASCII number text (an optional sign, digits with at most one ".", an
+// optional exponent "e" or "E" with an optional sign and digits) to the nearest
+// double, whatever the process locale. False for a value beyond the double
+// range ("1.5e309", "9.9e999"); a value below the smallest double reads as a
+// zero of its sign ("2.5e-400"). The text must be of that form.
+bool AsciiNumberToDouble(const char* first, const char* last, double& value);
 
 double CheckedAdd(double a, double b);
 double CheckedSubtract(double a, double b);

@@ -7,17 +7,16 @@ namespace qy {
 
 namespace {
 
-// The 28-digit decimal of a number that read: its plain text, read strictly.
+// The 28-digit decimal of a number that read, from the reading itself.
 // Empty words when it fits the decimal.
 AngleBoxReading DecimalOf(const NumberReading& reading)
 {
     AngleBoxReading out;
     out.negative = reading.shape.negative;
-    try {
-        out.value = CalcValue(Decimal::fromText(reading.plain()));
-    } catch (const NumberError&) {
+    if (const std::optional<Decimal> d = reading.decimal())
+        out.value = CalcValue(*d);
+    else
         out.words = TypedFaultWords(TypedFault::BeyondRange);
-    }
     return out;
 }
 
@@ -70,7 +69,18 @@ AngleBoxReading ReadAngleText(QStringView text)
                 seconds = (minutes - minutes.truncated()) * Decimal::fromInt(60);
                 minutes = minutes.truncated();
             }
-            packed = degrees + minutes / Decimal::fromInt(100) + seconds / Decimal::fromInt(10000);
+            // A piece below 60 as written whose 15 digits make it 60
+            // (59.99999999999999999″) carries.
+            const Decimal sixty = Decimal::fromInt(60);
+            if (seconds >= sixty) {
+                seconds = seconds - sixty;
+                minutes = minutes + Decimal::fromInt(1);
+            }
+            if (minutes >= sixty) {
+                minutes = minutes - sixty;
+                packed = Decimal::fromInt(1);
+            }
+            packed = packed + degrees + minutes / Decimal::fromInt(100) + seconds / Decimal::fromInt(10000);
         }
         out.value = CalcValue(angle.negative ? -packed : packed);
         out.negative = angle.negative;

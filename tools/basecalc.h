@@ -108,8 +108,9 @@ private:
 };
 
 // The reading of a base-10 operand (1 or 2) in a compute: empty when it reads
-// as a number (ReadNumber), else the result box's message naming it
-// ("第一个数“-”不是一个数，请修改后再计算。").
+// as a number (ReadNumber) that a 28-digit decimal holds, else the result box's
+// message naming it ("第一个数“-”不是一个数，请修改后再计算。", "…“1e30”超出了
+// 数值范围…"). The compute takes the operand's value from the same reading.
 QString DecimalOperandRefusal(int box, QStringView text);
 
 // The note of a base (2, 8, 10, 16).

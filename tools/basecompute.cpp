@@ -40,12 +40,25 @@ Decimal ReadOperand(QString& text, int base)
         text = BinaryToHex(CalcValue(binary));
         return value;
     }
-    default: {
-        const Decimal value = Decimal::fromText(text);
-        text = value.toText();
-        return value;
+    default:
+        // Base 10 is read by the caller, once (DecimalOperand).
+        throw NumberError(NumberError::InvalidText, "a decimal operand is read by DecimalOperand");
     }
+}
+
+// A base-10 operand read once: its 28-digit decimal (`value`), or the result
+// box's message naming it.
+QString DecimalOperand(int box, QStringView text, Decimal& value)
+{
+    const NumberReading reading = ReadNumber(text);
+    std::optional<Decimal> d = reading.decimal();
+    const TypedFault fault = !reading.reads() ? reading.fault : !d ? TypedFault::BeyondRange : TypedFault::None;
+    if (fault == TypedFault::None) {
+        value = *d;
+        return QString();
     }
+    return (box == 2 ? QStringLiteral("第二个数") : QStringLiteral("第一个数")) + QStringLiteral("“") + text.toString()
+        + QStringLiteral("”") + TypedFaultWords(fault) + QStringLiteral("，请修改后再计算。");
 }
 
 // The magnitude of an operand as a 32-bit whole number (halves to even);
@@ -117,23 +130,27 @@ QString ResultInBase(const CalcValue& value, int base)
 
 QString DecimalOperandRefusal(int box, QStringView text)
 {
-    const NumberReading reading = ReadNumber(text);
-    if (reading.reads())
-        return QString();
-    return (box == 2 ? QStringLiteral("第二个数") : QStringLiteral("第一个数")) + QStringLiteral("“") + text.toString()
-        + QStringLiteral("”") + TypedFaultWords(reading.fault) + QStringLiteral("，请修改后再计算。");
+    Decimal value;
+    return DecimalOperand(box, text, value);
 }
 
 void BaseCalculator::computeSteps()
 {
-    // A decimal operand that is no number ("-", ".") is named and computes nothing.
-    for (int box = 1; box <= 2 && currentBase_ == 10; ++box) {
-        result_ = DecimalOperandRefusal(box, operandText(box));
+    Decimal a, b;
+    if (currentBase_ == 10) {
+        // Each operand read once, its value from that reading; one that is no
+        // number ("-", "."), or none a decimal holds, is named and computes nothing.
+        result_ = DecimalOperand(1, operand1_, a);
+        if (result_.isEmpty())
+            result_ = DecimalOperand(2, operand2_, b);
         if (!result_.isEmpty())
             return;
+        operand1_ = a.toText();
+        operand2_ = b.toText();
+    } else {
+        a = ReadOperand(operand1_, currentBase_);
+        b = ReadOperand(operand2_, currentBase_);
     }
-    const Decimal a = ReadOperand(operand1_, currentBase_);
-    const Decimal b = ReadOperand(operand2_, currentBase_);
     result_ = ResultInBase(Operate(operation_, a, b), currentBase_);
 }
 

@@ -149,8 +149,10 @@ bool ReadBackInPlace(int n, CalcArray& numbers)
 }
 
 // Normalising maps full-width and variant characters and Chinese numerals,
-// none of them ASCII: a pasted table of plain ASCII has nothing to map, and a
-// long one is not scanned for each of them.
+// none of them ASCII, one character for one: a pasted table of plain ASCII has
+// nothing to map, and a long one is not scanned for each of them. It decides
+// where the fields are (a full-width comma separates like a comma) and what
+// the text columns show; the number cells are read as typed.
 QString Normalised(const QString& text)
 {
     for (const QChar c : text) {
@@ -276,7 +278,9 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     // the new ones in place. The build re-creates the arrays in any case.
     for (CalcArray& column : ColumnValues)
         column.clear();
-    SplitTextTable(Normalised(text), separator, format);
+    // The rows, fields and text columns are those of the normalised text; the
+    // number cells are read as typed.
+    SplitTextTable(Normalised(text), separator, format, text);
     run.separator = TiQvSeparator;
     // The column values are the texts of these numbers: reading a text back is
     // left to ToCalcNumberOfText, which needs no text for a plain decimal.

@@ -1,7 +1,9 @@
 #pragma once
 // The statistics of up to five number columns of a delimited text: the text is
-// normalised (full-width forms to plain ones), split by the text table with the
-// format of its number of leading text columns, rewritten with aligned columns,
+// split by the text table with the format of its number of leading text
+// columns, its separators and text columns taken as normalised (full-width
+// forms and Chinese numerals to plain ones) and its number cells as typed,
+// rewritten with aligned columns,
 // and each number column gets its count, extremes, mean, sum, sample and
 // population variance, standard deviation and coefficient of variation.
 #include <QString>

@@ -57,33 +57,6 @@ bool IsPresentTrimmed(QStringView trimmed)
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
 }
 
-// True when the text is made of the ASCII characters of a number alone (digits,
-// point, signs, "E"): for a text that reads as a number, the text that was read.
-bool IsAsciiNumberText(QStringView text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'E' || u == u'e'))
-            return false;
-    }
-    return true;
-}
-
-// The calculation number of a trimmed text that reads as a number: what
-// ToCalcNumber makes of the text that was read. A plain decimal written as
-// typed is read without a text; a text made of a number's ASCII characters is
-// itself the text read; any other (full-width forms, thousands separators)
-// gives the reading's plain text.
-CalcValue NumberOfReading(const QString& trimmed, const NumberReading& reading)
-{
-    if (IsAsciiNumberText(trimmed)) {
-        if (const std::optional<Decimal> plain = PlainDecimalReading(trimmed))
-            return CalcValue(*plain);
-        return ToCalcNumber(CalcValue(trimmed));
-    }
-    return ToCalcNumber(CalcValue(reading.plain()));
-}
-
 // True when one of the row's fields, as the output writes them, holds the
 // separator character.
 bool FieldsHoldSeparator(const TiQvRow& row, const QString& format, char16_t separator)
@@ -180,6 +153,12 @@ bool IsPresentValue(const QString& value)
 
 void SplitTextTable(const QString& input, const QString& separator, const QString& format)
 {
+    SplitTextTable(input, separator, format, QString());
+}
+
+void SplitTextTable(const QString& input, const QString& separator, const QString& format,
+                    const QString& numbersAsTyped)
+{
     ResetCalcState();
     const QString sep = TableSeparator(separator);
     const char16_t sepChar = sep.at(0).unicode();
@@ -192,8 +171,13 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     }
 
     QString text = input;
-    if (!text.endsWith(kCr) && !text.endsWith(QStringLiteral("\r\n")))
+    // The number slots' texts as typed, where the input is a normalised form of
+    // them (character for character): each is read exactly as it was typed.
+    QString typed = numbersAsTyped.size() == input.size() ? numbersAsTyped : input;
+    if (!text.endsWith(kCr) && !text.endsWith(QStringLiteral("\r\n"))) {
         text += QStringLiteral("\r\n");
+        typed += QStringLiteral("\r\n");
+    }
     const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype length = text.size();
     // The rows of the last split are taken over, each slot's text written
@@ -250,7 +234,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
                 ++b;
             while (e > b && chars[e - 1] == u' ')
                 --e;
-            SetSlotText(rowAt(row)[slot], text, b, e - b);
+            SetSlotText(rowAt(row)[slot], IsTextSlot(slot) ? text : typed, b, e - b);
             filled |= 1u << slot;
         }
         if (atSeparator) {
@@ -336,37 +320,25 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                     TiQvLeftOutCells.push_back({r, FieldOfSlot(format, slot), slot <= 6 ? slot - 1 : 0, value, fault});
                 widthOf(r, slot) = Widen(slot, value);
             };
-            // The common cell, a plain decimal written as its own text ("-12.5",
-            // at most 28 digits), is read in the one scan that builds its
-            // decimal and keeps its text: every such text reads as that number
-            // to ReadTableField too. Any other is read by ReadTableField, which
-            // decides, and its number is the calculation number of what it read.
-            if (const std::optional<Decimal> own = OwnDecimalReading(value)) {
-                keep(r, slot, value, static_cast<int>(value.size()), *own);
-                continue;
-            }
+            // One reading decides and gives the number: the calculation number
+            // of the digits read, written back as its text.
             const NumberReading reading = ReadTableField(value, row.pasted);
             if (!reading.reads()) {
                 leaveOut(reading.fault);
                 continue;
             }
-            const int errorsBefore = CalcErrorCount;
-            CalcValue number = NumberOfReading(value, reading);
-            if (number.isEmpty() || CalcErrorCount > errorsBefore) {
-                leaveOut(TypedFault::BeyondRange);
-                continue;
-            }
-            if (number.isDecimal()) {
+            CalcValue number = CalcNumberOfReading(reading);
+            if (!number.isDecimal()) {
+                value = ValueText(number);
+            } else if (!reading.isDecimalText()) {
                 char16_t written[64];
                 const int length = number.decimal().writeText(written);
                 const QStringView text(written, length);
                 if (text != QStringView(value))
                     value = text.toString();
-            } else {
-                value = ValueText(number);
             }
-            if (IsPresentTrimmed(value))
-                keep(r, slot, value, DisplayWidth(value), std::move(number));
+            // A number's text is plain ASCII: one display column a character.
+            keep(r, slot, value, static_cast<int>(value.size()), std::move(number));
         }
     }
 

@@ -83,9 +83,15 @@ QString TableSeparator(const QString& separator);
 bool IsPresentValue(const QString& value);
 
 void SplitTextTable(const QString& text, const QString& separator, const QString& format);
-// Reads the numeric slots (ReadTableField; the number that reads becomes a
-// calculation number, ToCalcNumber of the text read, and is written back as its
-// text; a cell left out keeps its text), fills ColumnValues, ColumnCounts,
+// The same for a text that is a normalised form of `numbersAsTyped`, character
+// for character (same length): the rows and fields are those of `text`, the
+// text slots (1, 8, 9) take their values from it and the number slots from
+// `numbersAsTyped`, so that every number is read as it was typed.
+void SplitTextTable(const QString& text, const QString& separator, const QString& format,
+                    const QString& numbersAsTyped);
+// Reads the numeric slots (ReadTableField; the number that reads becomes the
+// calculation number of that reading, CalcNumberOfReading, and is written back
+// as its text; a cell left out keeps its text), fills ColumnValues, ColumnCounts,
 // SlotWidths, TiQvLeftOutCount and TiQvLeftOutCells, and returns the rows in the
 // order of the format, each ending in CR LF; `align` lines the columns up. The
 // fields of a row are joined by the separator; a pasted table's row whose

@@ -169,19 +169,18 @@ GridCellReading ReadGridCoordinate(QStringView text, short form)
     if (a.fault == AngleFault::Empty)
         return c;
     const bool plain = a.notation == AngleNotation::Packed || a.notation == AngleNotation::Decimal;
-    if (plain) {
-        // A plain number beyond ±360 is no degree number: a plane coordinate.
-        bool beyond = false;
-        if (a.reads()) {
-            beyond = std::fabs(a.value()) > 360.0;
-        } else {
-            const NumberReading r = ReadNumber(text);
-            beyond = r.reads() && std::fabs(r.value) > 360.0;
-        }
-        if (beyond) {
-            c.verdict = CellVerdict::OtherKind;
-            return c;
-        }
+    // A number beyond ±360 is no degree number: a plain one is a plane
+    // coordinate, and an angle written with marks is refused alike.
+    bool beyond = false;
+    if (a.reads()) {
+        beyond = std::fabs(a.value()) > 360.0;
+    } else if (plain) {
+        const NumberReading r = ReadNumber(text);
+        beyond = r.reads() && std::fabs(r.value) > 360.0;
+    }
+    if (beyond) {
+        c.verdict = CellVerdict::OtherKind;
+        return c;
     }
     if (!a.reads()) {
         c.verdict = CellVerdict::NotAngle;

@@ -12,7 +12,8 @@
 //     colon-separated d:m:s texts read in every angle form; a plain number
 //     reads as packed degrees ddd.mmss in forms 1, 2 and 3 and as decimal
 //     degrees in form 4. A plain number beyond ±360 is a coordinate of the
-//     other kind (a plane coordinate).
+//     other kind (a plane coordinate); a marked one beyond ±360 is refused
+//     alike ("超出 ±360").
 //   heights (metres in every form): a number (ReadNumber).
 // A cell of blanks only is empty. A cell that does not read is kept exactly as
 // it stands by every writer; its row is left out of a conversion and noted.

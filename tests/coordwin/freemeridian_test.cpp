@@ -88,6 +88,7 @@ TEST(FreeMeridian, BoxesThatDoNotReadAreRefusedByName)
     } reads[] = {
         {"10000000", "117度 <6>", 10000000, 117}, {"-12.5", "70.30度", -13, 70.5},
         {"0", "117.4515", 0, 117.754166666666667}, {"0", "-117.3000", 0, -117.5}, {"0", "+178", 0, 177},
+        {"0", "-179", 0, -177}, {"0", "-177.3000", 0, -177},
     };
     for (const auto& r : reads) {
         const FreeMeridianBoxes b = ReadFreeMeridianBoxes(QString::fromUtf8(r.falseNorthing), QString::fromUtf8(r.meridian));

@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/engine.h"
+#include "core/numbers.h"
 #include "tests/support/core_fixtures.h"
 
 using namespace qy;
@@ -396,4 +397,24 @@ TEST(AngleConversions, RoundPackedAngleToTheNearestUnitOfEveryPlace)
     HighPrecision = 0;
     EXPECT_EQ(Show(RoundPackedAngle(CalcValue(29.2935), 2)), QStringLiteral("F:29.3"));
     EXPECT_EQ(Show(RoundPackedAngle(CalcValue(29.2959), 0)), QStringLiteral("F:29"));
+}
+
+// A text is read one way at every number of places: as the core reads a
+// number text, the number that the rounding then rounds ("\t92.45" is no
+// number to the core, "0.3918y" the number 0.3918, 0°39′18″).
+TEST(AngleConversions, RoundPackedAngleReadsATextOneWayAtEveryPlace)
+{
+    AngleSetting s;
+    for (const QString& text : {QStringLiteral("\t92.45"), QStringLiteral("0.3918y"), QStringLiteral(" 29.2959 "),
+                                QStringLiteral("29.45abc"), QStringLiteral("-0.5930")}) {
+        for (int places = 0; places <= 6; ++places) {
+            ResetCalcState();
+            const CalcValue number = ToCalcNumber(CalcValue(text));
+            EXPECT_EQ(Show(RoundPackedAngle(text, places)), Show(RoundPackedAngle(number, places)))
+                << text.toStdString() << " at " << places;
+        }
+    }
+    EXPECT_EQ(RoundPackedAngle(QStringLiteral("0.3918y"), 0).toText(), QStringLiteral("1"));
+    EXPECT_EQ(RoundPackedAngle(QStringLiteral("\t92.45"), 0).toText(), QStringLiteral("0"));
+    ResetCalcState();
 }

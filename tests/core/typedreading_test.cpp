@@ -3,8 +3,12 @@
 #include "tests/support/printers.h"
 
 #include <cmath>
+#include <random>
 
+#include "core/engine.h"
+#include "core/numbers.h"
 #include "core/typedreading.h"
+#include "tests/support/commalocale.h"
 
 using namespace qy;
 using namespace Qt::StringLiterals;
@@ -65,6 +69,24 @@ TEST(TypedReading, NumbersReadOneWay)
         {u"1E309"_s, F::BeyondRange, u""_s, 0},
         {u"1e999"_s, F::BeyondRange, u""_s, 0},
         {u"-1E400"_s, F::BeyondRange, u""_s, 0},
+        {u"1.5E309"_s, F::BeyondRange, u""_s, 0},
+        {u"2.5e-400"_s, F::None, u"2.5e-400"_s, 0},
+        {u"0.000001e-318"_s, F::None, u"0.000001e-318"_s, 0},
+        {u"1.8e308"_s, F::BeyondRange, u""_s, 0},
+        {u"4.9406564584124654e-324"_s, F::None, u"4.9406564584124654e-324"_s, 4.9406564584124654e-324},
+        {u"123456789012345678901234"_s, F::None, u"123456789012345678901234"_s, 123456789012345678901234.0},
+        // CR and LF around a number are blanks; so are the thin and narrow
+        // no-break spaces, which inside a number are blanks inside.
+        {u"\r\n12.5\r\n"_s, F::None, u"12.5"_s, 12.5},
+        {u"\u2009 12\u202F"_s, F::None, u"12"_s, 12},
+        {u"1\r\n2"_s, F::BlankInside, u""_s, 0},
+        {u"656\u2009256.123"_s, F::BlankInside, u""_s, 0},
+        {u"1\u202F000"_s, F::BlankInside, u""_s, 0},
+        // A blank between the sign and the digits.
+        {u"- 5"_s, F::NotNumber, u""_s, 0},
+        {u"+\u30005"_s, F::NotNumber, u""_s, 0},
+        {u"1000,"_s, F::NotNumber, u""_s, 0},
+        {u"1, 000"_s, F::CommaInside, u""_s, 0},
     };
     for (const NumberLine& c : cases) {
         const NumberReading r = ReadNumber(c.typed);
@@ -98,6 +120,12 @@ TEST(TypedReading, TableCellsReadThousandsInGroupsOfThree)
         {u"1,000.5.2"_s, F::NotNumber, u""_s, 0},
         {u"ab"_s, F::NotNumber, u""_s, 0},
         {u"7"_s, F::None, u"7"_s, 7},
+        // A first group never starts with 0: a decimal comma.
+        {u"0,500"_s, F::CommaInside, u""_s, 0},
+        {u"-0,001"_s, F::CommaInside, u""_s, 0},
+        {u"012,500"_s, F::CommaInside, u""_s, 0},
+        {u"1，000"_s, F::None, u"1000"_s, 1000},
+        {u"1﹐000"_s, F::None, u"1000"_s, 1000},
     };
     for (const NumberLine& c : cases) {
         const NumberReading r = ReadTableCell(c.typed);
@@ -137,6 +165,21 @@ TEST(TypedReading, FaultAndBoxWords)
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"39.5"_s), wholeBox), u"不能有小数"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.1234"_s), NumberBox{false, false, 2, 3}), u"小数部分最多 3 位"_s);
     EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"26.123"_s), NumberBox{false, false, 2, 3}), u""_s);
+    // A box that limits its digits or takes whole numbers takes no exponent,
+    // even where it takes one otherwise: the digits as written decide.
+    const struct {
+        QString typed;
+        NumberBox box;
+    } exponents[] = {
+        {u"25e-1"_s, NumberBox{true, true, -1, 0}},  // 2.5: no whole number
+        {u"3.9e1"_s, NumberBox{true, true, -1, 0}},  // 39: a whole number, written with a fraction
+        {u"15e-1"_s, NumberBox{false, true, -1, 0}},
+        {u"1e10"_s, NumberBox{true, true, 6, -1}},   // one integer digit written, eleven meant
+        {u"1e-1"_s, NumberBox{true, true, -1, 3}},
+    };
+    for (const auto& e : exponents)
+        EXPECT_EQ(NumberBoxRefusal(ReadNumber(e.typed), e.box), u"不能写成指数形式"_s) << e.typed.toStdString();
+    EXPECT_EQ(NumberBoxRefusal(ReadNumber(u"1e10"_s), NumberBox{}), u""_s);
 }
 
 TEST(TypedReading, ListsSplitAtCommasAndTablesAtTabs)
@@ -209,6 +252,20 @@ TEST(TypedReading, AnglesReadInTheGridsForms)
         {u"117.4575"_s, P, A::PieceOver60, 0, 0, 0, false},
         {u"1E2"_s, P, A::NotAngle, 0, 0, 0, false},
         {u"117.45 15"_s, P, A::NotAngle, 0, 0, 0, false},
+        // Below 60 as written, though the nearest double is 60.
+        {u"0°0′59.99999999999999999″"_s, P, A::None, 0, 0, 60, false},
+        {u"39:59.99999999999999999"_s, P, A::None, 39, 60, 0, false},
+        {u"117.455999999999999999999999"_s, P, A::None, 117, 45, 60, false},
+        {u"0°0′60.00000000000000001″"_s, P, A::PieceOver60, 0, 0, 0, false},
+        // A piece without a digit.
+        {u"117°.′"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"117°45′.″"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        // A blank between the sign and the degrees, as in a number.
+        {u"- 117°45′"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"-\u300039:59"_s, P, A::PieceNotNumber, 0, 0, 0, false},
+        {u"- 117.45"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"- 45.5"_s, D, A::NotAngle, 0, 0, 0, false},
+        {u"\r\n-117°45′\r\n"_s, P, A::None, 117, 45, 0, true},
         {u"5620OO"_s, D, A::NotAngle, 0, 0, 0, false},
         {u"1E309"_s, D, A::BeyondRange, 0, 0, 0, false},
         {u""_s, P, A::Empty, 0, 0, 0, false},
@@ -252,4 +309,131 @@ TEST(TypedReading, PackedDegreesKeepTheDigitsAsWritten)
         EXPECT_TRUE(HoldsAngleMarks(marked)) << marked.toStdString();
     for (const QString& plain : {u"117.45"_s, u"-1e3"_s, u"abc"_s, u""_s})
         EXPECT_FALSE(HoldsAngleMarks(plain)) << plain.toStdString();
+}
+
+// The value never depends on the process locale: under a decimal comma a
+// number beyond the double range is still beyond it, never its first digits.
+TEST(TypedReading, NumbersReadAlikeUnderADecimalComma)
+{
+    const test::CommaDecimalLocale comma;
+    if (!test::CommaDecimalLocale::HasDecimalComma())
+        GTEST_SKIP() << "no locale with a decimal comma could be installed or made";
+    const struct {
+        QString typed;
+        TypedFault fault;
+        double value;
+    } cases[] = {
+        {u"1.5E309"_s, TypedFault::BeyondRange, 0},
+        {u"9.9e999"_s, TypedFault::BeyondRange, 0},
+        {u"-1.5e309"_s, TypedFault::BeyondRange, 0},
+        {u"2.5e-400"_s, TypedFault::None, 0},
+        {u"123456789012345678901234.5"_s, TypedFault::None, 123456789012345678901234.5},
+        {u"0.1234567890123456789012"_s, TypedFault::None, 0.1234567890123456789012},
+        {u"4391819.316"_s, TypedFault::None, 4391819.316},
+    };
+    for (const auto& c : cases) {
+        const NumberReading r = ReadNumber(c.typed);
+        EXPECT_EQ(r.fault, c.fault) << c.typed.toStdString();
+        EXPECT_EQ(r.value, c.value) << c.typed.toStdString();
+        EXPECT_EQ(ReadTableCell(c.typed).fault, c.fault) << c.typed.toStdString();
+    }
+    EXPECT_EQ(ReadAngle(u"117°45′1.5e309″"_s, AngleNotation::Packed).fault, AngleFault::PieceNotNumber);
+    EXPECT_EQ(ReadAngle(u"1.5E309"_s, AngleNotation::Decimal).fault, AngleFault::BeyondRange);
+    EXPECT_EQ(ReadAngle(u"117°45′14.12345678901234567890123″"_s, AngleNotation::Packed).seconds, 14.12345678901234567890123);
+}
+
+// The reading carries the calculation number from its own digits: the 28-digit
+// decimal where it keeps the digits, else the double, as the core's
+// ToCalcNumber takes the text in the high-precision setting.
+TEST(TypedReading, TheReadingCarriesTheCalculationNumber)
+{
+    const struct {
+        QString typed;
+        const char* decimal; // nullptr: no decimal holds it
+        bool isDecimal;      // number() is the decimal (else the double)
+    } cases[] = {
+        {u"4391819.316000000003"_s, "4391819.316000000003", true},
+        {u" －１２.５０ "_s, "-12.5", true},
+        {u"1.5E3"_s, "1500", true},
+        {u"2e-5"_s, "0.00002", true},
+        {u"-0"_s, "0", true},
+        {u"0.0000000000000000000000000001"_s, "0.0000000000000000000000000001", true},
+        {u"0.00000000000000000000000012345678"_s, "0.0000000000000000000000001235", false},
+        {u"1.000000000000000000000000000000"_s, "1", true},
+        {u"79228162514264337593543950335"_s, "79228162514264337593543950335", false},
+        {u"79228162514264337593543950336"_s, nullptr, false},
+        {u"1e-40"_s, "0", false},
+        {u"1e300"_s, nullptr, false},
+        {u"12345678901234567890123.456789"_s, "12345678901234567890123.456789", true},
+    };
+    for (const auto& c : cases) {
+        const NumberReading r = ReadNumber(c.typed);
+        ASSERT_TRUE(r.reads()) << c.typed.toStdString();
+        const std::optional<Decimal> d = r.decimal();
+        EXPECT_EQ(d.has_value(), c.decimal != nullptr) << c.typed.toStdString();
+        if (d && c.decimal) {
+            EXPECT_EQ(d->toText(), QString::fromLatin1(c.decimal)) << c.typed.toStdString();
+        }
+        const CalcValue n = r.number();
+        EXPECT_EQ(n.isDecimal(), c.isDecimal) << c.typed.toStdString();
+        if (!c.isDecimal) {
+            EXPECT_EQ(n.dbl(), r.value) << c.typed.toStdString();
+        }
+    }
+    // Texts that are their decimal's own text, and some that are not.
+    for (const QString& own : {u"-12.5"_s, u"0.25"_s, u"30"_s, u"0"_s, u"-0.5"_s})
+        EXPECT_TRUE(ReadNumber(own).isDecimalText()) << own.toStdString();
+    for (const QString& other : {u"12.50"_s, u"007"_s, u".5"_s, u"5."_s, u"-0"_s, u"+5"_s, u"1e3"_s, u" 5"_s, u"１２"_s,
+                                 u"0.0"_s, u"1O"_s})
+        EXPECT_FALSE(ReadNumber(other).isDecimalText()) << other.toStdString();
+    EXPECT_FALSE(ReadTableCell(u"1,000"_s).isDecimalText());
+    EXPECT_TRUE(ReadNumber(u"1O"_s).number().isEmpty());
+    EXPECT_FALSE(ReadNumber(u"1O"_s).decimal().has_value());
+}
+
+// Over many plain number texts the reading's calculation number is what the
+// core's ToCalcNumber makes of the text, in both settings: kind, value and the
+// trust it leaves.
+TEST(TypedReading, TheCalculationNumberIsToCalcNumbers)
+{
+    std::mt19937 random(5406);
+    auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const short savedPrecision = HighPrecision;
+    for (int i = 0; i < 20000; ++i) {
+        QString t;
+        if (pick(4) == 0)
+            t += u'-';
+        const int whole = pick(5) == 0 ? 0 : 1 + pick(pick(4) == 0 ? 32 : 12);
+        for (int k = 0; k < whole; ++k)
+            t += QChar(u'0' + (k == 0 && pick(3) != 0 ? 1 + pick(9) : pick(10)));
+        if (whole == 0 || pick(2) == 0) {
+            t += u'.';
+            const int decimals = (whole == 0 ? 1 : 0) + pick(pick(4) == 0 ? 34 : 10);
+            for (int k = 0; k < decimals; ++k)
+                t += QChar(u'0' + pick(10));
+        }
+        if (pick(4) == 0)
+            t += u'E' + QString::number(pick(90) - 45);
+        HighPrecision = pick(5) == 0 ? 0 : -1;
+        const NumberReading r = ReadNumber(t);
+        ASSERT_TRUE(r.reads()) << t.toStdString();
+        ResetCalcState();
+        const CalcValue expected = ToCalcNumber(CalcValue(t));
+        const int trustExpected = ResultSignificantDigits;
+        ResetCalcState();
+        const CalcValue got = CalcNumberOfReading(r);
+        EXPECT_EQ(ResultSignificantDigits, trustExpected) << t.toStdString();
+        ASSERT_EQ(got.kind(), expected.kind()) << t.toStdString();
+        if (r.isDecimalText()) {
+            EXPECT_EQ(r.decimal()->toText(), t) << t.toStdString();
+        }
+        if (got.isDecimal()) {
+            EXPECT_EQ(got.decimal().toText(), expected.decimal().toText()) << t.toStdString();
+            EXPECT_EQ(got.decimal().scale(), expected.decimal().scale()) << t.toStdString();
+        } else {
+            EXPECT_EQ(got.dbl(), expected.dbl()) << t.toStdString();
+        }
+    }
+    HighPrecision = savedPrecision;
+    ResetCalcState();
 }

@@ -41,19 +41,21 @@ const char* const kComma = "中间有逗号，不是一个数";
 const char* const kBeyond = "超出了数值范围";
 const char* const kEmpty = "没有输入数值";
 
+// A code box takes whole numbers: its digits are judged as written, so it
+// takes no exponent.
 const Line kLines[] = {
     {"656256.123", Reads(656256.123), No("应小于 60"), No("不能有小数")},
     {" -４０１６５２２。３４５ ", Reads(-4016522.345), No("不能为负数"), No("不能为负数")},
-    {"5e5", Reads(5e5), No("应小于 60"), Reads(5e5)},
+    {"5e5", Reads(5e5), No("应小于 60"), No("不能写成指数形式")},
     {"+500000", Reads(500000), No("应小于 60"), Reads(500000)},
-    {"＋７ｅ１", Reads(70), No("应小于 60"), Reads(70)},
+    {"＋７ｅ１", Reads(70), No("应小于 60"), No("不能写成指数形式")},
     {".5", Reads(0.5), Reads(0.5), No("不能有小数")},
     {"5.", Reads(5), Reads(5), Reads(5)},
     {"0012", Reads(12), Reads(12), Reads(12)},
     {"59.99", Reads(59.99), Reads(59.99), No("不能有小数")},
     {"60", Reads(60), No("应小于 60"), Reads(60)},
     {"-3", Reads(-3), No("不能为负数"), No("不能为负数")},
-    {"1E-400", Reads(0), Reads(0), Reads(0)},
+    {"1E-400", Reads(0), Reads(0), No("不能写成指数形式")},
     {"", No(kEmpty), No(kEmpty), Reads(0)},
     {" 　 ", No(kEmpty), No(kEmpty), Reads(0)},
     {"656 256.123", No(kBlank), No(kBlank), No(kBlank)},

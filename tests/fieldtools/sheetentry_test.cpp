@@ -28,6 +28,7 @@ TEST(SheetEntry, CodeFieldsHoldNumbersAndLeaveTyposAsTyped)
     EXPECT_EQ(CompletedCodeFieldText(U("5"), 60, QStringLiteral("00")), QStringLiteral("05"));
     EXPECT_EQ(CompletedCodeFieldText(U(" 0 "), 192, QStringLiteral("000")), QStringLiteral("001"));
     EXPECT_EQ(CompletedCodeFieldText(U("5O"), 60, QStringLiteral("00")), QStringLiteral("5O"));
+    EXPECT_EQ(CompletedCodeFieldText(U("15e-1"), 192, QStringLiteral("000")), QStringLiteral("15e-1"));
 }
 
 TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
@@ -48,6 +49,10 @@ TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
         {P::Seconds, "经度的秒", "", "经度的秒没有输入数值，请修改后再转换。"},
         {P::Seconds, "经度的秒", "60", "经度的秒“60”应小于 60，请修改后再转换。"},
         {P::Minutes, "经度的分", "-", "经度的分“-”不是一个数，请修改后再转换。"},
+        // Whole numbers are judged by their digits as written: no exponent.
+        {P::Minutes, "纬度的分", "25e-1", "纬度的分“25e-1”不能写成指数形式，请修改后再转换。"},
+        {P::Minutes, "纬度的分", "3.9e1", "纬度的分“3.9e1”不能写成指数形式，请修改后再转换。"},
+        {P::LatitudeDegrees, "纬度的度", "3.9E1", "纬度的度“3.9E1”不能写成指数形式，请修改后再转换。"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(PositionRefusal(U(r.where), U(r.typed), ReadPositionBox(r.part, U(r.typed))), U(r.refusal)) << r.typed;
@@ -78,6 +83,7 @@ TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
         {" ", "J", "50", "1.5", "", "所在行的数字编码“1.5”不能有小数，请修改后再转换。"},
         {" ", "J", "50", "1", "-2", "所在列的数字编码“-2”不能为负数，请修改后再转换。"},
         {" ", "J", "50", "1", "2 3", "所在列的数字编码“2 3”中间有空格，不是一个数，请修改后再转换。"},
+        {" ", "J", "50", "15e-1", "", "所在行的数字编码“15e-1”不能写成指数形式，请修改后再转换。"},
     };
     for (const CodeRow& c : codes)
         EXPECT_EQ(TypedCodeRefusal(U(c.hemisphere), U(c.letter), U(c.column), U(c.row), U(c.col)), U(c.refusal))

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "atlas/evaluation.h"
 #include "coordwin/freemeridian.h"
@@ -16,6 +17,7 @@
 #include "coordwin/numberboxes.h"
 #include "coordwin/workareafit.h"
 #include "coordwin/zonechange.h"
+#include "core/angles.h"
 #include "core/outputsettings.h"
 #include "core/typedreading.h"
 #include "fieldtools/bearings.h"
@@ -26,6 +28,7 @@
 #include "grid/text/gridtext.h"
 #include "shell/toolreading.h"
 #include "tests/reading/typedtexts.h"
+#include "tests/support/commalocale.h"
 #include "tests/support/printers.h"
 #include "textwin/freetext.h"
 #include "textwin/textpoints.h"
@@ -59,6 +62,9 @@ struct NumberReader {
     // False where commas separate the fields the box is one of (text files,
     // point lists): a comma there is no part of the number.
     bool commaInside = true;
+    // True for a box that limits its digits or takes whole numbers: it judges
+    // the digits as written and takes no exponent, and says so.
+    bool countsDigits = false;
 };
 
 // The typed texts: every text verification found misread somewhere, and the
@@ -70,7 +76,24 @@ const QString kTexts[] = {
     u"1,000"_s, u"12,500.5"_s, u"1，0"_s, u"439177O.000"_s, u"23.44l"_s, u"43918l9.316"_s, u"5620OO"_s,
     u"1OOOOO"_s, u"l17.05"_s, u"1.2.3"_s, u"-"_s, u"."_s, u"--5"_s, u"5-"_s, u"1e"_s, u"±5"_s, u"5%"_s,
     u"abc"_s, u"&H10"_s, u"1D3"_s, u"1E309"_s, u"1e999"_s, u"-1E400"_s, u"117°45′14″"_s, u"39:59:59"_s,
+    // The reader's loose ends (CR and LF around a number, which no box holds,
+    // are in kReaderVerdicts): beyond the range under any locale, typographic spaces, a blank behind the sign, commas at the end
+    // or before a blank, decimal commas, and exponents in boxes that count
+    // their digits or take whole numbers.
+    u"1.5E309"_s, u"9.9e999"_s, u"2.5e-400"_s, u"656\u2009256.123"_s, u"1\u202F000"_s,
+    u"- 5"_s, u"+ 5"_s, u"1000,"_s, u"1, 000"_s, u"0,500"_s, u"-0,001"_s, u"25e-1"_s, u"3.9e1"_s,
+    u"15e-1"_s, u"1e10"_s, u"4391819.316000000003"_s, u"1，000"_s, u"1﹐000"_s,
 };
+
+// True for a text that a line of fields cuts: a comma separates fields, a
+// line end ends the line.
+bool SplitsTheLine(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u',' || c == u'，' || c == u'﹐' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
 
 // Words a box says of a number its pattern does not take.
 bool SaysWhatTheBoxTakes(const QString& message)
@@ -112,15 +135,15 @@ std::vector<NumberReader> NumberReaders()
     r.push_back({"单点坐标换带 北X", [](const QString& t) {
                      const BoxNumber n = ReadZoneChangeX(t);
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"北X"_s, t, n.words));
-                 }});
+                 }, false, true, true});
     r.push_back({"单点坐标换带 东Y", [](const QString& t) {
                      const BoxNumber n = ReadZoneChangeY(t);
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"东Y"_s, t, n.words));
-                 }});
+                 }, false, true, true});
     r.push_back({"工区参数 控制点 X", [](const QString& t) {
                      const BoxNumber n = ReadNumberBox(t, ControlPointBox(0));
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"X"_s, t, n.words));
-                 }});
+                 }, false, true, true});
     r.push_back({"手持GPS X", [](const QString& t) {
                      const GpsBoxNumber n = ReadGpsBox(7, t);
                      return n.reads() ? Reads(n.value) : Refused(BoxRefusal(u"X"_s, t, n.words));
@@ -133,7 +156,7 @@ std::vector<NumberReader> NumberReaders()
                      const FalseNorthingEntry e = ReadFalseNorthing(t);
                      // Whole metres: the number read, rounded.
                      return e.words.isEmpty() ? Reads(NAN) : Refused(BoxRefusal(FalseNorthingBoxName, t, e.words));
-                 }});
+                 }, false, true, true});
     // Text-box windows.
     r.push_back({"自由文本 南北偏移量", [](const QString& t) {
                      double metres = 0;
@@ -168,6 +191,18 @@ std::vector<NumberReader> NumberReaders()
                  },
                  true, // an empty field is no field: the table names a row without Y
                  false});
+    r.push_back({"图幅编号 分", [](const QString& t) {
+                     const PositionReading p = ReadPositionBox(PositionPart::Minutes, t);
+                     return p.refusal.isEmpty() && p.fault == TypedFault::None
+                         ? Reads(p.value)
+                         : Refused(PositionRefusal(u"分"_s, t, p));
+                 }, false, true, true});
+    r.push_back({"图幅编号 所在行的数字编码", [](const QString& t) {
+                     const CodeFieldReading c = ReadCodeField(t);
+                     if (c.empty)
+                         return Refused(u"所在行的数字编码"_s + TypedFaultWords(TypedFault::Empty));
+                     return c.refusal.isEmpty() ? Reads(c.number) : Refused(BoxRefusal(u"所在行的数字编码"_s, t, c.refusal));
+                 }, false, true, true});
     r.push_back({"图幅编号 秒", [](const QString& t) {
                      const PositionReading p = ReadPositionBox(PositionPart::Seconds, t);
                      return p.refusal.isEmpty() && p.fault == TypedFault::None
@@ -221,23 +256,78 @@ std::vector<NumberReader> NumberReaders()
     return r;
 }
 
+// The reader's own verdict on the texts of its loose ends, which every window
+// then gives alike: a fault put back in the reader changes it here.
+const struct {
+    QString typed;
+    TypedFault box;  // ReadNumber
+    TypedFault cell; // ReadTableCell
+} kReaderVerdicts[] = {
+    {u"1.5E309"_s, TypedFault::BeyondRange, TypedFault::BeyondRange},
+    {u"9.9e999"_s, TypedFault::BeyondRange, TypedFault::BeyondRange},
+    {u"2.5e-400"_s, TypedFault::None, TypedFault::None},
+    {u"\r\n12.5\r\n"_s, TypedFault::None, TypedFault::None},
+    {u"656\u2009256.123"_s, TypedFault::BlankInside, TypedFault::BlankInside},
+    {u"1\u202F000"_s, TypedFault::BlankInside, TypedFault::BlankInside},
+    {u"- 5"_s, TypedFault::NotNumber, TypedFault::NotNumber},
+    {u"+ 5"_s, TypedFault::NotNumber, TypedFault::NotNumber},
+    {u"1000,"_s, TypedFault::NotNumber, TypedFault::NotNumber},
+    {u"1, 000"_s, TypedFault::CommaInside, TypedFault::CommaInside},
+    {u"0,500"_s, TypedFault::CommaInside, TypedFault::CommaInside},
+    {u"-0,001"_s, TypedFault::CommaInside, TypedFault::CommaInside},
+    {u"1，000"_s, TypedFault::CommaInside, TypedFault::None},
+    {u"1﹐000"_s, TypedFault::CommaInside, TypedFault::None},
+};
+
 } // namespace
 
+// Every window reads under a locale with a decimal comma, as a German or
+// French user's program does: no reading may depend on it.
 class SameTextEverywhere : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SetOutputFormats();
         SetGridFormats();
+        comma_ = std::make_unique<test::CommaDecimalLocale>();
     }
+    void TearDown() override { comma_.reset(); }
+
+private:
+    std::unique_ptr<test::CommaDecimalLocale> comma_;
 };
+
+TEST_F(SameTextEverywhere, TheReadersVerdictsOnItsLooseEnds)
+{
+    // Without a locale that writes a decimal comma (none installed, no
+    // localedef), the verdicts are checked under the C locale alone.
+    for (const auto& v : kReaderVerdicts) {
+        EXPECT_EQ(ReadNumber(v.typed).fault, v.box) << v.typed.toStdString();
+        EXPECT_EQ(ReadTableCell(v.typed).fault, v.cell) << v.typed.toStdString();
+    }
+    const struct {
+        QString typed;
+        AngleFault fault;
+    } angles[] = {
+        {u"0°0′59.99999999999999999″"_s, AngleFault::None},
+        {u"117.455999999999999999999999"_s, AngleFault::None},
+        {u"117°.′"_s, AngleFault::PieceNotNumber},
+        {u"117°45′.″"_s, AngleFault::PieceNotNumber},
+        {u"- 117°45′"_s, AngleFault::PieceNotNumber},
+        {u"- 39:59"_s, AngleFault::PieceNotNumber},
+        {u"- 117.45"_s, AngleFault::NotAngle},
+        {u"\r\n39°30′\r\n"_s, AngleFault::None},
+    };
+    for (const auto& a : angles)
+        EXPECT_EQ(ReadAngle(a.typed, AngleNotation::Packed).fault, a.fault) << a.typed.toStdString();
+}
 
 TEST_F(SameTextEverywhere, EveryNumberBoxAndCellGivesTheReadersVerdict)
 {
     ASSERT_GE(std::size(kTexts), 40u);
     for (const NumberReader& reader : NumberReaders()) {
         for (const QString& text : kTexts) {
-            if (!reader.commaInside && (text.contains(u',') || text.contains(u'，')))
+            if (!reader.commaInside && SplitsTheLine(text))
                 continue;
             const NumberReading core = ReadNumber(text);
             const Verdict v = reader.read(text);
@@ -256,7 +346,10 @@ TEST_F(SameTextEverywhere, EveryNumberBoxAndCellGivesTheReadersVerdict)
                 EXPECT_TRUE(v.message.contains(text.trimmed())) << where;
                 continue;
             }
-            if (v.reads) {
+            if (reader.countsDigits && core.shape.exponent) {
+                EXPECT_FALSE(v.reads) << where;
+                EXPECT_TRUE(v.message.contains(u"不能写成指数形式"_s)) << where;
+            } else if (v.reads) {
                 EXPECT_TRUE(SameNumber(v.value, core.value)) << where << " read as " << v.value;
             } else {
                 // A number the box does not take: it says what the box takes.
@@ -279,9 +372,13 @@ TEST_F(SameTextEverywhere, PastedCellsAndListItems)
             EXPECT_EQ(stats.value, cell.value) << text.toStdString();
         }
 
-        // A list of one typed text: every item reads, or the list is refused.
+        // A list of one typed text: every item reads, or the list is refused;
+        // one final comma ends the list.
         bool itemsRead = true;
-        for (const QString& item : SplitListItems(text))
+        QStringList items = SplitListItems(text);
+        if (items.size() > 1 && items.last().trimmed().isEmpty())
+            items.removeLast();
+        for (const QString& item : items)
             itemsRead = itemsRead && ReadNumber(item).reads();
         if (text.trimmed().isEmpty())
             continue;
@@ -311,9 +408,9 @@ struct AngleReader {
 
 double Degrees(double packed)
 {
-    // A packed degree number as decimal degrees, exactly as its pieces say.
-    const AngleReading a = ReadAngle(QString::number(packed, 'f', 10), AngleNotation::Packed);
-    return a.value();
+    // A packed degree number as decimal degrees, exactly as its pieces say
+    // (seconds of 60 carried).
+    return DecDmsToDegrees(CalcValue(Decimal::fromDouble(packed))).toDouble();
 }
 
 std::vector<AngleReader> AngleReaders()
@@ -360,6 +457,10 @@ const QString kAngles[] = {
     u"39°3926″"_s, u"117°45′14.1.2″"_s, u"1°2°3°"_s, u"--117°45′"_s, u"45′14″"_s, u"117°75′"_s,
     u"117°45′60″"_s, u"117.5°30′"_s, u"°′"_s, u"117°4 5′"_s, u"39:75"_s, u"117.7500"_s, u"1E2"_s,
     u"117.45 15"_s, u"l17.05"_s, u"1OO"_s, u"1,000"_s, u"1E309"_s, u""_s,
+    // Below 60 as written; a piece without a digit; a blank behind the sign;
+    // beyond the double range under any locale.
+    u"0°0′59.99999999999999999″"_s, u"117.455999999999999999999999"_s, u"117°.′"_s, u"117°45′.″"_s,
+    u"- 117°45′"_s, u"- 39:59"_s, u"- 117.45"_s, u"117°45′1.5E309″"_s,
 };
 
 } // namespace
@@ -368,7 +469,7 @@ TEST_F(SameTextEverywhere, EveryAngleBoxAndCellGivesTheReadersVerdict)
 {
     for (const AngleReader& reader : AngleReaders()) {
         for (const QString& text : kAngles) {
-            if (!reader.commaInside && text.contains(u','))
+            if (!reader.commaInside && SplitsTheLine(text))
                 continue;
             const AngleReading core = ReadAngle(text, AngleNotation::Packed);
             const Verdict v = reader.read(text);
@@ -386,6 +487,29 @@ TEST_F(SameTextEverywhere, EveryAngleBoxAndCellGivesTheReadersVerdict)
             } else {
                 EXPECT_FALSE(v.message.contains(u"不是一个"_s)) << where;
                 EXPECT_TRUE(SaysWhatTheBoxTakes(v.message)) << where;
+            }
+        }
+    }
+}
+
+// Where a plain number beyond ±360 is no latitude or longitude (the grid's
+// angle columns), an angle written with marks beyond ±360 is refused alike;
+// within ±360 both read.
+TEST_F(SameTextEverywhere, AMarkedAngleBeyond360IsRefusedWhereAPlainOneIs)
+{
+    const struct {
+        QString typed;
+        bool reads;
+    } cases[] = {
+        {u"400"_s, false},       {u"400°"_s, false},      {u"-360°30′"_s, false}, {u"361:00"_s, false},
+        {u"360"_s, true},        {u"360°"_s, true},       {u"-359°59′59″"_s, true}, {u"117°45′"_s, true},
+    };
+    for (short form : {short(1), short(2), short(4)}) {
+        for (const auto& c : cases) {
+            const GridCellReading cell = ReadGridCoordinate(c.typed, form);
+            EXPECT_EQ(cell.reads(), c.reads) << c.typed.toStdString() << " form " << form;
+            if (!c.reads) {
+                EXPECT_EQ(CellFaultWords(cell, form), u"超出 ±360，不是经纬度数据"_s) << c.typed.toStdString();
             }
         }
     }

@@ -165,6 +165,25 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
          "A      , 1 , 2 ,  ,  ,  |1,000  \t 3 \t 4 \t  \t  \t  |", {2, 2}, "2",
          "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
          "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+        // Cells read as typed: a full-width or small comma groups thousands
+        // in a pasted cell; a decimal comma ("0,500": no first group starts
+        // with 0), a Chinese numeral or a box-drawing cross is no number.
+        {"full-width and small commas in a pasted cell's groups", "1，000\t2|1﹐000\t3|", 0,
+         " 1000 , 2 ,  ,  ,  | 1000 , 3 ,  ,  ,  |", {2, 2}, "2", ""},
+        {"a decimal comma in a pasted cell", "0,500\t2|", 0, " 0,500 \t 2 \t  \t  \t  |", {0, 1}, "2",
+         "有 1 个数据没有参加统计：|第 1 行第 1 项（第 1 列数字）：“0,500”中间有逗号，不是一个数。"},
+        {"no character is mapped before a number is read", "五,1|╋5,2|", 0, "  五 , 1 ,  ,  ,  | ╋5 , 2 ,  ,  ,  |",
+         {0, 2}, "1",
+         "有 2 个数据没有参加统计：|第 1 行第 1 项（第 1 列数字）：“五”不是一个数；|第 2 行第 1 项（第 1 列数字）：“╋5”不是一个数。"},
+        // Every leading text column is checked, not only the first.
+        {"a number in the second label column", "A,B,1,2|C,7,3,4|", 2,
+         "A  , B , 1 , 2 ,  ,  ,  |C  , 7 , 3 , 4 ,  ,  ,  |", {2, 2}, "2",
+         "有 1 行与第一行的形式不同（数据项比第一行少，或前 2 列序号中是数字），已按“前 2 列为序号”读取：序号列中的数字不参加统计。"
+         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 2 列为序号”。"},
+        {"a number in the third label column", "A,B,C,1|D,E,7,2|", 3,
+         "A  , B , C , 1 ,  ,  ,  ,  |D  , E , 7 , 2 ,  ,  ,  ,  |", {2, 0}, " ",
+         "有 1 行与第一行的形式不同（数据项比第一行少，或前 3 列序号中是数字），已按“前 3 列为序号”读取：序号列中的数字不参加统计。"
+         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 3 列为序号”。"},
         {"both kinds in one message", "A,1,2|B,x|", 1, "A  , 1 , 2 ,  ,  ,  |B  , x ,   ,  ,  ,  |", {1, 1}, "2",
          "有 1 个数据没有参加统计：|第 2 行第 2 项（第 1 列数字）：“x”不是一个数。||"
          "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"

@@ -135,6 +135,20 @@ TEST_F(TextTable, AllNineSlotsTheLastOnesIncluded)
     EXPECT_EQ(SlotWidths[9], 2);
 }
 
+// A slot the format names twice holds the later field, and a cell of it that
+// is left out is named by that field's place.
+TEST_F(TextTable, ALeftOutCellOfARepeatedSlotIsNamedByItsLastField)
+{
+    SplitAndBuild(QStringLiteral("1,5,y\r\n2,x,6\r\n"), QStringLiteral(","), QStringLiteral("122"), false);
+    EXPECT_EQ(ColumnTexts(1), QStringList({"6"}));
+    EXPECT_EQ(TiQvLeftOutCount, 1);
+    ASSERT_EQ(TiQvLeftOutCells.size(), 1u);
+    EXPECT_EQ(TiQvLeftOutCells[0].row, 1);
+    EXPECT_EQ(TiQvLeftOutCells[0].field, 3);
+    EXPECT_EQ(TiQvLeftOutCells[0].column, 1);
+    EXPECT_EQ(TiQvLeftOutCells[0].text, QStringLiteral("y"));
+}
+
 TEST_F(TextTable, ChineseIdentifiersCountTwoColumnsPerCharacter)
 {
     const QString out = SplitAndBuild(Rows("甲组,1|B,22|"), QStringLiteral(","), QStringLiteral("12"));

@@ -679,6 +679,8 @@ namespace {
 // Form201-column shows the statistics of one pasted column (its refusal),
 // Form201-tab those of a spreadsheet's copy of two columns, Form201-under
 // those of six numbers pasted under the example rows (the message),
+// Form201-typed a spreadsheet's copy with a decimal comma, a full-width
+// thousands comma and a Chinese numeral (the cells left out),
 // Form203-255 the base calculator after 十进制 and the keys 2, 5, 5.
 TEST(ToolWindowLook, DISABLED_Show)
 {
@@ -716,12 +718,15 @@ TEST(ToolWindowLook, DISABLED_Show)
         auto* s = new StatisticsWindow;
         w.reset(s);
         QTimer::singleShot(300, s, [s, variant] {
-            if (variant == QStringLiteral("tab") || variant == QStringLiteral("thousands"))
+            if (variant == QStringLiteral("tab") || variant == QStringLiteral("thousands")
+                || variant == QStringLiteral("typed"))
                 SetListText(s->Combo1, QStringLiteral("0"));
             if (variant == QStringLiteral("under"))
                 s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
             else if (variant == QStringLiteral("thousands"))
                 s->Text1->setPlainText(QStringLiteral("1,000\t2\n2,500\t3\n"));
+            else if (variant == QStringLiteral("typed"))
+                s->Text1->setPlainText(QStringLiteral("0,500\t2\n1，000\t3\n五\t4\n"));
             else if (variant == QStringLiteral("leftout"))
                 s->Text1->setPlainText(QStringLiteral("A,656 256.123,2\nB,-,3\nC,1.2.3,4\nD,5,x\n"));
             else
