@@ -107,29 +107,32 @@ CodeFieldReading ReadCodeField(const QString& text)
     return out;
 }
 
-QString FilterCodeFieldText(const QString& text, int limit)
+QString FilterCodeFieldText(const QString& text)
 {
-    if (text.isEmpty())
-        return text;
     const QString digits = DigitsOnly(text);
-    if (digits.isEmpty())
-        return text; // left as typed: the conversion names it
-    const CodeFieldReading reading = ReadCodeField(digits);
-    if (reading.number > limit)
-        return QString::number(limit);
-    return digits;
+    return digits.isEmpty() ? text : digits; // anything else is left as typed: the conversion names it
+}
+
+QString CodeFieldRangeRefusal(const CodeFieldReading& reading, int limit)
+{
+    if (reading.empty || !reading.refusal.isEmpty())
+        return {};
+    const int high = std::max(limit, 1);
+    if (reading.number < 1 || reading.number > high)
+        return QStringLiteral("应在 1 到 %1 之间").arg(high);
+    return {};
 }
 
 QString CompletedCodeFieldText(const QString& text, int limit, const QString& pattern)
 {
     const CodeFieldReading reading = ReadCodeField(text);
-    if (reading.empty || !reading.refusal.isEmpty())
+    if (reading.empty || !reading.refusal.isEmpty() || !CodeFieldRangeRefusal(reading, limit).isEmpty())
         return text;
-    return FormatNumber(std::clamp(reading.number, 1.0, double(std::max(limit, 1))), pattern);
+    return FormatNumber(reading.number, pattern);
 }
 
 QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const QString& column,
-                         const QString& row, const QString& col)
+                         const QString& row, const QString& col, int rows, int cols)
 {
     const bool typed = !RowLetterText(letter).isEmpty() || !column.trimmed().isEmpty() || !row.trimmed().isEmpty()
                        || !col.trimmed().isEmpty();
@@ -150,13 +153,18 @@ QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const
         const QString& text;
         const char* name;
         bool needed;
-    } boxes[] = {{column, "经度的数字编码", true}, {row, "所在行的数字编码", false}, {col, "所在列的数字编码", false}};
+        int limit;
+    } boxes[] = {{column, "经度的数字编码", true, RowLetterColumnLimit(RowLetterText(letter))},
+                 {row, "所在行的数字编码", false, rows},
+                 {col, "所在列的数字编码", false, cols}};
     for (const auto& box : boxes) {
         const CodeFieldReading reading = ReadCodeField(box.text);
         if (reading.empty && box.needed)
             return QString::fromUtf8(box.name) + TypedFaultWords(TypedFault::Empty) + kMendAndConvert;
         if (!reading.refusal.isEmpty())
             return quoted(QString::fromUtf8(box.name), box.text, reading.refusal);
+        if (const QString words = CodeFieldRangeRefusal(reading, box.limit); !words.isEmpty())
+            return quoted(QString::fromUtf8(box.name), box.text, words);
     }
     return {};
 }

@@ -41,21 +41,27 @@ struct CodeFieldReading {
 };
 CodeFieldReading ReadCodeField(const QString& text);
 
-// A code field as it is typed: a text of digits (full-width digits made
-// half-width) held to `limit`; an empty text stays empty; any other text is
-// left as typed, for the conversion to name, never cut to its digits.
-QString FilterCodeFieldText(const QString& text, int limit);
-// A code field completed: its whole number held to 1..limit and written with
-// `pattern` ("00", "000" or "0000"); a text that does not read stays as typed.
+// A code field as it is typed: full-width digits made half-width, nothing
+// else changed. A number beyond the box's limit is kept as typed (never made
+// the limit), and any other text too: the conversion names both.
+QString FilterCodeFieldText(const QString& text);
+// The words for a code field whose whole number lies outside 1..limit
+// ("应在 1 到 60 之间"); empty when it lies within, or the field is empty or
+// does not read (ReadCodeField names that).
+QString CodeFieldRangeRefusal(const CodeFieldReading& reading, int limit);
+// A code field completed: a whole number within 1..limit written with
+// `pattern` ("00", "000" or "0000"); any other text stays as typed.
 QString CompletedCodeFieldText(const QString& text, int limit, const QString& pattern);
 
 // The whole refusal of a typed code at a conversion, naming the combo or box
-// ("经度的数字编码“5O”不是一个数，请修改后再转换。"); empty when the code reads or
-// when no code is typed (no row letter and the three code boxes empty). A
-// typed code needs a row letter and the column of its 1:1,000,000 sheet; the
-// row and column boxes may be empty (the first row and column).
+// ("经度的数字编码“5O”不是一个数，请修改后再转换。", "经度的数字编码“61”应在 1 到 60
+// 之间，请修改后再转换。"); empty when the code reads or when no code is typed
+// (no row letter and the three code boxes empty). A typed code needs a row
+// letter and the column of its 1:1,000,000 sheet (at most the letter's column
+// limit); the row and column boxes may be empty (the first row and column),
+// and hold at most `rows` and `cols`.
 QString TypedCodeRefusal(const QString& hemisphere, const QString& letter, const QString& column,
-                         const QString& row, const QString& col);
+                         const QString& row, const QString& col, int rows, int cols);
 
 enum class PositionPart { LatitudeDegrees, LongitudeDegrees, Minutes, Seconds };
 // A position box keeps its text exactly as typed (no filter holds a number to

@@ -355,7 +355,7 @@ int SheetNumbersWindow::codeFieldLimit(QLineEdit* box) const
 void SheetNumbersWindow::codeFieldChanged(QLineEdit* box, int entry)
 {
     if (ActiveEntry == entry) {
-        const QString text = FilterCodeFieldText(box->text(), codeFieldLimit(box));
+        const QString text = FilterCodeFieldText(box->text());
         SetBoxText(box, text);
         box->setCursorPosition(int(text.size()));
     }
@@ -404,7 +404,9 @@ void SheetNumbersWindow::TypedCodeToCentre()
     const CodeFieldReading row = ReadCodeField(TextID3->text());
     const CodeFieldReading col = ReadCodeField(TextID4->text());
     if (!HemisphereRefusal(ComIdS->currentText()).isEmpty() || !RowLetterRefusal(ComIdB->currentText()).isEmpty()
-        || !column.refusal.isEmpty() || !row.refusal.isEmpty() || !col.refusal.isEmpty())
+        || !column.refusal.isEmpty() || !row.refusal.isEmpty() || !col.refusal.isEmpty()
+        || !CodeFieldRangeRefusal(row, engine.SheetRows).isEmpty()
+        || !CodeFieldRangeRefusal(col, engine.SheetCols).isEmpty())
         return;
     // A blank row letter names no band.
     const QString letter = RowLetterText(ComIdB->currentText());
@@ -417,18 +419,18 @@ void SheetNumbersWindow::TypedCodeToCentre()
     SetBoxText(TextWdD, QString::number(north - 2));
     SetBoxText(TextWdF, QStringLiteral("00"));
     SetBoxText(TextWdM, QStringLiteral("00.00"));
-    if (column.empty)
+    // A number outside its box's range gives no centre either: the
+    // conversion names it rather than taking the nearest sheet.
+    if (column.empty || !CodeFieldRangeRefusal(column, columns).isEmpty())
         return;
 
-    // The number of a box, at least 1 and at most `high`; an empty box is 1.
-    const auto within = [](const CodeFieldReading& box, int high) {
-        return std::clamp(box.empty ? 1.0 : box.number, 1.0, double(std::max(high, 1)));
-    };
-    const double c = within(column, columns);
+    // An empty row or column box is the first row or column.
+    const auto number = [](const CodeFieldReading& box) { return box.empty ? 1.0 : box.number; };
+    const double c = number(column);
     const double west = span * (c - 1) - 180;
-    const double r = within(row, engine.SheetRows);
+    const double r = number(row);
     const double lat = north - (r - 0.5) * engine.SheetLatSize;
-    const double k = within(col, engine.SheetCols);
+    const double k = number(col);
     const double lon = west + double(span) / engine.SheetCols * (k - 0.5);
 
     ResetCalcState();
@@ -450,7 +452,7 @@ void SheetNumbersWindow::convert()
     // A typed code that does not read, or a position box, is named; every box
     // stays as the user left it and the sheets shown stay.
     QString refusal = TypedCodeRefusal(ComIdS->currentText(), ComIdB->currentText(), TextID1->text(),
-                                       TextID3->text(), TextID4->text());
+                                       TextID3->text(), TextID4->text(), engine.SheetRows, engine.SheetCols);
     // Latitude first, then longitude, each degrees, minutes, seconds.
     QLineEdit* const boxes[6] = {TextWdD, TextWdF, TextWdM, TextJdD, TextJdF, TextJdM};
     static const char* const names[6] = {"纬度的度", "纬度的分", "纬度的秒", "经度的度", "经度的分", "经度的秒"};

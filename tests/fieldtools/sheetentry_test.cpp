@@ -12,23 +12,30 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-// A code field holds its number to the box's limit while it is typed; a text
-// the filter would have to cut ("5O" was made 5) is left as typed for the
-// conversion to name. (The position boxes have no filter: they keep what was
-// typed, and the conversion names it.)
-TEST(SheetEntry, CodeFieldsHoldNumbersAndLeaveTyposAsTyped)
+// A code field keeps the digits typed: a number beyond the box's limit is not
+// made the limit ("61" was shown as 60 and converted as sheet 60), a 0 is not
+// made 01, and a text the filter would have to cut ("5O" was made 5) is left
+// as typed. The conversion names each. (The position boxes have no filter:
+// they keep what was typed, and the conversion names it.)
+TEST(SheetEntry, CodeFieldsKeepWhatWasTyped)
 {
     struct CodeRow {
         const char *typed, *shown;
     };
-    const CodeRow codes[] = {{"61", "60"}, {"05", "05"}, {"0", "0"}, {"６１", "60"}, {"", ""},
+    const CodeRow codes[] = {{"61", "61"}, {"05", "05"}, {"0", "0"}, {"６１", "61"}, {"", ""},
                              {"5O", "5O"}, {"1.5", "1.5"}, {"-5", "-5"}, {"5 ", "5 "}};
     for (const CodeRow& c : codes)
-        EXPECT_EQ(FilterCodeFieldText(U(c.typed), 60), U(c.shown)) << c.typed;
-    EXPECT_EQ(CompletedCodeFieldText(U("5"), 60, QStringLiteral("00")), QStringLiteral("05"));
-    EXPECT_EQ(CompletedCodeFieldText(U(" 0 "), 192, QStringLiteral("000")), QStringLiteral("001"));
-    EXPECT_EQ(CompletedCodeFieldText(U("5O"), 60, QStringLiteral("00")), QStringLiteral("5O"));
-    EXPECT_EQ(CompletedCodeFieldText(U("15e-1"), 192, QStringLiteral("000")), QStringLiteral("15e-1"));
+        EXPECT_EQ(FilterCodeFieldText(U(c.typed)), U(c.shown)) << c.typed;
+    struct PadRow {
+        const char* typed;
+        int limit;
+        const char *pattern, *shown;
+    };
+    const PadRow pads[] = {{"5", 60, "00", "05"},         {"60", 60, "00", "60"},    {"61", 60, "00", "61"},
+                           {" 0 ", 192, "000", " 0 "},    {"5O", 60, "00", "5O"},    {"15e-1", 192, "000", "15e-1"},
+                           {"0192", 192, "000", "192"},   {"193", 192, "000", "193"}};
+    for (const PadRow& p : pads)
+        EXPECT_EQ(CompletedCodeFieldText(U(p.typed), p.limit, U(p.pattern)), U(p.shown)) << p.typed;
 }
 
 TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
@@ -84,8 +91,16 @@ TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
         {" ", "J", "50", "1", "-2", "所在列的数字编码“-2”不能为负数，请修改后再转换。"},
         {" ", "J", "50", "1", "2 3", "所在列的数字编码“2 3”中间有空格，不是一个数，请修改后再转换。"},
         {" ", "J", "50", "15e-1", "", "所在行的数字编码“15e-1”不能写成指数形式，请修改后再转换。"},
+        // Beyond the box's range: named, never taken as the nearest sheet.
+        {" ", "J", "61", "", "", "经度的数字编码“61”应在 1 到 60 之间，请修改后再转换。"},
+        {" ", "Q", "31", "", "", "经度的数字编码“31”应在 1 到 30 之间，请修改后再转换。"},
+        {" ", "T", "16", "", "", "经度的数字编码“16”应在 1 到 15 之间，请修改后再转换。"},
+        {" ", "J", "0", "", "", "经度的数字编码“0”应在 1 到 60 之间，请修改后再转换。"},
+        {" ", "J", "50", "013", "", "所在行的数字编码“013”应在 1 到 12 之间，请修改后再转换。"},
+        {" ", "J", "50", "12", "000", "所在列的数字编码“000”应在 1 到 12 之间，请修改后再转换。"},
+        {" ", "J", "50", "12", "12", ""},
     };
     for (const CodeRow& c : codes)
-        EXPECT_EQ(TypedCodeRefusal(U(c.hemisphere), U(c.letter), U(c.column), U(c.row), U(c.col)), U(c.refusal))
+        EXPECT_EQ(TypedCodeRefusal(U(c.hemisphere), U(c.letter), U(c.column), U(c.row), U(c.col), 12, 12), U(c.refusal))
             << c.letter << c.column << " " << c.row << " " << c.col;
 }

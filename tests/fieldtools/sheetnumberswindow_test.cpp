@@ -293,37 +293,74 @@ TEST_F(SheetNumbersWindowTest, ConvertShowsTheSheetOfATypedPosition)
     EXPECT_EQ(Longitude(), U("116|16|52.50"));
 }
 
-TEST_F(SheetNumbersWindowTest, CodeBoxesAreHeldToTheColumnsOfTheirBand)
+// A code beyond its box's range was made the limit while it was typed ("61"
+// showed 60 and converted as column 60, "0" completed to 01, row "2000" showed
+// 1152): another sheet than the one typed, without a word. The digits stay,
+// no centre is shown for them, and the conversion names the box.
+TEST_F(SheetNumbersWindowTest, ACodeBeyondItsRangeIsKeptAndNamed)
 {
     struct Row {
-        const char *letter, *typed, *shown;
+        const char *letter, *typed, *refusal;
     };
     // O and S are the last bands of their widths, P and T the first of the next.
-    const Row rows[] = {{"J", "61", "60"}, {"O", "61", "60"}, {"P", "61", "30"}, {"Q", "61", "30"},
-                        {"S", "61", "30"}, {"T", "61", "15"}, {"U", "61", "15"}, {"J", "0", "0"}};
+    const Row rows[] = {
+        {"J", "61", "经度的数字编码“61”应在 1 到 60 之间，请修改后再转换。"},
+        {"O", "61", "经度的数字编码“61”应在 1 到 60 之间，请修改后再转换。"},
+        {"P", "31", "经度的数字编码“31”应在 1 到 30 之间，请修改后再转换。"},
+        {"S", "31", "经度的数字编码“31”应在 1 到 30 之间，请修改后再转换。"},
+        {"T", "16", "经度的数字编码“16”应在 1 到 15 之间，请修改后再转换。"},
+        {"J", "0", "经度的数字编码“0”应在 1 到 60 之间，请修改后再转换。"},
+    };
+    const QString shownCode = w->LabXin[5]->text();
+    int messages = 0;
     for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.letter << " " << r.typed);
         Choose(w->ComIdB, U(r.letter));
         Type(w->TextID1, U(r.typed));
-        EXPECT_EQ(w->TextID1->text(), U(r.shown)) << r.letter << " " << r.typed;
+        Click(w->LabelTop); // completes the code boxes
+        EXPECT_EQ(w->TextID1->text(), U(r.typed));
+        EXPECT_EQ(Longitude(), U("||")) << "no centre for a column that is none";
+        Click(w->dcButZhuan);
+        ASSERT_EQ(host->messages.size(), ++messages);
+        EXPECT_EQ(host->lastMessage(), U(r.refusal));
+        EXPECT_EQ(w->TextID1->text(), U(r.typed));
+        EXPECT_EQ(w->LabXin[5]->text(), shownCode);
     }
-    // Completed when the user moves on: "0" becomes the first column, row and column.
-    Type(w->TextID3, U("0"));
-    EXPECT_EQ(w->TextID1->text(), U("01"));
-    Type(w->TextID4, U("0"));
-    EXPECT_EQ(w->TextID3->text(), U("001"));
+    // The last column of each band is within it.
+    Choose(w->ComIdB, U("T"));
+    Type(w->TextID1, U("15"));
     Click(w->LabelTop);
-    EXPECT_EQ(w->TextID4->text(), U("001"));
+    EXPECT_EQ(Longitude(), U("162|00|00.00"));
+
+    // The row and column boxes at 1:5,000 (1152 rows and columns).
     ChooseScale(10);
     Choose(w->ComIdB, U("J"));
     Type(w->TextID1, U("5"));
     Type(w->TextID3, U("2000"));
-    EXPECT_EQ(w->TextID3->text(), U("1152"));
+    EXPECT_EQ(w->TextID3->text(), U("2000"));
     Type(w->TextID4, U("0"));
     EXPECT_EQ(w->TextID1->text(), U("05"));
+    EXPECT_EQ(w->TextID3->text(), U("2000"));
+    EXPECT_EQ(Latitude(), U("||"));
     Click(w->LabBeiZhu);
-    EXPECT_EQ(w->TextID4->text(), U("0001"));
+    EXPECT_EQ(w->TextID4->text(), U("0"));
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("所在行的数字编码“2000”应在 1 到 1152 之间，请修改后再转换。"));
+    Type(w->TextID3, U("1152"));
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("所在列的数字编码“0”应在 1 到 1152 之间，请修改后再转换。"));
+    // Full-width digits are written half-width; nothing else changes.
+    Focus(w->TextID4);
+    w->TextID4->selectAll();
+    for (const QChar c : U("１１５２"))
+        QTest::sendKeyEvent(QTest::Click, w->TextID4, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(w->TextID4->text(), U("1152"));
+    Click(w->LabelTop);
+    EXPECT_EQ(w->TextID3->text(), U("1152"));
+    EXPECT_EQ(w->TextID4->text(), U("1152"));
+    EXPECT_NE(Latitude(), U("||"));
     // An empty box stays empty when completed.
-    Type(w->TextID4, U("7"));
+    Focus(w->TextID4);
     w->TextID4->selectAll();
     QTest::keyClick(w->TextID4, Qt::Key_Delete);
     Click(w->LabelTop);
