@@ -38,6 +38,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "bench/support.h"
 #include "coordwin/ui/formzbgrid.h"
 #include "grid/flexgrid.h"
 #include "platform/ui/cascade.h"
@@ -307,10 +308,5 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsEmpty(kChildVariable))
         return TimeFirstClicks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qy::bench::RunBenchmarks(argc, argv);
 }

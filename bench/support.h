@@ -21,6 +21,17 @@ public:
     double secondsSinceMidnight() override { return 36000.0; }
 };
 
+// Runs the benchmarks the command line names, as BENCHMARK_MAIN does.
+inline int RunBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 // The main of a benchmark program with windows: the application object lives
 // here, so that it goes before the SQL and GUI modules' own globals when the
 // program ends.
@@ -31,12 +42,7 @@ inline int RunWithApplication(int argc, char** argv)
     int appArgc = 1;
     char* appArgv[] = {argv[0], nullptr};
     QApplication app(appArgc, appArgv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
 
 } // namespace qy::bench

@@ -23,16 +23,6 @@ const QString kComparisons = QStringLiteral("≤≥≠<>=");
 bool IsOpen(QChar c) { return c == u'(' || c == u'（'; }
 bool IsClose(QChar c) { return c == u')' || c == u'）'; }
 
-QString WithoutWhiteSpace(const QString& text)
-{
-    QString r;
-    r.reserve(text.size());
-    for (QChar c : text)
-        if (!c.isSpace())
-            r += c;
-    return r;
-}
-
 // A condition read as typed text is read: its parts (normalised, without white
 // space) and the signs between them, one fewer. Not readable: an empty part, a
 // part whose brackets do not pair, a sign the statement does not take, or a

@@ -98,14 +98,19 @@ bool SameNumber(QStringView a, QStringView b)
 
 } // namespace
 
+QString WithoutWhiteSpace(const QString& text)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar c : text)
+        if (!c.isSpace())
+            r += c;
+    return r;
+}
+
 QString PrepareFormulaStatement(const QString& statement)
 {
-    QString s;
-    s.reserve(statement.size());
-    for (QChar c : statement)
-        if (!c.isSpace())
-            s += c;
-    return s.toUpper();
+    return WithoutWhiteSpace(statement).toUpper();
 }
 
 StatementKind FormulaStatementKind(const QString& statement)

@@ -32,6 +32,8 @@ namespace qy {
 
 enum class StatementKind { Uncorrected, Domain, Conditional, Array, Sum, Integral, Output, Assignment, Expression };
 
+// A text without its white space.
+QString WithoutWhiteSpace(const QString& text);
 // The statement without white space, upper-cased.
 QString PrepareFormulaStatement(const QString& statement);
 // The kind of a statement, as written or prepared.
