@@ -862,6 +862,72 @@ for A, B, C, P in [((4000, 3000), (4500, 4200), (3200, 4000), (4000, 3800)),
     show("CeLiang0100007", [("X", A[0]), ("Y", A[1]), ("Z", B[0]), ("M", B[1]), ("N", C[0]), ("A", C[1]),
                             ("B", f(al, 6)), ("C", f(be, 6))], [("XP", xp), ("YP", yp)])
 
+# Azimuths are given within [0°, 360°): one that rounds to 360 at 8 decimals is
+# north, 0 (a packed one carries its seconds first)
+def az8(x):
+    r = round(x % 360, 8)
+    return 0 if r >= 360 else r
+def dms8(x):
+    p = packed(x % 360, 8)
+    return 0 if p >= 360 else p
+# Resection with one angle read 180° off: the angles come from P found by
+# Newton's method from the typed angles as read (127°18′14.21″, 121°40′31.69″),
+# and P on the side BC (α = 180°); the pages refuse 307°18′14.21″ and α = 0°
+A, B, C = (2000, 1000), (2800, 1600), (1500, 2200)
+for al, be, start in [("127.181421", "121.403169", (2100, 1700)), ("180", "105.184615", (2150, 1900))]:
+    xp, yp = resect(A, B, C, pk(al), pk(be), start)
+    show("CeLiang0100007", [("X", A[0]), ("Y", A[1]), ("Z", B[0]), ("M", B[1]), ("N", C[0]), ("A", C[1]),
+                            ("B", al), ("C", be)], [("XP", xp), ("YP", yp)])
+# Inverse coordinates a hair west of north
+az = math.degrees(math.atan2(-1e-9, 100))
+show("CeLiang0100002", [("X", 0), ("Y", 0), ("Z", 100), ("M", "-1E-9")], [("D", 100), ("A", az8(az)), ("DMS", dms8(az))])
+# Two apparent dips symmetric about east: dip direction 90°, strike 0°
+l1 = (cos(rad(20)) * cos(rad(60)), cos(rad(20)) * sin(rad(60)), -sin(rad(20)))
+l2 = (cos(rad(20)) * cos(rad(120)), cos(rad(20)) * sin(rad(120)), -sin(rad(20)))
+dd, dip = attitude(cross(l1, l2))
+show("DiZhi0100002", [("X", 20), ("Y", 60), ("Z", 20), ("M", 120)], [("QX", az8(dd)), ("QJ", dip), ("ZX", az8(dd - 90))])
+# Three points of a plane dipping north, tilted by 1E-12 m over 100 m
+dd, dip = plane3([(0, 0, 100), (0, 100, 100.000000000001), (100, 0, 50)])
+show("DiZhi0100003", [("X", 0), ("Y", 0), ("Z", 100), ("A", 0), ("B", 100), ("C", 0), ("H", 100),
+                      ("I", "100.000000000001"), ("J", 50)], [("QX", az8(dd)), ("QJ", dip)])
+# Line of intersection trending a hair west of north
+t1, t2, d1, d2 = tan(rad(30)), tan(rad(30)), 60, 299.9999999999
+t = math.degrees(math.atan2(t2 * cos(rad(d2)) - t1 * cos(rad(d1)), t1 * sin(rad(d1)) - t2 * sin(rad(d2))))
+plunge = math.degrees(atan(t1 * cos(rad(t - d1))))
+if plunge < 0:
+    t, plunge = t + 180, -plunge
+show("DiZhi0100004", [("X", 60), ("Y", 30), ("Z", "299.9999999999"), ("M", 30)], [("TR", az8(t)), ("PL", plunge)])
+# Minimum curvature over a dogleg of 179.999°: the circular arc of length L
+# turned from u towards w, ρ(sin β·u + (1 − cos β)·n) with n the unit normal
+# towards w in their plane
+u, w = unit(90, 0), unit(90, 179.999)
+c = sum(p * q for p, q in zip(u, w))
+beta = math.atan2(math.sqrt(sum(x * x for x in cross(u, w))), c)
+n = [(wi - c * ui) / sin(beta) for ui, wi in zip(u, w)]
+d = [30 / beta * (sin(beta) * ui + (1 - cos(beta)) * ni) for ui, ni in zip(u, n)]
+show("DiZhi0400002", [("X", 30), ("Y", 90), ("Z", 0), ("M", 90), ("N", 179.999)],
+     [("B", math.degrees(beta)), ("DX", d[0]), ("DY", d[1]), ("H", d[2])])
+# Level payments of 1E20 at 1E-20 % a year: the payment P·r / [1 − (1 + r)^−N]
+# in 60-digit decimals, the interest the payments less the loan
+from decimal import Decimal, localcontext
+with localcontext() as ctx:
+    ctx.prec = 60
+    r, N = Decimal("1E-20") / 1200, 360
+    A = Decimal("1E20") * r / (1 - 1 / (1 + r) ** N)
+    q = lambda v: format(v.quantize(Decimal("1E-8")), "f").rstrip("0").rstrip(".")
+    print(f"JingJi0100002: 检验 = X=1E20; Y=1E-20; Z=30 => PAY = {q(A)}; TOTAL = {q(A * N)}; INTR = {q(A * N - Decimal('1E20'))}")
+# Apparent dip in a section 180° from the strike: none
+show("DiZhi0100001", [("X", 45), ("Y", 180)], [("BETA", deg_to_packed(math.degrees(atan(tan(rad(45)) * sin(rad(180))))))])
+# A detail point 1E-28 m short of half the circle (the 28-digit page's π R at R = 1)
+phi = pi - 1e-28
+show("CeLiang0300003", [("X", 1), ("Y", "3.1415926535897932384626433832")],
+     [("D", packed(math.degrees(phi / 2))), ("C", 2 * sin(phi / 2)), ("XT", sin(phi)), ("YT", 1 - cos(phi))])
+# Celsius a thousandth of a degree above absolute zero
+show("ZiBian0100003", [("X", -273.149)], [("F", -273.149 * 1.8 + 32), ("K", -273.149 + 273.15)])
+# Net present value with a flow at year 0, undiscounted
+show("JingJi0100006", [("X", 1000), ("Y", 10), ("U", "300, 400"), ("V", "0, 1")],
+     [("PV", 300 + 400 / 1.1), ("NPV", 300 + 400 / 1.1 - 1000), ("PI", (300 + 400 / 1.1) / 1000)])
+
 # Slope distance and zenith angle: horizontal distance, the curvature and
 # refraction term, height difference
 for S, z, i, v, k, R in [(1250.384, "87.2536", 1.52, 1.8, 0.14, 6371000), (386.25, "93.0515", 1.45, 1.6, 0.14, 6371000)]:
