@@ -2,6 +2,7 @@
 
 #include "core/brackets.h"
 #include "core/engine.h"
+#include "core/expression.h"
 #include "core/formula.h"
 #include "core/formuladomain.h"
 #include "platform/text.h"
@@ -88,6 +89,30 @@ NumberValue ValueOf(QStringView t)
     return v;
 }
 
+// A list item as the interpreter takes it: a sign, digits with at most one point,
+// at least one, then an optional exponent "E", its sign and digits.
+bool IsNumberItem(QStringView t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    int digits = 0, points = 0;
+    for (; i < t.size() && (IsDigitChar(t[i]) || t[i] == u'.'); ++i)
+        (t[i] == u'.' ? points : digits) += 1;
+    if (digits == 0 || points > 1)
+        return false;
+    if (i < t.size() && t[i] == u'E') {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (i == t.size())
+            return false;
+        while (i < t.size() && IsDigitChar(t[i]))
+            ++i;
+    }
+    return i == t.size();
+}
+
 bool SameNumber(QStringView a, QStringView b)
 {
     if (a == b)
@@ -135,6 +160,100 @@ StatementKind FormulaStatementKind(const QString& statement)
     if (s.contains(u'='))
         return StatementKind::Assignment;
     return StatementKind::Expression;
+}
+
+QString ReadTypedStatement(const QString& typed)
+{
+    if (IsUncorrectedStatement(typed) || IsDomainStatement(typed))
+        return typed;
+    const QString s = TrimFormulaSpace(typed);
+    if (s.startsWith(u'→')) {
+        for (qsizetype i = 1; i < s.size(); ++i)
+            if (const qsizetype n = TypedEqualsSignAt(s, i))
+                return u'→' + PrepareFormulaStatement(s.mid(1, i - 1)) + u'='
+                       + PrepareFormulaStatement(NormaliseExpressionText(s.mid(i + n)));
+    }
+    return PrepareFormulaStatement(NormaliseExpressionText(s));
+}
+
+StatementKind TypedStatementKind(const QString& typed)
+{
+    return FormulaStatementKind(ReadTypedStatement(typed));
+}
+
+QString ForeignCharacter(QStringView text, QStringView marks)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsExpressionCharacter(c) || marks.contains(c))
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1).toString();
+    }
+    return {};
+}
+
+UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
+{
+    UnreadablePart r;
+    QStringView statement = s; // without the name of an output
+    QStringList expressions;
+    QStringList items;
+    switch (kind) {
+    case StatementKind::Conditional: {
+        const ConditionalReading c = ReadConditionalStatement(s);
+        if (c.formed) {
+            expressions << c.condition;
+            for (const QString& branch : c.branches)
+                if (const AssignmentReading a = ReadAssignment(branch); a.formed)
+                    expressions << a.expression;
+        }
+        break;
+    }
+    case StatementKind::Array: {
+        const ArrayReading a = ReadArrayStatement(s);
+        if (a.formed)
+            items = a.items;
+        break;
+    }
+    case StatementKind::Sum: {
+        const SumReading m = ReadSumStatement(s);
+        if (m.formed)
+            expressions << m.lower << m.upper << m.term;
+        break;
+    }
+    case StatementKind::Integral: {
+        const IntegralReading g = ReadIntegralStatement(s);
+        if (g.formed)
+            expressions << g.lower << g.upper << g.integrand << g.steps;
+        break;
+    }
+    case StatementKind::Output: {
+        const OutputReading o = ReadOutputStatement(s);
+        if (o.formed) {
+            statement = QStringView(s).mid(s.size() - o.expression.size());
+            expressions << o.expression;
+        }
+        break;
+    }
+    case StatementKind::Assignment: {
+        const AssignmentReading a = ReadAssignment(s);
+        if (a.formed)
+            expressions << a.expression;
+        break;
+    }
+    case StatementKind::Expression: expressions << s; break;
+    case StatementKind::Domain:
+    case StatementKind::Uncorrected: return r;
+    }
+    r.character = ForeignCharacter(statement, u"=,→Σ∫");
+    for (const QString& e : expressions)
+        if (r.character.isEmpty())
+            r.character = ForeignCharacter(e);
+    for (const QString& item : items)
+        if (r.item.isEmpty() && !item.isEmpty() && !IsNumberItem(item))
+            r.item = item;
+    return r;
 }
 
 bool IsTargetLetter(const QString& target)

@@ -39,6 +39,37 @@ QString PrepareFormulaStatement(const QString& statement);
 // The kind of a statement, as written or prepared.
 StatementKind FormulaStatementKind(const QString& statement);
 
+// A typed statement (as SplitFormulaProgram cuts it) as the interpreter runs it
+// and the tidier rebuilds it. A domain or uncorrected statement stays as written.
+// In any other the signs a Chinese input method types are the signs
+// (NormaliseExpressionText: "＝", "×", "乘以", "（", "，" …), white space goes and
+// letters are upper-cased; only the name of an output is a word, never
+// normalised: in a statement that begins with "→" the text up to the first
+// equals sign as typed (TypedEqualsSignAt: "=", "＝", "﹦", "≈", "等于") loses its
+// white space and is upper-cased, nothing else ("→长，宽＝a" reads "→长，宽=A").
+QString ReadTypedStatement(const QString& typed);
+// The kind of a typed statement: FormulaStatementKind of ReadTypedStatement.
+StatementKind TypedStatementKind(const QString& typed);
+
+// What the interpreter cannot read in a statement of the kind, read as above (not
+// a domain or uncorrected one): the first character, outside the name of an
+// output, that is neither of the expression alphabet (IsExpressionCharacter) nor
+// a mark of a statement ("=", ",", "→", "Σ", "∫"), or that no expression holds
+// where an expression stands (the expression of an assignment or output, a
+// condition, a branch's expression, a bound, a term, an integrand, a step count, a
+// bare expression); or the first list item of an array that is no number (a
+// sign, digits with at most one point, an optional exponent; an empty item is 0).
+// Both empty when it reads; its form is judged by the readings below.
+struct UnreadablePart {
+    QString character;
+    QString item;
+    bool reads() const { return character.isEmpty() && item.isEmpty(); }
+};
+UnreadablePart FindUnreadablePart(StatementKind kind, const QString& statement);
+// The first character of an expression that is not of the expression alphabet
+// (a pair of surrogates as one), or the empty text.
+QString ForeignCharacter(QStringView expression, QStringView marks = {});
+
 struct AssignmentReading {
     bool formed = false; // it has a "="
     bool exact = false;
