@@ -85,11 +85,21 @@ QString UnreadableCharacterMessage(const QString& statement, const QString& char
            + QStringLiteral("”不能计算！请按格式修改后再计算。");
 }
 
-QString UnreadableItemMessage(const QString& statement, const QString& item)
+namespace {
+
+QString UnreadableMessage(const QString& statement, const UnreadablePart& part)
 {
-    return QStringLiteral("公式语句“") + statement + QStringLiteral("”中的“") + item
-           + QStringLiteral("”不是数，不能计算！数组的元素须是数。");
+    if (!part.character.isEmpty())
+        return UnreadableCharacterMessage(statement, part.character);
+    if (part.emptyExpression)
+        return QStringLiteral("公式语句“") + statement + QStringLiteral("”中缺少算式，不能计算！请按格式修改后再计算。");
+    if (part.item.isEmpty())
+        return QStringLiteral("公式语句“") + statement + QStringLiteral("”中有空的数组元素，不能计算！请按格式修改后再计算。");
+    return QStringLiteral("公式语句“") + statement + QStringLiteral("”中的数组元素“") + part.item
+           + QStringLiteral("”不是数，不能计算！请按格式修改后再计算。");
 }
+
+} // namespace
 
 bool IsUncorrectedStatement(const QString& statement)
 {
@@ -122,6 +132,10 @@ QString RunOutputStatement(const QString& statement)
     if (!s.startsWith(u'→'))
         return kOutputError;
     const OutputReading r = ReadOutputStatement(s);
+    if (!r.formed) {
+        LogCalcError(kOutputError); // no "=", or a name whose brackets do not pair
+        return kOutputError;
+    }
     const QString& name = r.name;
     const QString& expression = r.expression;
     const CalcValue value = EvaluateToNumber(expression);
@@ -354,8 +368,7 @@ QString RunFormulaProgram(const QString& program)
                 break; // an input check that cannot be made: nothing after it may run
         } else if (!unreadable.reads()) {
             // Run in part, it would compute another value without a word.
-            LogCalcError(unreadable.item.isEmpty() ? UnreadableCharacterMessage(written, unreadable.character)
-                                                   : UnreadableItemMessage(written, unreadable.item));
+            LogCalcError(UnreadableMessage(written, unreadable));
         } else if (kind == StatementKind::Domain) {
             if (!RunDomainStatement(statement))
                 break; // refused, malformed or after an error: nothing after it can mean anything

@@ -32,8 +32,10 @@
 // it keeps as typed) or an integral format sample of an older program is never
 // run: it logs a message that names it as it stands and changes nothing. So is a
 // statement that holds a character the language does not read ("°", "米", "X>0"
-// outside "须", "=" inside an expression) or a list item that is no number
-// (FindUnreadablePart): run in part, it would compute another value in silence.
+// outside "须", "=" inside an expression), an expression left empty ("A=") or a
+// list item that is no number (FindUnreadablePart): run in part, it would compute
+// another value in silence. An output that begins with "→" but has no "=", or a
+// name whose brackets do not pair, logs "计算常规输出算式时---出错了！" too.
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -79,9 +81,8 @@ bool RunIntegralAssignment(const QString& statement);
 // there is none and F instead of O (which names no variable).
 QChar FormulaTargetLetter(const QString& textInFront);
 // The message that a run logs for a statement that holds a character it cannot
-// read, or a list item that is no number, named with the statement as written.
+// read, naming the statement as written.
 QString UnreadableCharacterMessage(const QString& statement, const QString& character);
-QString UnreadableItemMessage(const QString& statement, const QString& item);
 // True for a statement that is marked as still to be corrected ("请修改") or is
 // an integral format sample that older programs may hold.
 bool IsUncorrectedStatement(const QString& statement);

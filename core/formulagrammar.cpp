@@ -225,7 +225,9 @@ UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
     case StatementKind::Integral: {
         const IntegralReading g = ReadIntegralStatement(s);
         if (g.formed)
-            expressions << g.lower << g.upper << g.integrand << g.steps;
+            expressions << g.lower << g.upper << g.integrand;
+        if (g.formed && g.hasSteps)
+            expressions << g.steps;
         break;
     }
     case StatementKind::Output: {
@@ -242,17 +244,24 @@ UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
             expressions << a.expression;
         break;
     }
-    case StatementKind::Expression: expressions << s; break;
+    case StatementKind::Expression:
+        if (!s.isEmpty()) // the empty statement outputs 0
+            expressions << s;
+        break;
     case StatementKind::Domain:
     case StatementKind::Uncorrected: return r;
     }
     r.character = ForeignCharacter(statement, u"=,→Σ∫");
-    for (const QString& e : expressions)
+    for (const QString& e : expressions) {
         if (r.character.isEmpty())
             r.character = ForeignCharacter(e);
+        r.emptyExpression = r.emptyExpression || e.isEmpty();
+    }
     for (const QString& item : items)
-        if (r.item.isEmpty() && !item.isEmpty() && !IsNumberItem(item))
+        if (!r.badItem && !IsNumberItem(item)) {
+            r.badItem = true;
             r.item = item;
+        }
     return r;
 }
 
@@ -280,7 +289,11 @@ OutputReading ReadOutputStatement(const QString& s)
     const int p = PositionOf(s, u'=');
     r.name = p > 2 ? s.mid(1, p - 2) : QString();
     r.expression = p > 0 ? s.mid(p) : s;
-    r.formed = s.startsWith(u'→') && p > 0;
+    int depth = 0; // the brackets of the name pair, so that a ";" after it ends the statement
+    for (QChar c : r.name)
+        if ((depth += (c == u'(' || c == u'（') ? 1 : (c == u')' || c == u'）') ? -1 : 0) < 0)
+            break;
+    r.formed = s.startsWith(u'→') && p > 0 && depth == 0;
     return r;
 }
 

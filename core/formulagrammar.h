@@ -19,7 +19,8 @@
 // lost by rebuilding the statement from its parts:
 //
 //   assignment   T=e                   T one letter variable (A to Z, not O)
-//   output       →name=e               name any text without "="
+//   output       →name=e               name any text without "=" whose brackets
+//                                      ("(" "（" and ")" "）") pair
 //   array        T=(i,i,…) or T=i,i,…  T one of U V W, a final "," optional
 //   sum          T=Σ(m)(n)(f)
 //   integral     T=∫(A)(B)(f) or T=∫(A)(B)(f)(N)
@@ -52,18 +53,23 @@ QString ReadTypedStatement(const QString& typed);
 StatementKind TypedStatementKind(const QString& typed);
 
 // What the interpreter cannot read in a statement of the kind, read as above (not
-// a domain or uncorrected one): the first character, outside the name of an
-// output, that is neither of the expression alphabet (IsExpressionCharacter) nor
-// a mark of a statement ("=", ",", "→", "Σ", "∫"), or that no expression holds
-// where an expression stands (the expression of an assignment or output, a
-// condition, a branch's expression, a bound, a term, an integrand, a step count, a
-// bare expression); or the first list item of an array that is no number (a
-// sign, digits with at most one point, an optional exponent; an empty item is 0).
-// Both empty when it reads; its form is judged by the readings below.
+// a domain or uncorrected one), so that it never computes a part of it:
+//   - the first character, outside the name of an output, that is neither of the
+//     expression alphabet (IsExpressionCharacter) nor a mark of a statement ("=",
+//     ",", "→", "Σ", "∫"), or that no expression holds where an expression stands
+//     (the expression of an assignment or output, a condition, a branch's
+//     expression, a bound, a term, an integrand, a step count);
+//   - an expression left empty there ("A=", "IF()(F=1)"; an empty branch of a
+//     conditional does nothing, and an empty statement outputs 0);
+//   - the first item of an array that is no number (a sign, digits with at most
+//     one point, an optional exponent "E"), an empty one included.
+// Its form is judged by the readings below.
 struct UnreadablePart {
     QString character;
-    QString item;
-    bool reads() const { return character.isEmpty() && item.isEmpty(); }
+    bool emptyExpression = false;
+    bool badItem = false;
+    QString item; // the bad item, as read
+    bool reads() const { return character.isEmpty() && !emptyExpression && !badItem; }
 };
 UnreadablePart FindUnreadablePart(StatementKind kind, const QString& statement);
 // The first character of an expression that is not of the expression alphabet
@@ -79,7 +85,7 @@ struct AssignmentReading {
 AssignmentReading ReadAssignment(const QString& statement);
 
 struct OutputReading {
-    bool formed = false; // it begins with "→" and has a "="
+    bool formed = false; // it begins with "→" and has a "=", and the brackets of its name pair
     QString name;        // between "→" and "=", may be empty
     QString expression;
 };

@@ -38,17 +38,6 @@ QString CanonicalAssignment(const AssignmentReading& a)
     return a.target + QStringLiteral(" = ") + e[0];
 }
 
-// True when the brackets of an output's name pair, so that no ";" of a later
-// statement ends up inside them once the name is stored.
-bool NameBracketsPair(const QString& name)
-{
-    int depth = 0;
-    for (QChar c : name)
-        if ((depth += (c == u'(' || c == u'（') ? 1 : (c == u')' || c == u'）') ? -1 : 0) < 0)
-            return false;
-    return depth == 0;
-}
-
 // The canonical form of a statement of the kind, or the empty text.
 QString CanonicalStatement(StatementKind kind, const QString& typed)
 {
@@ -83,7 +72,7 @@ QString TidyResultStatement(const QString& statement)
 {
     const OutputReading o = ReadOutputStatement(ReadTypedStatement(statement));
     QStringList e;
-    if (!o.formed || !TidyParts({o.expression}, e) || !NameBracketsPair(o.name))
+    if (!o.formed || !TidyParts({o.expression}, e))
         return {};
     return QStringLiteral("→") + o.name + QStringLiteral(" = ") + e[0];
 }

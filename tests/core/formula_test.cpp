@@ -174,10 +174,6 @@ TEST_F(FormulaProgram, Arrays)
     EXPECT_EQ(ArrayWCount, 2);
     EXPECT_EQ(ArrayWText, u"1,2,"_s);
 
-    Run(u"U=(1,,3)"_s);
-    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"1"_s, u"0"_s, u"3"_s}));
-    Run(u"U=(,1)"_s);
-    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"0"_s, u"1"_s}));
     Run(u"U=(1,3,5,)"_s); // the tidied form: three items
     EXPECT_EQ(ArrayUCount, 3);
     Run(u"V=7,8"_s);      // without brackets: all the text after "="
@@ -193,6 +189,27 @@ TEST_F(FormulaProgram, Arrays)
         EXPECT_EQ(CalcFirstError, kArrayError);
         EXPECT_EQ(ArrayUText, u"9,9,"_s);
     }
+    // Items are numbers: an empty item, or one that is an expression, is never
+    // taken as 0 or as the number it begins with.
+    struct Refused { QString statement, message; };
+    const Refused refused[] = {
+        {u"U=(1,,3)"_s, u"公式语句“U=(1,,3)”中有空的数组元素，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(,1)"_s, u"公式语句“U=(,1)”中有空的数组元素，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(2*3,4)"_s, u"公式语句“U=(2*3,4)”中的数组元素“2*3”不是数，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(x,4)"_s, u"公式语句“U=(x,4)”中的数组元素“X”不是数，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(1e2.5,4)"_s, u"公式语句“U=(1e2.5,4)”中的数组元素“1E2.5”不是数，不能计算！请按格式修改后再计算。"_s},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.statement.toStdString());
+        Run(u"U=(9,9)"_s);
+        Run(r.statement);
+        EXPECT_EQ(CalcErrorCount, 1);
+        EXPECT_EQ(CalcFirstError, r.message);
+        EXPECT_EQ(ArrayUText, u"9,9,"_s);
+    }
+    Run(u"U=(-1.5,+2,1E2,.5,3.)"_s);
+    EXPECT_EQ(CalcErrorCount, 0);
+    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"-1.5"_s, u"2"_s, u"100"_s, u"0.5"_s, u"3"_s}));
 }
 
 TEST_F(FormulaProgram, SumsOverArrays)
