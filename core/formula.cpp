@@ -91,6 +91,9 @@ QString UnreadableMessage(const QString& statement, const UnreadablePart& part)
 {
     if (!part.character.isEmpty())
         return UnreadableCharacterMessage(statement, part.character);
+    if (part.passedOver)
+        return QStringLiteral("公式语句“") + statement
+               + QStringLiteral("”中有格式之外的部分，不能计算！请按格式修改后再计算。");
     if (part.emptyExpression)
         return QStringLiteral("公式语句“") + statement + QStringLiteral("”中缺少算式，不能计算！请按格式修改后再计算。");
     if (part.item.isEmpty())

@@ -135,7 +135,16 @@ QString WithoutWhiteSpace(const QString& text)
 
 QString PrepareFormulaStatement(const QString& statement)
 {
-    return WithoutWhiteSpace(statement).toUpper();
+    // Only the letters of the language: an "ı" or "ſ" that a full upper-casing
+    // would make "I" or "S" stays what it is, a character no expression holds.
+    QString r = WithoutWhiteSpace(statement);
+    for (QChar& c : r) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+        else if (c == u'σ' || c == u'π' || c == u'ε')
+            c = c.toUpper();
+    }
+    return r;
 }
 
 StatementKind FormulaStatementKind(const QString& statement)
@@ -202,6 +211,7 @@ UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
     switch (kind) {
     case StatementKind::Conditional: {
         const ConditionalReading c = ReadConditionalStatement(s);
+        r.passedOver = c.formed && !c.whole;
         if (c.formed) {
             expressions << c.condition;
             for (const QString& branch : c.branches)
@@ -212,18 +222,21 @@ UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
     }
     case StatementKind::Array: {
         const ArrayReading a = ReadArrayStatement(s);
+        r.passedOver = a.formed && !a.whole;
         if (a.formed)
             items = a.items;
         break;
     }
     case StatementKind::Sum: {
         const SumReading m = ReadSumStatement(s);
+        r.passedOver = m.formed && !m.whole;
         if (m.formed)
             expressions << m.lower << m.upper << m.term;
         break;
     }
     case StatementKind::Integral: {
         const IntegralReading g = ReadIntegralStatement(s);
+        r.passedOver = g.formed && !g.whole;
         if (g.formed)
             expressions << g.lower << g.upper << g.integrand;
         if (g.formed && g.hasSteps)
@@ -232,10 +245,14 @@ UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
     }
     case StatementKind::Output: {
         const OutputReading o = ReadOutputStatement(s);
-        if (o.formed) {
-            statement = QStringView(s).mid(s.size() - o.expression.size());
-            expressions << o.expression;
+        if (!s.startsWith(u'→')) { // "→" begins an output and stands nowhere else
+            r.character = QStringLiteral("→");
+            return r;
         }
+        if (s.contains(u'=')) // the name is a word
+            statement = QStringView(s).mid(s.indexOf(u'=') + 1);
+        if (o.formed)
+            expressions << o.expression;
         break;
     }
     case StatementKind::Assignment: {
@@ -319,8 +336,9 @@ ArrayReading ReadArrayStatement(const QString& s)
     const QChar first = s.at(0);
     r.target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
     const QString written = s.left(equals - 1);
-    r.exact = written.size() == 1 && written.at(0) == first && first == r.target
-              && (open == 0 || (open == equals + 1 && close == s.size()));
+    r.whole = open == 0 || (open == equals + 1 && (close == s.size() || close == 0));
+    r.exact = written.size() == 1 && written.at(0) == first && first == r.target && r.whole
+              && (open == 0 || close != 0);
     if (!list.endsWith(u','))
         list += u',';
     r.list = list;
@@ -345,8 +363,8 @@ SumReading ReadSumStatement(const QString& s)
     r.lower = BracketGroupText(s, 1);
     r.upper = BracketGroupText(s, 2);
     r.term = BracketGroupText(s, 3);
-    r.exact = IsTargetLetter(r.target) && sigma == equals + 1 && g.open1 == sigma + 1 && g.open2 == g.close1 + 1
-              && g.open3 == g.close2 + 1;
+    r.whole = sigma == equals + 1 && g.open1 == sigma + 1 && g.open2 == g.close1 + 1 && g.open3 == g.close2 + 1;
+    r.exact = IsTargetLetter(r.target) && r.whole;
     return r;
 }
 
@@ -371,7 +389,8 @@ IntegralReading ReadIntegralStatement(const QString& s)
     const bool groupsOnly = g.open1 == 2 && g.open2 == g.close1 + 1 && g.open3 == g.close2 + 1
                             && (r.hasSteps ? g.open4 == g.close3 + 1 && g.close4 == r.text.size()
                                            : g.close3 == r.text.size());
-    r.exact = IsTargetLetter(r.target) && s.at(sign - 2) == u'=' && end == s.size() && groupsOnly;
+    r.whole = s.at(sign - 2) == u'=' && end == s.size() && groupsOnly;
+    r.exact = IsTargetLetter(r.target) && r.whole;
     return r;
 }
 
@@ -399,7 +418,8 @@ ConditionalReading ReadConditionalStatement(const QString& s)
         contiguous = contiguous && g.open4 == g.close3 + 1;
         last = g.close4;
     }
-    r.exact = contiguous && last == s.size();
+    r.whole = contiguous && last == s.size();
+    r.exact = r.whole;
     for (const QString& branch : r.branches)
         r.exact = r.exact && (branch.isEmpty() || ReadAssignment(branch).exact);
     return r;

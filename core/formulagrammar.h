@@ -4,7 +4,8 @@
 // tidier (core/formulatidy.h) rebuilds, so that a stored statement computes what
 // its typed text computes.
 //
-// A statement is read in its prepared form: white space removed, letters
+// A statement is read in its prepared form (ReadTypedStatement below): white
+// space removed, the signs a Chinese input method types mapped, letters
 // upper-cased ("σ" is then "Σ", "π" "Π"). A statement that holds "请修改" (or an
 // integral format sample of an older program) is uncorrected, one that holds "须"
 // a domain statement (core/formuladomain.h); both are judged on the text as
@@ -13,10 +14,12 @@
 // assignment, else a bare expression.
 //
 // Each reading gives the parts as the interpreter takes them and whether the
-// interpreter runs the statement at all (`formed`). `exact` says that the
-// statement is nothing but those parts in the written form below, so that text
-// the interpreter passes over, or a target it reads as another letter, is never
-// lost by rebuilding the statement from its parts:
+// interpreter takes the statement for one of its kind at all (`formed`); `whole`
+// says that it passes over nothing around the parts (the interpreter refuses a
+// statement it would run in part, FindUnreadablePart). `exact` says that the
+// statement is nothing but those parts in the written form below, so that a
+// target read as another letter, or a bracket left open, is never lost by
+// rebuilding the statement from its parts:
 //
 //   assignment   T=e                   T one letter variable (A to Z, not O)
 //   output       →name=e               name any text without "=" whose brackets
@@ -35,7 +38,8 @@ enum class StatementKind { Uncorrected, Domain, Conditional, Array, Sum, Integra
 
 // A text without its white space.
 QString WithoutWhiteSpace(const QString& text);
-// The statement without white space, upper-cased.
+// The statement without white space, its letters a to z and σ π ε upper-cased
+// (any other character as it stands).
 QString PrepareFormulaStatement(const QString& statement);
 // The kind of a statement, as written or prepared.
 StatementKind FormulaStatementKind(const QString& statement);
@@ -62,14 +66,17 @@ StatementKind TypedStatementKind(const QString& typed);
 //   - an expression left empty there ("A=", "IF()(F=1)"; an empty branch of a
 //     conditional does nothing, and an empty statement outputs 0);
 //   - the first item of an array that is no number (a sign, digits with at most
-//     one point, an optional exponent "E"), an empty one included.
-// Its form is judged by the readings below.
+//     one point, an optional exponent "E"), an empty one included;
+//   - text that an array, a sum, an integral or a conditional would pass over
+//     (`whole` below: "U=(1,2)+3", "F=∫(0)(1)(X)+1", "IF(A)(F=1)X(F=2)").
+// Its target and the rest of its form are judged by the readings below.
 struct UnreadablePart {
     QString character;
     bool emptyExpression = false;
     bool badItem = false;
     QString item; // the bad item, as read
-    bool reads() const { return character.isEmpty() && !emptyExpression && !badItem; }
+    bool passedOver = false;
+    bool reads() const { return character.isEmpty() && !emptyExpression && !badItem && !passedOver; }
 };
 UnreadablePart FindUnreadablePart(StatementKind kind, const QString& statement);
 // The first character of an expression that is not of the expression alphabet
@@ -94,6 +101,7 @@ OutputReading ReadOutputStatement(const QString& statement);
 struct ArrayReading {
     bool formed = false; // first "," at position 4 or later, first "=" at 2 or later, a list
     bool exact = false;
+    bool whole = false; // formed, and nothing passed over around its parts
     QChar target;        // U, V or W (any other target is W)
     QString list;        // as the interpreter takes it, a final "," added
     QStringList items;   // the pieces in front of each ","
@@ -103,6 +111,7 @@ ArrayReading ReadArrayStatement(const QString& statement);
 struct SumReading {
     bool formed = false;
     bool exact = false;
+    bool whole = false; // formed, and nothing passed over around its parts
     QString target;
     QString lower, upper, term;
 };
@@ -111,6 +120,7 @@ SumReading ReadSumStatement(const QString& statement);
 struct IntegralReading {
     bool formed = false;
     bool exact = false;
+    bool whole = false; // formed, and nothing passed over around its parts
     QString target;
     QString text; // "∫(A)(B)(f)(N)" as the integral takes it
     QString lower, upper, integrand, steps;
@@ -121,6 +131,7 @@ IntegralReading ReadIntegralStatement(const QString& statement);
 struct ConditionalReading {
     bool formed = false;
     bool exact = false;
+    bool whole = false; // formed, and nothing passed over around its parts
     QString condition;
     QStringList branches; // above, equal to and below 0; those written (one to three)
 };
