@@ -244,11 +244,11 @@ UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
         break;
     }
     case StatementKind::Output: {
-        const OutputReading o = ReadOutputStatement(s);
         if (!s.startsWith(u'→')) { // "→" begins an output and stands nowhere else
             r.character = QStringLiteral("→");
             return r;
         }
+        const OutputReading o = ReadOutputStatement(s);
         if (s.contains(u'=')) // the name is a word
             statement = QStringView(s).mid(s.indexOf(u'=') + 1);
         if (o.formed)

@@ -48,7 +48,7 @@ StatementKind FormulaStatementKind(const QString& statement);
 // and the tidier rebuilds it. A domain or uncorrected statement stays as written.
 // In any other the signs a Chinese input method types are the signs
 // (NormaliseExpressionText: "＝", "×", "乘以", "（", "，" …), white space goes and
-// letters are upper-cased; only the name of an output is a word, never
+// letters are upper-cased (PrepareFormulaStatement); only the name of an output is a word, never
 // normalised: in a statement that begins with "→" the text up to the first
 // equals sign as typed (TypedEqualsSignAt: "=", "＝", "﹦", "≈", "等于") loses its
 // white space and is upper-cased, nothing else ("→长，宽＝a" reads "→长，宽=A").
@@ -62,7 +62,8 @@ StatementKind TypedStatementKind(const QString& typed);
 //     expression alphabet (IsExpressionCharacter) nor a mark of a statement ("=",
 //     ",", "→", "Σ", "∫"), or that no expression holds where an expression stands
 //     (the expression of an assignment or output, a condition, a branch's
-//     expression, a bound, a term, an integrand, a step count);
+//     expression, a bound, a term, an integrand, a step count), and a "→" that
+//     does not begin an output;
 //   - an expression left empty there ("A=", "IF()(F=1)"; an empty branch of a
 //     conditional does nothing, and an empty statement outputs 0);
 //   - the first item of an array that is no number (a sign, digits with at most
@@ -79,9 +80,9 @@ struct UnreadablePart {
     bool reads() const { return character.isEmpty() && !emptyExpression && !badItem && !passedOver; }
 };
 UnreadablePart FindUnreadablePart(StatementKind kind, const QString& statement);
-// The first character of an expression that is not of the expression alphabet
-// (a pair of surrogates as one), or the empty text.
-QString ForeignCharacter(QStringView expression, QStringView marks = {});
+// The first character of a text that is neither of the expression alphabet nor
+// one of `marks` (a pair of surrogates as one), or the empty text.
+QString ForeignCharacter(QStringView text, QStringView marks = {});
 
 struct AssignmentReading {
     bool formed = false; // it has a "="
