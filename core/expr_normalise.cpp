@@ -4,6 +4,7 @@
 // replacement sees what the earlier ones produced ("大于等于" -> ">=" -> "≥"), so
 // the order of the table is part of the behaviour.
 #include <QList>
+#include <array>
 #include <bitset>
 #include <QPair>
 
@@ -14,6 +15,9 @@ namespace qy {
 namespace {
 
 using Pair = QPair<QString, QString>;
+
+// What a Chinese input method types for "=".
+constexpr std::array<const char16_t*, 4> kEqualsSigns{u"\uFE66", u"\uFF1D", u"\u2248", u"等于"};
 
 QList<Pair> BuildTable()
 {
@@ -31,7 +35,8 @@ QList<Pair> BuildTable()
     group({u"\uFF3C", u"\uFE68"}, u"\\");
     group({u"\u3001"}, u".");
     group({u"求余", u"余"}, u"\\");
-    group({u"\uFE66", u"\uFF1D", u"\u2248", u"等于"}, u"=");
+    for (const char16_t* sign : kEqualsSigns)
+        t.append({QString::fromUtf16(sign), QStringLiteral("=")});
     group({u"\uFF1C", u"\u3008", u"\uFE64", u"小于"}, u"<");
     group({u"\uFF1E", u"\u3009", u"\uFE65", u"大于"}, u">");
     group({u"\u2267", u"=>", u">="}, u"\u2265");
@@ -90,6 +95,20 @@ bool MayNeedReplacing(const QString& text)
 }
 
 } // namespace
+
+qsizetype TypedEqualsSignAt(const QString& text, qsizetype i)
+{
+    if (i < 0 || i >= text.size())
+        return 0;
+    if (text[i] == u'=')
+        return 1;
+    for (const char16_t* sign : kEqualsSigns) {
+        const QStringView s(sign);
+        if (QStringView(text).mid(i).startsWith(s))
+            return s.size();
+    }
+    return 0;
+}
 
 QString NormaliseExpressionText(const QString& text)
 {

@@ -198,6 +198,13 @@ QString CollapseOperators(const QString& text)
     return s;
 }
 
+bool IsExpressionCharacter(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOperator(c) || c == u'!' || c == u'%'
+           || c == kPerMille || c == u'(' || c == u')' || IsConstant(c) || c == kSmallPi || c == kSmallE;
+}
+
 QString FilterExpressionText(const QString& text)
 {
     QString s = TrimBlanks(text);
@@ -208,13 +215,9 @@ QString FilterExpressionText(const QString& text)
     // Keep the alphabet only.
     {
         TextBuilder kept(s.size());
-        for (QChar ch : s) {
-            const char16_t c = ch.unicode();
-            if (IsDigit(c) || IsAsciiLetter(c) || c == u'.' || IsBinaryOperator(c) || c == u'!' || c == u'%'
-                || c == kPerMille || c == u'(' || c == u')' || IsConstant(c) || c == kSmallPi
-                || c == kSmallE)
+        for (QChar ch : s)
+            if (IsExpressionCharacter(ch))
                 kept.append(ch);
-        }
         s = kept.toString();
     }
     if (s.isEmpty())

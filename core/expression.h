@@ -15,6 +15,16 @@ namespace qy {
 // Full-width signs, look-alikes, Chinese operator words and numerals mapped to the
 // expression alphabet; blanks removed. Checks nothing, never fails.
 QString NormaliseExpressionText(const QString& text);
+// The length of the equals sign that a typed text writes at the 0-based position
+// `i`: 1 for "=" and for the forms NormaliseExpressionText reads as "=" ("＝", "﹦",
+// "≈"), 2 for "等于"; 0 for none.
+qsizetype TypedEqualsSignAt(const QString& text, qsizetype i);
+
+// True for a character of the expression alphabet, the characters a tidied
+// expression keeps: the digits, ".", the letters A to Z and a to z, the operators
+// + - * / \ ^, the postfix operators ! % ‰, round brackets and the constants Π Ε
+// (also written π ε).
+bool IsExpressionCharacter(QChar c);
 
 // Canonical form of an expression; "请修改" in front when a fault was logged.
 // Clears the error log first (ResetCalcState).

@@ -79,6 +79,31 @@ QChar FormulaTargetLetter(const QString& textInFront)
     return HasLetterVariable(letter) ? letter : QChar(u'F');
 }
 
+QString UnreadableCharacterMessage(const QString& statement, const QString& character)
+{
+    return QStringLiteral("公式语句“") + statement + QStringLiteral("”中的“") + character
+           + QStringLiteral("”不能计算！请按格式修改后再计算。");
+}
+
+namespace {
+
+QString UnreadableMessage(const QString& statement, const UnreadablePart& part)
+{
+    if (!part.character.isEmpty())
+        return UnreadableCharacterMessage(statement, part.character);
+    if (part.passedOver)
+        return QStringLiteral("公式语句“") + statement
+               + QStringLiteral("”中有格式之外的部分，不能计算！请按格式修改后再计算。");
+    if (part.emptyExpression)
+        return QStringLiteral("公式语句“") + statement + QStringLiteral("”中缺少算式，不能计算！请按格式修改后再计算。");
+    if (part.item.isEmpty())
+        return QStringLiteral("公式语句“") + statement + QStringLiteral("”中有空的数组元素，不能计算！请按格式修改后再计算。");
+    return QStringLiteral("公式语句“") + statement + QStringLiteral("”中的数组元素“") + part.item
+           + QStringLiteral("”不是数，不能计算！请按格式修改后再计算。");
+}
+
+} // namespace
+
 bool IsUncorrectedStatement(const QString& statement)
 {
     return statement.contains(QStringLiteral("请修改"))
@@ -110,6 +135,10 @@ QString RunOutputStatement(const QString& statement)
     if (!s.startsWith(u'→'))
         return kOutputError;
     const OutputReading r = ReadOutputStatement(s);
+    if (!r.formed) {
+        LogCalcError(kOutputError); // no "=", or a name whose brackets do not pair
+        return kOutputError;
+    }
     const QString& name = r.name;
     const QString& expression = r.expression;
     const CalcValue value = EvaluateToNumber(expression);
@@ -317,7 +346,8 @@ QStringList SplitFormulaProgram(const QString& program)
 QString RunFormulaProgram(const QString& program)
 {
     // Split first: a domain statement keeps its words as written; every other
-    // statement is read prepared (core/formulagrammar.h).
+    // statement is read as typed text is read (ReadTypedStatement), and runs only
+    // when the interpreter reads all of it (FindUnreadablePart).
     QStringList statements = SplitFormulaProgram(program);
     if (statements.last().isEmpty())
         statements.removeLast(); // the piece after the final ";"
@@ -330,15 +360,18 @@ QString RunFormulaProgram(const QString& program)
     for (const QString& written : statements) {
         QString output;
         bool outputs = false, packed = false;
-        const StatementKind kind = FormulaStatementKind(written);
-        const bool domain = IsDomainStatement(written);
-        const QString statement = domain ? written : PrepareFormulaStatement(written);
+        const QString statement = ReadTypedStatement(written);
+        const StatementKind kind = FormulaStatementKind(statement);
+        const UnreadablePart unreadable = FindUnreadablePart(kind, statement);
+        // Named as it stands in the program, so that the author finds it.
         if (kind == StatementKind::Uncorrected) {
-            // Named as it stands in the program, so that the author finds it.
             LogCalcError(QStringLiteral("公式语句“") + written
                          + QStringLiteral("”尚待修改，不能计算！请按格式修改后再计算。"));
-            if (domain)
+            if (IsDomainStatement(written))
                 break; // an input check that cannot be made: nothing after it may run
+        } else if (!unreadable.reads()) {
+            // Run in part, it would compute another value without a word.
+            LogCalcError(UnreadableMessage(written, unreadable));
         } else if (kind == StatementKind::Domain) {
             if (!RunDomainStatement(statement))
                 break; // refused, malformed or after an error: nothing after it can mean anything

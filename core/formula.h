@@ -6,9 +6,11 @@
 // words as written, as does any statement holding a "须"; any other is of one kind
 // decided by the first mark it holds, in this order: "IF" conditional, "," array,
 // "Σ" cumulative sum, "∫" integral, "→" output, "=" assignment, else a bare
-// expression whose value is output. White space is ignored and letters are
-// upper-cased before such a statement runs. The grammar of each kind is written
-// once, in core/formulagrammar.h, for this interpreter and the program tidier.
+// expression whose value is output. Such a statement is read as typed text is
+// read: white space is ignored, letters are upper-cased, and the signs a Chinese
+// input method types ("＝", "×", "乘以", "（", "，" …) are the signs, except in the
+// name of an output, which is a word. The grammar of each kind is written once, in
+// core/formulagrammar.h, for this interpreter and the program tidier.
 //
 //   须(C<90)(δ)(0 ≤ δ < 90°)  refuses the run in the page's words unless C < 90
 //   IF(c)(s1)(s2)(s3)   runs s1, s2 or s3 for c above, equal to or below 0
@@ -28,7 +30,12 @@
 //
 // A statement that holds "请修改" (the program tidier's mark in front of a statement
 // it keeps as typed) or an integral format sample of an older program is never
-// run: it logs a message that names it as it stands and changes nothing.
+// run: it logs a message that names it as it stands and changes nothing. So is a
+// statement that holds a character the language does not read ("°", "米", "X>0"
+// outside "须", "=" inside an expression), an expression left empty ("A=") or a
+// list item that is no number (FindUnreadablePart): run in part, it would compute
+// another value in silence. An output that begins with "→" but has no "=", or a
+// name whose brackets do not pair, logs "计算常规输出算式时---出错了！" too.
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -73,6 +80,9 @@ bool RunIntegralAssignment(const QString& statement);
 // "=": the first letter of the letter run at the first position, upper-cased; F when
 // there is none and F instead of O (which names no variable).
 QChar FormulaTargetLetter(const QString& textInFront);
+// The message that a run logs for a statement that holds a character it cannot
+// read, naming the statement as written.
+QString UnreadableCharacterMessage(const QString& statement, const QString& character);
 // True for a statement that is marked as still to be corrected ("请修改") or is
 // an integral format sample that older programs may hold.
 bool IsUncorrectedStatement(const QString& statement);

@@ -31,6 +31,7 @@ struct Condition {
     bool readable = false;
     QStringList parts;
     QStringList signs;
+    QString foreign; // the first character of a part that no expression holds
 };
 
 Condition ReadCondition(const QString& written)
@@ -54,6 +55,8 @@ Condition ReadCondition(const QString& written)
     for (const QString& p : out.parts) {
         if (p.isEmpty())
             return out;
+        if (out.foreign.isEmpty())
+            out.foreign = ForeignCharacter(p);
         int depth = 0; // brackets pair within each part
         for (QChar ch : p)
             if ((depth += ch == u'(' ? 1 : ch == u')' ? -1 : 0) < 0)
@@ -172,7 +175,7 @@ QString TidyDomainStatement(const QString& statement)
     if (!d.valid)
         return marked;
     const Condition c = ReadCondition(d.condition);
-    if (!c.readable)
+    if (!c.readable || !c.foreign.isEmpty())
         return marked;
     QString condition;
     for (qsizetype i = 0; i < c.parts.size(); ++i) {
@@ -203,6 +206,10 @@ bool RunDomainStatement(const QString& statement)
     const Condition c = ReadCondition(d.condition);
     if (!c.readable) {
         LogCalcError(kConditionError);
+        return false;
+    }
+    if (!c.foreign.isEmpty()) {
+        LogCalcError(UnreadableCharacterMessage(statement, c.foreign));
         return false;
     }
     if (ConditionHolds(c))

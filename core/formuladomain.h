@@ -11,10 +11,11 @@
 // one of < > ≤ ≥ = ≠ ("<=" and ">=" read as ≤ and ≥, "<>" as ≠), or a chain of
 // comparisons that all point one way (< and ≤, or > and ≥: "0 < C ≤ 90"), which
 // holds when each of its comparisons holds. It is read as typed text is read
-// (full-width signs, 小于 and 大于 are the signs). When it does not hold, the
-// statement logs "输入的“<input>”超出本页范围：<range>。请修改输入数据。" in the
-// page's words and the program stops there, so the atlas's result box says which
-// input the page refuses. A condition that cannot be evaluated never holds. The
+// (full-width signs, 小于 and 大于 are the signs); one that holds a character no
+// expression holds ("90°") is named in a message and stops the run. When it does
+// not hold, the statement logs "输入的“<input>”超出本页范围：<range>。请修改输入数据。"
+// in the page's words and the program stops there, so the atlas's result box says
+// which input the page refuses. A condition that cannot be evaluated never holds. The
 // input and range are words: kept exactly as written (blanks, letter case and
 // full-width signs included), never normalised; their brackets must pair, and a
 // ";" or "；" inside them belongs to the statement.

@@ -2,6 +2,7 @@
 
 #include "core/brackets.h"
 #include "core/engine.h"
+#include "core/expression.h"
 #include "core/formula.h"
 #include "core/formuladomain.h"
 #include "platform/text.h"
@@ -88,6 +89,30 @@ NumberValue ValueOf(QStringView t)
     return v;
 }
 
+// A list item as the interpreter takes it: a sign, digits with at most one point,
+// at least one, then an optional exponent "E", its sign and digits.
+bool IsNumberItem(QStringView t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    int digits = 0, points = 0;
+    for (; i < t.size() && (IsDigitChar(t[i]) || t[i] == u'.'); ++i)
+        (t[i] == u'.' ? points : digits) += 1;
+    if (digits == 0 || points > 1)
+        return false;
+    if (i < t.size() && t[i] == u'E') {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (i == t.size())
+            return false;
+        while (i < t.size() && IsDigitChar(t[i]))
+            ++i;
+    }
+    return i == t.size();
+}
+
 bool SameNumber(QStringView a, QStringView b)
 {
     if (a == b)
@@ -110,7 +135,16 @@ QString WithoutWhiteSpace(const QString& text)
 
 QString PrepareFormulaStatement(const QString& statement)
 {
-    return WithoutWhiteSpace(statement).toUpper();
+    // Only the letters of the language: an "ı" or "ſ" that a full upper-casing
+    // would make "I" or "S" stays what it is, a character no expression holds.
+    QString r = WithoutWhiteSpace(statement);
+    for (QChar& c : r) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+        else if (c == u'σ' || c == u'π' || c == u'ε')
+            c = c.toUpper();
+    }
+    return r;
 }
 
 StatementKind FormulaStatementKind(const QString& statement)
@@ -137,6 +171,117 @@ StatementKind FormulaStatementKind(const QString& statement)
     return StatementKind::Expression;
 }
 
+QString ReadTypedStatement(const QString& typed)
+{
+    if (IsUncorrectedStatement(typed) || IsDomainStatement(typed))
+        return typed;
+    const QString s = TrimFormulaSpace(typed);
+    if (s.startsWith(u'→')) {
+        for (qsizetype i = 1; i < s.size(); ++i)
+            if (const qsizetype n = TypedEqualsSignAt(s, i))
+                return u'→' + PrepareFormulaStatement(s.mid(1, i - 1)) + u'='
+                       + PrepareFormulaStatement(NormaliseExpressionText(s.mid(i + n)));
+    }
+    return PrepareFormulaStatement(NormaliseExpressionText(s));
+}
+
+StatementKind TypedStatementKind(const QString& typed)
+{
+    return FormulaStatementKind(ReadTypedStatement(typed));
+}
+
+QString ForeignCharacter(QStringView text, QStringView marks)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsExpressionCharacter(c) || marks.contains(c))
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1).toString();
+    }
+    return {};
+}
+
+UnreadablePart FindUnreadablePart(StatementKind kind, const QString& s)
+{
+    UnreadablePart r;
+    QStringView statement = s; // without the name of an output
+    QStringList expressions;
+    QStringList items;
+    switch (kind) {
+    case StatementKind::Conditional: {
+        const ConditionalReading c = ReadConditionalStatement(s);
+        r.passedOver = c.formed && !c.whole;
+        if (c.formed) {
+            expressions << c.condition;
+            for (const QString& branch : c.branches)
+                if (const AssignmentReading a = ReadAssignment(branch); a.formed)
+                    expressions << a.expression;
+        }
+        break;
+    }
+    case StatementKind::Array: {
+        const ArrayReading a = ReadArrayStatement(s);
+        r.passedOver = a.formed && !a.whole;
+        if (a.formed)
+            items = a.items;
+        break;
+    }
+    case StatementKind::Sum: {
+        const SumReading m = ReadSumStatement(s);
+        r.passedOver = m.formed && !m.whole;
+        if (m.formed)
+            expressions << m.lower << m.upper << m.term;
+        break;
+    }
+    case StatementKind::Integral: {
+        const IntegralReading g = ReadIntegralStatement(s);
+        r.passedOver = g.formed && !g.whole;
+        if (g.formed)
+            expressions << g.lower << g.upper << g.integrand;
+        if (g.formed && g.hasSteps)
+            expressions << g.steps;
+        break;
+    }
+    case StatementKind::Output: {
+        if (!s.startsWith(u'→')) { // "→" begins an output and stands nowhere else
+            r.character = QStringLiteral("→");
+            return r;
+        }
+        const OutputReading o = ReadOutputStatement(s);
+        if (s.contains(u'=')) // the name is a word
+            statement = QStringView(s).mid(s.indexOf(u'=') + 1);
+        if (o.formed)
+            expressions << o.expression;
+        break;
+    }
+    case StatementKind::Assignment: {
+        const AssignmentReading a = ReadAssignment(s);
+        if (a.formed)
+            expressions << a.expression;
+        break;
+    }
+    case StatementKind::Expression:
+        if (!s.isEmpty()) // the empty statement outputs 0
+            expressions << s;
+        break;
+    case StatementKind::Domain:
+    case StatementKind::Uncorrected: return r;
+    }
+    r.character = ForeignCharacter(statement, u"=,→Σ∫");
+    for (const QString& e : expressions) {
+        if (r.character.isEmpty())
+            r.character = ForeignCharacter(e);
+        r.emptyExpression = r.emptyExpression || e.isEmpty();
+    }
+    for (const QString& item : items)
+        if (!r.badItem && !IsNumberItem(item)) {
+            r.badItem = true;
+            r.item = item;
+        }
+    return r;
+}
+
 bool IsTargetLetter(const QString& target)
 {
     return target.size() == 1 && HasLetterVariable(target.at(0));
@@ -161,7 +306,11 @@ OutputReading ReadOutputStatement(const QString& s)
     const int p = PositionOf(s, u'=');
     r.name = p > 2 ? s.mid(1, p - 2) : QString();
     r.expression = p > 0 ? s.mid(p) : s;
-    r.formed = s.startsWith(u'→') && p > 0;
+    int depth = 0; // the brackets of the name pair, so that a ";" after it ends the statement
+    for (QChar c : r.name)
+        if ((depth += (c == u'(' || c == u'（') ? 1 : (c == u')' || c == u'）') ? -1 : 0) < 0)
+            break;
+    r.formed = s.startsWith(u'→') && p > 0 && depth == 0;
     return r;
 }
 
@@ -187,8 +336,9 @@ ArrayReading ReadArrayStatement(const QString& s)
     const QChar first = s.at(0);
     r.target = (first == u'U' || first == u'V' || first == u'W') ? first : QChar(u'W');
     const QString written = s.left(equals - 1);
-    r.exact = written.size() == 1 && written.at(0) == first && first == r.target
-              && (open == 0 || (open == equals + 1 && close == s.size()));
+    r.whole = open == 0 || (open == equals + 1 && (close == s.size() || close == 0));
+    r.exact = written.size() == 1 && written.at(0) == first && first == r.target && r.whole
+              && (open == 0 || close != 0);
     if (!list.endsWith(u','))
         list += u',';
     r.list = list;
@@ -213,8 +363,8 @@ SumReading ReadSumStatement(const QString& s)
     r.lower = BracketGroupText(s, 1);
     r.upper = BracketGroupText(s, 2);
     r.term = BracketGroupText(s, 3);
-    r.exact = IsTargetLetter(r.target) && sigma == equals + 1 && g.open1 == sigma + 1 && g.open2 == g.close1 + 1
-              && g.open3 == g.close2 + 1;
+    r.whole = sigma == equals + 1 && g.open1 == sigma + 1 && g.open2 == g.close1 + 1 && g.open3 == g.close2 + 1;
+    r.exact = IsTargetLetter(r.target) && r.whole;
     return r;
 }
 
@@ -239,7 +389,8 @@ IntegralReading ReadIntegralStatement(const QString& s)
     const bool groupsOnly = g.open1 == 2 && g.open2 == g.close1 + 1 && g.open3 == g.close2 + 1
                             && (r.hasSteps ? g.open4 == g.close3 + 1 && g.close4 == r.text.size()
                                            : g.close3 == r.text.size());
-    r.exact = IsTargetLetter(r.target) && s.at(sign - 2) == u'=' && end == s.size() && groupsOnly;
+    r.whole = s.at(sign - 2) == u'=' && end == s.size() && groupsOnly;
+    r.exact = IsTargetLetter(r.target) && r.whole;
     return r;
 }
 
@@ -267,7 +418,8 @@ ConditionalReading ReadConditionalStatement(const QString& s)
         contiguous = contiguous && g.open4 == g.close3 + 1;
         last = g.close4;
     }
-    r.exact = contiguous && last == s.size();
+    r.whole = contiguous && last == s.size();
+    r.exact = r.whole;
     for (const QString& branch : r.branches)
         r.exact = r.exact && (branch.isEmpty() || ReadAssignment(branch).exact);
     return r;

@@ -16,13 +16,6 @@ namespace {
 const QString kToCorrect = QStringLiteral("请修改");
 const QString kIntegralTextModel = QStringLiteral("积分算式的格式应为 ∫(0)(2)(X)(100)");
 
-// The statement as the interpreter would read it once typed text is read: signs
-// normalised, white space gone, letters upper-cased.
-QString ReadTyped(const QString& statement)
-{
-    return PrepareFormulaStatement(NormaliseExpressionText(statement));
-}
-
 // Each part tidied, left to right (every part is tidied, so that the boxes of
 // TidyExpression name every fault); false when a part no longer reads as typed.
 bool TidyParts(const QStringList& parts, QStringList& tidied)
@@ -45,39 +38,6 @@ QString CanonicalAssignment(const AssignmentReading& a)
     return a.target + QStringLiteral(" = ") + e[0];
 }
 
-// The name of an output statement as typed: between "→" and the first equals
-// sign, which the typed text may write "＝", "﹦", "≈" or "等于"; false when it
-// does not read as the name the interpreter takes. The name is kept as typed,
-// without white space and upper-cased as the interpreter shows it.
-bool TypedOutputName(const QString& typed, const QString& readName, QString& name)
-{
-    const QString s = TrimFormulaSpace(typed);
-    if (!s.startsWith(u'→'))
-        return false;
-    qsizetype end = 1;
-    while (end < s.size() && !QStringView(u"=＝﹦≈").contains(s[end])
-           && QStringView(s).mid(end, 2) != QStringView(u"等于"))
-        ++end;
-    const QString typedName = s.mid(1, end - 1);
-    name = PrepareFormulaStatement(typedName);
-    // Its brackets pair, so that no ";" of a later statement ends up inside them.
-    int depth = 0;
-    for (QChar c : typedName)
-        if ((depth += (c == u'(' || c == u'（') ? 1 : (c == u')' || c == u'）') ? -1 : 0) < 0)
-            return false;
-    return depth == 0 && end < s.size() && ReadTyped(typedName) == readName;
-}
-
-// The kind of a typed statement: domain and uncorrected statements as written,
-// the others as typed text is read.
-StatementKind TypedKind(const QString& typed)
-{
-    const StatementKind written = FormulaStatementKind(typed);
-    if (written == StatementKind::Domain || written == StatementKind::Uncorrected)
-        return written;
-    return FormulaStatementKind(ReadTyped(typed));
-}
-
 // The canonical form of a statement of the kind, or the empty text.
 QString CanonicalStatement(StatementKind kind, const QString& typed)
 {
@@ -89,7 +49,7 @@ QString CanonicalStatement(StatementKind kind, const QString& typed)
     case StatementKind::Output: return TidyResultStatement(typed);
     case StatementKind::Assignment: return TidyAssignment(typed);
     case StatementKind::Expression: {
-        const QString read = ReadTyped(typed);
+        const QString read = ReadTypedStatement(typed);
         if (read.isEmpty())
             return QStringLiteral("0"); // what an empty statement outputs
         QStringList e;
@@ -105,24 +65,21 @@ QString CanonicalStatement(StatementKind kind, const QString& typed)
 
 QString TidyAssignment(const QString& statement)
 {
-    return CanonicalAssignment(ReadAssignment(ReadTyped(statement)));
+    return CanonicalAssignment(ReadAssignment(ReadTypedStatement(statement)));
 }
 
 QString TidyResultStatement(const QString& statement)
 {
-    const OutputReading o = ReadOutputStatement(ReadTyped(statement));
+    const OutputReading o = ReadOutputStatement(ReadTypedStatement(statement));
     QStringList e;
     if (!o.formed || !TidyParts({o.expression}, e))
         return {};
-    QString name;
-    if (!TypedOutputName(statement, o.name, name))
-        return {};
-    return QStringLiteral("→") + name + QStringLiteral(" = ") + e[0];
+    return QStringLiteral("→") + o.name + QStringLiteral(" = ") + e[0];
 }
 
 QString TidyArrayStatement(const QString& statement)
 {
-    const ArrayReading a = ReadArrayStatement(ReadTyped(statement));
+    const ArrayReading a = ReadArrayStatement(ReadTypedStatement(statement));
     QStringList items;
     if (!a.formed || !a.exact || !TidyParts(a.items, items))
         return {};
@@ -134,7 +91,7 @@ QString TidyArrayStatement(const QString& statement)
 
 QString TidySumAssignment(const QString& statement)
 {
-    const SumReading s = ReadSumStatement(ReadTyped(statement));
+    const SumReading s = ReadSumStatement(ReadTypedStatement(statement));
     QStringList g;
     if (!s.formed || !s.exact || !TidyParts({s.lower, s.upper, s.term}, g))
         return {};
@@ -143,7 +100,7 @@ QString TidySumAssignment(const QString& statement)
 
 QString TidyIntegralAssignment(const QString& statement)
 {
-    const IntegralReading r = ReadIntegralStatement(ReadTyped(statement));
+    const IntegralReading r = ReadIntegralStatement(ReadTypedStatement(statement));
     QStringList g;
     if (!r.formed || !r.exact)
         return {};
@@ -157,7 +114,7 @@ QString TidyIntegralAssignment(const QString& statement)
 
 QString TidyIfStatement(const QString& statement)
 {
-    const ConditionalReading r = ReadConditionalStatement(ReadTyped(statement));
+    const ConditionalReading r = ReadConditionalStatement(ReadTypedStatement(statement));
     if (!r.formed || !r.exact)
         return {};
     // Left to right, every group, as for the sum.
@@ -195,12 +152,14 @@ QString TidyFormulaStatement(const QString& typed)
 {
     if (typed.contains(kToCorrect))
         return typed; // marked: kept as it stands until the author takes the mark away
-    const StatementKind kind = TypedKind(typed);
+    const StatementKind kind = TypedStatementKind(typed);
     if (kind == StatementKind::Uncorrected)
         return typed; // an integral format sample of an older program
     const QString tidied = CanonicalStatement(kind, typed);
-    // What is stored reads, when it is saved again, as itself.
-    if (!tidied.isEmpty() && !tidied.contains(kToCorrect) && CanonicalStatement(TypedKind(tidied), tidied) == tidied)
+    // What the interpreter refuses is marked, whatever tidying made of it; what is
+    // stored reads, when it is saved again, as itself.
+    if (!tidied.isEmpty() && !tidied.contains(kToCorrect) && FindUnreadablePart(kind, ReadTypedStatement(typed)).reads()
+        && CanonicalStatement(TypedStatementKind(tidied), tidied) == tidied)
         return tidied;
     return kToCorrect + typed;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The form in which formula programs are stored. The tidier reads a program as
 // the interpreter does (core/formulagrammar.h: one grammar for both), statement
-// by statement, the expression parts as typed text is read (NormaliseExpressionText:
-// full-width signs, 乘以, 小于 … are the signs), and for each statement stores
+// by statement, each as ReadTypedStatement reads it (full-width signs, 乘以, 小于 …
+// are the signs, an output's name is a word), and for each statement stores
 //
 //   - its canonical form, when that reads exactly as the statement typed: every
 //     expression part tidied by TidyExpression and still the same expression
-//     (SameExpression), nothing the interpreter passes over dropped, no target
-//     read as another letter, and the canonical form its own canonical form; or
+//     (SameExpression), nothing the interpreter passes over dropped or refuses
+//     (FindUnreadablePart), no target read as another letter, and the canonical
+//     form its own canonical form; or
 //   - "请修改" followed by the statement exactly as typed.
 //
 // A statement that holds "请修改" is kept as it stands by every later tidying, so

@@ -84,6 +84,13 @@ TEST_F(EditorTidyTest, AProgramIsStoredAsItReadsOrMarkedAsTyped)
         {"须(X<1234567890123456789012345678901)(a)(b); →S=X",
          "请修改须(X<1234567890123456789012345678901)(a)(b);  →S = X;",
          Unmended(QStringLiteral("请修改须(X<1234567890123456789012345678901)(a)(b)"))},
+        // A branch that does not tidy marks its conditional, never stored as an empty branch.
+        {"A=1; IF(A)(B=1..2)(B=3); →B=B", "A = 1;  请修改IF(A)(B=1..2)(B=3);  →B = B;",
+         Unmended(QStringLiteral("请修改IF(A)(B=1..2)(B=3)"))},
+        // Signs as an input method types them, and a name that is a word.
+        {"→F=X*9|9/5+32", "→F = X * 9 / 9 / 5 + 32;", QStringLiteral("F = 32.6")},
+        {"→A﹦1", "→A = 1;", QStringLiteral("A = 1")},
+        {"→长，宽=A", "→长，宽 = A;", QStringLiteral("长，宽 = 5")},
         // The small semicolon ends a statement; white space after one is no part of it.
         {"A=2﹔→B=A", "A = 2;  →B = A;", QStringLiteral("B = 2")},
         {"须(C<90)(x)\n;A=1", "请修改须(C<90)(x);  A = 1;", Unmended(QStringLiteral("请修改须(C<90)(x)"))},

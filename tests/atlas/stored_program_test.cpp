@@ -5,7 +5,8 @@
 // storing it again changes nothing; every typed statement gives one stored
 // statement, which is either kept behind "请修改" exactly as typed or reads as
 // typed, so that a stored program without a mark computes what the typed one
-// computes (the same outputs, the same variables, the same failures).
+// computes (the same outputs, the same variables, the same failures) when the
+// typed program is run as it stands.
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -37,26 +38,6 @@ QStringList TypedStatements(const QString& program)
     if (s.last().isEmpty())
         s.removeLast();
     return s;
-}
-
-// The typed program as it reads: the expression signs of each statement
-// normalised as typed text is read, words as written (the words of a domain
-// statement, the name of an output up to its equals sign).
-QString TypedAsRead(const QString& program)
-{
-    QStringList statements = TypedStatements(program);
-    for (QString& s : statements) {
-        if (IsDomainStatement(s) || IsEmptyRowsStatement(s))
-            continue;
-        qsizetype nameEnd = 0;
-        if (s.startsWith(u'→'))
-            for (nameEnd = 1; nameEnd < s.size() && !QStringView(u"=＝﹦≈").contains(s[nameEnd])
-                              && QStringView(s).mid(nameEnd, 2) != QStringView(u"等于");
-                 ++nameEnd) {
-            }
-        s = s.left(nameEnd) + NormaliseExpressionText(s.mid(nameEnd));
-    }
-    return statements.join(u';');
 }
 
 // What a run leaves: the outputs, whether it failed, every letter and list value.
@@ -106,8 +87,9 @@ void ExpectStoredMeansTyped(const QString& typed, bool run = true)
         }
     if (!stored.contains(kMark)) {
         EXPECT_EQ(ReadEmptyRows(stored), ReadEmptyRows(typed));
-        if (run)
-            EXPECT_EQ(RunState(stored), RunState(TypedAsRead(typed)));
+        if (run) {
+            EXPECT_EQ(RunState(stored), RunState(typed));
+        }
     }
 }
 
@@ -139,7 +121,7 @@ TEST_F(StoredPrograms, EveryShippedPageMeansWhatWasTyped)
                 std::array<QString, kRowCount> storedBoxes = check.rows, typedBoxes = check.rows;
                 const FormulaChoices choices{check.decimals, record.angle, record.precision};
                 const FormulaOutcome s = ComputeParameterRows(record.program, storedBoxes, page, choices);
-                const FormulaOutcome t = ComputeParameterRows(TypedAsRead(typed), typedBoxes, page, choices);
+                const FormulaOutcome t = ComputeParameterRows(typed, typedBoxes, page, choices);
                 EXPECT_EQ(s.resultText, t.resultText) << qPrintable(source.id) << " line " << check.line;
                 EXPECT_EQ(s.errorMessage, t.errorMessage) << qPrintable(source.id) << " line " << check.line;
             }
@@ -194,8 +176,10 @@ TEST_F(StoredPrograms, GeneratedProgramsMeanWhatWasTyped)
                                   u"-X"_s, u"A*-2"_s, u"5!"_s, u"50%"_s, u"π*Z"_s, u"SQR(X-Y)"_s, u"1/(X-3)"_s};
     const auto expression = [&] {
         QString e = pick(expressions);
-        if (chance(40))
-            e += pick({u"+"_s, u"-"_s, u"*"_s, u"/"_s}) + pick(expressions);
+        if (chance(40)) {
+            const QString next = pick(expressions); // no doubled signs but by a typo
+            e += pick({u"+"_s, u"-"_s, u"*"_s, u"/"_s}) + (next.startsWith(u'-') ? u'(' + next + u')' : next);
+        }
         return e;
     };
     const auto statement = [&]() -> QString {
@@ -228,8 +212,8 @@ TEST_F(StoredPrograms, GeneratedProgramsMeanWhatWasTyped)
             s = s.toLower();
         if (chance(20))
             s.replace(u"*"_s, pick({u"×"_s, u" * "_s, u"乘以"_s}));
-        if (chance(20))
-            s.replace(u"="_s, pick({u"＝"_s, u" = "_s}));
+        if (chance(25)) // every equals sign an input method types
+            s.replace(u"="_s, pick({u"＝"_s, u"﹦"_s, u"≈"_s, u"等于"_s, u" = "_s}));
         if (chance(15))
             s.replace(u"("_s, u"（"_s).replace(u")"_s, u"）"_s);
         if (chance(15))
@@ -255,16 +239,22 @@ TEST_F(StoredPrograms, GeneratedProgramsMeanWhatWasTyped)
     int unmarked = 0;
     for (int round = 0; round < 1500; ++round) {
         QString program;
+        bool typo = false;
         for (int i = rng.bounded(1, 6); i > 0; --i) {
             QString s = asTyped(statement());
-            if (chance(12))
+            if (chance(12)) {
                 s = withTypo(s);
+                typo = true;
+            }
             program += s + pick({u";"_s, u"；"_s, u"﹔"_s, u";\n"_s, u"; \t"_s});
         }
         if (chance(50))
             program.chop(1);
         ExpectStoredMeansTyped(program);
-        unmarked += !StoredProgram(program).contains(kMark);
+        const bool marked = StoredProgram(program).contains(kMark);
+        unmarked += !marked;
+        // Signs an input method types are no typo: such a program is stored unmarked.
+        EXPECT_TRUE(typo || !marked) << program.toStdString() << " stored as " << StoredProgram(program).toStdString();
         if (HasFailure())
             break;
     }

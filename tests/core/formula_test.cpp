@@ -69,7 +69,6 @@ TEST_F(FormulaProgram, OutputsAndStatementKinds)
         // Lines, TABs and full-width blanks around statements, as the editor's box holds them.
         {u"A=2;\n→B=A*3\n"_s, u"B = 6"_s},
         {u"A=2;\r\n\tB=3;\u3000→C=A+B;\r\n"_s, u"C = 5"_s},
-        {u"A→B=1"_s, kOutputError},       // an output must begin with "→"
         {u"1/4;→X=1/4"_s, u"0.25; X = 0"_s},
         // A double too small for the decimal is no decimal 0 in a condition.
         {u"H=6.626E-34;IF(H)(F=1)(F=0)(F=-1);→F=F"_s, u"F = 1"_s},
@@ -80,6 +79,16 @@ TEST_F(FormulaProgram, OutputsAndStatementKinds)
         EXPECT_EQ(FormulaOutput, c.output);
         EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
     }
+}
+
+// An output begins with "→"; one elsewhere is named, and nothing is output.
+TEST_F(FormulaProgram, AnArrowInsideAStatementIsRefused)
+{
+    Var('B') = CalcValue(u"7"_s);
+    EXPECT_EQ(Run(u"A→B=1;→C=2"_s), kOutputError);
+    EXPECT_EQ(CalcFirstError, u"公式语句“A→B=1”中的“→”不能计算！请按格式修改后再计算。"_s);
+    EXPECT_EQ(Text(u'B'), u"7"_s);
+    EXPECT_EQ(RunOutputStatement(u"A→B=1"_s), kOutputError);
 }
 
 TEST_F(FormulaProgram, OutputsRoundToDecimalPlaces)
@@ -174,10 +183,6 @@ TEST_F(FormulaProgram, Arrays)
     EXPECT_EQ(ArrayWCount, 2);
     EXPECT_EQ(ArrayWText, u"1,2,"_s);
 
-    Run(u"U=(1,,3)"_s);
-    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"1"_s, u"0"_s, u"3"_s}));
-    Run(u"U=(,1)"_s);
-    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"0"_s, u"1"_s}));
     Run(u"U=(1,3,5,)"_s); // the tidied form: three items
     EXPECT_EQ(ArrayUCount, 3);
     Run(u"V=7,8"_s);      // without brackets: all the text after "="
@@ -193,6 +198,27 @@ TEST_F(FormulaProgram, Arrays)
         EXPECT_EQ(CalcFirstError, kArrayError);
         EXPECT_EQ(ArrayUText, u"9,9,"_s);
     }
+    // Items are numbers: an empty item, or one that is an expression, is never
+    // taken as 0 or as the number it begins with.
+    struct Refused { QString statement, message; };
+    const Refused refused[] = {
+        {u"U=(1,,3)"_s, u"公式语句“U=(1,,3)”中有空的数组元素，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(,1)"_s, u"公式语句“U=(,1)”中有空的数组元素，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(2*3,4)"_s, u"公式语句“U=(2*3,4)”中的数组元素“2*3”不是数，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(x,4)"_s, u"公式语句“U=(x,4)”中的数组元素“X”不是数，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(1e2.5,4)"_s, u"公式语句“U=(1e2.5,4)”中的数组元素“1E2.5”不是数，不能计算！请按格式修改后再计算。"_s},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.statement.toStdString());
+        Run(u"U=(9,9)"_s);
+        Run(r.statement);
+        EXPECT_EQ(CalcErrorCount, 1);
+        EXPECT_EQ(CalcFirstError, r.message);
+        EXPECT_EQ(ArrayUText, u"9,9,"_s);
+    }
+    Run(u"U=(-1.5,+2,1E2,.5,3.)"_s);
+    EXPECT_EQ(CalcErrorCount, 0);
+    EXPECT_EQ(ArrayTexts(ArrayU, ArrayUCount), (QStringList{u"-1.5"_s, u"2"_s, u"100"_s, u"0.5"_s, u"3"_s}));
 }
 
 TEST_F(FormulaProgram, SumsOverArrays)
@@ -460,8 +486,11 @@ TEST_F(FormulaProgram, Integrals)
 
     Run(u"G=∫(0)(2)(X*X)(2)"_s);
     EXPECT_NEAR(Var('G').toDouble(), 2.5, 1e-12);
-    Run(u"H=∫(0)(1)(X)(100)+5"_s); // text after the groups is not looked at
-    EXPECT_NEAR(Var('H').toDouble(), 0.5, 1e-12);
+    // Text after the groups would be passed over: the statement is refused.
+    Var('H') = CalcValue(u"7"_s);
+    Run(u"H=∫(0)(1)(X)(100)+5"_s);
+    EXPECT_EQ(CalcFirstError, u"公式语句“H=∫(0)(1)(X)(100)+5”中有格式之外的部分，不能计算！请按格式修改后再计算。"_s);
+    EXPECT_EQ(Text(u'H'), u"7"_s);
 }
 
 TEST_F(FormulaProgram, IntegralStatementThatIsNoIntegralIsLogged)

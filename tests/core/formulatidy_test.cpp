@@ -104,6 +104,9 @@ TEST_F(FormulaTidier, CanonicalPrograms)
         {u"IF(A)(F=1)X(F=2)"_s, u"请修改IF(A)(F=1)X(F=2);  "_s},   // text the interpreter passes over
         {u"IF(A)(AB=1)"_s, u"请修改IF(A)(AB=1);  "_s},
         {u"IF(A)(F)"_s, u"请修改IF(A)(F);  "_s},
+        {u"A=1; IF(A)(B=1..2)(B=3); →B=B"_s, u"A = 1;  请修改IF(A)(B=1..2)(B=3);  →B = B;  "_s}, // never If(A)()(B = 3)
+        {u"→长，宽=A"_s, u"→长，宽 = A;  "_s},            // a name is a word: its "，" no list
+        {u"→A﹦1"_s, u"→A = 1;  "_s},
         {u"If(1)(F=1)(F=0)X"_s, u"请修改If(1)(F=1)(F=0)X;  "_s},
         {u"→DIFF=1"_s, u"请修改→DIFF=1;  "_s},                    // "IF": a conditional that fails
         {u"U=,1"_s, u"请修改U=,1;  "_s},
