@@ -378,6 +378,17 @@ bool IsOwnDecimalText(QStringView text)
     return OwnDecimalReading(text).has_value();
 }
 
+CalcValue DigitsADoubleCarries(const CalcValue& value)
+{
+    if (!value.isDecimal())
+        return value;
+    try {
+        return Decimal::fromDouble(value.decimal().toDouble());
+    } catch (const NumberError&) {
+        return value; // rounded up beyond the decimal's top: no fewer digits to show
+    }
+}
+
 int CountSignificantDigits(const CalcValue& value)
 {
     QString t;
