@@ -1,6 +1,7 @@
 #include "core/formula.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "core/angles.h"
@@ -116,10 +117,17 @@ QString RunOutputStatement(const QString& statement)
     CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
-    if (DoubleUsedSince(doubles))
-        value = DigitsADoubleCarries(value); // the digits beyond a double's are noise
-    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, DecimalPlaces)
-                                                                : RoundToDecimals(value, DecimalPlaces);
+    int places = DecimalPlaces;
+    if (DoubleUsedSince(doubles) && value.isDecimal() && !value.decimal().isZero()) {
+        // The digits beyond a double's 15 are noise: rounded once, at the 15th
+        // digit where that stands before the decimals asked for.
+        const int fifteenth = FifteenthDigitPlace(value.decimal());
+        if (fifteenth < 0)
+            value = DigitsADoubleCarries(value); // no decimal left: a whole number of 15 digits
+        places = std::clamp(fifteenth, 0, places);
+    }
+    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, places)
+                                                                : RoundToDecimals(value, places);
     QString text = ValueText(rounded).trimmed();
     if (text.startsWith(u'.'))
         text.prepend(u'0');

@@ -389,6 +389,12 @@ CalcValue DigitsADoubleCarries(const CalcValue& value)
     }
 }
 
+int FifteenthDigitPlace(const Decimal& d)
+{
+    char digits[40];
+    return 15 - d.magnitudeDigits(digits) + d.scale(); // value = digits / 10^scale
+}
+
 int CountSignificantDigits(const CalcValue& value)
 {
     QString t;

@@ -115,6 +115,11 @@ TEST_F(FormulaProgram, AValueThatCameThroughADoubleShowsADoublesDigits)
         EXPECT_EQ(Run(c.program), c.output);
         EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
     }
+    // Rounded once: 28·0.693147180559945 = 19.40812105567846 is 19.408121055678
+    // to 12 decimals, never 19.4081210556785 rounded again.
+    DecimalPlaces = 12;
+    EXPECT_EQ(Run(u"→A=LN(2)*28"_s), u"A = 19.408121055678"_s);
+    DecimalPlaces = 26;
     // A new calculation starts with no marks: the letter keeps its value.
     Run(u"B=LN(2)"_s);
     EXPECT_EQ(Run(u"→A=B/3"_s), u"A = 0.23104906018664833333333333"_s);
