@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include <cstdint>
+
 namespace qy {
 
 CalcValue VarA, VarB, VarC, VarD, VarE, VarF, VarG, VarH, VarI, VarJ, VarK, VarL, VarM,
@@ -32,6 +34,8 @@ int DecimalOperationCount = 0, DoubleOperationCount = 0;
 namespace {
 constexpr int kMaxLogged = 9999;
 constexpr int kMaxCounted = 999999999;
+// The letters marked by MarkLetterFromDouble, bit (letter - 'A').
+std::uint32_t g_lettersFromDouble = 0;
 } // namespace
 
 bool HasLetterVariable(QChar letter)
@@ -72,6 +76,7 @@ void ResetCalcState()
     DecimalOperationCount = 0;
     DoubleOperationCount = 0;
     ResultSignificantDigits = 29;
+    g_lettersFromDouble = 0;
 }
 
 void LogCalcError(const QString& message)
@@ -91,6 +96,24 @@ void MarkDoubleUsed()
         ++DoubleOperationCount;
         ResultSignificantDigits = 15;
     }
+}
+
+void MarkLetterFromDouble(QChar letter, bool fromDouble)
+{
+    if (!HasLetterVariable(letter))
+        return;
+    const std::uint32_t bit = 1u << (letter.unicode() - u'A');
+    g_lettersFromDouble = fromDouble ? g_lettersFromDouble | bit : g_lettersFromDouble & ~bit;
+}
+
+bool LetterFromDouble(QChar letter)
+{
+    return HasLetterVariable(letter) && (g_lettersFromDouble & (1u << (letter.unicode() - u'A'))) != 0;
+}
+
+bool DoubleUsedSince(int doubleOperations)
+{
+    return DoubleOperationCount != doubleOperations || DoubleOperationCount >= kMaxCounted;
 }
 
 void CountDecimalOperation()

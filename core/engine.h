@@ -44,4 +44,16 @@ void LogCalcError(const QString& message);
 void MarkDoubleUsed();
 void CountDecimalOperation();
 
+// Values that came through a double. A decimal made from a double's result
+// shows more digits than it carries (the double's 15 significant digits). The
+// formula interpreter marks the letter it stores such a value in; the evaluator
+// counts every reading of a marked letter as a use of a double (MarkDoubleUsed),
+// so that whatever is computed from it is known to carry 15 digits too.
+// ResetCalcState clears the marks; the letters keep their values.
+void MarkLetterFromDouble(QChar letter, bool fromDouble);
+bool LetterFromDouble(QChar letter);
+// True when a double has been used (MarkDoubleUsed) since DoubleOperationCount
+// was `doubleOperations`; also once the count has stopped at its top.
+bool DoubleUsedSince(int doubleOperations);
+
 } // namespace qy

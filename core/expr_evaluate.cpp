@@ -34,6 +34,8 @@ const QString kOne = QStringLiteral("1");
 
 QString VariableText(QChar letter)
 {
+    if (LetterFromDouble(letter))
+        MarkDoubleUsed(); // its value came through a double: so does what is computed from it
     const QString t = ValueText(Var(letter));
     return t.isEmpty() ? QStringLiteral("0") : t; // a variable that was never set reads 0
 }

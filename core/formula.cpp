@@ -1,6 +1,7 @@
 #include "core/formula.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "core/angles.h"
@@ -141,11 +142,21 @@ QString RunOutputStatement(const QString& statement)
     }
     const QString& name = r.name;
     const QString& expression = r.expression;
-    const CalcValue value = EvaluateToNumber(expression);
+    const int doubles = DoubleOperationCount;
+    CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
-    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, DecimalPlaces)
-                                                                : RoundToDecimals(value, DecimalPlaces);
+    int places = DecimalPlaces;
+    if (DoubleUsedSince(doubles) && value.isDecimal() && !value.decimal().isZero()) {
+        // The digits beyond a double's 15 are noise: rounded once, at the 15th
+        // digit where that stands before the decimals asked for.
+        const int fifteenth = FifteenthDigitPlace(value.decimal());
+        if (fifteenth < 0)
+            value = DigitsADoubleCarries(value); // no decimal left: a whole number of 15 digits
+        places = std::clamp(fifteenth, 0, places);
+    }
+    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, places)
+                                                                : RoundToDecimals(value, places);
     QString text = ValueText(rounded).trimmed();
     if (text.startsWith(u'.'))
         text.prepend(u'0');
@@ -160,10 +171,12 @@ bool RunAssignment(const QString& statement)
     if (!r.formed)
         return false;
     const QChar target = FormulaTargetLetter(r.target);
+    const int doubles = DoubleOperationCount;
     const CalcValue value = EvaluateToNumber(r.expression);
     if (CalcErrorCount > 0)
         return false;
     Var(target) = value;
+    MarkLetterFromDouble(target, DoubleUsedSince(doubles));
     PackedLetters.remove(target);
     if (PackedAngleExpression(r.expression))
         PackedLetters += target;
@@ -219,12 +232,21 @@ bool RunSumAssignment(const QString& statement)
     m = std::max(m, 1);
     n = std::max(n, 1);
 
+    // U, V and W stand for the elements here, which came through no double.
     const CalcValue keptU = Var('U'), keptV = Var('V'), keptW = Var('W');
+    const bool fromDoubleU = LetterFromDouble(u'U'), fromDoubleV = LetterFromDouble(u'V'),
+               fromDoubleW = LetterFromDouble(u'W');
+    for (const char16_t letter : {u'U', u'V', u'W'})
+        MarkLetterFromDouble(letter, false);
     const auto restore = [&] {
         Var('U') = keptU;
         Var('V') = keptV;
         Var('W') = keptW;
+        MarkLetterFromDouble(u'U', fromDoubleU);
+        MarkLetterFromDouble(u'V', fromDoubleV);
+        MarkLetterFromDouble(u'W', fromDoubleW);
     };
+    const int doubles = DoubleOperationCount;
     CalcValue sum{Decimal()};
     // A long sum can be stopped as a long integral can.
     LoopTimeCheck timeCheck(double(n) - double(m) + 1, QStringLiteral("计算此累计赋值算式"),
@@ -246,6 +268,7 @@ bool RunSumAssignment(const QString& statement)
     }
     restore();
     Var(target) = sum;
+    MarkLetterFromDouble(target, DoubleUsedSince(doubles));
     return true;
 }
 
@@ -290,6 +313,7 @@ bool RunIntegralAssignment(const QString& statement)
     if (IntegralError.isEmpty() && CalcErrorCount == 0) {
         Var(target) = CalcValue(value);
         MarkDoubleUsed();
+        MarkLetterFromDouble(target, true);
         return true;
     }
     if (!IntegralError.isEmpty())

@@ -20,7 +20,10 @@
 //   →name=expression    outputs "name = value", rounded to DecimalPlaces; a
 //                       packed angle as a whole (BTD(…), HTD(…), with AngleUnit 60
 //                       an inverse function, or a letter assigned one) carries
-//                       seconds and minutes that round to 60
+//                       seconds and minutes that round to 60; a value that came
+//                       through a double (computed with one, or from a letter
+//                       that did: MarkLetterFromDouble) shows no more than the
+//                       double's 15 significant digits
 //
 // The interpreter never clears the error log; its callers reset it before a run and
 // judge the run by CalcErrorCount afterwards. Only a domain statement stops the

@@ -378,6 +378,23 @@ bool IsOwnDecimalText(QStringView text)
     return OwnDecimalReading(text).has_value();
 }
 
+CalcValue DigitsADoubleCarries(const CalcValue& value)
+{
+    if (!value.isDecimal())
+        return value;
+    try {
+        return Decimal::fromDouble(value.decimal().toDouble());
+    } catch (const NumberError&) {
+        return value; // rounded up beyond the decimal's top: no fewer digits to show
+    }
+}
+
+int FifteenthDigitPlace(const Decimal& d)
+{
+    char digits[40];
+    return 15 - d.magnitudeDigits(digits) + d.scale(); // value = digits / 10^scale
+}
+
 int CountSignificantDigits(const CalcValue& value)
 {
     QString t;

@@ -56,6 +56,13 @@ std::optional<Decimal> PlainDecimalReading(QStringView text);
 // argument itself (DecimalReading(value) would give the same decimal), so that
 // a caller that needs both reads the text once.
 CalcValue ToCalcNumber(const CalcValue& value, bool& isDecimalReading);
+// The digits a value carries once it has come through a double: a decimal
+// rounded to the double's 15 significant digits (the decimal of the nearest
+// double's 15-digit text); any other value as it is.
+CalcValue DigitsADoubleCarries(const CalcValue& value);
+// The decimal place of a non-zero decimal's 15th significant digit: 5 for
+// 8726646259.97164788, 17 for 0.0012345, negative from 1E15 on.
+int FifteenthDigitPlace(const Decimal& d);
 int CountSignificantDigits(const CalcValue& value);
 int CountDigits(const CalcValue& value);
 QString TruncateSignificant(const CalcValue& value, short digits);

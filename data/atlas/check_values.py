@@ -180,10 +180,12 @@ show("ZiBian0100003", [("X", -40)], [("F", -40), ("K", 233.15)])
 
 # ---------------------------------------------------------------------------
 # Mathematics
-# Two linear equations by Cramer's rule; a singular system gives 0, 0
-for a1, b1, c1, a2, b2, c2 in [(2, 3, 8, 1, -1, -1), (3.2, -1.5, 4.1, 0.7, 2.3, 5.6), (1, 2, 3, 2, 4, 6)]:
+# Two linear equations: the first solved for x, put into the second (a
+# singular system has no unique solution and is refused)
+for a1, b1, c1, a2, b2, c2 in [(2, 3, 8, 1, -1, -1), (3.2, -1.5, 4.1, 0.7, 2.3, 5.6), (1, 1, 1, 1, -1, 3)]:
     det = a1 * b2 - b1 * a2
-    x, y = ((c1 * b2 - b1 * c2) / det, (a1 * c2 - c1 * a2) / det) if det else (0, 0)
+    y = (c2 - a2 * c1 / a1) / (b2 - a2 * b1 / a1)
+    x = (c1 - b1 * y) / a1
     show("ShuXue0100003", [("X", a1), ("Y", b1), ("Z", c1), ("A", a2), ("B", b2), ("C", c2)],
          [("DET", det), ("X", x), ("Y", y)])
 # Law of sines: two angles and the side between them, packed degrees
@@ -201,11 +203,16 @@ for p in ["30", "123.453", "-0.3015"]:
 for a1, d, n in [(2, 3, 10), (100, -2.5, 25)]:
     an = a1 + (n - 1) * d
     show("ShuXue0300002", [("X", a1), ("Y", d), ("Z", n)], [("AN", an), ("SN", n * (a1 + an) / 2)])
-# Length of a parabolic cable of span L and sag f: closed form of the arc length
-for L, fs in [(100, 10), (50, 2.5)]:
+# Length of a parabolic cable of span L and sag f: √(1 + y′²) integrated by
+# Simpson's rule over 100 000 steps
+def cable(L, fs, n=100000):
     m = 4 * fs / L
-    s = L * L / (8 * fs) * (m * sqrt(1 + m * m) + math.asinh(m))
-    print(f"ShuXue0400002: 检验 = X={L}; Y={fs}; 小数=4 => S = {s:.4f}; S0 = {L + 8 * fs * fs / (3 * L):.4f}")
+    g = lambda t: sqrt(1 + (m * (1 - 2 * t)) ** 2)
+    return L * (g(0) + g(1) + sum((4 if k % 2 else 2) * g(k / n) for k in range(1, n))) / (3 * n)
+for L, fs, places in [(100, 10, 4), (50, 2.5, 4), (120.5, 9.25, 8)]:
+    digits = "; 小数=4" if places == 4 else ""
+    print(f"ShuXue0400002: 检验 = X={L}; Y={fs}{digits} => S = {f(cable(L, fs), places)}; "
+          f"S0 = {f(L + 8 * fs * fs / (3 * L), places)}")
 
 # ---------------------------------------------------------------------------
 # Areas and volumes
@@ -1094,3 +1101,87 @@ for i in ["0.00000000001", "1E-20"]:
     r, N = Dec(i) / 1200, 360
     A = 1000000 * r / (1 - 1 / (1 + r) ** N)
     print(f"JingJi0100002: X=1000000; Y={i}; Z=30 => PAY = {df(A)}; TOTAL = {df(A * N)}; INTR = {df(A * N - 1000000)}")
+
+# ---------------------------------------------------------------------------
+# Results at the edges of the mechanics, mathematics, hydraulics and physics
+# pages (the rows of tests/atlas/page_domains_test.cpp), in 60-digit decimals
+# by series of their own.
+def dpi():
+    # Machin: π = 16 atan(1/5) − 4 atan(1/239)
+    def atan_inv(k):
+        x, total, n, sign = Dec(1) / k, Dec(0), 1, 1
+        term = x
+        while abs(term) > Dec("1E-70"):
+            total += sign * term / n
+            term *= x * x
+            n, sign = n + 2, -sign
+        return total
+    return 16 * atan_inv(5) - 4 * atan_inv(239)
+PI = dpi()
+
+def dsin(x):
+    total, term, n = Dec(0), x, 1
+    while abs(term) > Dec("1E-70"):
+        total += term
+        term = -term * x * x / ((n + 1) * (n + 2))
+        n += 2
+    return total
+
+def dcos(x):
+    return dsin(PI / 2 - x)
+
+def datan(x):
+    # halved until small, then the series
+    halvings = 0
+    while abs(x) > Dec("0.01"):
+        x = x / (1 + (1 + x * x).sqrt())
+        halvings += 1
+    total, term, n, sign = Dec(0), x, 1, 1
+    while abs(term) > Dec("1E-70"):
+        total += sign * term / n
+        term *= x * x
+        n, sign = n + 2, -sign
+    return total * 2 ** halvings
+
+def drad(deg):
+    return Dec(deg) * PI / 180
+
+def ddeg(r):
+    return r * 180 / PI
+
+def sig15(v, places):
+    """What a page shows of a value that came through a double: 15 significant
+    digits, or the decimals asked for where they come first."""
+    v = Dec(v)
+    fifteenth = 14 - v.adjusted()
+    return df(v, min(places, fifteenth))
+
+# Law of cosines for a very flat triangle and at C = 50°: c from
+# (a − b)² + 4ab·sin²(C/2), A from tan A = a·sin C / (b − a·cos C), the area
+for ta, tb, C, places in [("1E12", "1E12", "1E-12", 8), ("1E12", "1E12", "0.001", 8), (7, 9, 50, 20)]:
+    a, b, Cr = Dec(ta), Dec(tb), drad(C)
+    c = (a * a + b * b - 2 * a * b * dcos(Cr)).sqrt()
+    A = ddeg(datan(a * dsin(Cr) / (b - a * dcos(Cr))))
+    B = 180 - Dec(C) - A
+    S = a * b * dsin(Cr) / 2
+    print(f"ShuXue0200001: X={ta}; Y={tb}; Z={C}; 小数={places} => C = {df(c, places)}; A = {sig15(A, places)}; "
+          f"B = {sig15(B, places)}; S = {df(S, places)}")
+# (the flat triangle's area comes through a double there: 15 digits)
+S = Dec("1E24") * dsin(drad("1E-12")) / 2
+print(f"  its area as shown: S = {sig15(S, 8)}")
+
+# Bearing capacity at φ = 1E-12° and 0.01°: Nq = e^(π tan φ)(1 + sin φ)/(1 − sin φ),
+# Nc = (Nq − 1)/tan φ, Nγ = 2(Nq + 1) tan φ in 60 digits
+for phi, places in [("1E-12", 8), ("0.01", 12)]:
+    p = drad(phi)
+    t = dsin(p) / dcos(p)
+    nq = (PI * t).exp() * (1 + dsin(p)) / (1 - dsin(p))
+    nc, ng = (nq - 1) / t, 2 * (nq + 1) * t
+    pu = 10 * nc + Dec("17.5") * Dec("1.5") * nq + Dec("0.5") * 18 * 2 * ng
+    print(f"LiXue0300002: X=10; Y={phi}; Z=18; M=17.5; N=1.5; A=2; B=2.5; 小数={places} => NQ = {sig15(nq, places)}; "
+          f"NC = {sig15(nc, places)}; NG = {sig15(ng, places)}; PU = {sig15(pu, places)}; FA = {sig15(pu / Dec('2.5'), places)}")
+
+# Coulomb with δ = φ, by trial wedges (to 4 decimals)
+ea = coulomb_wedge(18, 6, 30, 30, 0, 0)
+print(f"LiXue0300006: X=18; Y=6; Z=30; M=30; N=0; A=0; 小数=4 => KA = {f(2 * ea / (18 * 36), 4)}; EA = {f(ea, 4)}; "
+      f"EX = {f(ea * cos(rad(30)), 4)}; EY = {f(ea * sin(rad(30)), 4)}")

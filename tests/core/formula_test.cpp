@@ -99,6 +99,41 @@ TEST_F(FormulaProgram, OutputsRoundToDecimalPlaces)
     EXPECT_EQ(Run(u"→=2.5;→=-2.5"_s), u"3; -3"_s); // half away from zero
 }
 
+// A 28-digit output shows the digits its value carries: all of a decimal
+// computation's, a double's 15 once the value came through one, whether in its
+// own statement or in a letter, a sum or an integral it reads.
+TEST_F(FormulaProgram, AValueThatCameThroughADoubleShowsADoublesDigits)
+{
+    DecimalPlaces = 26;
+    struct Case { QString program, output; };
+    const Case cases[] = {
+        {u"→A=1/3"_s, u"A = 0.33333333333333333333333333"_s},
+        {u"→A=LN(2)/3"_s, u"A = 0.231049060186648"_s},
+        {u"B=LN(2);→A=B/3"_s, u"A = 0.231049060186648"_s},
+        {u"B=LN(2);C=B+1;→A=C/3"_s, u"A = 0.564382393519982"_s},
+        {u"B=LN(2);→A=1/3"_s, u"A = 0.33333333333333333333333333"_s}, // computed from no double
+        {u"B=LN(2);B=1;→A=B/3"_s, u"A = 0.33333333333333333333333333"_s}, // B given a decimal again
+        {u"IF(1)(B=LN(2))(B=0)(B=0);→A=B/3"_s, u"A = 0.231049060186648"_s},
+        {u"U=(1,2,3);S=Σ(1)(3)(LN(U));→A=S/7"_s, u"A = 0.255965638461151"_s},
+        {u"U=(1,2,3);S=Σ(1)(3)(U);→A=S/7"_s, u"A = 0.85714285714285714285714286"_s},
+        {u"U=(1,2);U=LN(2);S=Σ(1)(2)(U/7);→A=S"_s, u"A = 0.42857142857142857142857143"_s}, // U: the elements
+        {u"F=∫(0)(1)(X)(10);→A=F/3"_s, u"A = 0.166666666666667"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        EXPECT_EQ(Run(c.program), c.output);
+        EXPECT_EQ(CalcErrorCount, 0) << CalcFirstError.toStdString();
+    }
+    // Rounded once: 28·0.693147180559945 = 19.40812105567846 is 19.408121055678
+    // to 12 decimals, never 19.4081210556785 rounded again.
+    DecimalPlaces = 12;
+    EXPECT_EQ(Run(u"→A=LN(2)*28"_s), u"A = 19.408121055678"_s);
+    DecimalPlaces = 26;
+    // A new calculation starts with no marks: the letter keeps its value.
+    Run(u"B=LN(2)"_s);
+    EXPECT_EQ(Run(u"→A=B/3"_s), u"A = 0.23104906018664833333333333"_s);
+}
+
 TEST_F(FormulaProgram, PackedAngleOutputsCarrySixtySeconds)
 {
     // 29.99999 degrees is 29°59′59.964″: to 4 decimals 30°, never 29.5960.
