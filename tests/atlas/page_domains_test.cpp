@@ -215,15 +215,6 @@ QStringList RangeEdges(const QString& program)
     return edges;
 }
 
-// Pages of another module whose bounds are still to be written: their faults
-// in the triple sweep are known (and said), not failures; a page here that no
-// longer fails is to leave the list.
-const QSet<QString> kKnownUnbounded = {
-    // Resection: angles α, β that no point sees between A, B and C (α = 0° where
-    // only P between B and C fits β) give a P that sees other angles.
-    QStringLiteral("CeLiang0100007"),
-};
-
 } // namespace
 
 // Every page with three or more rows: each row, each pair and each triple of
@@ -241,7 +232,6 @@ TEST(ShippedPageDomains, EveryTripleOfRowsIsComputedRightOrRefusedInThePagesWord
     const QStringList specials{QStringLiteral("0"), QStringLiteral("1E-12"), QStringLiteral("-1E-12"),
                                QStringLiteral("1E12"), QStringLiteral("-1E12")};
     int runs = 0, checked = 0;
-    QSet<QString> failing;
     for (const ShippedPage& page : ShippedPages()) {
         QList<int> shown;
         for (int row = 1; row <= kRowCount; ++row)
@@ -314,17 +304,10 @@ TEST(ShippedPageDomains, EveryTripleOfRowsIsComputedRightOrRefusedInThePagesWord
                             }
                 }
             }
-        if (pageFaults > 0)
-            failing.insert(id);
         const QString report = QStringLiteral("%1 %2: %3 runs fail\n  ").arg(id, page.source.value(QStringLiteral("名称")))
                                    .arg(pageFaults) + faults.join(QStringLiteral("\n  "));
-        if (kKnownUnbounded.contains(id))
-            std::printf("known: %s\n", qPrintable(report));
-        else
-            EXPECT_EQ(pageFaults, 0) << qPrintable(report);
+        EXPECT_EQ(pageFaults, 0) << qPrintable(report);
     }
-    for (const QString& id : kKnownUnbounded)
-        EXPECT_TRUE(failing.contains(id)) << qPrintable(id) << " no longer fails: take it off the known list";
     std::printf("%d runs, %d checked by a second route\n", runs, checked);
     EXPECT_GT(runs, 10000);
 }
