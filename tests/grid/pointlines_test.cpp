@@ -71,6 +71,8 @@ TEST(PointLines, EachLineIsCutByTheMapOfItsBlock)
          PointMisfit::None, "P1", "4391819.316", "564702.598", "23,441", ""},
         {"a decimal comma in bare commas", GridRules(), u"P1,4391819.316,564702.598,23,441"_s, 1, PointMisfit::None,
          "P1", "4391819.316", "564702.598", "23,441", ""},
+        {"a remark with an ideographic comma after a height", GridRules(), u"P1,4391819.316,564702.598,23.441,1、2"_s,
+         1, PointMisfit::None, "P1", "4391819.316", "564702.598", "23.441", "1、2"},
         {"a doubled comma before H", GridRules(), kHeader + u"P1 , 4391819.316 , 564702.598 ,, 23.441"_s, 2,
          PointMisfit::Doubled},
         {"a line that lost its ID", GridRules(),
