@@ -1,0 +1,184 @@
+#pragma once
+// A list of points typed, pasted or loaded as text, one point a line, cut into
+// its fields by one routine for every road into the program: the grid's text
+// view, its files, its undo ring and its paste, the free coordinate text of
+// the text-box windows and the distance window's list.
+//
+// The roles of the fields (ID, the two coordinates, the height, what follows)
+// are decided once for the whole block, by a column map, never by what one
+// field looks like:
+//   1. the block's header line (the grid's own "*ID , X , Y , H , LX=0"),
+//   2. else the window's column setting (the distance window's "with IDs"),
+//   3. else the block's field count, where it leaves no doubt (four fields or
+//      more carry an ID; two carry none),
+//   4. else, for a block whose field count leaves the doubt (three fields:
+//      "P1,X,Y" or "X,Y,H"), the first fields of all its lines together: the
+//      list carries IDs unless most of them begin like a number.
+// A field is then read for its column by the core's reader, by the caller; a
+// line that does not fit the map is named with its line number and gives no
+// point (its text is kept as typed by the caller):
+//   - it holds no separator, but two or more numbers ("P1 4391819.316
+//     564702.598", "X 4391881.701 Y 569094.147", fields cut by ";" where the
+//     separator is ","),
+//   - it holds fewer fields than an ID (when the map has one) and two
+//     coordinates ("P5" alone),
+//   - it holds more fields than the map takes (a decimal comma "23,441" in a
+//     list without remarks, a doubled separator),
+//   - it holds fewer fields than the block's other lines and its first field is
+//     of the other kind than the block's first column: a coordinate where the
+//     other lines hold IDs ("564702.598 , 4391819.315 , 23.441" among
+//     "G1 , …" lines), which is a point that lost its ID,
+//   - its ID holds a blank before a coordinate ("P1 4391819.316 , 564702.598"),
+//     a comma left out after the ID,
+//   - two separators follow each other with nothing between them in a line
+//     that writes its separators with blanks ("… , 564702.598 ,, 23.441").
+//
+// Cutting a line:
+//   - Lines end at CR LF, CR or LF. Lines holding only blanks are no lines of
+//     the block (they keep their numbers in the count of lines).
+//   - A block whose every data line holds a TAB is a spreadsheet's copy: its
+//     lines are cut at TABs only, and a comma stays inside its field. In any
+//     other block a TAB is a blank.
+//   - With the separator ",": "，" always separates. The program writes its
+//     fields separated by " , "; in a line written so (a comma with blanks on
+//     both sides), only commas with a blank beside them separate, and a comma
+//     between two characters ("23,441") stays in its field, where the reader
+//     names it. In a line of bare commas ("P1,X,Y,H") every comma separates.
+//   - Another separator (";", "/", a blank: a run of blanks) separates wherever
+//     it stands.
+//   - Fields are trimmed of blanks; nothing inside a field is changed or
+//     mapped: the reader judges the text as typed.
+//
+// What follows the height depends on the list (PointRest). In the grid's own
+// text the remark is the rest of the line as written, so that a remark that
+// begins with a digit ("12", "2m", "-", "+5cm east") reads back as the remark
+// the program wrote.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace qy {
+
+// What a list takes after its height.
+enum class PointRest : unsigned char {
+    // The grid: a remark, the rest of the line as written (trimmed). In a line
+    // of bare commas (text from outside the program) a field after the height
+    // that begins like a number and holds no ideograph joins the height, where
+    // the reader names it: "23,441" is a height with a decimal comma, never the
+    // height 23 and the remark 441.
+    Remark,
+    // The free coordinate text: only the notes the program writes after its
+    // result rows ("跨带", "R≈ 12.3 Km", "?纬度X>90"), which also stand in the
+    // height's place when the height is 0 (result rows pasted back). Any other
+    // field is one too many.
+    Notes,
+    // Nothing: a field after the height is one too many (the distance
+    // window's list).
+    Nothing,
+};
+
+// How a block is cut and mapped.
+struct PointLineRules {
+    // The separator the user chose (',' for the grid and the distance
+    // window); ' ' separates at runs of blanks.
+    QChar separator = u',';
+    // Characters that separate wherever they stand, as the separator does
+    // ("，" with ','; the distance window also takes ";", "；", "／", "/").
+    QString alsoSeparators = QStringLiteral("，");
+    PointRest rest = PointRest::Remark;
+    // The grid's text: a line beginning with "*" (before three data lines, the
+    // first such line only) is a header line whose fields name the columns.
+    // Without it such a line is a title (the free text keeps the first one).
+    bool gridHeader = false;
+    // The free text: a line is a data line only when it holds a separator, two
+    // digits and at least as many digits as separators; any other line is a
+    // note and passed over, unless it holds no separator and two or more
+    // numbers (then it is named). Without it every line that holds anything is
+    // a data line.
+    bool notes = false;
+    // The window's column setting. idSetting: 1 the list carries IDs, 0 it
+    // carries none, -1 the block decides. xFirst: the first coordinate is X
+    // (the grid's header line overrides it).
+    int idSetting = -1;
+    bool xFirst = true;
+};
+
+// Why a line does not fit the block's map.
+enum class PointMisfit : unsigned char {
+    None,
+    NoSeparator,   // no separator, but numbers run together
+    TooFew,        // fewer fields than the ID and two coordinates
+    TooMany,       // more fields than the map takes
+    LostId,        // fewer fields than its neighbours, a coordinate in the ID's place
+    IdRunsOn,      // the ID holds a blank before a coordinate
+    Doubled,       // two separators with nothing between them, in a spaced line
+};
+
+// One data line of a block.
+struct PointLine {
+    int line = 0;        // 1-based, counted in the text as given
+    QString typed;       // the line as it was given, blanks at both ends trimmed
+    QStringList fields;  // the fields as cut, trimmed, in the order of the line
+    // The fields by role (empty when the line has none there). first/second
+    // are the line's first and second coordinate fields; the block's map says
+    // which of them is X.
+    QString id, first, second, height;
+    QString rest;        // the remark, or the notes joined by the separator
+    PointMisfit misfit = PointMisfit::None;
+    bool fits() const { return misfit == PointMisfit::None; }
+};
+
+// A block of lines and its map.
+struct PointBlock {
+    bool ids = false;    // the map has an ID column
+    bool xFirst = true;  // the first coordinate is X
+    bool tabs = false;   // cut at TABs (a spreadsheet's copy)
+    QChar separator = u','; // the separator of the rules it was read by
+    bool blank = true;   // nothing but blanks and line ends
+    // The header line (gridHeader) cut into its fields, as written; empty when
+    // there is none. The title (the first "*" line that is no data line) when
+    // gridHeader is off.
+    QStringList header;
+    int headerLine = 0;
+    QString title;
+    std::vector<PointLine> lines; // the data lines, misfits among them, in order
+    // The line number (1-based) at which a second header ended the block (the
+    // lines below it are not read), 0 when none did.
+    int endedAt = 0;
+};
+
+// Reads the block. At most maxLines data lines are kept; `more`, when given,
+// takes the number of data lines beyond them.
+PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int maxLines = 1 << 30,
+                          int* more = nullptr);
+
+// What is wrong with a line that does not fit, in the program's words, to
+// follow "第 3 行“…”": "中没有分隔符“,”，各项分不开", "只有 1 项，一行至少要有点号和两个坐标",
+// "分成了 5 项，一行只能有点号、两个坐标和高程" … `takes` says what a line of
+// the list holds at most ("点号、两个坐标和高程", "点号、X、Y 和 H"), for a line
+// with too many fields. Empty for a line that fits.
+QString PointMisfitWords(const PointLine& line, const PointBlock& block, const QString& takes);
+// "第 3 行“P1 4391819.316 564702.598”" followed by the words.
+QString PointMisfitSentence(const PointLine& line, const PointBlock& block, const QString& takes);
+
+// The fields of one line, cut as the block's rules cut it (`tabs`: the block
+// is cut at TABs), trimmed, nothing inside them changed.
+QStringList CutPointLine(QStringView line, const PointLineRules& rules, bool tabs);
+
+// True when a line that holds no separator holds two or more coordinates
+// between blanks or other marks ("P1 4391819.316 564702.598",
+// "X 4391881.701 Y 569094.147", "P1;39°39′20″;117°45′14″"): its fields run
+// together. A coordinate here is a number with a point or four digits or more,
+// or a marked angle, that reads; a note that holds a small count or a year
+// among its words is none.
+bool RunsNumbersTogether(QStringView line);
+
+// "中没有分隔符“,”，各项分不开" (a blank separator is said "空格", a TAB "TAB").
+QString NoSeparatorWords(QChar separator);
+
+// True for the notes this program writes after the coordinates of its result
+// rows ("跨带", "R≈ 12.3 Km", "?纬度X>90", "按带号转换" …). A field that begins
+// like a number is none: "?23.441" is a height typed with a slip.
+bool IsResultNote(QStringView field);
+
+} // namespace qy

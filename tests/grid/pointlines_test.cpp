@@ -1,0 +1,169 @@
+// A list of points cut into its fields by one column map for the whole block.
+#include <gtest/gtest.h>
+
+#include "grid/text/pointlines.h"
+#include "tests/support/printers.h"
+
+using namespace qy;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PointLineRules GridRules()
+{
+    PointLineRules r;
+    r.gridHeader = true;
+    r.xFirst = false;
+    return r;
+}
+
+PointLineRules FreeTextRules()
+{
+    PointLineRules r;
+    r.rest = PointRest::Notes;
+    r.notes = true;
+    return r;
+}
+
+PointLineRules DistanceRules()
+{
+    PointLineRules r;
+    r.rest = PointRest::Nothing;
+    r.idSetting = 1;
+    r.alsoSeparators = u"，;；／/"_s;
+    return r;
+}
+
+const QString kHeader = u"*ID , X , Y , H , LX=0\r\n"_s;
+
+struct Case {
+    const char* name;
+    PointLineRules rules;
+    QString text;
+    int line;               // the line looked at, 1-based in the text
+    PointMisfit misfit;
+    const char* id = "";    // the fields by role when it fits
+    const char* first = "";
+    const char* second = "";
+    const char* height = "";
+    const char* rest = "";
+};
+
+} // namespace
+
+TEST(PointLines, EachLineIsCutByTheMapOfItsBlock)
+{
+    const Case cases[] = {
+        // The program's own text: the header decides, the remark is the rest.
+        {"a numeric ID under the header", GridRules(),
+         kHeader + u"100001 , 4391819.316 , 564702.598 , 23.441 , 12\r\n"_s, 2, PointMisfit::None, "100001",
+         "4391819.316", "564702.598", "23.441", "12"},
+        {"a remark beginning with a sign", GridRules(), kHeader + u"P1  , 4391819.316 , 564702.598 , 1 , +5cm east"_s, 2,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "1", "+5cm east"},
+        {"no height, a remark 2m", GridRules(), kHeader + u"P1  , 4391819.316 , 564702.598 ,        , 2m"_s, 2,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "", "2m"},
+        {"a remark with commas", GridRules(), kHeader + u"P1  , 4391819.316 , 564702.598 , 1 , a,b , c"_s, 2,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "1", "a,b , c"},
+        {"a decimal comma between spaced separators", GridRules(),
+         kHeader + u"P1 , 4391819.316 , 564702.598 , 23,441"_s, 2, PointMisfit::None, "P1", "4391819.316",
+         "564702.598", "23,441", ""},
+        {"a decimal comma after a blank", GridRules(), kHeader + u"P1, 4391819.316, 564702.598, 23,441"_s, 2,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "23,441", ""},
+        {"a decimal comma in bare commas", GridRules(), u"P1,4391819.316,564702.598,23,441"_s, 1, PointMisfit::None,
+         "P1", "4391819.316", "564702.598", "23,441", ""},
+        {"a remark with an ideographic comma after a height", GridRules(), u"P1,4391819.316,564702.598,23.441,1、2"_s,
+         1, PointMisfit::None, "P1", "4391819.316", "564702.598", "23.441", "1、2"},
+        {"a doubled comma before H", GridRules(), kHeader + u"P1 , 4391819.316 , 564702.598 ,, 23.441"_s, 2,
+         PointMisfit::Doubled},
+        {"a line that lost its ID", GridRules(),
+         kHeader + u"G1 , 4391800 , 564700 , 1\r\n564702.598 , 4391819.315 , 23.441\r\nG2 , 4391900 , 564800 , 2"_s, 3,
+         PointMisfit::LostId},
+        {"a numeric ID without a height keeps its ID", GridRules(),
+         kHeader + u"G1 , 4391800 , 564700 , 1\r\n100002 , 4391819.315 , 564702.598 ,     \r\n"_s, 3,
+         PointMisfit::None, "100002", "4391819.315", "564702.598", "", ""},
+        {"an ID alone", GridRules(), kHeader + u"P5"_s, 2, PointMisfit::TooFew},
+        {"a blank after the ID", GridRules(), kHeader + u"P1 4391819.316 , 564702.598 , 23.441"_s, 2,
+         PointMisfit::IdRunsOn},
+        {"angles after a blank", GridRules(), kHeader + u"P1 39°39′20″ , 117°45′14.1234″ , 23.441"_s, 2,
+         PointMisfit::IdRunsOn},
+        {"blanks for separators", GridRules(), u"P1 4391819.316 564702.598 23.441"_s, 1, PointMisfit::NoSeparator},
+        {"words between the numbers", GridRules(), u"X 4391881.701 Y 569094.147"_s, 1, PointMisfit::NoSeparator},
+        // Text from outside: the field count, then the first column.
+        {"three numbers carry no ID", GridRules(), u"564702.598,4391819.316,23.441"_s, 1, PointMisfit::None, "",
+         "564702.598", "4391819.316", "23.441", ""},
+        {"an ID and two coordinates", GridRules(), u"P1,564702.598,4391819.316"_s, 1, PointMisfit::None, "P1",
+         "564702.598", "4391819.316", "", ""},
+        {"four fields carry an ID", GridRules(), u"100001,564702.598,4391819.316,23.441"_s, 1, PointMisfit::None,
+         "100001", "564702.598", "4391819.316", "23.441", ""},
+        {"a look-alike first field in a list without IDs", GridRules(),
+         u"564700,4391800,1\r\nS64702.598,4391819.316,23.441\r\n564800,4391900,2"_s, 2, PointMisfit::None, "",
+         "S64702.598", "4391819.316", "23.441", ""},
+        {"a letter O for a zero in a list without IDs", GridRules(), u"O69094.147,4391881.701,19.838"_s, 1,
+         PointMisfit::None, "", "O69094.147", "4391881.701", "19.838", ""},
+        {"an ID beginning with O", GridRules(), u"O1,564702.598,4391819.316"_s, 1, PointMisfit::None, "O1",
+         "564702.598", "4391819.316", "", ""},
+        {"a number line among ID lines of three", GridRules(),
+         u"P1,564700,4391800\r\n564702.598,4391819.316,23.441\r\nP3,564800,4391900"_s, 2, PointMisfit::LostId},
+        {"a TAB inside a comma line is a blank", GridRules(),
+         u"P803,3471859.841,907095.951,\t283.976\r\nP804,3471860,907096,284"_s, 1, PointMisfit::None, "P803",
+         "3471859.841", "907095.951", "283.976", ""},
+        {"a TAB line among comma lines", GridRules(), u"P1,4391819.316,564702.598\r\nP2\t4391820\t564703"_s, 2,
+         PointMisfit::NoSeparator},
+        {"a spreadsheet's copy keeps a comma in its cell", GridRules(),
+         u"P1\t4391819.316\t564702.598\t19,838\r\nP2\t4391820\t564703\t1"_s, 1, PointMisfit::None, "P1", "4391819.316",
+         "564702.598", "19,838", ""},
+        // The free text: notes after the coordinates, nothing more.
+        {"a result note in the height's place", FreeTextRules(), u"P1,4391819.316,564702.598,跨带"_s, 1,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "", "跨带"},
+        {"a decimal comma is one field too many", FreeTextRules(), u"P1,4391819.316,564702.598,23,441"_s, 1,
+         PointMisfit::TooMany},
+        {"a height with a slip is a height", FreeTextRules(), u"P1,4391819.316,564702.598,?23.441"_s, 1,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "?23.441", ""},
+        {"semicolons where the separator is the comma", FreeTextRules(),
+         u"P0,4391800,564700,1\r\nP1;4391819.316;564702.598;23.441"_s, 2, PointMisfit::NoSeparator},
+        {"angles with words between them", FreeTextRules(), u"经度 117°45′14″ 纬度 39°39′20″"_s, 1,
+         PointMisfit::NoSeparator},
+        // The distance window: IDs by its setting.
+        {"a line without its ID", DistanceRules(),
+         u"P1,4391780,500000,1\r\n4391780.085,500000.12,12\r\nP3,4391790,500010,2"_s, 2, PointMisfit::LostId},
+        {"a fifth value", DistanceRules(), u"P1,4391780.085,500000.12,12,5"_s, 1, PointMisfit::TooMany},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PointBlock block = ReadPointLines(c.text, c.rules);
+        const PointLine* found = nullptr;
+        for (const PointLine& l : block.lines)
+            if (l.line == c.line)
+                found = &l;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(int(found->misfit), int(c.misfit)) << qPrintable(PointMisfitSentence(*found, block, u"…"_s));
+        if (c.misfit != PointMisfit::None)
+            continue;
+        EXPECT_EQ(found->id, QString::fromUtf8(c.id));
+        EXPECT_EQ(found->first, QString::fromUtf8(c.first));
+        EXPECT_EQ(found->second, QString::fromUtf8(c.second));
+        EXPECT_EQ(found->height, QString::fromUtf8(c.height));
+        EXPECT_EQ(found->rest, QString::fromUtf8(c.rest));
+    }
+}
+
+TEST(PointLines, TheFreeTextPassesOverItsNotesAndKeepsItsTitle)
+{
+    const PointBlock block = ReadPointLines(
+        u"*测区一\r\n序号   Y经度(东)     X纬度(北)     Z高程(H)\r\n第 1 组 共 3 点\r\nP1,4391819.316,564702.598\r\n"_s,
+        FreeTextRules());
+    EXPECT_EQ(block.title, u"*测区一"_s);
+    ASSERT_EQ(block.lines.size(), 1u);
+    EXPECT_EQ(block.lines[0].line, 4);
+    EXPECT_TRUE(block.lines[0].fits());
+}
+
+TEST(PointLines, TheMisfitWordsNameTheLine)
+{
+    const PointBlock block =
+        ReadPointLines(u"P1 4391819.316 564702.598 23.441\r\nP5\r\nP6,4391819.316,564702.598,1"_s, GridRules());
+    ASSERT_EQ(block.lines.size(), 3u);
+    EXPECT_EQ(PointMisfitSentence(block.lines[0], block, u""_s),
+              u"第 1 行“P1 4391819.316 564702.598 23.441”中没有分隔符“,”，各项分不开"_s);
+    EXPECT_EQ(PointMisfitSentence(block.lines[1], block, u""_s), u"第 2 行“P5”只有 1 项，一行至少要有点号和两个坐标"_s);
+}
