@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/numbertext.h"
 #include "geodesy/linefields.h"
+#include "grid/text/pointlines.h"
 #include "tools/columnarrays.h"
 #include "platform/host.h"
 #include "platform/text.h"

@@ -1,13 +1,13 @@
 #pragma once
 // Point lists of the text-box coordinate windows: a free coordinate text read
-// into IDs, two coordinates, heights and remarks (geodesy/coordtext.h reads
+// into IDs, two coordinates, heights and remarks (grid/text/freecoordtext.h reads
 // it, every field once, through the core's reader), the refusal of a text
 // whose data lines do not all read, and the guess whether a text holds
 // latitude and longitude.
 #include <QString>
 #include <vector>
 
-#include "geodesy/coordtext.h"
+#include "grid/text/freecoordtext.h"
 
 namespace qy {
 
@@ -42,9 +42,9 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
 // nothing was converted. Empty when every data line read.
 QString PointTextRefusal(const TextPoints& points, const QString& box);
 
-// True when the text gives rows (data lines with both coordinates) and more
-// than half of them have a coordinate written as an angle (degree, minute or
-// second marks, or colons). Looks at the characters only: no field is read.
+// True when the text gives rows (data lines with both coordinates, cut as the
+// parser cuts them) and more than half of them have a coordinate written as an
+// angle (degree, minute or second marks, or colons). No field is read.
 bool DetectLatLongInput(const QString& text, const QString& order, const QString& separator);
 
 // The Y from which a zone number cannot be taken off: zone numbers run to 2147

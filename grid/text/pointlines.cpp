@@ -582,4 +582,12 @@ QString PointMisfitSentence(const PointLine& line, const PointBlock& block, cons
         + PointMisfitWords(line, block, takes);
 }
 
+QString NoSeparatorWords(QChar separator)
+{
+    const QString sep = separator == u' '  ? QStringLiteral("空格")
+                      : separator == u'\t' ? QStringLiteral("TAB")
+                                           : QStringLiteral("“") + separator + QStringLiteral("”");
+    return QStringLiteral("中没有分隔符") + sep + QStringLiteral("，各项分不开");
+}
+
 } // namespace qy

@@ -189,6 +189,9 @@ TEST(PointLines, TheMisfitWordsNameTheLine)
     ASSERT_EQ(fifth.lines.size(), 1u);
     EXPECT_EQ(PointMisfitSentence(fifth.lines[0], fifth, u"点号、X、Y 和 H"_s),
               u"第 1 行（P1）“P1,4391780.085,500000.12,12,5”分成了 5 项，一行只能有点号、X、Y 和 H"_s);
+    EXPECT_EQ(NoSeparatorWords(u','), u"中没有分隔符“,”，各项分不开"_s);
+    EXPECT_EQ(NoSeparatorWords(u' '), u"中没有分隔符空格，各项分不开"_s);
+    EXPECT_EQ(NoSeparatorWords(u'\t'), u"中没有分隔符TAB，各项分不开"_s);
 }
 
 // A line without its separator runs two coordinates together; a note that
