@@ -29,10 +29,11 @@ struct TextPoints {
 };
 
 // Reads a text as the text-box windows do: DataSeparator from the separator
-// choice (trimmed; "TAB" and a TAB both read as ","), at most TextRowLimit
+// choice (trimmed; "TAB" and a TAB both become ",": a text whose data lines all
+// hold a TAB is cut at its TABs whatever the choice), at most TextRowLimit
 // rows, no zone number put in front of Y. Remarks empty, nothing failed; the
-// data lines that do not read are left out and named in `faults`. Returns the
-// parser's listing.
+// data lines that do not read or do not fit the text's columns are left out
+// and named in `faults`. Returns the parser's listing.
 QString ReadPointText(const QString& text, const QString& separator, CoordTextValues values,
                       const QString& order, TextPoints& points);
 

@@ -519,7 +519,7 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     // with more or fewer fields is a point that lost its ID.
     std::vector<int> often(size_t(toHeight) + 1, 0);
     for (const Cut& c : cuts)
-        if (!FirstIsNumber(c.fields.at(0)))
+        if (c.fields.size() > 1 && !FirstIsNumber(c.fields.at(0)))
             ++often[size_t(std::min(upToHeight(c.fields), toHeight))];
     int usualFields = 0;
     for (int k = 0; k <= toHeight; ++k)

@@ -104,6 +104,10 @@ TEST(PointLines, EachLineIsCutByTheMapOfItsBlock)
          u"G1,4391800,564700,1\r\nS64702.598,4391819.316,23.441\r\nG2,4391900,564800,2"_s, 2, PointMisfit::LostId},
         {"a number line beside one ID line", GridRules(),
          u"P1,564702.598,4391819.316,1\r\n569094.147,4391881.701,19.838"_s, 2, PointMisfit::LostId},
+        {"a numeric ID as wide as the ID lines, beside lines without separators", FreeTextRules(),
+         u"P1 4391819.316 564702.598\r\nP2 4391820.316 564703.598\r\nG1,4391800,564700,1\r\n"
+         u"100002,4391819.316,564702.598,5"_s,
+         4, PointMisfit::None, "100002", "4391819.316", "564702.598", "5", ""},
         {"a number line with a field more than the ID lines", FreeTextRules(),
          u"G1,1,2\r\n564702.598,4391819.316,23.441,1\r\nG2,3,4"_s, 2, PointMisfit::LostId},
         {"an ID with digits and no height", GridRules(),
