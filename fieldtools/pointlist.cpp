@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
-#include "geodesy/linefields.h"
+#include "grid/text/pointlines.h"
 #include "tools/columnarrays.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -37,44 +37,11 @@ QChar Mapped(QChar c)
     }
 }
 
-// The commas of a list: "，", ";", "；", "／" and "/" separate as "," does.
-bool IsComma(QChar c)
-{
-    switch (c.unicode()) {
-    case u',': case u'，': case u';': case u'；': case u'／': case u'/':
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool Kept(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u',' || u == u'.' || u == u'-'
            || u == u'+' || u == u' ' || u <= 13;
-}
-
-bool Blank(QStringView field)
-{
-    for (QChar c : field)
-        if (c != u' ' && c != u'　')
-            return false;
-    return true;
-}
-
-// Whether the row that starts at `start` holds a TAB (it is then split at TABs only).
-bool TabRow(const QString& t, qsizetype start)
-{
-    for (qsizetype k = start; k < t.size() && t.at(k) != u'\r'; ++k)
-        if (t.at(k) == u'\t')
-            return true;
-    return false;
-}
-
-bool Separator(QChar c, bool tabRow)
-{
-    return tabRow ? c == u'\t' : IsComma(c);
 }
 
 // An ID field tidied to ASCII, each removed character said in a message
@@ -96,9 +63,9 @@ QString IdText(QStringView field, bool say)
 // A number field: its calculation number, or its text, trimmed, when it does
 // not read (the calculation refuses such an entry by name). Read as typed:
 // "—500000", "_500000", "╋5" and "500000、12" are no numbers.
-CalcValue NumberField(QStringView field, bool tabRow, int row, int column)
+CalcValue NumberField(QStringView field, bool tabs, int row, int column)
 {
-    const NumberReading reading = tabRow ? ReadTableCell(field) : ReadNumber(field);
+    const NumberReading reading = tabs ? ReadTableCell(field) : ReadNumber(field);
     if (reading.reads())
         return ToCalcNumber(CalcValue(reading.plain()));
     const QString typed = field.toString().trimmed();
@@ -106,53 +73,17 @@ CalcValue NumberField(QStringView field, bool tabRow, int row, int column)
     return CalcValue(typed);
 }
 
-// The lines of the list that cannot be cut into their fields: a line whose
-// fields run together without a comma ("A、4391780.085、500000、12"), and a
-// line with more fields than the list takes (a decimal comma "23,441", a
-// doubled comma). Each is named in PointListUnread (column 0).
-void FindLineFaults(const QString& t, bool ids)
+// How the list is cut: fields separated by commas, where "，", ";", "；", "／"
+// and "/" separate as "," does; an ID first as the window's setting says; ID,
+// X, Y and H and nothing after them.
+PointLineRules ListRules(bool ids)
 {
-    const int takes = ids ? 4 : 3; // ID, X, Y, H
-    int row = 0;
-    for (qsizetype start = 0; start + 1 < t.size();) {
-        qsizetype cr = t.indexOf(u'\r', start);
-        if (cr < 0 || cr + 1 >= t.size())
-            break;
-        ++row;
-        const QString line = t.mid(start, cr - start);
-        start = cr + 2; // the LF after the CR
-        const bool tabRow = line.contains(u'\t');
-        QStringList fields;
-        qsizetype from = 0;
-        for (qsizetype k = 0; k <= line.size(); ++k) {
-            if (k < line.size() && !Separator(line.at(k), tabRow))
-                continue;
-            fields.append(line.mid(from, k - from));
-            from = k + 1;
-        }
-        const QString typed = TrimBlanks(line);
-        if (fields.size() == 1 && RunsFieldsTogether(typed)) {
-            PointListUnread.push_back({row, 0, typed, TypedFault::None,
-                                       QStringLiteral("第 %1 行“").arg(row) + typed + QStringLiteral("”")
-                                           + NoSeparatorWords(u',')});
-            continue;
-        }
-        int last = 0;
-        for (int f = 0; f < fields.size(); ++f)
-            if (!Blank(fields.at(f)))
-                last = f + 1;
-        if (last > takes) {
-            const QString id = ids ? TrimBlanks(fields.at(0)) : QString();
-            QString name = QStringLiteral("第 %1 行").arg(row);
-            if (!id.isEmpty())
-                name += QStringLiteral("（") + id + QStringLiteral("）");
-            PointListUnread.push_back({row, 0, typed, TypedFault::None,
-                                       name + QStringLiteral("“") + typed
-                                           + QStringLiteral("”分成了 %1 项，一行只能有%2X、Y 和 H")
-                                                 .arg(last)
-                                                 .arg(ids ? QStringLiteral("点号、") : QString())});
-        }
-    }
+    PointLineRules rules;
+    rules.separator = u',';
+    rules.alsoSeparators = QStringLiteral("，;；／/");
+    rules.rest = PointRest::Nothing;
+    rules.idSetting = ids ? 1 : 0;
+    return rules;
 }
 
 } // namespace
@@ -173,57 +104,44 @@ QString TidyPointList(const QString& text, int hasIds)
     if (text.size() < 2)
         return text;
     try {
-        QString t = TrimBlanks(text);
-        t = t.endsWith(u'\n') ? QStringLiteral(" ") + t + QStringLiteral(" ")
-                              : QStringLiteral(" ") + t + QStringLiteral("\r\n ");
-        // The closing blank is never part of a field.
-        const int crs = int(QStringView(t).first(t.size() - 1).count(u'\r'));
-
-        ResetColumnArrays(crs + 1);
+        const bool ids = hasIds != 0;
+        const PointBlock block = ReadPointLines(text, ListRules(ids));
+        // The rows are the lines of the text, numbered as given; an empty line
+        // is an empty row.
+        const int rows = block.lines.empty() ? 0 : block.lines.back().line;
+        ResetColumnArrays(rows + 1);
         PointListUnread.clear();
-        // A list with a line that cannot be cut into its fields stays as typed.
-        FindLineFaults(t, hasIds != 0);
+        // A list with a line that does not fit its columns stays as typed.
+        const QString takes = ids ? QStringLiteral("点号、X、Y 和 H") : QStringLiteral("X、Y 和 H");
+        for (const PointLine& line : block.lines)
+            if (!line.fits())
+                PointListUnread.push_back(
+                    {line.line, 0, line.typed, TypedFault::None, PointMisfitSentence(line, block, takes)});
         const bool keepText = !PointListUnread.empty();
+
         auto store = [](int column, size_t row, const CalcValue& value) {
             ColumnValues[size_t(column - 1)][row] = value;
             ++ColumnCounts[size_t(column - 1)];
         };
-        const bool ids = hasIds != 0;
-        // Field f of a row goes to this column (0: not stored).
-        auto columnOf = [ids](int f) { return ids ? (f <= 5 ? f : 0) : (f <= 4 ? f + 1 : 0); };
-        qsizetype start = 0;
-        int field = 1;
-        size_t row = 1;
-        bool tabRow = TabRow(t, 0);
-        for (qsizetype k = 0; k + 1 < t.size(); ++k) {
-            const QChar c = t.at(k);
-            const bool separator = Separator(c, tabRow);
-            if (!separator && c != u'\r')
+        for (const PointLine& line : block.lines) {
+            if (!line.fits())
                 continue;
-            const QStringView value = QStringView(t).mid(start, std::max<qsizetype>(0, k - start));
-            if (!Blank(value)) {
-                if (separator && !ids)
-                    ColumnValues[0][row] = CalcValue(std::int32_t(row));
-                const int column = columnOf(field);
-                if (column == 1) {
-                    const QString id = IdText(value, !keepText);
-                    if (!id.isEmpty())
-                        store(1, row, CalcValue(id));
-                } else if (column > 1) {
-                    store(column, row, NumberField(value, tabRow, int(row), column));
-                }
-            }
-            if (separator) {
-                ++field;
-                start = k + 1;
+            const size_t row = size_t(line.line);
+            if (ids) {
+                const QString id = IdText(line.id, !keepText);
+                if (!id.isEmpty())
+                    store(1, row, CalcValue(id));
             } else {
-                start = k + 2; // the LF after the CR
-                field = 1;
-                ++row;
-                tabRow = TabRow(t, std::min(start, t.size()));
+                ColumnValues[0][row] = CalcValue(std::int32_t(row));
             }
+            const QString* numbers[3] = {&line.first, &line.second, &line.height};
+            for (int k = 0; k < 3; ++k)
+                if (!numbers[k]->isEmpty())
+                    store(k + 2, row, NumberField(*numbers[k], block.tabs, int(row), k + 2));
         }
-        PointListRowCount = int(row) - 1;
+        PointListRowCount = rows;
+        if (keepText)
+            return text;
 
         const size_t n = size_t(PointListRowCount);
         std::array<std::vector<QString>, 5> cells;
@@ -237,8 +155,6 @@ QString TidyPointList(const QString& text, int hasIds)
         }
         auto rightAligned = [&](size_t c, size_t i) { return QString(width[c] - cells[c][i].size(), u' ') + cells[c][i]; };
         auto leftAligned = [&](size_t c, size_t i) { return cells[c][i] + QString(width[c] - cells[c][i].size(), u' '); };
-        if (keepText)
-            return text;
         QString out;
         for (size_t i = 0; i < n; ++i) {
             out += rightAligned(0, i) + QStringLiteral(" ,") + leftAligned(1, i) + QStringLiteral(" ,") + leftAligned(2, i)

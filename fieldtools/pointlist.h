@@ -15,10 +15,9 @@ namespace qy {
 extern int PointListRowCount;
 
 // A number field of the list that does not read: its row, its column (2 for
-// X, 3 for Y, 4 for H, 5 for the fifth field), its text as typed (trimmed) and
-// why it does not read. A line that cannot be cut into its fields has column
-// 0, the line as typed (trimmed) and, in `words`, the whole sentence that
-// names it.
+// X, 3 for Y, 4 for H), its text as typed (trimmed) and why it does not read.
+// A line that does not fit the list's columns has column 0, the line as typed
+// (trimmed) and, in `words`, the whole sentence that names it.
 struct PointListFault {
     int row = 0;
     int column = 0;
@@ -26,35 +25,39 @@ struct PointListFault {
     TypedFault fault = TypedFault::None;
     QString words;
 };
-// The number fields of the last TidyPointList that did not read, in list order.
+// The lines and number fields of the last TidyPointList that did not read:
+// the lines that do not fit first, then the fields, each in list order.
 extern std::vector<PointListFault> PointListUnread;
 
-// Tidies and splits a point list. Rows end at CR (an LF after it is skipped).
-// A row's fields are separated by commas, where "，", ";", "；", "／" and "/"
-// count as commas; a row that holds a TAB, as a spreadsheet copies it, is
-// split at its TABs only, and its number fields may carry thousands
-// separators in groups of three ("4,391,780.085"). With `hasIds` non-zero the
-// first field of a row is its ID (column 1) and the next four fields go to
-// columns 2..5; with 0 the fields go to columns 2..5 and column 1 takes the
-// row number wherever a field ends at a separator. Blank fields store nothing.
+// Tidies and splits a point list, cut by the one routine of every point list
+// (grid/text/pointlines.h). A row's fields are separated by commas, where "，",
+// ";", "；", "／" and "/" count as commas; a list whose every line holds a TAB,
+// as a spreadsheet copies it, is cut at its TABs only, and its number fields
+// may carry thousands separators in groups of three ("4,391,780.085"). With
+// `hasIds` non-zero the first field of a row is its ID (column 1) and the next
+// three go to columns 2..4; with 0 the fields go to columns 2..4 and column 1
+// takes the row number. Rows are the lines of the text as given (an empty line
+// is an empty row). Blank fields store nothing.
 //
 // An ID is tidied to ASCII: full-width and variant points, signs, dashes and
 // blanks become their ASCII forms ("、" a point, "—" a minus; "±" is no minus),
 // and every character outside the letters "A".."z", digits, ",", ".", "-",
 // "+" and blank is removed, with one message box for each. A number field is
-// read as typed with ReadNumber (ReadTableCell in a TAB row): no character is
+// read as typed with ReadNumber (ReadTableCell in a TAB list): no character is
 // mapped before it is read, so "—500000", "_500000", "╋5" and "500000、12"
 // are no numbers. A number becomes a calculation number; a field that does
 // not read (a letter, a blank inside, a second point, a Chinese word, 1E309)
 // stays the text it was typed, trimmed, is listed in PointListUnread and is
 // refused by the calculation by name, never read as another number.
 //
-// Every line is cut into the fields it holds and checked: a row takes an ID, X,
-// Y and H (X, Y and H without IDs). A line with more fields (a decimal comma
-// "23,441", a doubled comma) or whose fields run together without a comma
-// ("A 4391780.085 500000 12", "A、4391780.085、500000、12") is listed in
-// PointListUnread with its words, and the whole text comes back as it was
-// given, nothing removed and nothing said about IDs.
+// A line that does not fit the list's columns is listed in PointListUnread with
+// its sentence (PointMisfitSentence), and the whole text comes back as it was
+// given, nothing removed and nothing said about IDs: a line with more fields
+// than ID, X, Y and H (a decimal comma "23,441", a doubled comma, a fifth
+// value), with fewer than an ID and two coordinates, whose fields run together
+// without a comma ("A 4391780.085 500000 12", "A、4391780.085、500000、12"),
+// that lost its ID among lines with IDs ("4391780.085,500000.12,12"), or whose
+// ID runs into X with a blank ("A 4391780.085,500000,12").
 //
 // Fills ColumnValues, ColumnCounts, PointListRowCount and PointListUnread and
 // returns the rows aligned: the ID and the last two fields right-aligned, X and

@@ -134,12 +134,4 @@ bool RunsFieldsTogether(QStringView line)
     return first + 1 < count && numberLike(pieces[first]) && numberLike(pieces[first + 1]);
 }
 
-QString NoSeparatorWords(QChar separator)
-{
-    const QString sep = separator == u' '  ? QStringLiteral("空格")
-                      : separator == u'\t' ? QStringLiteral("TAB")
-                                           : QStringLiteral("“") + separator + QStringLiteral("”");
-    return QStringLiteral("中没有分隔符") + sep + QStringLiteral("，各项分不开");
-}
-
 } // namespace qy

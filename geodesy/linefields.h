@@ -43,8 +43,4 @@ bool LooksLikeMoreNumber(QStringView field);
 // numbers among its words is none.
 bool RunsFieldsTogether(QStringView line);
 
-// What a message says of a line that runs its fields together: "中没有分隔符“,”，
-// 各项分不开" (a blank separator is said "空格", a TAB "TAB").
-QString NoSeparatorWords(QChar separator);
-
 } // namespace qy

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "geodesy/coordtext.h" // DataSeparator
+#include "grid/text/freecoordtext.h" // DataSeparator
 #include "geodesy/workarea.h" // CoordDbConnection
 #include "core/atlasmodule.h"
 #include "core/outputsettings.h" // SetOutputFormats, XFormat, YFormat, HFormat
@@ -29,7 +29,7 @@ extern QString LinkUrl;            // HomePageUrl, then 链接 of the settings r
 extern QString ProducerLine;       // empty, then 备注 of the settings row
 
 // DataSeparator, the field separator of free coordinate texts, belongs to the
-// coordinate-text parser (geodesy/coordtext.h); start-up sets it to ",".
+// coordinate-text parser (grid/text/freecoordtext.h); start-up sets it to ",".
 
 // The output settings (HighPrecision, DecimalPlaces, ResultSignificantDigits,
 // DmsSecondsFormat, the text-box patterns XFormat, YFormat, HFormat) and

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/typedreading.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -42,11 +43,11 @@ bool DetectLatLongInput(const QString& text, const QString& order, const QString
     Q_UNUSED(order); // which coordinate comes first does not change whether one is written as an angle
     DataSeparator = TrimBlanks(separator);
     int rows = 0, angles = 0;
-    for (const CoordTextLine& line : SplitCoordinateText(text).lines) {
-        if (!line.bothCoordinates())
+    for (const PointLine& line : SplitCoordinateText(text).lines) {
+        if (line.first.isEmpty() || line.second.isEmpty())
             continue;
         ++rows;
-        if (line.angles)
+        if (HoldsAngleMarks(line.first) || HoldsAngleMarks(line.second))
             ++angles;
         if (rows == TextRowLimit)
             break;

@@ -1,13 +1,13 @@
 #pragma once
 // Point lists of the text-box coordinate windows: a free coordinate text read
-// into IDs, two coordinates, heights and remarks (geodesy/coordtext.h reads
+// into IDs, two coordinates, heights and remarks (grid/text/freecoordtext.h reads
 // it, every field once, through the core's reader), the refusal of a text
 // whose data lines do not all read, and the guess whether a text holds
 // latitude and longitude.
 #include <QString>
 #include <vector>
 
-#include "geodesy/coordtext.h"
+#include "grid/text/freecoordtext.h"
 
 namespace qy {
 
@@ -29,10 +29,11 @@ struct TextPoints {
 };
 
 // Reads a text as the text-box windows do: DataSeparator from the separator
-// choice (trimmed; "TAB" and a TAB both read as ","), at most TextRowLimit
+// choice (trimmed; "TAB" and a TAB both become ",": a text whose data lines all
+// hold a TAB is cut at its TABs whatever the choice), at most TextRowLimit
 // rows, no zone number put in front of Y. Remarks empty, nothing failed; the
-// data lines that do not read are left out and named in `faults`. Returns the
-// parser's listing.
+// data lines that do not read or do not fit the text's columns are left out
+// and named in `faults`. Returns the parser's listing.
 QString ReadPointText(const QString& text, const QString& separator, CoordTextValues values,
                       const QString& order, TextPoints& points);
 
@@ -42,9 +43,9 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
 // nothing was converted. Empty when every data line read.
 QString PointTextRefusal(const TextPoints& points, const QString& box);
 
-// True when the text gives rows (data lines with both coordinates) and more
-// than half of them have a coordinate written as an angle (degree, minute or
-// second marks, or colons). Looks at the characters only: no field is read.
+// True when the text gives rows (data lines with both coordinates, cut as the
+// parser cuts them) and more than half of them have a coordinate written as an
+// angle (degree, minute or second marks, or colons). No field is read.
 bool DetectLatLongInput(const QString& text, const QString& order, const QString& separator);
 
 // The Y from which a zone number cannot be taken off: zone numbers run to 2147

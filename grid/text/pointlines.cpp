@@ -94,7 +94,10 @@ bool HoldsIdeograph(QStringView t)
 // A first field that stands where a coordinate stands rather than an ID: it
 // begins like a number ("100001", "-5", "O69094.147" with a slip), holds no
 // ideograph ("1号" is an ID), and a slip counts only in a field that holds a
-// point, an angle mark or a colon ("O1" is an ID).
+// point, an angle mark or a colon ("O1" is an ID). A letter typed for a digit
+// that looks like it ("S64702.598", "G69094.147") counts when the rest is a
+// coordinate with a point and four integer digits or more: "P1001" and
+// "K12.5" are IDs.
 bool FirstIsNumber(QStringView field)
 {
     const QStringView t = Trimmed(field);
@@ -102,6 +105,10 @@ bool FirstIsNumber(QStringView field)
         return false;
     if (NumberStart(t[0]))
         return true;
+    if (t[0].isLetter() && !IsSlip(t[0])) {
+        const NumberReading rest = ReadNumber(t.mid(1));
+        return rest.reads() && rest.shape.decimals > 0 && rest.shape.integerDigits >= 4;
+    }
     if (!BeginsWithSlip(t))
         return false;
     for (qsizetype i = 1; i < t.size(); ++i)
@@ -426,10 +433,17 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
         data.push_back(l);
     }
 
-    // A spreadsheet's copy: every data line holds a TAB.
-    block.tabs = !data.empty();
-    for (const Line& l : data)
-        block.tabs = block.tabs && l.text.contains(u'\t');
+    // A spreadsheet's copy: every data line holds a TAB. In the free text a
+    // title or a note without a TAB does not count against it; a line that
+    // holds data cut at the separator does.
+    bool anyTab = false, allTabs = true;
+    for (const Line& l : data) {
+        if (l.text.contains(u'\t'))
+            anyTab = true;
+        else if (!rules.notes || HoldsData(CutLine(l.text, rules, false), l.text))
+            allTabs = false;
+    }
+    block.tabs = anyTab && allTabs;
 
     std::vector<Cut> cuts;
     cuts.reserve(data.size());
@@ -489,18 +503,28 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     }
     if (header.xFirst >= 0)
         block.xFirst = header.xFirst == 1;
-    const bool idsAreWords = numberFirst * 2 < counted;
+    // The other lines hold IDs: most of them begin with no number (a line that
+    // begins with one is not counted among them).
+    auto othersHoldIds = [&]() { return (numberFirst - 1) * 2 < counted - 1; };
     // The fields of a line up to its height: a remark or a note after it
     // makes no line longer than another.
     const int toHeight = block.ids ? 4 : 3;
     auto upToHeight = [&](const QStringList& f) {
-        return rules.rest == PointRest::Nothing ? int(f.size())
+        return rules.rest == PointRest::Nothing ? Meaningful(f)
              : rules.rest == PointRest::Notes  ? std::min(CoreFields(f, rules.rest), toHeight)
                                                 : std::min(int(f.size()), toHeight);
     };
-    int mostFields = 0;
+    // The fields the lines with an ID in the first column usually have (the
+    // more of two counts as common): a coordinate in the ID's place of a line
+    // with more or fewer fields is a point that lost its ID.
+    std::vector<int> often(size_t(toHeight) + 1, 0);
     for (const Cut& c : cuts)
-        mostFields = std::max(mostFields, upToHeight(c.fields));
+        if (c.fields.size() > 1 && !FirstIsNumber(c.fields.at(0)))
+            ++often[size_t(std::min(upToHeight(c.fields), toHeight))];
+    int usualFields = 0;
+    for (int k = 0; k <= toHeight; ++k)
+        if (often[size_t(k)] > 0 && often[size_t(k)] >= often[size_t(usualFields)])
+            usualFields = k;
 
     block.lines.reserve(cuts.size());
     for (size_t i = 0; i < cuts.size(); ++i) {
@@ -516,8 +540,8 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
             p.misfit = PointMisfit::TooFew;
         else if (block.ids && IdRunsOn(cut.fields.at(0)))
             p.misfit = PointMisfit::IdRunsOn;
-        else if (block.ids && idsAreWords && FirstIsNumber(cut.fields.at(0))
-                 && (byFirstColumn || upToHeight(cut.fields) < mostFields))
+        else if (block.ids && FirstIsNumber(cut.fields.at(0)) && othersHoldIds()
+                 && (byFirstColumn || std::min(upToHeight(cut.fields), toHeight) != usualFields))
             p.misfit = PointMisfit::LostId;
         else if (cut.doubled >= 0 && (rules.rest != PointRest::Remark || cut.doubled < toHeight))
             p.misfit = PointMisfit::Doubled;
@@ -542,7 +566,7 @@ QString PointMisfitWords(const PointLine& line, const PointBlock& block, const Q
     case PointMisfit::TooMany:
         return QStringLiteral("分成了 %1 项，一行只能有%2").arg(Meaningful(line.fields)).arg(takes);
     case PointMisfit::LostId:
-        return QStringLiteral("的第一项“%1”是一个数，其他行这里是点号：像是少了点号").arg(line.fields.at(0));
+        return QStringLiteral("的第一项“%1”像是一个数，其他行这里是点号：像是少了点号").arg(line.fields.at(0));
     case PointMisfit::IdRunsOn:
         return QStringLiteral("的点号“%1”中有空格：点号和坐标之间少了分隔符").arg(line.fields.at(0));
     case PointMisfit::Doubled:
@@ -553,7 +577,17 @@ QString PointMisfitWords(const PointLine& line, const PointBlock& block, const Q
 
 QString PointMisfitSentence(const PointLine& line, const PointBlock& block, const QString& takes)
 {
-    return QStringLiteral("第 %1 行“%2”").arg(line.line).arg(line.typed) + PointMisfitWords(line, block, takes);
+    const QString id = line.id.isEmpty() ? QString() : QStringLiteral("（") + line.id + QStringLiteral("）");
+    return QStringLiteral("第 %1 行").arg(line.line) + id + QStringLiteral("“") + line.typed + QStringLiteral("”")
+        + PointMisfitWords(line, block, takes);
+}
+
+QString NoSeparatorWords(QChar separator)
+{
+    const QString sep = separator == u' '  ? QStringLiteral("空格")
+                      : separator == u'\t' ? QStringLiteral("TAB")
+                                           : QStringLiteral("“") + separator + QStringLiteral("”");
+    return QStringLiteral("中没有分隔符") + sep + QStringLiteral("，各项分不开");
 }
 
 } // namespace qy

@@ -24,10 +24,11 @@
 //     coordinates ("P5" alone),
 //   - it holds more fields than the map takes (a decimal comma "23,441" in a
 //     list without remarks, a doubled separator),
-//   - it holds fewer fields than the block's other lines and its first field is
-//     of the other kind than the block's first column: a coordinate where the
-//     other lines hold IDs ("564702.598 , 4391819.315 , 23.441" among
-//     "G1 , …" lines), which is a point that lost its ID,
+//   - it holds more or fewer fields than the block's lines with IDs usually
+//     hold and its first field is of the other kind than the block's first
+//     column: a coordinate where the other lines hold IDs ("564702.598 ,
+//     4391819.315 , 23.441" among "G1 , …" lines, "S64702.598 , …" with a
+//     letter typed for a digit), which is a point that lost its ID,
 //   - its ID holds a blank before a coordinate ("P1 4391819.316 , 564702.598"),
 //     a comma left out after the ID,
 //   - two separators follow each other with nothing between them in a line
@@ -109,7 +110,7 @@ enum class PointMisfit : unsigned char {
     NoSeparator,   // no separator, but numbers run together
     TooFew,        // fewer fields than the ID and two coordinates
     TooMany,       // more fields than the map takes
-    LostId,        // fewer fields than its neighbours, a coordinate in the ID's place
+    LostId,        // a coordinate in the ID's place, more or fewer fields than the lines with IDs
     IdRunsOn,      // the ID holds a blank before a coordinate
     Doubled,       // two separators with nothing between them, in a spaced line
 };
@@ -158,7 +159,9 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
 // the list holds at most ("点号、两个坐标和高程", "点号、X、Y 和 H"), for a line
 // with too many fields. Empty for a line that fits.
 QString PointMisfitWords(const PointLine& line, const PointBlock& block, const QString& takes);
-// "第 3 行“P1 4391819.316 564702.598”" followed by the words.
+// "第 3 行“P1 4391819.316 564702.598”" followed by the words; the ID in
+// brackets after the line's number when the line has one by role
+// ("第 2 行（A）“A,4391780.085,500000,23,441”分成了 5 项…").
 QString PointMisfitSentence(const PointLine& line, const PointBlock& block, const QString& takes);
 
 // The fields of one line, cut as the block's rules cut it (`tabs`: the block

@@ -167,6 +167,31 @@ TEST_F(DistanceWindowTest, ListFieldsAreReadWholeOrNamedByTheirRow)
                                                       "  , 4420201.004 , 6.294681 , 4420201.004 , 0\n"));
 }
 
+// A line without its ID among lines with IDs was computed as a point whose ID
+// was its X ("4391780.085"), X its Y and Y its H. It is named, nothing is
+// computed, and the list stays as typed, its IDs untidied and unsaid.
+TEST_F(DistanceWindowTest, ALineWithoutItsIdIsNamedAndTheListKeptAsTyped)
+{
+    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text1, QStringLiteral("B,4391780.085,500000,0"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClicks(w->Text1, QStringLiteral("4391780.085,500000.12,12"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClicks(w->Text1, QStringLiteral("C,4391790.085,500010,0"));
+    const QString typed = w->Text1->toPlainText();
+    w->Text2->setPlainText(QStringLiteral("earlier table"));
+    calculate();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n"
+                                                  "第 2 行“4391780.085,500000.12,12”的第一项“4391780.085”像是一个数，"
+                                                  "其他行这里是点号：像是少了点号。"));
+    EXPECT_EQ(w->Text1->toPlainText(), typed);
+    EXPECT_EQ(w->Text2->toPlainText(), QStringLiteral(" "));
+    openOriginList();
+    EXPECT_TRUE(entries().contains(QStringLiteral("C")));
+    EXPECT_FALSE(entries().contains(QStringLiteral("4391780.085"))) << "no point with that ID";
+}
+
 TEST_F(DistanceWindowTest, NoListShowsTheErrorAndOriginGoesBackToZero)
 {
     PointListRowCount = 0; // no earlier split

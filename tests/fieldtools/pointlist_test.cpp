@@ -59,18 +59,24 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
          "100.5|1.5", 0},
         {"last line without a line end", QStringLiteral("P,1,2,3"), 1, QStringLiteral("P ,1 ,2 ,3 ,\r\n"),
          {1, 1, 1, 1, 0}, "P", "1", 0},
-        {"only an ID and X", QStringLiteral("Q,7\r\nRR,8,9,10\r\n"), 1, QStringLiteral(" Q ,7 ,  ,   ,\r\nRR ,8 ,9 ,10 ,\r\n"),
-         {2, 2, 1, 1, 0}, "Q|RR", "7|8", 0},
+        {"every digit typed is kept", QStringLiteral("P1,4391819.3165,500000,23.44159\r\n"), 1,
+         QStringLiteral("P1 ,4391819.3165 ,500000 ,23.44159 ,\r\n"), {1, 1, 1, 1, 0}, "P1", "4391819.3165", 0},
+        // A line that does not fit the list's columns stores nothing, and the
+        // list stays as typed.
+        {"only an ID and X", QStringLiteral("Q,7\r\nRR,8,9,10\r\n"), 1, QStringLiteral("Q,7\r\nRR,8,9,10\r\n"),
+         {1, 1, 1, 1, 0}, "_|RR", "_|8", 0},
         {"a line with more fields than the list takes stays as typed", QStringLiteral("A,1,2,3,4,5,6\r\n"), 1,
-         QStringLiteral("A,1,2,3,4,5,6\r\n"), {1, 1, 1, 1, 1}, "A", "1", 0},
+         QStringLiteral("A,1,2,3,4,5,6\r\n"), {0, 0, 0, 0, 0}, "_", "_", 0},
         // Removing "１２" made 125 read as 5, and "高23" as 23: a number field
         // is read whole or kept as typed for the calculation to name.
         {"a Chinese word is removed from an ID, never from a number", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
          QStringLiteral("A ,125 ,高23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "125", 1},
-        {"without IDs: row numbers where a field ends at a comma", QStringLiteral("1,2,3\r\n4\r\n"), 0,
-         QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,4 ,  ,  ,\r\n"), {0, 2, 1, 1, 0}, "1|_", "1|4", 0},
+        {"without IDs: row numbers in column 1", QStringLiteral("1,2,3\r\n\r\n4,5\r\n"), 0,
+         QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,  ,  ,  ,\r\n3 ,4 ,5 ,  ,\r\n"), {0, 2, 2, 1, 0}, "1|_|3", "1|_|4", 0},
+        {"without IDs: one number is no point", QStringLiteral("1,2,3\r\n4\r\n"), 0,
+         QStringLiteral("1,2,3\r\n4\r\n"), {0, 1, 1, 1, 0}, "1|_", "1|_", 0},
         {"without IDs: a fourth field is one too many", QStringLiteral("1,2,3,4\r\n"), 0,
-         QStringLiteral("1,2,3,4\r\n"), {0, 1, 1, 1, 1}, "1", "1", 0},
+         QStringLiteral("1,2,3,4\r\n"), {0, 0, 0, 0, 0}, "_", "_", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +89,7 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
         for (const auto& m : host->messages)
             EXPECT_EQ(m.text, kRemoved);
     }
+    TidyPointList(kDefaultList, 1);
     EXPECT_TRUE(ColumnValues[1][1].isDecimal()) << "numbers are calculation numbers";
 }
 
@@ -139,6 +146,11 @@ TEST(PointListTable, ARowWithoutXOrYIsNamedAndTabbedRowsSplitAtTabs)
     TidyPointList(QStringLiteral("N,100\r\nE,0,100,0\r\n"), 1);
     EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text, QStringLiteral(" "));
     ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n"
+                                                  "第 1 行“N,100”只有 2 项，一行至少要有点号和两个坐标。"));
+    host->messages.clear();
+    TidyPointList(QStringLiteral("N,100,\r\nE,0,100,0\r\n"), 1);
+    EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text, QStringLiteral(" "));
     EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 1 行（N）的 Y 值没有输入数值。"));
 
     host->messages.clear();
@@ -176,6 +188,13 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
          "第 2 行（A）“A,4391780.085,500000,,23.441”分成了 5 项，一行只能有点号、X、Y 和 H", true},
         {"A,4391780.085,,500000,23.441",
          "第 2 行（A）“A,4391780.085,,500000,23.441”分成了 5 项，一行只能有点号、X、Y 和 H", true},
+        // A line without its ID was computed with X as the ID, Y as X and H as Y.
+        {"4391780.085,500000.12,12",
+         "第 2 行“4391780.085,500000.12,12”的第一项“4391780.085”像是一个数，其他行这里是点号：像是少了点号", true},
+        {"A 4391780.085,500000,12", "第 2 行“A 4391780.085,500000,12”的点号“A 4391780.085”中有空格：点号和坐标之间少了分隔符",
+         true},
+        {"A,4391780.085,500000,12,5", "第 2 行（A）“A,4391780.085,500000,12,5”分成了 5 项，一行只能有点号、X、Y 和 H",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -196,11 +215,28 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
 
+// A list kept as typed because a line does not fit removes no character of
+// an ID and says nothing of it; once the line fits, the ID is tidied and said.
+TEST(TidyPointList, AListKeptAsTypedSaysNothingOfItsIds)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    const QString kept = QStringLiteral("甲A,4391780.085,500000,0\r\nB,4391790.085,500010,23,441\r\n");
+    EXPECT_EQ(TidyPointList(kept, 1), kept);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    ASSERT_EQ(PointListUnread.size(), 1u);
+    EXPECT_EQ(PointListUnread[0].row, 2);
+
+    TidyPointList(QStringLiteral("甲A,4391780.085,500000,0\r\nB,4391790.085,500010,23.441\r\n"), 1);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), kRemoved);
+}
+
 TEST(PointListTable, NoListIsAnError)
 {
     test::ScopedFakeHost host;
     test::ScopedHighPrecision hp;
-    TidyPointList(QStringLiteral("A,1\n"), 1); // no CR: no rows
+    TidyPointList(QStringLiteral("\r\n  \r\n"), 1); // blank lines: no points
     EXPECT_EQ(PointListRowCount, 0);
     const PointListTable t = BuildPointListTable(QStringLiteral("0"));
     EXPECT_EQ(t.text, QStringLiteral(" "));

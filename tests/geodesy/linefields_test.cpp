@@ -63,6 +63,4 @@ TEST(LineFields, FieldsRunTogetherWithoutASeparator)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RunsFieldsTogether(c.line), c.together) << c.line.toStdString();
-    EXPECT_EQ(NoSeparatorWords(u','), u"中没有分隔符“,”，各项分不开"_s);
-    EXPECT_EQ(NoSeparatorWords(u' '), u"中没有分隔符空格，各项分不开"_s);
 }

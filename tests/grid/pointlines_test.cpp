@@ -100,6 +100,25 @@ TEST(PointLines, EachLineIsCutByTheMapOfItsBlock)
          "S64702.598", "4391819.316", "23.441", ""},
         {"a letter O for a zero in a list without IDs", GridRules(), u"O69094.147,4391881.701,19.838"_s, 1,
          PointMisfit::None, "", "O69094.147", "4391881.701", "19.838", ""},
+        {"a letter S for a five, alone", FreeTextRules(), u"S64702.598,4391819.316,23.441"_s, 1, PointMisfit::None,
+         "", "S64702.598", "4391819.316", "23.441", ""},
+        {"a letter S for a five among ID lines", GridRules(),
+         u"G1,4391800,564700,1\r\nS64702.598,4391819.316,23.441\r\nG2,4391900,564800,2"_s, 2, PointMisfit::LostId},
+        {"a number line beside one ID line", GridRules(),
+         u"P1,564702.598,4391819.316,1\r\n569094.147,4391881.701,19.838"_s, 2, PointMisfit::LostId},
+        {"a numeric ID as wide as the ID lines, beside lines without separators", FreeTextRules(),
+         u"P1 4391819.316 564702.598\r\nP2 4391820.316 564703.598\r\nG1,4391800,564700,1\r\n"
+         u"100002,4391819.316,564702.598,5"_s,
+         4, PointMisfit::None, "100002", "4391819.316", "564702.598", "5", ""},
+        {"a number line with a field more than the ID lines", FreeTextRules(),
+         u"G1,1,2\r\n564702.598,4391819.316,23.441,1\r\nG2,3,4"_s, 2, PointMisfit::LostId},
+        {"an ID with digits and no height", GridRules(),
+         u"G1,4391800,564700,1\r\nP1001,4391819.316,564702.598\r\nG2,4391900,564800,2"_s, 2, PointMisfit::None, "P1001",
+         "4391819.316", "564702.598", "", ""},
+        {"a slip in a height is a height", GridRules(), u"P1,4391819.316,564702.598,O.538"_s, 1, PointMisfit::None,
+         "P1", "4391819.316", "564702.598", "O.538", ""},
+        {"a remark with an ideograph after the height", GridRules(), u"P1,4391819.316,564702.598,23,1号点"_s, 1,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "23", "1号点"},
         {"an ID beginning with O", GridRules(), u"O1,564702.598,4391819.316"_s, 1, PointMisfit::None, "O1",
          "564702.598", "4391819.316", "", ""},
         {"a number line among ID lines of three", GridRules(),
@@ -119,6 +138,11 @@ TEST(PointLines, EachLineIsCutByTheMapOfItsBlock)
          PointMisfit::TooMany},
         {"a height with a slip is a height", FreeTextRules(), u"P1,4391819.316,564702.598,?23.441"_s, 1,
          PointMisfit::None, "P1", "4391819.316", "564702.598", "?23.441", ""},
+        {"a spreadsheet's copy under a title and column heads", FreeTextRules(),
+         u"*测区一\r\n点号\tY\tX\r\nP1\t4391819.316\t564702.598\t1\r\nP2\t4391820\t564703"_s, 3,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "1", ""},
+        {"a comma line among the lines of a spreadsheet's copy", FreeTextRules(),
+         u"P1\t4391819.316\t564702.598\r\nP2,4391820,564703"_s, 1, PointMisfit::NoSeparator},
         {"semicolons where the separator is the comma", FreeTextRules(),
          u"P0,4391800,564700,1\r\nP1;4391819.316;564702.598;23.441"_s, 2, PointMisfit::NoSeparator},
         {"angles with words between them", FreeTextRules(), u"经度 117°45′14″ 纬度 39°39′20″"_s, 1,
@@ -166,4 +190,38 @@ TEST(PointLines, TheMisfitWordsNameTheLine)
     EXPECT_EQ(PointMisfitSentence(block.lines[0], block, u""_s),
               u"第 1 行“P1 4391819.316 564702.598 23.441”中没有分隔符“,”，各项分不开"_s);
     EXPECT_EQ(PointMisfitSentence(block.lines[1], block, u""_s), u"第 2 行“P5”只有 1 项，一行至少要有点号和两个坐标"_s);
+    // A line with too many fields is named with its ID.
+    const PointBlock fifth = ReadPointLines(u"P1,4391780.085,500000.12,12,5"_s, DistanceRules());
+    ASSERT_EQ(fifth.lines.size(), 1u);
+    EXPECT_EQ(PointMisfitSentence(fifth.lines[0], fifth, u"点号、X、Y 和 H"_s),
+              u"第 1 行（P1）“P1,4391780.085,500000.12,12,5”分成了 5 项，一行只能有点号、X、Y 和 H"_s);
+    EXPECT_EQ(NoSeparatorWords(u','), u"中没有分隔符“,”，各项分不开"_s);
+    EXPECT_EQ(NoSeparatorWords(u' '), u"中没有分隔符空格，各项分不开"_s);
+    EXPECT_EQ(NoSeparatorWords(u'\t'), u"中没有分隔符TAB，各项分不开"_s);
+}
+
+// A line without its separator runs two coordinates together; a note that
+// holds a count or a year among its words does not.
+TEST(PointLines, NumbersRunTogetherWithoutASeparator)
+{
+    const struct {
+        QString line;
+        bool together;
+    } cases[] = {
+        {u"P1 117°45′14.1234″ 39°39′20.0000″ 23.441"_s, true},
+        {u"4391819.316 564702.598"_s, true},
+        {u"A1、4391819.316、564702.598、23.441"_s, true},
+        {u"点1　4391819.316　564702.598"_s, true}, // ideographic spaces
+        {u"X 4391881.701 Y 569094.147"_s, true},
+        {u"P1;4391819.316;564702.598"_s, true},
+        {u"P 1"_s, false},
+        {u"4391819.316"_s, false},
+        {u"序号   Y经度(东)     X纬度(北)     Z高程(H)"_s, false},
+        {u"提示五：度分秒数据的输入方法：117 [F5]    45 [F6]    14.7890 [F7]"_s, false},
+        {u"┈┈ 留意：部分数据 Y 小于180 ！！！"_s, false},
+        {u"---- 可复制到 Excel 软件的网格中进行编辑处理。"_s, false},
+        {u"第 1 组 共 3 点 2024 年"_s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunsNumbersTogether(c.line), c.together) << c.line.toStdString();
 }

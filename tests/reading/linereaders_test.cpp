@@ -22,7 +22,7 @@
 #include "grid/text/cellreading.h"
 #include "grid/text/gridtext.h"
 #include "grid/text/pastetext.h"
-#include "geodesy/linefields.h"
+#include "grid/text/pointlines.h"
 #include "platform/gbk.h"
 #include "tests/support/core_fixtures.h"
 #include "tests/support/fakehost.h"

@@ -189,4 +189,19 @@ TEST_F(PairPagesTest, FieldsThatDoNotReadConvertNothing)
         EXPECT_EQ(Left(), typed);
         EXPECT_EQ(Right(), right);
     }
+
+    // A line that lost its ID among lines with IDs is no point "569094.147".
+    const QString lost = QStringLiteral("P1, 564702.598, 4391819.316, 1\r\n569094.147, 4391881.701, 19.838\r\n");
+    Paste(w->Text1, lost);
+    for (DcButton* button : {w->dcButJiSuan1, w->dcButJiSuan2}) {
+        host->messages.clear();
+        button->click();
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(),
+                  QStringLiteral("左侧栏中有 1 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                                 "第 2 行“569094.147, 4391881.701, 19.838”的第一项“569094.147”像是一个数，"
+                                 "其他行这里是点号：像是少了点号\r\n\r\n请改正后再转换。"));
+        EXPECT_EQ(Left(), lost);
+        EXPECT_EQ(Right(), right);
+    }
 }

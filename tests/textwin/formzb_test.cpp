@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "coordwin/coordtables.h"
-#include "geodesy/coordtext.h"
+#include "grid/text/freecoordtext.h"
 #include "platform/gbk.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/colours.h"

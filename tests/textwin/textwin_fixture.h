@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
-#include "geodesy/coordtext.h"
+#include "grid/text/freecoordtext.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/gbk.h"
 #include "platform/ui/dcbutton.h"
 #include "tests/textwin/textwindow_fixture.h"
 #include "textwin/ui/formzb.h"
@@ -173,9 +174,10 @@ TEST_F(FreeTextWindowTest, ATypedMeridianThatIsNoAngleConvertsNothing)
 }
 
 // Every line typed into the left box is cut into the fields it holds: a comma
-// inside a number, a doubled comma, a typo in the place of an ID, a height
-// typed with a slip, and a line whose fields are separated by blanks or by "、"
-// each converted nothing, or something else, or were skipped without a word.
+// inside a number, a doubled comma, a coordinate typed with a slip where the
+// other lines hold IDs, a height typed with a slip, and a line whose fields are
+// separated by blanks or by "、" each converted nothing, or something else, or
+// were skipped without a word.
 TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
 {
     w->OptionA[1]->click(); // 公里网 --> 经纬度
@@ -195,10 +197,11 @@ TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text,
               QStringLiteral("左侧栏中有 7 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
-                             "第 1 行（A1）“A1 , 564702,598 , 4391819.316 , 23.441”分成了 5 项，一行只能有点号、两个坐标和高程\r\n"
-                             "第 2 行（A2）“A2 , 564702.598 , 4391819.316 , 23,441”分成了 5 项，一行只能有点号、两个坐标和高程\r\n"
-                             "第 3 行（A3）“A3 , 564702.598 , 4391819.316 ,, 23.441”分成了 5 项，一行只能有点号、两个坐标和高程\r\n"
-                             "第 4 行的Y坐标“O69094.147”不是一个数\r\n"
+                             "第 1 行（A1）的Y坐标“564702,598”中间有逗号，不是一个数\r\n"
+                             "第 2 行（A2）的高程“23,441”中间有逗号，不是一个数\r\n"
+                             "第 3 行“A3 , 564702.598 , 4391819.316 ,, 23.441”中有两个分隔符连在一起，各项分不开\r\n"
+                             "第 4 行“O69094.147 , 4391881.701 , 19.838”的第一项“O69094.147”像是一个数，"
+                             "其他行这里是点号：像是少了点号\r\n"
                              "第 5 行（A5）的高程“？23.441”不是一个数\r\n"
                              "……（其余 2 处从略）\r\n\r\n"
                              "请改正后再转换。"));
@@ -212,8 +215,8 @@ TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text,
               QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
-                             "第 1 行的“A6 564702.598 4391819.316 23.441”中没有分隔符“,”，各项分不开\r\n"
-                             "第 2 行的“A7、564702.598、4391819.316、23.441”中没有分隔符“,”，各项分不开\r\n\r\n"
+                             "第 1 行“A6 564702.598 4391819.316 23.441”中没有分隔符“,”，各项分不开\r\n"
+                             "第 2 行“A7、564702.598、4391819.316、23.441”中没有分隔符“,”，各项分不开\r\n\r\n"
                              "请改正后再转换。"));
     EXPECT_EQ(Right(), FormZB::DefaultOutputText);
 }
@@ -232,10 +235,122 @@ TEST_F(FreeTextWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
     EXPECT_EQ(host->lastMessage(),
               QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
                              "第 1 行的经度“l17°48′18.3456″”的度、分或秒不是一个数\r\n"
-                             "第 2 行的“117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符“,”，各项分不开\r\n\r\n"
+                             "第 2 行“117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符“,”，各项分不开\r\n\r\n"
                              "请改正后再转换。"));
     EXPECT_EQ(Left(), lines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(Right(), right);
+}
+
+namespace {
+
+// The refusal of a box with one line that does not fit its text's columns.
+QString OneLineRefused(const QString& box, const QString& sentence)
+{
+    return box + QStringLiteral("中有 1 处数据不能读取，本次没有转换任何数据：\r\n\r\n") + sentence
+         + QStringLiteral("\r\n\r\n请改正后再转换。");
+}
+
+// Grid lines with IDs, and one that lost its ID: it was converted as the point
+// "564702.598" at X 23.441.
+const QStringList kLostIdLines = {
+    QStringLiteral("点号 , Y , X , H"),
+    QStringLiteral("G1 , 564700.000 , 4391800.000 , 1"),
+    QStringLiteral("564702.598 , 4391819.315 , 23.441"),
+    QStringLiteral("G2 , 564800.000 , 4391900.000 , 2"),
+};
+const QString kLostId = QStringLiteral(
+    "第 3 行“564702.598 , 4391819.315 , 23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号");
+
+} // namespace
+
+// The columns of a text are decided once for the whole text on every road into
+// the text-box window: typed, loaded from a file, read by each conversion of
+// the page. A line that does not fit them is named; both boxes stay as they were.
+TEST_F(TextBoxWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedOnEveryRoad)
+{
+    for (int option : {1, 2}) {
+        SCOPED_TRACE(option);
+        w->OptionA[size_t(option)]->click();
+        TypeLines(w->Text1, kLostIdLines);
+        host->messages.clear();
+        w->dcButJiSuan1->click();
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId));
+        EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
+        EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+    }
+
+    // Latitude and longitude with a blank where the comma after the ID belongs:
+    // the latitude became 117.75°.
+    w->OptionA[0]->click();
+    const QStringList angles = {QStringLiteral("D1 , 117°45′00″, 39°39′00″ , 1"),
+                                QStringLiteral("D2 117°45′14″, 39°39′20″ , 23.441")};
+    TypeLines(w->Text1, angles);
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              OneLineRefused(QStringLiteral("左侧栏"), QStringLiteral("第 2 行“D2 117°45′14″, 39°39′20″ , 23.441”的点号"
+                                                                     "“D2 117°45′14″”中有空格：点号和坐标之间少了分隔符")));
+    EXPECT_EQ(Left(), angles.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+
+    // A file holding lines cut by ";" where the separator is ",": they were
+    // passed over, and the others converted.
+    const QString path = folder.file(QStringLiteral("list.txt"));
+    ASSERT_TRUE(WriteGbkFile(path, QStringLiteral("G1 , 564700.000 , 4391800.000 , 1\r\n"
+                                                  "G3;564702.598;4391819.315;23.441\r\n")));
+    host->openNames.push_back(path);
+    w->dcButTiQu->click();
+    const QString loaded = Left();
+    ASSERT_TRUE(loaded.startsWith(QStringLiteral("G1 , 564700.000")));
+    w->OptionA[1]->click();
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              OneLineRefused(QStringLiteral("左侧栏"),
+                             QStringLiteral("第 2 行“G3;564702.598;4391819.315;23.441”中没有分隔符“,”，各项分不开")));
+    EXPECT_EQ(Left(), loaded);
+    EXPECT_EQ(Right(), FormZB::DefaultOutputText);
+}
+
+// The free-text window reads both boxes by the same columns: a line that lost
+// its ID in the left box, words between the angles, a packed list in the right
+// box with a line without its ID.
+TEST_F(FreeTextWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedInEitherBox)
+{
+    const QString right = Right();
+    TypeLines(w->Text1, kLostIdLines);
+    w->dcButGLW->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId));
+    EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(Right(), right);
+
+    const QStringList words = {QStringLiteral("D1 , 117°45′00″, 39°39′00″ , 1"),
+                               QStringLiteral("经度 117°45′14″ 纬度 39°39′20″")};
+    TypeLines(w->Text1, words);
+    host->messages.clear();
+    w->dcButJWD->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              OneLineRefused(QStringLiteral("左侧栏"),
+                             QStringLiteral("第 2 行“经度 117°45′14″ 纬度 39°39′20″”中没有分隔符“,”，各项分不开")));
+    EXPECT_EQ(Left(), words.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(Right(), right);
+
+    const QString left = Left();
+    const QString packed = QStringLiteral("D01 , 117.4515857 , 39.3926 , 1\r\n117.4518 , 39.3926 , 23.441\r\n");
+    Paste(w->Text2, packed);
+    host->messages.clear();
+    w->dcButDD->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              OneLineRefused(QStringLiteral("右侧栏"), QStringLiteral("第 2 行“117.4518 , 39.3926 , 23.441”的第一项“117.4518”"
+                                                                     "像是一个数，其他行这里是点号：像是少了点号")));
+    EXPECT_EQ(Right(), packed);
+    EXPECT_EQ(Left(), left);
 }
 
 // A look at the window refusing typed lines, on a real display:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
-#include "geodesy/coordtext.h"
+#include "grid/text/freecoordtext.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
 
@@ -95,7 +95,7 @@ TEST_F(CoordinateText, ListingFollowsTheInputOrder)
     Parse p(QStringLiteral("K7 , 500000.25, 4000000.5 ,1.5"), false, QStringLiteral("yxh"));
     EXPECT_EQ(p.order, QStringLiteral("YXH"));
     ASSERT_EQ(p.rows, 1);
-    EXPECT_EQ(p.ids[1], QStringLiteral("K7 ")); // the ID keeps its blanks before the separator
+    EXPECT_EQ(p.ids[1], QStringLiteral("K7"));
     EXPECT_EQ(p.xs[1], 4000000.5);
     EXPECT_EQ(p.ys[1], 500000.25);
     EXPECT_EQ(p.listing, QStringLiteral("  K7 , 500000.250 , 4000000.500 , 01.500\r\n"));
@@ -139,7 +139,7 @@ TEST_F(CoordinateText, PackedListingsKeepTheDigitsAsTyped)
 
 TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
 {
-    Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\n7, 8°, 9"), true);
+    Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\nC, 8°, 9"), true);
     EXPECT_EQ(p.rows, 1); // A has fields too many, B no second coordinate
     EXPECT_EQ(DmsRowCount, 4 + 1 + 2);
     EXPECT_EQ(DmsLineCount, 1); // the accepted rows with signs, once each
@@ -182,17 +182,44 @@ TEST_F(CoordinateText, TitleHeaderAndNonDataLines)
     EXPECT_EQ(p.listing, QStringLiteral("*测区一\r\r\n  P1 , 4000000.500 , 500000.250\r\n"));
 }
 
-TEST_F(CoordinateText, FullWidthCharactersTabsAndBlankLines)
+// Full-width forms reach the reader as typed, and the ID keeps them.
+TEST_F(CoordinateText, FullWidthCharactersAndBlankLines)
 {
-    Parse p(QStringLiteral("　Ｐ１，４００００００．５，５０００００\r\n\r\n\r\n\r\nP2\t1\t2000000\t３"));
+    Parse p(QStringLiteral("　Ｐ１，４００００００．５，５０００００\r\n\r\n\r\n\r\nP2，1，2000000，３"));
     ASSERT_EQ(p.rows, 2);
-    EXPECT_EQ(p.ids[1], QStringLiteral("Ｐ1"));
+    EXPECT_EQ(p.ids[1], QStringLiteral("Ｐ１"));
     EXPECT_EQ(p.xs[1], 4000000.5);
     EXPECT_EQ(p.ys[1], 500000);
     EXPECT_EQ(p.ids[2], QStringLiteral("P2"));
     EXPECT_EQ(p.hs[2], 3);
-    EXPECT_EQ(p.listing, QStringLiteral(" Ｐ1 , 4000000.500 , 500000.000\r\n"
+    EXPECT_EQ(p.listing, QStringLiteral("Ｐ１ , 4000000.500 , 500000.000\r\n"
                                         "  P2 , 0001.000 , 2000000.000 , 03.000\r\n"));
+}
+
+// Every TAB became a comma: a TAB typed after a comma made a field too many,
+// and a line cut by TABs among comma lines was read by other columns. A text
+// whose every data line holds a TAB is cut at its TABs (its title and notes
+// need none); in any other text a TAB is a blank.
+TEST_F(CoordinateText, TabsSeparateOnlyInASpreadsheetsCopy)
+{
+    Parse copied(QStringLiteral("*测区一\r\n点号\tY\tX\tH\r\nP1\t564702.598\t4391819.316\t23.441\r\n"
+                                "P2\t569094.147\t4391881.701"),
+                 false, QStringLiteral("YXH"));
+    EXPECT_TRUE(copied.faults.empty()) << qPrintable(copied.sentences().join(u'\n'));
+    ASSERT_EQ(copied.rows, 2);
+    EXPECT_EQ(copied.ids[2], QStringLiteral("P2"));
+    EXPECT_EQ(copied.xs[2], 4391881.701);
+    EXPECT_EQ(copied.hs[1], 23.441);
+
+    Parse typed(QStringLiteral("P803,3471859.841,907095.951,\t283.976\r\nP804,3471860,907096,284"));
+    EXPECT_TRUE(typed.faults.empty()) << qPrintable(typed.sentences().join(u'\n'));
+    ASSERT_EQ(typed.rows, 2);
+    EXPECT_EQ(typed.hs[1], 283.976);
+
+    Parse mixed(QStringLiteral("P1,4391819.316,564702.598\r\nP2\t4391820\t564703"));
+    EXPECT_EQ(mixed.sentences(),
+              QStringList{QStringLiteral("第 2 行“P2\t4391820\t564703”中没有分隔符“,”，各项分不开")});
+    EXPECT_EQ(mixed.rows, 1);
 }
 
 // Qt's text boxes end lines with a line feed alone; such lines must stay lines
@@ -327,38 +354,43 @@ TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
         {"D02 , 117°48′18.3456″, 39°39′26.7863″ , 1O.838", L, "YXH", "第 2 行（D02）的高程“1O.838”不是一个数"},
         {"D03 , 117°5959.999999″, 39°36′53″", L, "YXH",
          "第 2 行（D03）的经度“117°5959.999999″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
-        {"117.7512, 39.3926", L, "YXH", "第 2 行的经度“117.7512”的分或秒不小于 60"},
+        {"D05, 117.7512, 39.3926", L, "YXH", "第 2 行（D05）的经度“117.7512”的分或秒不小于 60"},
         {"D04, 39°39′26″, abc", L, "XYH", "第 2 行（D04）的经度“abc”不是一个角度"},
         {"P1, 43918l9.316, 564702.598", G, "XYH", "第 2 行（P1）的X坐标“43918l9.316”不是一个数"},
-        {"4 391 819.316, 564702.598", G, "XYH", "第 2 行的X坐标“4 391 819.316”中间有空格，不是一个数"},
+        {"P6, 4 391 819.316, 564702.598", G, "XYH", "第 2 行（P6）的X坐标“4 391 819.316”中间有空格，不是一个数"},
         {"P2, 4391819.316, 1E309", G, "XYH", "第 2 行（P2）的Y坐标“1E309”超出了数值范围"},
         {"P3, 5620OO, 4391819.316", G, "YXH", "第 2 行（P3）的Y坐标“5620OO”不是一个数"},
-        {"A, 12", G, "XYH", "第 2 行（A）的Y坐标没有输入数值"},
-        {"A, 12", L, "YXH", "第 2 行（A）的纬度没有输入角度"},
+        {"A, 12, ", G, "XYH", "第 2 行（A）的Y坐标没有输入数值"},
+        {"A, 12, ", L, "YXH", "第 2 行（A）的纬度没有输入角度"},
+        {"A, 12", G, "XYH", "第 2 行“A, 12”只有 2 项，一行至少要有点号和两个坐标"},
         {"P4, 4391819.316, 564702.598, 23.44l", G, "XYH", "第 2 行（P4）的高程“23.44l”不是一个数"},
         {"P5, 39°39′26″, 564702.598", G, "XYH", "第 2 行（P5）的X坐标“39°39′26″”是经纬度，不是公里网坐标"},
         // Every line is cut into the fields it holds: more fields than an ID, two
-        // coordinates and a height (a comma inside a number, a doubled comma) are
-        // named, never read as other coordinates.
-        {"A1 , 564702,598 , 4391819.316 , 23.441", G, "YXH",
-         "第 2 行（A1）“A1 , 564702,598 , 4391819.316 , 23.441”分成了 5 项，一行只能有点号、两个坐标和高程"},
-        {"P1 , 564702.598 , 4391819.316 , 23,441", G, "YXH",
-         "第 2 行（P1）“P1 , 564702.598 , 4391819.316 , 23,441”分成了 5 项，一行只能有点号、两个坐标和高程"},
+        // coordinates and a height (a decimal comma between bare commas, a
+        // doubled comma) are named, never read as other coordinates; a comma
+        // inside a number between spaced separators stays in its field.
+        {"A1 , 564702,598 , 4391819.316 , 23.441", G, "YXH", "第 2 行（A1）的Y坐标“564702,598”中间有逗号，不是一个数"},
+        {"P1 , 564702.598 , 4391819.316 , 23,441", G, "YXH", "第 2 行（P1）的高程“23,441”中间有逗号，不是一个数"},
+        {"P1,564702.598,4391819.316,23,441", G, "YXH",
+         "第 2 行（P1）“P1,564702.598,4391819.316,23,441”分成了 5 项，一行只能有点号、两个坐标和高程"},
         {"P1 , 564702.598 , 4391819.316 ,, 23.441", G, "YXH",
-         "第 2 行（P1）“P1 , 564702.598 , 4391819.316 ,, 23.441”分成了 5 项，一行只能有点号、两个坐标和高程"},
+         "第 2 行“P1 , 564702.598 , 4391819.316 ,, 23.441”中有两个分隔符连在一起，各项分不开"},
+        // The lines carry IDs (the block says so): a line without one is named,
+        // never read as a point whose ID is its first coordinate.
         {"564702.598 , 4391819.316 , 23.441, 1", G, "YXH",
-         "第 2 行的“564702.598 , 4391819.316 , 23.441, 1”分成了 4 项，一行只能有两个坐标和高程"},
-        // A typo in the first field of a list without IDs is no ID.
-        {"O69094.147 , 4391881.701 , 19.838", G, "YXH", "第 2 行的Y坐标“O69094.147”不是一个数"},
-        {"l17°48′18.3456″, 39°39′26.7863″ , 10.838", L, "YXH", "第 2 行的经度“l17°48′18.3456″”的度、分或秒不是一个数"},
+         "第 2 行“564702.598 , 4391819.316 , 23.441, 1”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号"},
+        {"O69094.147 , 4391881.701 , 19.838", G, "YXH",
+         "第 2 行“O69094.147 , 4391881.701 , 19.838”的第一项“O69094.147”像是一个数，其他行这里是点号：像是少了点号"},
+        {"l17°48′18.3456″, 39°39′26.7863″ , 10.838", L, "YXH",
+         "第 2 行“l17°48′18.3456″, 39°39′26.7863″ , 10.838”的第一项“l17°48′18.3456″”像是一个数，其他行这里是点号：像是少了点号"},
         // A height typed with a slip is a height, never one of the program's notes.
         {"P1 , 564702.598 , 4391819.316 , ？23.441", G, "YXH", "第 2 行（P1）的高程“？23.441”不是一个数"},
         {"P1 , 564702.598 , 4391819.316 , ?23.441", G, "YXH", "第 2 行（P1）的高程“?23.441”不是一个数"},
         // Fields separated by blanks or by "、" run together.
         {"P1 117°45′14.1234″ 39°39′20.0000″ 23.441", L, "YXH",
-         "第 2 行的“P1 117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符“,”，各项分不开"},
+         "第 2 行“P1 117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符“,”，各项分不开"},
         {"A1、564702.598、4391819.316、23.441", G, "YXH",
-         "第 2 行的“A1、564702.598、4391819.316、23.441”中没有分隔符“,”，各项分不开"},
+         "第 2 行“A1、564702.598、4391819.316、23.441”中没有分隔符“,”，各项分不开"},
     };
     for (const auto& c : cases) {
         // A good line before and after: they still read; the bad one is left out.
@@ -396,7 +428,8 @@ TEST_F(CoordinateText, NotesOfResultRowsAreNoHeight)
 }
 
 // A first field typed with a slip for a digit ("O1") is an ID in a list with
-// IDs, and the first coordinate mistyped in a list without them.
+// IDs, and the first coordinate mistyped in a list without them: the list's
+// first column decides, not the field.
 TEST_F(CoordinateText, ASlipInTheFirstFieldIsAnIdOrACoordinateAsTheListTells)
 {
     Parse withIds(QStringLiteral("O1, 4391881.701, 569094.147\r\nP2, 4391819.316, 564702.598"));
@@ -409,9 +442,10 @@ TEST_F(CoordinateText, ASlipInTheFirstFieldIsAnIdOrACoordinateAsTheListTells)
     EXPECT_TRUE(alone.faults.empty());
     EXPECT_EQ(alone.rows, 1);
 
-    Parse withoutIds(QStringLiteral("4391819.316, 564702.598\r\nO1, 4391881.701, 569094.147"));
+    Parse withoutIds(QStringLiteral("4391819.316, 564702.598, 1\r\nO1, 4391881.701, 569094.147\r\n"
+                                    "4391820.316, 564703.598, 2"));
     EXPECT_EQ(withoutIds.sentences(), QStringList{QStringLiteral("第 2 行的X坐标“O1”不是一个数")});
-    EXPECT_EQ(withoutIds.rows, 1);
+    EXPECT_EQ(withoutIds.rows, 2);
 }
 
 // Angles listed as packed or decimal degrees keep their own precision; the
@@ -436,4 +470,94 @@ TEST_F(CoordinateText, AnglesListedAtTheirOwnPrecision)
     EXPECT_EQ(decimal.listing, QStringLiteral(" D01, 117.755, 39.65722222\r\n"
                                               " D02, 117.755, 39\r\n"));
     EXPECT_EQ(decimal.ys[2], 117.755);
+}
+
+// Lines that were read by a guess of their own: passed over ("X 4391881.701
+// Y 569094.147", words between angles, ";" where the separator is ","), read
+// with their first coordinate as the ID (a line without an ID among lines with
+// IDs, a letter typed for the first digit), or with the ID running into a
+// coordinate (with angles the latitude became 117.75°). The block's columns
+// are decided once: each line converts as typed or is named.
+TEST_F(CoordinateText, EveryLineConvertsAsTypedOrIsNamedByTheBlocksColumns)
+{
+    const auto L = CoordTextValues::LatLong;
+    const auto G = CoordTextValues::Grid;
+    const struct {
+        const char* line;
+        CoordTextValues values;
+        const char* sentence; // empty: it converts to x, y, h
+        double x = 0, y = 0, h = 0;
+    } cases[] = {
+        {"X 4391881.701 Y 569094.147", G, "第 2 行“X 4391881.701 Y 569094.147”中没有分隔符“,”，各项分不开"},
+        {"P1;4391819.316;564702.598;23.441", G, "第 2 行“P1;4391819.316;564702.598;23.441”中没有分隔符“,”，各项分不开"},
+        {"经度 117°45′14″ 纬度 39°39′20″", L, "第 2 行“经度 117°45′14″ 纬度 39°39′20″”中没有分隔符“,”，各项分不开"},
+        {"564702.598 , 4391819.315 , 23.441", G,
+         "第 2 行“564702.598 , 4391819.315 , 23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号"},
+        {"S64702.598 , 4391819.316 , 23.441", G,
+         "第 2 行“S64702.598 , 4391819.316 , 23.441”的第一项“S64702.598”像是一个数，其他行这里是点号：像是少了点号"},
+        {"G69094.147 , 4391881.701 , 19.838", G,
+         "第 2 行“G69094.147 , 4391881.701 , 19.838”的第一项“G69094.147”像是一个数，其他行这里是点号：像是少了点号"},
+        {"39°39′20″ , 117°45′14″ , 23.441", L,
+         "第 2 行“39°39′20″ , 117°45′14″ , 23.441”的第一项“39°39′20″”像是一个数，其他行这里是点号：像是少了点号"},
+        {"P1 4391819.316 , 564702.598 , 23.441", G,
+         "第 2 行“P1 4391819.316 , 564702.598 , 23.441”的点号“P1 4391819.316”中有空格：点号和坐标之间少了分隔符"},
+        {"P1 39°39′20″ , 117°45′14″ , 23.441", L,
+         "第 2 行“P1 39°39′20″ , 117°45′14″ , 23.441”的点号“P1 39°39′20″”中有空格：点号和坐标之间少了分隔符"},
+        {"P1 , 4391819.316 , 564702.598 , l-23.441", G, "第 2 行（P1）的高程“l-23.441”不是一个数"},
+        {"P1 , 4391819.316 , 564702.598 , O-", G, "第 2 行（P1）的高程“O-”不是一个数"},
+        {"P1 , 4391819.316 , 564702.598 , I-", G, "第 2 行（P1）的高程“I-”不是一个数"},
+        {"P1 , 4391819.316 , 564702.598 , S.538", G, "第 2 行（P1）的高程“S.538”不是一个数"},
+        {"P1 , 4391819.3165 , 564702.598 , 23.44159", G, "", 4391819.3165, 564702.598, 23.44159},
+        {"P1 , 39°39′20″ , 117°45′14″ , 23.441", L, "", 39.392, 117.4514, 23.441},
+        {"P1001 , 4391819.316 , 564702.598", G, "", 4391819.316, 564702.598, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const bool grid = c.values == G;
+        const QString text = (grid ? QStringLiteral("G1 , 4391800.000 , 564700.000 , 1\r\n")
+                                   : QStringLiteral("G1 , 39°39′00″ , 117°45′00″ , 1\r\n"))
+                             + QString::fromUtf8(c.line)
+                             + (grid ? QStringLiteral("\r\nG2 , 4391900.000 , 564800.000 , 2\r\n")
+                                     : QStringLiteral("\r\nG2 , 39°40′00″ , 117°46′00″ , 2\r\n"));
+        Parse p(text, c.values);
+        const QString sentence = QString::fromUtf8(c.sentence);
+        if (!sentence.isEmpty()) {
+            EXPECT_EQ(p.sentences(), QStringList{sentence});
+            EXPECT_EQ(p.rows, 2) << "converted as " << p.xs[2] << ", " << p.ys[2] << ", " << p.hs[2];
+            continue;
+        }
+        EXPECT_TRUE(p.faults.empty()) << qPrintable(p.sentences().join(u'\n'));
+        if (p.rows != 3) {
+            ADD_FAILURE() << p.rows << " rows";
+            continue;
+        }
+        EXPECT_EQ(p.ids[2], QString::fromUtf8(c.line).section(QStringLiteral(" , "), 0, 0)) << "the ID as typed";
+        EXPECT_DOUBLE_EQ(p.xs[2], c.x);
+        EXPECT_DOUBLE_EQ(p.ys[2], c.y);
+        EXPECT_DOUBLE_EQ(p.hs[2], c.h);
+    }
+}
+
+// In a list without IDs a letter typed for the first digit is a coordinate
+// that does not read, never an ID.
+TEST_F(CoordinateText, ALetterForTheFirstDigitOfAListWithoutIdsIsNamed)
+{
+    Parse p(QStringLiteral("564700.000 , 4391800.000 , 1\r\nS64702.598 , 4391819.316 , 23.441\r\n"
+                           "G69094.147 , 4391881.701 , 19.838\r\n564800.000 , 4391900.000 , 2\r\n"),
+            false, QStringLiteral("YXH"));
+    EXPECT_EQ(p.sentences(), (QStringList{QStringLiteral("第 2 行的Y坐标“S64702.598”不是一个数"),
+                                          QStringLiteral("第 3 行的Y坐标“G69094.147”不是一个数")}));
+    EXPECT_EQ(p.rows, 2);
+}
+
+// The listing stands in the box in place of the text read: it shows every
+// digit that was read, never a value rounded to the pattern's three decimals.
+TEST_F(CoordinateText, TheListingShowsTheValuesAsRead)
+{
+    Parse p(QStringLiteral("P1 , 4391819.3165 , 564702.598 , 23.44159\r\nP2 , 4391819.3 , 564702.5"));
+    ASSERT_EQ(p.rows, 2);
+    EXPECT_EQ(p.xs[1], 4391819.3165);
+    EXPECT_EQ(p.hs[1], 23.44159);
+    EXPECT_EQ(p.listing, QStringLiteral("  P1 , 4391819.3165 , 564702.598 , 23.44159\r\n"
+                                        "  P2 , 4391819.300 , 564702.500\r\n"));
 }

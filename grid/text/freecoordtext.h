@@ -1,29 +1,42 @@
 #pragma once
-// The free coordinate-text parser: a point list typed or pasted as free text, one
-// point a line, read into IDs, two coordinates and heights, with a normalised
+// The free coordinate-text parser: a point list typed, pasted or loaded as free
+// text, one point a line, read into IDs, two coordinates and heights, with a
 // listing of what was understood and warnings about implausible values.
 //
-// A line is data when it holds the field separator, at least two digits and at
-// least as many digits as separators; it has an ID when its first character is no
-// digit, point or sign. Coordinates are planar (X northing, Y easting, a zone number
-// put in front of Y when it has none) or angles (latitude and longitude); full-width
-// characters, TABs and blank lines are accepted.
+// The lines are cut by the one routine of every point list (pointlines.h) with
+// the free text's rules (FreeTextRules): the separator DataSeparator (its
+// full-width form too: "，" with ","), TABs where every data line holds one (a
+// spreadsheet's copy; elsewhere a TAB is a blank), and only the notes this
+// program writes after its result rows after the height. A line is data when it
+// holds a separator, two digits and at least as many digits as separators;
+// other lines (titles, column heads, notes) are passed over, except a line whose
+// numbers run together without a separator, which is named. Whether the lines
+// carry an ID is decided once for the whole text, never by what one field looks
+// like: four fields or more carry one, two none, and for three the first fields
+// of all lines together (IDs unless most begin like a number). A line that does
+// not fit (more fields than an ID, two coordinates and a height; a line that
+// lost its ID among lines with IDs; a blank left where the separator after the
+// ID should stand) is named and gives no point.
 //
-// Every field is read once, by the core's reader (core/typedreading.h): a planar
-// coordinate and a height with ReadNumber, an angle with ReadAngle. A field that
-// does not read is never taken as 0 or as the number it begins with: its line is
-// left out and named in the faults, in the reader's words, so that a window can
-// refuse the text and keep it as the user typed it.
+// Every field is read once, as typed, by the core's reader (core/typedreading.h):
+// a planar coordinate and a height with ReadNumber, an angle with ReadAngle.
+// Nothing is mapped first (a full-width digit is the reader's to take). A field
+// that does not read is never taken as 0 or as the number it begins with: its
+// line is left out and named in the faults, in the reader's words, so that a
+// window can refuse the text and keep it as the user typed it.
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "grid/text/pointlines.h"
 
 namespace qy {
 
 // The field separator of free coordinate texts: one character, "," at start. The
 // text-box windows set it from their separator choice before each parse; the
 // parser puts "," back when it is empty, longer than one character or a control
-// character (TAB included). A single blank is accepted.
+// character (TAB included: a TAB block is cut at its TABs whatever the choice).
+// A single blank is accepted.
 extern QString DataSeparator;
 // Fields written as angles in the last parse (from the first such coordinate
 // field of a line to its last field); the windows compare it with the row count to
@@ -50,45 +63,24 @@ enum class CoordTextValues : unsigned char {
     DecimalAngles,
 };
 
-// A data line of a free text, split into its fields but not read.
-struct CoordTextLine {
-    int line = 0;        // 1-based, counted in the text as given
-    bool hasId = false;
-    QString id;          // the ID field as it stood (blanks before the separator kept); empty without one
-    QStringList fields;  // the fields after the ID: first coordinate, second coordinate, height, extra ones
-    bool angles = false; // a coordinate field is written with angle marks or colons
-    bool bothCoordinates() const; // the two coordinate fields are there and not blank
-};
-
-struct CoordTextLines {
-    bool blank = true;   // nothing but blanks and line ends
-    QString title;       // the first line beginning with "*" that is no data line, with a CR after it
-    std::vector<CoordTextLine> lines; // the data lines
-    // Lines without a separator whose fields run together (linefields.h): the
-    // line number and the line as it stands (trimmed) in `fields`.
-    std::vector<CoordTextLine> unseparated;
-};
-
-// Splits a free text into its data lines with DataSeparator (reset to "," first
-// when it is not one printable character); every TAB of the text separates as
-// ",". Full-width characters are mapped and runs of blanks shortened
-// (HalfWidthCoordinateText); no field is read. A line has an ID when its first
-// field does not begin like a number (linefields.h); a first field that begins
-// with a slipped key for a digit is the first coordinate mistyped, not an ID,
-// when it holds a point, an angle mark or a colon, or when the other data lines
-// carry no ID ("O69094.147 , 4391881.701 , 19.838" in a list without IDs).
-CoordTextLines SplitCoordinateText(const QString& text);
+// The rules the free text is cut by: DataSeparator (reset to "," first when it
+// is not one printable character) and its full-width form, result notes after
+// the height, other lines passed over as notes, IDs as the block decides.
+PointLineRules FreeTextRules();
+// The free text's lines cut into their fields by FreeTextRules; no field is read.
+PointBlock SplitCoordinateText(QStringView text);
 
 // A data line that does not give a point.
 struct CoordTextFault {
     int line = 0;
-    QString id;    // the line's ID, trimmed; empty when it has none
+    QString id;    // the line's ID, as cut; empty when it has none
     QString field; // "X坐标", "Y坐标", "纬度", "经度" or "高程"; empty when the whole line is meant
     QString typed; // the field as it stands, trimmed; empty when blank or missing; the line for a line's fault
     QString words; // the reader's words: "不是一个数", "的度、分或秒不是一个数", "没有输入数值" …
     // "第 3 行（D02）的纬度“39°39′2O.0000″”的度、分或秒不是一个数"; without an ID
-    // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度"; a line
-    // "第 3 行“P1 117°45′14″ 39°39′20″”中没有分隔符“,”，各项分不开".
+    // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度"; a line that
+    // does not fit the block's columns as PointMisfitSentence says it
+    // ("第 3 行“P1 117°45′14″ 39°39′20″”中没有分隔符“,”，各项分不开").
     QString sentence() const;
 };
 
@@ -103,20 +95,24 @@ struct CoordTextReport {
 // the returned count (grown to the capacity when shorter, other elements left as
 // they were). order ("XYH" or "YXH": which coordinate comes first) and zone
 // (planar texts only: 1..239 after rounding half to even, written "#00", else
-// emptied) are normalised in place.
+// emptied) are normalised in place. A line without ID gets "001D", "002D" … by
+// its row.
 //
-// Every field is checked for its kind. A line takes an optional ID, two
-// coordinates and a height; after them only the notes this program writes
-// after its result rows ("跨带", "R≈ 12.3 Km", "?纬度X>90": result rows pasted
-// back), which also stand in the height's place when the height is 0. A data
-// line whose coordinate or height does not read, that lacks a coordinate or
-// that holds more fields (a decimal comma "23,441", a doubled separator), and a
-// line whose fields run together without a separator, are left out and named
-// in the report. A height's place that begins like a number is a height and
-// must read ("？23.441" is no note). Returns the listing, or "文本中没有发现格式数据！" for a blank
-// text and "该文本中没有发现有效的格式数据!!!" when no row was accepted. When the
-// capacity is reached, and no line was left out, a message box says so and the
-// rest of the text is not read.
+// A line takes an ID (when the block carries them), two coordinates and a
+// height; after them only the notes this program writes after its result rows
+// ("跨带", "R≈ 12.3 Km", "?纬度X>90": result rows pasted back), which also stand
+// in the height's place when the height is 0. A height's place that begins like
+// a number is a height and must read ("？23.441" is no note). A line that does
+// not fit the block's columns, or whose coordinate or height does not read or is
+// missing, is left out and named in the report.
+//
+// The listing writes each row as read: planar coordinates with
+// "#####0000.000" and heights with "##00.000", with more decimals where the
+// value has more (4391819.3165, 23.44159 are listed so, never rounded);
+// latitude and longitude as degree-minute-second texts. Returns the listing, or
+// "文本中没有发现格式数据！" for a blank text and "该文本中没有发现有效的格式数据!!!" when no
+// row was accepted. When the capacity is reached, and no line was left out, a
+// message box says so and the rest of the text is not read.
 QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
                             std::vector<double>& xs, std::vector<double>& ys,
                             std::vector<double>& heights, CoordTextValues values, QString& order,
@@ -128,6 +124,7 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                             QString& zone, CoordTextReport* report = nullptr);
 
 // Full-width and variant characters mapped to ASCII, runs of blanks shortened.
+// The parser does not use it: a typed text reaches the reader as typed.
 QString HalfWidthCoordinateText(const QString& text);
 // How many of the characters ° ′ ″ (U+00B0, U+2032, U+2033) a text holds.
 int CountDmsSymbols(const QString& text);

@@ -1,4 +1,4 @@
-#include "geodesy/coordtext.h"
+#include "grid/text/freecoordtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 #include "core/angles.h"
 #include "core/rounding.h"
 #include "core/typedreading.h"
-#include "geodesy/linefields.h"
 #include "platform/decimal.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -23,14 +22,6 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString TrimLeadingBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first) == u' ')
-        ++first;
-    return text.mid(first);
-}
 
 QString Formatted(double value, QStringView pattern)
 {
@@ -64,6 +55,15 @@ int OwnDecimals(double value)
     }
 }
 
+// A planar coordinate or a height as the listing writes it: the pattern's
+// decimals, or more where the value has more, so that the listing shows the
+// value as it was read.
+QString AsRead(double value, const QString& pattern)
+{
+    const int extra = OwnDecimals(value) - int(pattern.size() - pattern.indexOf(u'.') - 1);
+    return Formatted(value, extra > 0 ? pattern + QString(extra, u'0') : pattern);
+}
+
 // An angle as the listing of PackedAngles and DecimalAngles writes it: at
 // the precision it was written with (at least to the whole seconds of a packed
 // angle), nothing rounded away.
@@ -73,27 +73,6 @@ QString OwnPrecisionText(double value, CoordTextValues values)
         return FormattedPacked(value, QStringLiteral("0.") + QString(std::max(4, OwnDecimals(value)), u'0'));
     const int places = OwnDecimals(value);
     return Formatted(value, places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, u'0'));
-}
-
-// Notes this program writes after the coordinates of its result rows (the
-// projections' notes, the work-area remarks). Result rows pasted back hold
-// them where a height would stand when the height is 0; they are no height.
-// A field that begins like a number is never a note: "?23.441" is a height
-// typed with a slip.
-bool IsResultNote(const QString& field)
-{
-    static const QStringList notes = {
-        QStringLiteral("R≈"),   QStringLiteral("Err"),      QStringLiteral("?"),
-        QStringLiteral("跨带"), QStringLiteral("跳带"),     QStringLiteral("按带号转换"), QStringLiteral("纬度极值"),
-        QStringLiteral("经度归中"), QStringLiteral("W="),   QStringLiteral("忽略带号"), QStringLiteral("公里网异常"),
-    };
-    const QString t = TrimBlanks(field);
-    if (BeginsLikeNumber(t))
-        return false;
-    for (const QString& note : notes)
-        if (t.startsWith(note))
-            return true;
-    return false;
 }
 
 // One field read: its value, or why it does not read.
@@ -160,82 +139,23 @@ QString HalfWidthCoordinateText(const QString& text)
     return s;
 }
 
-bool CoordTextLine::bothCoordinates() const
-{
-    return fields.size() >= 2 && !TrimBlanks(fields.at(0)).isEmpty() && !TrimBlanks(fields.at(1)).isEmpty();
-}
-
-CoordTextLines SplitCoordinateText(const QString& text)
+PointLineRules FreeTextRules()
 {
     if (DataSeparator.size() != 1 || DataSeparator.at(0) < u' ')
         DataSeparator = QStringLiteral(",");
-    const QChar sep = DataSeparator.at(0);
+    PointLineRules rules;
+    rules.separator = DataSeparator.at(0);
+    // The separator's full-width form separates as it does ("，" as ",").
+    const char16_t u = rules.separator.unicode();
+    rules.alsoSeparators = u > u' ' && u < 0x7F ? QString(QChar(char16_t(u + 0xFEE0))) : QString();
+    rules.rest = PointRest::Notes;
+    rules.notes = true;
+    return rules;
+}
 
-    CoordTextLines out;
-    const QString s = QString(text).replace(u'\t', u',');
-    int number = 0;
-    qsizetype start = 0;
-    // Lines whose first field begins with a slipped key for a digit: an ID or a
-    // mistyped coordinate, as the other lines of the list tell.
-    std::vector<size_t> slipped;
-    bool linesWithIds = false, linesWithoutIds = false;
-    while (start <= s.size()) {
-        // A line ends at CR LF, CR or a line feed alone (Qt's text boxes end lines so).
-        qsizetype end = start;
-        while (end < s.size() && s.at(end) != u'\r' && s.at(end) != u'\n')
-            ++end;
-        ++number;
-        const QString line = TrimLeadingBlanks(HalfWidthCoordinateText(s.mid(start, end - start)));
-        start = end + (end + 1 < s.size() && s.at(end) == u'\r' && s.at(end + 1) == u'\n' ? 2 : 1);
-        if (line.isEmpty())
-            continue;
-        if (!TrimBlanks(line).isEmpty())
-            out.blank = false;
-
-        int separators = 0, digits = 0;
-        for (QChar c : line) {
-            if (c == sep)
-                ++separators;
-            if (c >= u'0' && c <= u'9')
-                ++digits;
-        }
-        if (separators < 1 || digits < 2 || digits < separators) {
-            if (line.startsWith(u'*')) {
-                if (out.title.isEmpty())
-                    out.title = line + kCr;
-            } else if (separators == 0 && RunsFieldsTogether(line)) {
-                CoordTextLine loose;
-                loose.line = number;
-                loose.fields = QStringList{TrimBlanks(line)};
-                out.unseparated.push_back(std::move(loose));
-            }
-            continue;
-        }
-        CoordTextLine data;
-        data.line = number;
-        data.fields = line.split(sep);
-        const QString& first = data.fields.at(0);
-        data.hasId = !BeginsLikeNumber(first);
-        if (BeginsWithSlip(first)) {
-            data.hasId = !SlipLooksLikeCoordinate(first);
-            if (data.hasId)
-                slipped.push_back(out.lines.size());
-        } else {
-            (data.hasId ? linesWithIds : linesWithoutIds) = true;
-        }
-        out.lines.push_back(std::move(data));
-    }
-    // In a list without IDs a slip in the first field is a mistyped coordinate.
-    if (linesWithoutIds && !linesWithIds)
-        for (size_t i : slipped)
-            out.lines[i].hasId = false;
-    for (CoordTextLine& data : out.lines) {
-        if (data.hasId)
-            data.id = data.fields.takeFirst();
-        for (int k = 0; k < 2 && k < data.fields.size(); ++k)
-            data.angles = data.angles || HoldsAngleMarks(data.fields.at(k));
-    }
-    return out;
+PointBlock SplitCoordinateText(QStringView text)
+{
+    return ReadPointLines(text, FreeTextRules());
 }
 
 QString CoordTextFault::sentence() const
@@ -243,7 +163,7 @@ QString CoordTextFault::sentence() const
     QString s = QStringLiteral("第 %1 行").arg(line);
     if (!id.isEmpty())
         s += QStringLiteral("（") + id + QStringLiteral("）");
-    if (!field.isEmpty() || id.isEmpty())
+    if (!field.isEmpty())
         s += QStringLiteral("的") + field;
     if (!typed.isEmpty())
         s += QStringLiteral("“") + typed + QStringLiteral("”");
@@ -290,90 +210,67 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         order = QStringLiteral("XYH");
     const bool xFirst = order == u"XYH";
 
-    const CoordTextLines split = SplitCoordinateText(text);
-    const QChar sep = DataSeparator.at(0);
-    if (split.blank) {
+    const PointBlock block = SplitCoordinateText(text);
+    if (block.blank) {
         rowCount = 0;
         DmsRowCount = 0;
         DmsLineCount = 0;
         return QStringLiteral("文本中没有发现格式数据！");
     }
+    const QChar sep = block.separator;
 
     const QString coordinateName[2] = {
         grid ? QStringLiteral("X坐标") : QStringLiteral("纬度"),
         grid ? QStringLiteral("Y坐标") : QStringLiteral("经度"),
     };
+    const QString takes = block.ids ? QStringLiteral("点号、两个坐标和高程") : QStringLiteral("两个坐标和高程");
     QString listing;
     int accepted = 0, dmsFields = 0, dmsLines = 0, faulty = 0, lines = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    // Lines whose fields run together are named in their place among the others.
-    size_t nextLoose = 0;
-    auto looseLinesBefore = [&](int lineNumber) {
-        for (; nextLoose < split.unseparated.size() && split.unseparated[nextLoose].line < lineNumber; ++nextLoose) {
-            const CoordTextLine& loose = split.unseparated[nextLoose];
-            ++faulty;
-            if (report)
-                report->faults.push_back({loose.line, QString(), QString(), loose.fields.at(0), NoSeparatorWords(sep)});
-        }
-    };
-    bool stopped = false;
-    for (const CoordTextLine& line : split.lines) {
-        if (++lines > capacity) {
-            stopped = true;
+    for (const PointLine& line : block.lines) {
+        if (++lines > capacity)
             break;
-        }
-        looseLinesBefore(line.line);
-        const QString trimmedId = TrimBlanks(line.id);
         auto fault = [&](const QString& field, const QString& typed, const QString& words) {
             ++faulty;
             if (report)
-                report->faults.push_back({line.line, trimmedId, field, TrimBlanks(typed), words});
+                report->faults.push_back({line.line, line.id, field, typed, words});
         };
-        auto field = [&](int i) { return i < line.fields.size() ? line.fields.at(i) : QString(); };
 
         // Angle fields counted from the first coordinate written as an angle to the
         // last field of the line (the ID field counts as before it).
-        for (int k = 0; k < 2; ++k) {
-            if (k < line.fields.size() && HoldsAngleMarks(line.fields.at(k))) {
-                dmsFields += int(line.fields.size()) - k;
-                break;
+        if (line.misfit != PointMisfit::NoSeparator) {
+            const int first = block.ids ? 1 : 0;
+            for (int k = first; k < first + 2 && k < line.fields.size(); ++k) {
+                if (HoldsAngleMarks(line.fields.at(k))) {
+                    dmsFields += int(line.fields.size()) - k;
+                    break;
+                }
             }
         }
-
-        // After the two coordinates a line holds its height and then only notes
-        // of result rows: any other field is one too many (a decimal comma
-        // "23,441", a doubled separator), and the fields cannot be told apart.
-        int lastField = -1;
-        for (int k = 2; k < line.fields.size(); ++k)
-            if (!TrimBlanks(line.fields.at(k)).isEmpty() && !IsResultNote(line.fields.at(k)))
-                lastField = k;
-        if (lastField >= 3) {
-            const QString whole = (line.hasId ? line.id + sep : QString()) + line.fields.join(sep);
-            fault(QString(), whole,
-                  QStringLiteral("分成了 %1 项，一行只能有%2两个坐标和高程")
-                      .arg(lastField + 1 + (line.hasId ? 1 : 0))
-                      .arg(line.hasId ? QStringLiteral("点号、") : QString()));
+        if (!line.fits()) {
+            fault(QString(), line.typed, PointMisfitWords(line, block, takes));
             continue;
         }
 
+        const QString* coordinate[2] = {&line.first, &line.second};
         double value[2] = {0, 0};
         bool reads = true;
         for (int k = 0; k < 2; ++k) {
-            const FieldValue f = ReadCoordinate(field(k), values);
+            const FieldValue f = ReadCoordinate(*coordinate[k], values);
             if (!f.words.isEmpty()) {
                 const bool isX = (k == 0) == xFirst;
-                fault(coordinateName[isX ? 0 : 1], field(k), f.words);
+                fault(coordinateName[isX ? 0 : 1], *coordinate[k], f.words);
                 reads = false;
             }
             value[k] = f.value;
         }
         double h = 0;
-        if (const QString heightText = field(2); !TrimBlanks(heightText).isEmpty() && !IsResultNote(heightText)) {
-            const NumberReading r = ReadNumber(heightText);
+        if (!line.height.isEmpty()) {
+            const NumberReading r = ReadNumber(line.height);
             if (r.reads()) {
                 h = r.value;
             } else {
-                fault(QStringLiteral("高程"), heightText, TypedFaultWords(r.fault));
+                fault(QStringLiteral("高程"), line.height, TypedFaultWords(r.fault));
                 reads = false;
             }
         }
@@ -381,12 +278,12 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
             continue;
 
         const int i = ++accepted;
-        if (line.angles)
+        if (HoldsAngleMarks(line.first) || HoldsAngleMarks(line.second))
             ++dmsLines;
         if (report)
             report->lines[size_t(i)] = line.line;
-        ids[i] = line.hasId ? line.id : QStringLiteral("%1D").arg(i, 3, 10, QLatin1Char('0'));
-        QString listId = TrimBlanks(ids[i]);
+        ids[i] = block.ids ? line.id : QStringLiteral("%1D").arg(i, 3, 10, QLatin1Char('0'));
+        QString listId = ids[i];
         const int width = DisplayWidth(listId);
         if (width <= 3)
             listId.prepend(QString(4 - width, u' '));
@@ -420,25 +317,19 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                 shownText[k] = OwnPrecisionText(shown[k], values);
                 break;
             case CoordTextValues::Grid:
-                shownText[k] = !line.angles                      ? Formatted(shown[k], u"#####0000.000")
-                    : HoldsAngleMarks(field(k)) ? FormattedPacked(shown[k], u"#00.000000000")
-                                                : Formatted(shown[k], u"#00.000000000");
+                shownText[k] = AsRead(shown[k], QStringLiteral("#####0000.000"));
                 break;
             }
         }
         const QString between = (grid ? QStringLiteral(" ") : QString()) + sep + u' ';
         QString row = listId + between + shownText[0] + between + shownText[1];
         if (h != 0)
-            row += between + Formatted(h, u"##00.000");
+            row += between + AsRead(h, QStringLiteral("##00.000"));
         listing += row + kCrLf;
 
-        if (i == capacity) {
-            stopped = true;
+        if (i == capacity)
             break;
-        }
     }
-    if (!stopped)
-        looseLinesBefore(std::numeric_limits<int>::max());
     const bool full = accepted == capacity && faulty == 0;
     if (full) {
         const QString n = QString::number(capacity);
@@ -447,8 +338,8 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                     QStringLiteral("请留意数据行数限制："), MessageButtons::Ok);
     }
 
-    if (!split.title.isEmpty())
-        listing = split.title + kCrLf + listing;
+    if (!block.title.isEmpty())
+        listing = block.title + kCr + kCrLf + listing;
     rowCount = accepted;
     DmsRowCount = dmsFields;
     DmsLineCount = dmsLines;
