@@ -68,6 +68,7 @@ TEST_F(HelpTopics, AngleConverterTopicsQuoteTheirRefusals)
         const char* text;
     };
     for (const Typed& t : {Typed{AngleMinutesBox, "1O"}, Typed{AngleDegreesBox, "45.5"}, Typed{AngleSecondsBox, "-5"},
+                           Typed{AngleMinutesBox, "72"}, Typed{AngleSecondsBox, "60"}, Typed{AngleMinutesBox, "5.5"},
                            Typed{AnglePackedBox, "45.7"}, Typed{AnglePackedBox, "1,5"}, Typed{AngleSymbolBox, "117°4514″"},
                            Typed{AngleSymbolBox, "45°3O′"}, Typed{AngleDecimalBox, "1,5"}, Typed{AngleRadianBox, "1e-3"}}) {
         AngleTexts texts;
