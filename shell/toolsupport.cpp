@@ -109,26 +109,30 @@ namespace {
 // consulted for edits only.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int length) : QValidator(box), length_(length), shown_(box->text().size())
+    TypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes)
+        : QValidator(box), length_(length), takes_(std::move(takes)), shown_(box->text().size())
     {
         // The box already holds an edit when it asks; the length before it is kept here.
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t.size(); });
     }
     State validate(QString& input, int&) const override
     {
-        return input.size() > length_ && input.size() > shown_ ? Invalid : Acceptable;
+        if (input.size() > length_ && input.size() > shown_)
+            return Invalid;
+        return !takes_ || takes_(input) ? Acceptable : Invalid;
     }
 
 private:
     int length_;
+    std::function<bool(const QString&)> takes_;
     qsizetype shown_;
 };
 
 } // namespace
 
-void SetTypingLimit(QLineEdit* box, int length)
+void SetTypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes)
 {
-    box->setValidator(new TypingLimit(box, length));
+    box->setValidator(new TypingLimit(box, length, std::move(takes)));
 }
 
 QString WholeNumberText(double whole)

@@ -57,7 +57,8 @@ void SetHelpContext(QDialog* window, int context);
 
 // The box takes at most `length` characters from typing and pasting; text set
 // by code is taken whole (and can then be shortened, not lengthened, by typing).
-void SetTypingLimit(QLineEdit* box, int length);
+// With `takes`, a key or paste whose text it refuses is refused too.
+void SetTypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes = {});
 
 // A whole number that lies within [low, high] as its digits.
 QString WholeNumberText(double whole);
