@@ -1,5 +1,7 @@
 #include "core/inputclean.h"
 
+#include <algorithm>
+
 #include "platform/decimal.h"
 #include "platform/doubles.h"
 
@@ -274,6 +276,36 @@ QString MaskNumberInput(const QString& text, const QString& pattern, int integer
         padded += fullWidth ? QChar(0xFF0E) : QChar(u'.');
     padded += QString(decimals - written, zero);
     return padded;
+}
+
+MaskedBoxText MaskNumberEdit(const MaskedBoxText& before, const QString& edited, qsizetype caret,
+                             const QString& pattern, int integerBudget)
+{
+    const QString& shown = before.shown;
+    const qsizetype typedLength = std::clamp<qsizetype>(before.typed, 0, shown.size());
+    caret = std::clamp<qsizetype>(caret, 0, edited.size());
+    // The edit: shown[from, to) became edited[from, caret), the text behind
+    // the caret unchanged, the text in front of `from` too.
+    const qsizetype to = shown.size() - (edited.size() - caret);
+    QString typed;
+    if (to < 0 || QStringView(edited).mid(caret) != QStringView(shown).mid(to)) {
+        typed = edited; // no edit at the caret: the text is set whole
+    } else {
+        qsizetype from = 0;
+        const qsizetype most = std::min(caret, to);
+        while (from < most && edited.at(from) == shown.at(from))
+            ++from;
+        const QStringView inserted = QStringView(edited).mid(from, caret - from);
+        if (from >= typedLength && inserted.isEmpty())
+            return {shown, typedLength, caret}; // only padding deleted: the box stays as it was
+        // What was typed in front of the edit (with the padding there, when
+        // the edit lies behind some of it), what the edit typed, and what was
+        // typed behind it; padding behind the edit goes, and the mask pads anew.
+        typed = shown.left(from) + inserted.toString();
+        if (to <= typedLength)
+            typed += QStringView(shown).mid(to, typedLength - to);
+    }
+    return {MaskNumberInput(typed, pattern, integerBudget), typed.size(), std::min(caret, typed.size())};
 }
 
 } // namespace qy

@@ -31,6 +31,28 @@ QString CleanNumberListInput(const QString& text, const QString& allowed, bool* 
 // does not take (MaskTakesText, with `integerBudget` as its integer digits)
 // is returned as typed, for the computation to name.
 QString MaskNumberInput(const QString& text, const QString& pattern, int integerBudget);
+// A masked box's text: what it shows, of which the first `typed` characters
+// are what the user's keys made and the rest is the mask's padding, and the
+// caret. A text set whole (a paste over everything, a write by code) is all typed.
+struct MaskedBoxText {
+    QString shown;
+    qsizetype typed = 0;
+    qsizetype caret = 0;
+};
+// The box after one edit turned what it showed (`before`) into `edited`, with
+// the caret at `caret` behind the edit; `shown` is always
+// MaskNumberInput(typed part). The padding is never text the user typed:
+// an edit that only deletes padding (Delete in front of it, Backspace in it)
+// leaves the box as it was, the caret moved; an edit whose deletion reaches
+// from the typed part into the padding takes the padding with it; a character
+// typed inside the padding makes the padding in front of it typed text and
+// lets the mask pad anew behind it. So the padding's point and zeros never
+// become digits of the number: "760", Delete is still 760, "2393", Delete,
+// ".786" is 2393.786. The edit is found from the texts and the caret; an
+// edit that cannot be (no text behind the caret in common) counts as the
+// whole text typed.
+MaskedBoxText MaskNumberEdit(const MaskedBoxText& before, const QString& edited, qsizetype caret,
+                             const QString& pattern, int integerBudget);
 // True when the text is one the mask pads: digits (also full-width ones), at
 // most one point when the pattern has one ("。", "．" and the like count as
 // points) and a minus in front when the pattern begins with "-"; the empty

@@ -55,21 +55,28 @@ Char Classify(char16_t c)
     }
 }
 
-bool IsBlank(char16_t c) { return Classify(c).kind == Kind::Blank; }
-
-QStringView Trimmed(QStringView t)
+[[gnu::always_inline]] inline bool IsBlank(char16_t c)
 {
+    // Most characters looked at are ASCII above the blank, which need no table.
+    if (c > u' ')
+        return c >= 0x80 && Classify(c).kind == Kind::Blank;
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+[[gnu::always_inline]] inline QStringView Trimmed(QStringView t)
+{
+    const char16_t* const s = t.utf16();
     qsizetype b = 0, e = t.size();
-    while (b < e && IsBlank(t[b].unicode()))
+    while (b < e && IsBlank(s[b]))
         ++b;
-    while (e > b && IsBlank(t[e - 1].unicode()))
+    while (e > b && IsBlank(s[e - 1]))
         --e;
-    return t.mid(b, e - b);
+    return QStringView(s + b, e - b);
 }
 
 // The digits of a number as a scan meets them: the first 19 significant
-// digits as an integer, the count of significant digits (from the first
-// non-zero one) and the count of digits after the point.
+// digits as an integer and the count of significant digits (from the first
+// non-zero one, held at 100000000).
 struct DigitRun {
     std::uint64_t mantissa = 0;
     int significant = 0;
@@ -92,7 +99,8 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // The double nearest to mantissa × 10^power when both factors are exact doubles,
 // so that one multiplication or division rounds it correctly: at most 2^53 and
 // a power of ten within ±22. False otherwise.
-bool ExactProduct(std::uint64_t mantissa, int significant, int power, bool negative, double& value)
+[[gnu::always_inline]] inline bool ExactProduct(std::uint64_t mantissa, int significant, int power, bool negative,
+                                                double& value)
 {
     if (significant > 19 || mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
         return false;
@@ -113,85 +121,137 @@ bool PlainToDouble(const char* first, const char* last, const DigitRun& digits, 
     return AsciiNumberToDouble(first, last, value);
 }
 
+using u128 = unsigned __int128;
+constexpr u128 kMax96 = (u128(1) << 96) - 1;
+// The limits of the decimal's range as the core's ToCalcNumber takes them.
+constexpr double kDecimalMin = 1E-28;
+constexpr double kDecimalMax = 7.92281625142642E+28;
+
+Decimal DecimalOfMagnitude(u128 m, int scale, bool negative)
+{
+    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
+                              static_cast<std::uint32_t>(m >> 64), scale, negative);
+}
+
 } // namespace
 
 // Scans a trimmed text with the number grammar, writing its plain form and
 // collecting its digits, from which the value is worked out.
 struct NumberScan {
-    static bool Scan(QStringView t, NumberReading& r)
+    [[gnu::always_inline]] static inline bool Scan(QStringView t, NumberReading& r)
+    {
+        // Every character typed gives at most one of the plain form.
+        if (t.size() < NumberReading::kBuffer)
+            return ScanInto(t, r, r.buffer_);
+        return ScanLong(t, r);
+    }
+
+    // NumberReading::number of a reading that reads.
+    [[gnu::always_inline]] static inline CalcValue Number(const NumberReading& r)
+    {
+        // The common number: at most 19 digits, none beyond the 28th decimal,
+        // so an exact decimal in the decimal's range.
+        if (r.significant_ <= 19 && r.power_ <= 0 && r.power_ >= -28)
+            return CalcValue(r.significant_ == 0 ? Decimal() : DecimalOfMagnitude(r.mantissa_, -r.power_, r.shape.negative));
+        return UncommonNumber(r);
+    }
+    static CalcValue UncommonNumber(const NumberReading& r);
+
+private:
+    [[gnu::noinline]] static bool ScanLong(QStringView t, NumberReading& r)
+    {
+        std::string longText(std::size_t(t.size()), '\0');
+        return ScanInto(t, r, longText.data());
+    }
+
+    // The scan, writing the plain form into `out`, which has room for every
+    // character of the text: r.buffer_ itself, or a longer text kept in
+    // r.longPlain_ when the number reads.
+    [[gnu::always_inline]] static inline bool ScanInto(QStringView t, NumberReading& r, char* const out)
     {
         const qsizetype len = t.size();
         const char16_t* const s = t.utf16();
-        // Every character typed gives at most one of the plain form.
-        std::string longText;
-        const bool useLong = len >= NumberReading::kBuffer;
-        if (useLong)
-            longText.resize(std::size_t(len));
-        char* const out = useLong ? longText.data() : r.buffer_;
         int n = 0;
         qsizetype i = 0;
-        NumberShape shape;
-        DigitRun digits;
+        bool negative = false;
         // The text is its decimal's own text while it is plain ASCII: no "+",
         // no zero in front of a digit, no point without digits on both sides,
         // no zero at the end of a fraction, no exponent.
         bool ownText = true;
-        Char c{Kind::Other, 0};
         if (len > 0 && !(s[0] >= u'0' && s[0] <= u'9')) {
-            c = Classify(s[0]);
-            if (c.kind == Kind::Minus || c.kind == Kind::Plus) {
-                shape.negative = c.kind == Kind::Minus;
+            const Kind k = s[0] == u'-' ? Kind::Minus : Classify(s[0]).kind;
+            if (k == Kind::Minus || k == Kind::Plus) {
+                negative = k == Kind::Minus;
                 ownText = s[0] == u'-';
-                if (shape.negative)
+                if (negative)
                     out[n++] = '-';
                 ++i;
             }
         }
-        const qsizetype firstDigit = i;
-        // The digit at i, half-width or full-width, into `d`.
-        auto digitAt = [&](qsizetype k, char& d) {
-            const char16_t u = s[k];
-            if (u >= u'0' && u <= u'9') {
-                d = char(u);
-                return true;
+        // The digits from s[i] on, half-width or full-width, into the plain
+        // form; the first 19 significant ones into the mantissa (below 10^18
+        // it holds fewer than 19, and zeros in front add nothing to it). A
+        // full-width digit makes the text another than its decimal's own.
+        constexpr std::uint64_t kNineteenDigits = 1000000000000000000ULL;
+        std::uint64_t mantissa = 0;
+        const auto digitRun = [s, len, out, &mantissa](qsizetype k, int& written,
+                                                       bool& own) __attribute__((always_inline)) {
+            std::uint64_t m = mantissa;
+            // Each character gives one of the plain form: the digit from s[k] goes to at[k].
+            char* const at = out + (written - k);
+            const qsizetype from = k;
+            for (; k < len; ++k) {
+                unsigned d = static_cast<unsigned>(s[k] - u'0');
+                if (d > 9) {
+                    if (s[k] < 0x80)
+                        break;
+                    const Char f = Classify(s[k]);
+                    if (f.kind != Kind::Digit)
+                        break;
+                    own = false;
+                    d = static_cast<unsigned>(f.ascii - '0');
+                }
+                at[k] = static_cast<char>('0' + d);
+                if (m < kNineteenDigits)
+                    m = m * 10 + d;
             }
-            const Char f = Classify(u);
-            if (f.kind != Kind::Digit)
-                return false;
-            d = f.ascii;
-            ownText = false;
-            return true;
+            mantissa = m;
+            written += static_cast<int>(k - from);
+            return k;
         };
-        char d = 0;
-        for (; i < len && digitAt(i, d); ++i) {
-            out[n++] = d;
-            digits.add(d);
-        }
+        const qsizetype firstDigit = i;
+        i = digitRun(i, n, ownText);
         const qsizetype integerEnd = i;
         bool point = false;
         qsizetype fractionStart = i;
-        if (i < len && (s[i] == u'.' || Classify(s[i]).kind == Kind::Point)) {
+        if (i < len && (s[i] == u'.' || (s[i] >= 0x80 && Classify(s[i]).kind == Kind::Point))) {
             point = true;
             ownText = ownText && s[i] == u'.';
             out[n++] = '.';
             fractionStart = ++i;
-            for (; i < len && digitAt(i, d); ++i) {
-                out[n++] = d;
-                digits.add(d);
-            }
+            i = digitRun(i, n, ownText);
         }
         constexpr qsizetype kHeld = 100000000;
         const int integerDigits = int(std::min(integerEnd - firstDigit, kHeld));
         const int decimals = int(std::min(i - fractionStart, kHeld));
-        shape.decimals = decimals;
-        shape.integerDigits = integerDigits;
         if (integerDigits + decimals == 0)
             return false;
+        // The significant digits: all but the zeros in front of the first
+        // other digit, the plain form's first characters.
+        qsizetype significant = (integerEnd - firstDigit) + (i - fractionStart);
+        if (mantissa == 0) {
+            significant = 0;
+        } else if (const char* p = out + (negative ? 1 : 0); *p == '0' || *p == '.') {
+            for (; *p == '0' || *p == '.'; ++p)
+                significant -= *p == '0';
+        }
+        significant = std::min(significant, kHeld);
         int exponent = 0;
+        bool hasExponent = false;
         if (i < len) {
             if (Classify(s[i]).kind != Kind::Exponent)
                 return false;
-            shape.exponent = true;
+            hasExponent = true;
             ownText = false;
             out[n++] = 'e';
             ++i;
@@ -207,7 +267,7 @@ struct NumberScan {
             if (i == len)
                 return false;
             for (; i < len; ++i) {
-                c = Classify(s[i]);
+                const Char c = Classify(s[i]);
                 if (c.kind != Kind::Digit)
                     return false;
                 out[n++] = c.ascii;
@@ -218,29 +278,29 @@ struct NumberScan {
                 exponent = -exponent;
         }
         if (ownText) {
-            const bool leadingZero = shape.integerDigits > 1 && s[firstDigit] == u'0';
-            const bool bareZero = digits.significant == 0 && (shape.negative || point);
-            ownText = shape.integerDigits > 0 && !leadingZero && !bareZero
-                      && (!point || (shape.decimals > 0 && s[len - 1] != u'0'))
-                      && digits.significant <= 28 && shape.decimals <= 28;
+            const bool leadingZero = integerDigits > 1 && s[firstDigit] == u'0';
+            const bool bareZero = significant == 0 && (negative || point);
+            ownText = integerDigits > 0 && !leadingZero && !bareZero
+                      && (!point || (decimals > 0 && s[len - 1] != u'0')) && significant <= 28 && decimals <= 28;
         }
-        r.shape = shape;
+        r.shape = NumberShape{negative, hasExponent, integerDigits, decimals};
         r.ownText_ = ownText;
-        r.mantissa_ = digits.mantissa;
-        r.significant_ = digits.significant;
+        r.mantissa_ = mantissa;
+        r.significant_ = int(significant);
         r.power_ = exponent - decimals;
         double v = 0.0;
-        if (!PlainToDouble(out, out + n, digits, r.power_, shape.negative, v)) {
+        // The common number is one exact product; any other is read from its plain text.
+        if (!ExactProduct(mantissa, r.significant_, r.power_, negative, v) && !AsciiNumberToDouble(out, out + n, v)) {
             r.fault = TypedFault::BeyondRange;
             return true;
         }
         r.value = v;
         r.fault = TypedFault::None;
-        if (useLong) {
+        if (out == r.buffer_) {
+            r.length_ = static_cast<unsigned char>(n);
+        } else {
             r.longPlain_ = QString::fromLatin1(out, n);
             r.length_ = 0;
-        } else {
-            r.length_ = static_cast<unsigned char>(n);
         }
         return true;
     }
@@ -328,18 +388,6 @@ QString NumberReading::plain() const
 }
 
 namespace {
-
-using u128 = unsigned __int128;
-constexpr u128 kMax96 = (u128(1) << 96) - 1;
-// The limits of the decimal's range as the core's ToCalcNumber takes them.
-constexpr double kDecimalMin = 1E-28;
-constexpr double kDecimalMax = 7.92281625142642E+28;
-
-Decimal DecimalOfMagnitude(u128 m, int scale, bool negative)
-{
-    return Decimal::fromParts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32),
-                              static_cast<std::uint32_t>(m >> 64), scale, negative);
-}
 
 // The significant digits of a decimal's text: leading zeros not counted,
 // trailing zeros of the integer part counted.
@@ -431,14 +479,16 @@ CalcValue NumberReading::number() const
 {
     if (!reads())
         return {};
-    // The common number: at most 19 digits, none beyond the 28th decimal, so
-    // an exact decimal in the decimal's range.
-    if (significant_ <= 19 && power_ <= 0 && power_ >= -28)
-        return CalcValue(significant_ == 0 ? Decimal() : DecimalOfMagnitude(mantissa_, -power_, shape.negative));
+    return NumberScan::Number(*this);
+}
+
+CalcValue NumberScan::UncommonNumber(const NumberReading& r)
+{
+    const double value = r.value;
     if (!InDecimalRange(value))
         return CalcValue(value);
     bool exact = false;
-    const std::optional<Decimal> d = decimal(exact);
+    const std::optional<Decimal> d = r.decimal(exact);
     if (!d)
         return CalcValue(value);
     // A decimal that rounded digits away may keep fewer of them than the double.
@@ -455,7 +505,7 @@ CalcValue CalcNumberOfReading(const NumberReading& reading)
         MarkDoubleUsed();
         return CalcValue(reading.value);
     }
-    CalcValue n = reading.number();
+    CalcValue n = NumberScan::Number(reading);
     if (n.isDouble() && !(InDecimalRange(reading.value) && reading.decimal()))
         MarkDoubleUsed();
     return n;

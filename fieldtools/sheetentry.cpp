@@ -101,10 +101,19 @@ CodeFieldReading ReadCodeField(const QString& text)
     if (reading.fault == TypedFault::Empty)
         return out;
     out.empty = false;
-    out.refusal = NumberBoxRefusal(reading, kWholeNumberBox);
+    // A code takes no exponent: one beyond the range says so too ("1E400"),
+    // as the same digits with a smaller exponent would.
+    out.refusal = reading.fault == TypedFault::BeyondRange && reading.shape.exponent
+        ? QStringLiteral("不能写成指数形式")
+        : NumberBoxRefusal(reading, kWholeNumberBox);
     if (out.refusal.isEmpty())
         out.number = reading.value;
     return out;
+}
+
+bool CodeFieldTakesText(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QString FilterCodeFieldText(const QString& text)

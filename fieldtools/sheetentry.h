@@ -33,7 +33,8 @@ QString RowLetterRefusal(const QString& comboText);
 // A code field (the column of the 1:1,000,000 sheet, the row or the column of
 // the sheet within it) read with ReadNumber: empty, or a whole number that is
 // not negative. `refusal` holds the words that follow the quoted text
-// ("不是一个数", "不能为负数", "不能有小数") when it does not read.
+// ("不是一个数", "不能为负数", "不能有小数", "不能写成指数形式", also for a
+// number beyond the range written with an exponent) when it does not read.
 struct CodeFieldReading {
     bool empty = true;
     double number = 0;
@@ -41,6 +42,12 @@ struct CodeFieldReading {
 };
 CodeFieldReading ReadCodeField(const QString& text);
 
+// True when a code field takes an edit that leaves `text` in it: any text
+// without a blank. A blank is never part of a code number, and one kept
+// would take the place of the digit after it in a box of two or four
+// characters ("5", blank, "0" would stay "5 "): the key is refused, and
+// nothing typed before it changes.
+bool CodeFieldTakesText(const QString& text);
 // A code field as it is typed: full-width digits made half-width, nothing
 // else changed. A number beyond the box's limit is kept as typed (never made
 // the limit), and any other text too: the conversion names both.

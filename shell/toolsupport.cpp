@@ -37,13 +37,17 @@ BusyPointer::~BusyPointer()
 namespace {
 
 // `box` is a text box or an editable list, `edit` its edit field.
+// Gives back the mask's record of the box's text.
 template <class Box>
-void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters, std::function<void()> then)
+std::shared_ptr<MaskedBoxText> AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCharacters,
+                                          std::function<void()> then)
 {
-    // The point and zeros the mask last put behind what was typed.
-    auto padding = std::make_shared<QString>();
+    // What the box shows and how much of it was typed (MaskNumberEdit).
+    auto state = std::make_shared<MaskedBoxText>();
+    state->shown = edit->text();
+    state->typed = state->shown.size();
     auto writing = std::make_shared<bool>(false);
-    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), padding, writing] {
+    OnTextChange(box, [box, edit, pattern, integerCharacters, then = std::move(then), state, writing] {
         if (*writing) {
             // The masked text written back below: a change the mask lets stand.
             if (then)
@@ -51,33 +55,23 @@ void AttachMask(Box* box, QLineEdit* edit, const QString& pattern, int integerCh
             return;
         }
         const QString text = edit->text();
-        const int caret = edit->cursorPosition();
-        // The padding stands while the caret is in front of it: what was typed
-        // is the rest. Once the caret has passed into it, or a paste or a
-        // code write replaced the text, it is part of the text like any other.
-        const bool paddingStands = !padding->isEmpty() && text.endsWith(*padding)
-            && caret <= text.size() - padding->size();
-        const QString typed = paddingStands ? text.chopped(padding->size()) : text;
-        // The typed text, padded where it reads ("0439180" shows "0439180.000");
-        // a typo typed in front of the padding takes it away.
-        const QString masked = MaskNumberInput(typed, pattern, integerCharacters);
-        // The padding of this text: none after a paste or a code write that
-        // the mask leaves as it stands, whatever stood before.
-        *padding = masked.mid(typed.size());
-        if (masked == text) {
+        *state = MaskNumberEdit(*state, text, edit->cursorPosition(), pattern, integerCharacters);
+        if (state->shown == text) {
             if (then)
                 then();
             return;
         }
         *writing = true;
-        SetBoxText(box, masked);
+        SetBoxText(box, state->shown);
         *writing = false;
-        if (edit->text() != masked) {
-            padding->clear(); // the window's own handling wrote another text
+        if (edit->text() != state->shown) {
+            // The window's own handling wrote another text: all of it counts as typed.
+            *state = {edit->text(), edit->text().size(), edit->cursorPosition()};
             return;
         }
-        edit->setCursorPosition(qMin(caret, int(typed.size())));
+        edit->setCursorPosition(int(state->caret));
     });
+    return state;
 }
 
 } // namespace
@@ -92,7 +86,14 @@ void AttachNumberBoxMask(QComboBox* editableCombo, const QString& pattern, int i
 {
     if (!editableCombo->isEditable())
         editableCombo->setEditable(true);
-    AttachMask(editableCombo, editableCombo->lineEdit(), pattern, integerCharacters, std::move(then));
+    QLineEdit* edit = editableCombo->lineEdit();
+    const auto state = AttachMask(editableCombo, edit, pattern, integerCharacters, std::move(then));
+    // A list entry chosen is shown without a change of the text: what the
+    // field then shows is all typed.
+    QObject::connect(editableCombo, &QComboBox::currentIndexChanged, edit, [edit, state] {
+        if (edit->text() != state->shown)
+            *state = {edit->text(), edit->text().size(), edit->cursorPosition()};
+    });
 }
 
 void SetHelpContext(QDialog* window, int context)
@@ -109,26 +110,30 @@ namespace {
 // consulted for edits only.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int length) : QValidator(box), length_(length), shown_(box->text().size())
+    TypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes)
+        : QValidator(box), length_(length), takes_(std::move(takes)), shown_(box->text().size())
     {
         // The box already holds an edit when it asks; the length before it is kept here.
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t.size(); });
     }
     State validate(QString& input, int&) const override
     {
-        return input.size() > length_ && input.size() > shown_ ? Invalid : Acceptable;
+        if (input.size() > length_ && input.size() > shown_)
+            return Invalid;
+        return !takes_ || takes_(input) ? Acceptable : Invalid;
     }
 
 private:
     int length_;
+    std::function<bool(const QString&)> takes_;
     qsizetype shown_;
 };
 
 } // namespace
 
-void SetTypingLimit(QLineEdit* box, int length)
+void SetTypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes)
 {
-    box->setValidator(new TypingLimit(box, length));
+    box->setValidator(new TypingLimit(box, length, std::move(takes)));
 }
 
 QString WholeNumberText(double whole)

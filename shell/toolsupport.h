@@ -28,19 +28,21 @@ public:
 };
 
 // A number box: on every change of its text, by typing, pasting or code, the
-// text is put through MaskNumberInput with the box's pattern and number of
+// edit is put through MaskNumberEdit with the box's pattern and number of
 // integer digits. What the box shows is what the user typed: the mask only
 // pads a text that reads with the point and zeros of the box's decimals, behind
-// the caret ("0439180" typed key by key shows "0439180.000", "-00.5" shows
+// what was typed ("0439180" typed key by key shows "0439180.000", "-00.5" shows
 // "-00.500"); typed characters go in front of that padding, and a point typed
 // there takes the padding's place ("439." shows "439.000" with the caret after
-// the point). A text the mask does not take (a blank, a letter, a second
+// the point). The padding never becomes digits: Delete in front of it or
+// Backspace inside it leaves the box as it was ("760", Delete still shows
+// "760.000"), and a character typed inside it makes the padding in front of it
+// typed. A text the mask does not take (a blank, a letter, a second
 // point, a minus or more integer digits than the box takes: MaskTakesText)
 // stays exactly as typed, for the computation to name, and the padding goes:
-// "656 256.123" typed stays "656 256.123", "117" and then "l" is "117l". The
-// padding stands only while it is untouched behind the caret; once the caret
-// passes into it, or a paste or a code write replaces the text, it is text
-// like any other. `then` runs once for every change the mask lets stand (the
+// "656 256.123" typed stays "656 256.123", "117" and then "l" is "117l". A
+// paste over the whole text or a code write is all typed text. `then` runs
+// once for every change the mask lets stand (the
 // write-back of a padded text is itself such a change), so a window's own
 // handling sees only what the mask let stand.
 void AttachNumberBoxMask(QLineEdit* box, const QString& pattern, int integerCharacters,
@@ -57,7 +59,8 @@ void SetHelpContext(QDialog* window, int context);
 
 // The box takes at most `length` characters from typing and pasting; text set
 // by code is taken whole (and can then be shortened, not lengthened, by typing).
-void SetTypingLimit(QLineEdit* box, int length);
+// With `takes`, a key or paste whose text it refuses is refused too.
+void SetTypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes = {});
 
 // A whole number that lies within [low, high] as its digits.
 QString WholeNumberText(double whole);

@@ -4,7 +4,6 @@
 
 #include "core/angles.h"
 #include "core/engine.h"
-#include "core/inputclean.h"
 #include "core/numbers.h"
 #include "platform/format.h"
 
@@ -64,15 +63,22 @@ public:
 private:
     QString& box(int n) { return out_[static_cast<std::size_t>(n)]; }
 
+    static bool isThreeBoxes(int n) { return n == AngleDegreesBox || n == AngleMinutesBox || n == AngleSecondsBox; }
+
+    // True for the boxes that keep what they hold while the active box is
+    // converted: the active box itself, and the three boxes of degrees,
+    // minutes and seconds when one of them is active (the angle typed there
+    // is theirs together).
+    bool typedIn(int n) const { return n == active_ || (isThreeBoxes(active_) && isThreeBoxes(n)); }
+
+    // Empties the boxes of the other notations.
     void emptyOthers()
     {
         for (int b = 1; b <= 7; ++b) {
-            if (b != active_)
+            if (!typedIn(b))
                 box(b).clear();
         }
     }
-
-    static bool isThreeBoxes(int n) { return n == AngleDegreesBox || n == AngleMinutesBox || n == AngleSecondsBox; }
 
     // True when the box's text is a number still being typed: blank, or the
     // beginning of a number the box takes (a sign or a point alone, "-.").
@@ -82,59 +88,39 @@ private:
         return t.trimmed().isEmpty() || ReadAngleBox(n, t + QLatin1Char('1')).reads();
     }
 
-    // The reading of box n; when it does not read, the box keeps its text and
-    // the note names it. The boxes of the other notations are emptied; the
-    // three boxes of degrees, minutes and seconds keep what was typed in them
-    // when one of them is the active box.
+    // The reading of box n; when it does not read, the box keeps its text,
+    // the note names it and the boxes of the other notations are emptied.
     bool read(int n, AngleBoxReading& reading)
     {
         reading = ReadAngleBox(n, box(n));
         if (reading.reads())
             return true;
-        for (int b = 1; b <= 7; ++b) {
-            if (b != active_ && !(isThreeBoxes(active_) && isThreeBoxes(b)))
-                box(b).clear();
-        }
+        emptyOthers();
         note_ = BoxRefusal(AngleBoxName(n), box(n), reading.words);
         return false;
     }
 
-    // The active number box read: a text that reads is cleaned (the same
-    // number in its plain form), any other stays as typed.
-    bool readActive(AngleBoxReading& reading)
-    {
-        if (!read(active_, reading))
-            return false;
-        QString& own = box(active_);
-        own = CleanNumberInput(own, AngleBoxCharacters(active_));
-        return true;
-    }
-
     // A minutes or seconds box that is empty (a seconds box holding a point
-    // alone too) stands for 0 and shows it.
+    // alone too) stands for 0; another box than the active one shows it.
     bool readMinutesOrSeconds(int n, AngleBoxReading& reading)
     {
         QString& t = box(n);
-        if (t.isEmpty() || (n == AngleSecondsBox && t == QStringLiteral(".")))
-            t = QStringLiteral("0");
-        return n == active_ ? readActive(reading) : read(n, reading);
+        if (t.isEmpty() || (n == AngleSecondsBox && t == QStringLiteral("."))) {
+            if (n != active_)
+                t = QStringLiteral("0");
+            reading = AngleBoxReading{CalcValue(Decimal()), false, QString()};
+            return true;
+        }
+        return read(n, reading);
     }
 
-    // The packed value of the three boxes of whole degrees, minutes and seconds;
-    // minutes of 60 or more become 59 and seconds of 60 or more 59.999999.
+    // The packed value of the three boxes of whole degrees, minutes and seconds
+    // (minutes and seconds below 60, as ReadAngleBox takes them).
     CalcValue packedFromThreeBoxes(const AngleBoxReading& degrees, const AngleBoxReading& minutes,
                                    const AngleBoxReading& seconds)
     {
-        Decimal m = minutes.value.toDecimal();
-        if (m >= Decimal::fromInt(60)) {
-            m = Decimal::fromInt(59);
-            box(AngleMinutesBox) = QStringLiteral("59");
-        }
-        Decimal c = seconds.value.toDecimal();
-        if (c >= Decimal::fromInt(60)) {
-            c = Decimal::fromText(u"59.999999");
-            box(AngleSecondsBox) = QStringLiteral("59.999999");
-        }
+        const Decimal m = minutes.value.toDecimal();
+        const Decimal c = seconds.value.toDecimal();
         // The whole degrees and "-" for a negative angle ("-0" below one degree).
         const QString packed = (degrees.negative ? QStringLiteral("-") : QString())
             + degrees.value.toDecimal().abs().toText() + QLatin1Char('.') + FormatNumber(CalcValue(m), u"00")
@@ -142,23 +128,19 @@ private:
         return DecTidyDms(CalcValue(Decimal::fromText(packed)));
     }
 
-    // Writes every box but `skip` (0 writes all) from the packed value and the
-    // decimal degrees. The whole-degrees box is written last: when it is the
-    // active box, writing it runs this conversion again over boxes that already
-    // hold the new minutes and seconds.
-    void writeResults(const CalcValue& packed, const CalcValue& degrees, int skip)
+    // Writes the boxes of the other notations from the packed value and the
+    // decimal degrees.
+    void writeResults(const CalcValue& packed, const CalcValue& degrees)
     {
         DecDuFenMiao(packed);
-        negative_ = DmsSign == -1;
-        minutes_ = DmsMinutes;
-        seconds_ = DmsSeconds;
-        const QString wholeDegrees = (negative_ ? QStringLiteral("-") : QString()) + ValueText(DmsDegrees);
+        const CalcValue minutes = DmsMinutes, seconds = DmsSeconds;
+        const QString wholeDegrees = (DmsSign == -1 ? QStringLiteral("-") : QString()) + ValueText(DmsDegrees);
         auto write = [&](int b, auto text) {
-            if (b != skip)
+            if (!typedIn(b))
                 box(b) = text();
         };
-        write(AngleMinutesBox, [&] { return ValueText(minutes_); });
-        write(AngleSecondsBox, [&] { return ValueText(seconds_); });
+        write(AngleMinutesBox, [&] { return ValueText(minutes); });
+        write(AngleSecondsBox, [&] { return ValueText(seconds); });
         write(AnglePackedBox, [&] { return ValueText(packed); });
         write(AngleSymbolBox, [&] { return DecDmsNumberToText(RoundPackedAngle(packed, AnglePackedDecimals)); });
         write(AngleDecimalBox, [&] { return ValueText(degrees); });
@@ -173,13 +155,13 @@ private:
             return;
         if (!readMinutesOrSeconds(AngleMinutesBox, minutes) || !readMinutesOrSeconds(AngleSecondsBox, seconds))
             return;
-        if (box(AngleDegreesBox) == QStringLiteral("-0") && minutes.value.toDecimal().isZero()
+        if (degrees.negative && degrees.value.toDecimal().isZero() && minutes.value.toDecimal().isZero()
             && seconds.value.toDecimal().isZero()) {
             emptyOthers(); // a negative angle is being typed
             return;
         }
         const CalcValue packed = packedFromThreeBoxes(degrees, minutes, seconds);
-        writeResults(packed, DecDmsToDegrees(packed), 0);
+        writeResults(packed, DecDmsToDegrees(packed));
     }
 
     void fromMinutesOrSeconds()
@@ -196,7 +178,7 @@ private:
         if (!readMinutesOrSeconds(other, other == AngleMinutesBox ? minutes : seconds) || !read(AngleDegreesBox, degrees))
             return;
         const CalcValue packed = packedFromThreeBoxes(degrees, minutes, seconds);
-        writeResults(packed, DecDmsToDegrees(packed), active_);
+        writeResults(packed, DecDmsToDegrees(packed));
     }
 
     // A plain number box that is active: nothing is converted while its
@@ -207,7 +189,7 @@ private:
             emptyOthers();
             return false;
         }
-        return readActive(reading);
+        return read(active_, reading);
     }
 
     void fromPacked()
@@ -216,7 +198,7 @@ private:
         if (!readTypedNumber(reading))
             return;
         const CalcValue packed = DecTidyDms(reading.value);
-        writeResults(packed, DecDmsToDegrees(packed), AnglePackedBox);
+        writeResults(packed, DecDmsToDegrees(packed));
     }
 
     void fromSymbols()
@@ -231,17 +213,8 @@ private:
         AngleBoxReading reading;
         if (!read(AngleSymbolBox, reading))
             return;
-        // A minute mark typed after the first character keeps zero minutes on show.
-        const bool minutesTyped = text.indexOf(kMinuteMark) > 0 || text.indexOf(QLatin1Char('\'')) > 0;
         const CalcValue packed = reading.value;
-        writeResults(packed, DecDmsToDegrees(packed), AngleSymbolBox);
-
-        QString rebuilt = box(AngleDegreesBox) + kDegreeMark;
-        if (minutes_ > CalcValue(0) || minutesTyped)
-            rebuilt += box(AngleMinutesBox) + kMinuteMark;
-        if (seconds_ > CalcValue(0))
-            rebuilt += box(AngleSecondsBox) + kSecondMark;
-        box(AngleSymbolBox) = rebuilt;
+        writeResults(packed, DecDmsToDegrees(packed));
     }
 
     void fromDecimalDegrees()
@@ -249,7 +222,7 @@ private:
         AngleBoxReading reading;
         if (!readTypedNumber(reading))
             return;
-        writeResults(DecDegreesToDms(reading.value), reading.value, AngleDecimalBox);
+        writeResults(DecDegreesToDms(reading.value), reading.value);
     }
 
     void fromRadians()
@@ -258,32 +231,15 @@ private:
         if (!readTypedNumber(reading))
             return;
         const CalcValue degrees = reading.value.toDecimal() / RadiansPerDegree();
-        writeResults(DecDegreesToDms(degrees), degrees, AngleRadianBox);
+        writeResults(DecDegreesToDms(degrees), degrees);
     }
 
     int active_;
     AngleTexts out_;
     QString note_;
-    // The parse of the last packed value written.
-    bool negative_ = false;
-    CalcValue minutes_, seconds_;
 };
 
 } // namespace
-
-QString AngleBoxCharacters(int box)
-{
-    switch (box) {
-    case AngleDegreesBox:
-        return QStringLiteral("-0123456789");
-    case AngleMinutesBox:
-        return QStringLiteral("0123456789");
-    case AngleSecondsBox:
-        return QStringLiteral("0.123456789");
-    default:
-        return QStringLiteral("-0.123456789");
-    }
-}
 
 AngleBoxReading ReadAngleBox(int box, QStringView text)
 {
@@ -291,9 +247,9 @@ AngleBoxReading ReadAngleBox(int box, QStringView text)
     case AngleDegreesBox:
         return ReadNumberBox(text, NumberBox{true, false, -1, 0});
     case AngleMinutesBox:
-        return ReadNumberBox(text, NumberBox{false, false, -1, 0});
+        return ReadMinutesOrSecondsBox(text, NumberBox{false, false, -1, 0});
     case AngleSecondsBox:
-        return ReadNumberBox(text, NumberBox{false, false});
+        return ReadMinutesOrSecondsBox(text, NumberBox{false, false});
     case AnglePackedBox:
         return ReadPackedNumber(text);
     case AngleSymbolBox:

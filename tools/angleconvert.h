@@ -10,11 +10,12 @@
 //
 // ConvertAngleBox is the change handling of the box the user is typing in (the
 // active box): it reads each box it needs once with the one reader of typed
-// text, cleans the active box's text when it reads (a text that does not read
-// stays exactly as typed) and works out every other box. When the cleaned text
-// differs from what was typed, a window writes it back into the active box,
-// which runs the change handling once more; that second round gives the same
-// texts and writes nothing.
+// text and works out the boxes of the other notations. The active box keeps
+// its text exactly as typed, whatever it holds; while one of the three boxes
+// of degrees, minutes and seconds is active, all three keep what was typed in
+// them (an empty one shows 0). A number beyond a box's range (minutes or
+// seconds of 60 or more) is never held to it: like a text that does not
+// read, it is named and nothing converts.
 #include <QString>
 #include <array>
 
@@ -38,11 +39,9 @@ using AngleTexts = std::array<QString, 8>;
 // Decimal places of the packed value written into the symbol box.
 constexpr int AnglePackedDecimals = 8;
 
-// The characters each number box keeps (the symbol box has its own cleaner).
-QString AngleBoxCharacters(int box);
-
 // The reading of a box's text (tools/angletext.h): whole degrees, signed
-// (box 1), whole minutes (6) and seconds (7) without a sign, a packed degree
+// (box 1), whole minutes (6) and seconds (7) without a sign and below 60
+// (ReadMinutesOrSecondsBox), a packed degree
 // number (2), an angle text with marks (3), decimal degrees and radians (4, 5);
 // no box takes an exponent.
 AngleBoxReading ReadAngleBox(int box, QStringView text);
@@ -59,9 +58,10 @@ struct AngleConversion {
 // The seven texts after the active box's text changed to what `texts` holds
 // for it. Texts that are still being typed (empty, a sign or a point alone,
 // the beginning of a number the box takes, "-0" with zero minutes and seconds,
-// a symbol text not ending in a mark) empty the six other boxes. A box that
-// does not read keeps its text as typed, the boxes but it and the active one
-// are emptied, and the note names it; so does a failure of the conversion.
+// a symbol text not ending in a mark) empty the boxes of the other notations.
+// A box that does not read keeps its text as typed, the boxes of the other
+// notations are emptied, and the note names it; so does a failure of the
+// conversion.
 AngleConversion ConvertAngleBox(int activeBox, const AngleTexts& texts);
 // The texts alone.
 AngleTexts ConvertAngle(int activeBox, const AngleTexts& texts);

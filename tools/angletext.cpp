@@ -30,6 +30,29 @@ AngleBoxReading ReadNumberBox(QStringView text, const NumberBox& box)
     return out.reads() ? DecimalOf(reading) : out;
 }
 
+AngleBoxReading ReadMinutesOrSecondsBox(QStringView text, const NumberBox& box)
+{
+    const NumberReading reading = ReadNumber(text);
+    AngleBoxReading out;
+    out.words = NumberBoxRefusal(reading, box);
+    if (!out.reads())
+        return out;
+    // The whole part as written, without its zeros in front: a decimal of
+    // more than 28 digits may round 59.99…9 to 60, which stays below 60.
+    const QString plain = reading.plain();
+    const qsizetype point = plain.indexOf(u'.');
+    QStringView whole = QStringView(plain).left(point < 0 ? plain.size() : point);
+    if (whole.startsWith(u'-'))
+        whole = whole.mid(1);
+    while (whole.size() > 1 && whole.front() == u'0')
+        whole = whole.mid(1);
+    if (whole.size() > 2 || (whole.size() == 2 && whole.front() >= u'6')) {
+        out.words = QStringLiteral("应小于 60");
+        return out;
+    }
+    return DecimalOf(reading);
+}
+
 AngleBoxReading ReadPackedNumber(QStringView text)
 {
     const NumberReading reading = ReadNumber(text);

@@ -26,6 +26,11 @@ struct AngleBoxReading {
 // as a 28-digit decimal; a number beyond the decimal's range does not read.
 AngleBoxReading ReadNumberBox(QStringView text, const NumberBox& box);
 
+// A minutes or seconds box: a number as ReadNumberBox reads it, whose whole
+// part as written is below 60 ("应小于 60" otherwise; 59.99999999999999999999999999999
+// is below 60, whatever decimal is nearest).
+AngleBoxReading ReadMinutesOrSecondsBox(QStringView text, const NumberBox& box);
+
 // A packed degree number: a number without an exponent whose minutes (the
 // first two digits after the point) and seconds (the next two and the rest)
 // are below 60 (ReadNumber, then ReadAngle in the packed notation); its value

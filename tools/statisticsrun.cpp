@@ -204,7 +204,6 @@ QString LeftOutCellsMessage()
 OtherShapeRows RowsOfAnotherShape(const QString& format)
 {
     OtherShapeRows rows;
-    const int formatFields = static_cast<int>(format.size());
     // The leading text columns: the slots of the format's text digits.
     std::vector<int> textSlots;
     for (const QChar c : format) {
@@ -226,7 +225,9 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
         if (!holdsValue(row))
             continue;
-        const int fields = std::min(row.fieldCount, formatFields);
+        // Every field counts, within the format or beyond it: a field more or
+        // less anywhere in the row moves the fields after it into other columns.
+        const int fields = row.fieldCount;
         if (!firstSeen) {
             firstSeen = true;
             firstFields = fields;
@@ -234,6 +235,11 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
                 if (IsPresentValue(row[slot]) && !ReadTableField(row[slot], row.pasted).reads())
                     textInFirst.push_back(slot);
             }
+            continue;
+        }
+        if (fields > firstFields) {
+            if (rows.longer++ == 0)
+                rows.firstLonger = r;
             continue;
         }
         bool other = fields < firstFields;
@@ -247,18 +253,24 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
 
 QString OtherShapeMessage(const OtherShapeRows& rows, int leadingTextColumns)
 {
-    if (rows.count == 0)
-        return QString();
-    if (leadingTextColumns == 0)
-        return QStringLiteral("有 %1 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 %2 行。")
-            .arg(rows.count)
-            .arg(rows.first);
-    return QStringLiteral("有 %1 行与第一行的形式不同（数据项比第一行少，或前 %2 列序号中是数字），"
-                          "已按“前 %2 列为序号”读取：序号列中的数字不参加统计。第一处在第 %3 行。\r\n"
-                          "如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 %2 列为序号”。")
-        .arg(rows.count)
-        .arg(leadingTextColumns)
-        .arg(rows.first);
+    QStringList notes;
+    if (rows.longer > 0)
+        notes << QStringLiteral("有 %1 行的数据项比第一行多（数中间写了分隔符，例如用逗号作小数点），"
+                                "这些行的数可能错列，已按所在的项参加统计。第一处在第 %2 行。")
+                     .arg(rows.longer)
+                     .arg(rows.firstLonger);
+    if (rows.count > 0 && leadingTextColumns == 0)
+        notes << QStringLiteral("有 %1 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 %2 行。")
+                     .arg(rows.count)
+                     .arg(rows.first);
+    else if (rows.count > 0)
+        notes << QStringLiteral("有 %1 行与第一行的形式不同（数据项比第一行少，或前 %2 列序号中是数字），"
+                                "已按“前 %2 列为序号”读取：序号列中的数字不参加统计。第一处在第 %3 行。\r\n"
+                                "如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 %2 列为序号”。")
+                     .arg(rows.count)
+                     .arg(leadingTextColumns)
+                     .arg(rows.first);
+    return notes.join(QStringLiteral("\r\n"));
 }
 
 QString NoNumberColumnMessage(int leadingTextColumns)

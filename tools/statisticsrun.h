@@ -69,15 +69,18 @@ QString NoNumberColumnMessage(int leadingTextColumns);
 QString LeftOutCellsMessage();
 
 // The rows of the last split that hold a value and are read otherwise than
-// the first such row: fewer fields than it (within the format), or a number
-// in a leading text column where the first row has a text that is no number.
-// Their count, and the first of them (0 when none).
+// the first such row: fewer fields than it, or a number in a leading text
+// column where the first row has a text that is no number; and apart from
+// them the rows with more fields than it (a decimal comma splits a number
+// in two). Their counts, and the first of each (0 when none).
 struct OtherShapeRows {
     int count = 0;
     int first = 0;
+    int longer = 0;
+    int firstLonger = 0;
 };
 OtherShapeRows RowsOfAnotherShape(const QString& format);
-// The message on such rows; empty when there are none.
+// The message on such rows, the longer ones first; empty when there are none.
 QString OtherShapeMessage(const OtherShapeRows& rows, int leadingTextColumns);
 
 // The whole run of the statistics button over a data text (lines ending CR LF).

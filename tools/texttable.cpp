@@ -141,11 +141,6 @@ QString TableSeparator(const QString& separator)
     return separator;
 }
 
-NumberReading ReadTableField(QStringView text, bool pastedRow)
-{
-    return pastedRow ? ReadTableCell(text) : ReadNumber(text);
-}
-
 bool IsPresentValue(const QString& value)
 {
     return IsPresentTrimmed(TrimBlanksView(value));

@@ -74,7 +74,10 @@ extern std::vector<TiQvLeftOutCell> TiQvLeftOutCells;
 // The reading of a numeric field's text: ReadTableCell for a cell of a pasted
 // table's row (thousands separators in groups of three read), ReadNumber for
 // a field of a line split at the chosen separator.
-NumberReading ReadTableField(QStringView text, bool pastedRow);
+inline NumberReading ReadTableField(QStringView text, bool pastedRow)
+{
+    return pastedRow ? ReadTableCell(text) : ReadNumber(text);
+}
 
 // The separator that a separator argument stands for.
 QString TableSeparator(const QString& separator);

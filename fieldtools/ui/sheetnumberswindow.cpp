@@ -45,14 +45,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, Qt::
 }
 
 // A box taking at most `length` typed characters; any number of them when 0.
-QLineEdit* MakeBox(QWidget* parent, const QString& text, const QRect& place, int length, const QString& tip)
+// `takes`, when given, refuses the keys that would leave a text it does not take.
+QLineEdit* MakeBox(QWidget* parent, const QString& text, const QRect& place, int length, const QString& tip,
+                   std::function<bool(const QString&)> takes = {})
 {
     auto* box = new QLineEdit(text, parent);
     box->setGeometry(place);
     box->setAlignment(Qt::AlignCenter);
     box->setToolTip(tip);
     if (length > 0)
-        SetTypingLimit(box, length);
+        SetTypingLimit(box, length, std::move(takes));
     return box;
 }
 
@@ -188,12 +190,15 @@ void SheetNumbersWindow::buildEntry()
     ComIdS->setToolTip(QStringLiteral("南北半球的标志"));
     ComIdB->setGeometry(left + 44, 188, 46, 24);
     ComIdB->setToolTip(QStringLiteral("纬度带号"));
-    TextID1 = MakeBox(this, QString(), QRect(left + 92, 188, 30, 24), 2, QStringLiteral("经度的数字编码"));
+    TextID1 = MakeBox(this, QString(), QRect(left + 92, 188, 30, 24), 2, QStringLiteral("经度的数字编码"),
+                      CodeFieldTakesText);
     TextID2 = MakeBox(this, QString(), QRect(left + 124, 188, 20, 24), 1, QStringLiteral("比例尺标识"));
     TextID2->setReadOnly(true);
     TextID2->setEnabled(false);
-    TextID3 = MakeBox(this, QString(), QRect(left + 146, 188, 44, 24), 4, QStringLiteral("所在行的数字编码"));
-    TextID4 = MakeBox(this, QString(), QRect(left + 192, 188, 44, 24), 4, QStringLiteral("所在列的数字编码"));
+    TextID3 = MakeBox(this, QString(), QRect(left + 146, 188, 44, 24), 4, QStringLiteral("所在行的数字编码"),
+                      CodeFieldTakesText);
+    TextID4 = MakeBox(this, QString(), QRect(left + 192, 188, 44, 24), 4, QStringLiteral("所在列的数字编码"),
+                      CodeFieldTakesText);
 
     // The position boxes take any text: a typo ("39.5" in the degrees, "-5" in
     // the minutes) stays whole as typed, for the conversion to name, instead of

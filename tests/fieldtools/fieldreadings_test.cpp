@@ -39,6 +39,7 @@ const char* const kNotNumber = "不是一个数";
 const char* const kBlank = "中间有空格，不是一个数";
 const char* const kComma = "中间有逗号，不是一个数";
 const char* const kBeyond = "超出了数值范围";
+const char* const kExponent = "不能写成指数形式";
 const char* const kEmpty = "没有输入数值";
 
 // A code box takes whole numbers: its digits are judged as written, so it
@@ -83,9 +84,10 @@ const Line kLines[] = {
     {"117°45′14″", No(kNotNumber), No(kNotNumber), No(kNotNumber)},
     {"39:59", No(kNotNumber), No(kNotNumber), No(kNotNumber)},
     {"4391780.085米", No(kNotNumber), No(kNotNumber), No(kNotNumber)},
-    {"1E309", No(kBeyond), No(kBeyond), No(kBeyond)},
-    {"1e999", No(kBeyond), No(kBeyond), No(kBeyond)},
-    {"-1E400", No(kBeyond), No(kBeyond), No(kBeyond)},
+    // A code box takes no exponent, and says so of a number beyond the range too.
+    {"1E309", No(kBeyond), No(kBeyond), No(kExponent)},
+    {"1e999", No(kBeyond), No(kBeyond), No(kExponent)},
+    {"-1E400", No(kBeyond), No(kBeyond), No(kExponent)},
 };
 
 QString U(const char* text) { return QString::fromUtf8(text); }

@@ -26,6 +26,11 @@ TEST(SheetEntry, CodeFieldsKeepWhatWasTyped)
                              {"5O", "5O"}, {"1.5", "1.5"}, {"-5", "-5"}, {"5 ", "5 "}};
     for (const CodeRow& c : codes)
         EXPECT_EQ(FilterCodeFieldText(U(c.typed)), U(c.shown)) << c.typed;
+    // A blank is refused as a key: it would take the place of the next digit.
+    for (const char* typed : {"5 ", "5 0", " 5", "5　", "5\t"})
+        EXPECT_FALSE(CodeFieldTakesText(U(typed))) << typed;
+    for (const char* typed : {"", "50", "5O", "-5", "1.5", "６１"})
+        EXPECT_TRUE(CodeFieldTakesText(U(typed))) << typed;
     struct PadRow {
         const char* typed;
         int limit;
@@ -91,6 +96,9 @@ TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
         {" ", "J", "50", "1", "-2", "所在列的数字编码“-2”不能为负数，请修改后再转换。"},
         {" ", "J", "50", "1", "2 3", "所在列的数字编码“2 3”中间有空格，不是一个数，请修改后再转换。"},
         {" ", "J", "50", "15e-1", "", "所在行的数字编码“15e-1”不能写成指数形式，请修改后再转换。"},
+        // An exponent is named first, also in a number beyond the range.
+        {" ", "J", "50", "1E400", "", "所在行的数字编码“1E400”不能写成指数形式，请修改后再转换。"},
+        {" ", "J", "1e999", "", "", "经度的数字编码“1e999”不能写成指数形式，请修改后再转换。"},
         // Beyond the box's range: named, never taken as the nearest sheet.
         {" ", "J", "61", "", "", "经度的数字编码“61”应在 1 到 60 之间，请修改后再转换。"},
         {" ", "Q", "31", "", "", "经度的数字编码“31”应在 1 到 30 之间，请修改后再转换。"},

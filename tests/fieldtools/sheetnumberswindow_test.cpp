@@ -346,6 +346,14 @@ TEST_F(SheetNumbersWindowTest, ACodeBeyondItsRangeIsKeptAndNamed)
     EXPECT_EQ(w->TextID4->text(), U("0"));
     Click(w->dcButZhuan);
     EXPECT_EQ(host->lastMessage(), U("所在行的数字编码“2000”应在 1 到 1152 之间，请修改后再转换。"));
+    // The row beyond its range with a column within it gives no centre either.
+    Type(w->TextID4, U("1"));
+    EXPECT_EQ(w->TextID3->text(), U("2000"));
+    EXPECT_EQ(Latitude(), U("||"));
+    EXPECT_EQ(Longitude(), U("||"));
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("所在行的数字编码“2000”应在 1 到 1152 之间，请修改后再转换。"));
+    Type(w->TextID4, U("0"));
     Type(w->TextID3, U("1152"));
     Click(w->dcButZhuan);
     EXPECT_EQ(host->lastMessage(), U("所在列的数字编码“0”应在 1 到 1152 之间，请修改后再转换。"));
@@ -588,6 +596,32 @@ TEST_F(SheetNumbersWindowTest, ATypoInACodeIsKeptAndNamed)
     Click(w->dcButZhuan);
     EXPECT_EQ(host->messages.size(), 2);
     EXPECT_EQ(w->LabXin[5]->text(), U("J50B001002"));
+}
+
+// A blank typed in a code box was kept, and the box's two characters then
+// refused the next digit: "5", blank, "0" converted column 5, not 50.
+TEST_F(SheetNumbersWindowTest, ACodeBoxTakesNoBlank)
+{
+    ChooseScale(1);
+    Choose(w->ComIdB, U("J"));
+    Type(w->TextID1, U("5 0"));
+    EXPECT_EQ(w->TextID1->text(), U("50"));
+    Type(w->TextID3, U(" 1"));
+    EXPECT_EQ(w->TextID3->text(), U("1"));
+    Type(w->TextID4, U("2 "));
+    EXPECT_EQ(w->TextID4->text(), U("2"));
+    EXPECT_EQ(Latitude(), U("39|00|00.00"));
+    EXPECT_EQ(Longitude(), U("118|30|00.00"));
+    // A full-width blank, as an input method sends it, is refused too.
+    Focus(w->TextID1);
+    w->TextID1->selectAll();
+    QTest::keyClicks(w->TextID1, U("5"));
+    QTest::sendKeyEvent(QTest::Click, w->TextID1, Qt::Key_unknown, U("　"), Qt::NoModifier);
+    QTest::keyClicks(w->TextID1, U("1"));
+    EXPECT_EQ(w->TextID1->text(), U("51"));
+    Click(w->dcButZhuan);
+    EXPECT_TRUE(host->messages.isEmpty());
+    EXPECT_EQ(w->TextID1->text(), U("51"));
 }
 
 TEST(SheetNumbersWindowRegistry, OpensFromTheRegistry)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "coordwin/gpsshift.h"
@@ -25,10 +26,12 @@
 #include "coordwin/ui/formzbziyou.h"
 #include "coordwin/workareafit.h"
 #include "coordwin/zonechange.h"
+#include "core/inputclean.h"
 #include "core/outputsettings.h"
 #include "core/typedreading.h"
 #include "fieldtools/sheetentry.h"
 #include "fieldtools/ui/sheetnumberswindow.h"
+#include "shell/toolsupport.h"
 #include "tests/reading/typedtexts.h"
 #include "tests/support/printers.h"
 #include "tests/support/workareadb.h"
@@ -315,6 +318,156 @@ TEST_F(TypedKeys, TheFaultsOfTheMasksAndFilters)
                 } else {
                     EXPECT_TRUE(v.reads) << v.words.toStdString();
                     EXPECT_DOUBLE_EQ(v.value, r.value);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The keys of the tests below: characters typed, and the editing keys
+// written as arrows: ⌦ Delete, ⌫ Backspace, ← and → the caret keys, ⇤ Home, ⇥ End.
+void Press(QLineEdit* edit, QChar key)
+{
+    switch (key.unicode()) {
+    case u'⌦': QTest::keyClick(edit, Qt::Key_Delete); break;
+    case u'⌫': QTest::keyClick(edit, Qt::Key_Backspace); break;
+    case u'←': QTest::keyClick(edit, Qt::Key_Left); break;
+    case u'→': QTest::keyClick(edit, Qt::Key_Right); break;
+    case u'⇤': QTest::keyClick(edit, Qt::Key_Home); break;
+    case u'⇥': QTest::keyClick(edit, Qt::Key_End); break;
+    default: QTest::keyClick(edit, key.toLatin1()); break;
+    }
+}
+
+// What the keys mean in a masked box, worked out key by key apart from the
+// box: the text the user's keys made (`typed`) with the caret among what the
+// box shows, the mask's padding behind it. The padding is not the user's
+// text: Delete and Backspace there remove nothing (Backspace moves the caret);
+// a key typed behind some of it makes that part typed.
+struct KeysMeaning {
+    QString pattern;
+    int budget;
+    QString typed;
+    qsizetype caret = 0;
+
+    QString shown() const { return MaskNumberInput(typed, pattern, budget); }
+    void press(QChar key)
+    {
+        const QString before = shown();
+        const qsizetype n = typed.size();
+        switch (key.unicode()) {
+        case u'⌦':
+            if (caret < n)
+                typed.remove(caret, 1);
+            break;
+        case u'⌫':
+            if (caret > 0 && caret <= n)
+                typed.remove(caret - 1, 1);
+            if (caret > 0)
+                --caret;
+            break;
+        case u'←': caret = std::max<qsizetype>(caret - 1, 0); break;
+        case u'→': caret = std::min(caret + 1, before.size()); break;
+        case u'⇤': caret = 0; break;
+        case u'⇥': caret = before.size(); break;
+        default:
+            typed = caret <= n ? typed.left(caret) + key + typed.mid(caret) : before.left(caret) + key;
+            ++caret;
+            break;
+        }
+    }
+};
+
+} // namespace
+
+// The mask padded "2393" to "2393.000" and Delete there took the padding's
+// point away: the box read 2393000, and ".786" typed next left "2393.786000"
+// (refused, "小数部分最多 3 位"); "760", Delete read 760000 and "-03", Delete
+// -3000. Delete and Backspace at the padding leave the typed digits as they are.
+TEST_F(TypedKeys, DeleteAndBackspaceAtThePaddingKeepTheTypedNumber)
+{
+    const struct Row {
+        const char16_t *keys, *shown;
+        double value;
+    } rows[] = {
+        {u"2393⌦.786", u"2393.786", 2393.786},
+        {u"760⌦", u"760.000", 760},
+        {u"-03⌦", u"-03.000", -3},
+        {u"760→⌫", u"760.000", 760},
+        {u"760⇥⌫⌫⌫⌫⌫", u"76.000", 76},
+        {u"760→5", u"760.500", 760.5},
+        {u"760→⌫5", u"7605.000", 7605},
+        {u"760.5←⌫", u"7605.000", 7605},
+        {u"760⇥←⌫", u"760.000", 760},
+        {u"1⇤⌦", u"", 0},
+    };
+    const OpenWindow w = Show(WorkArea);
+    const TypedBox& box = w.boxes[2]; // 工区参数 左H, "-0.000"
+    for (const Row& r : rows) {
+        const QString keys = QString::fromUtf16(r.keys);
+        SCOPED_TRACE(keys.toStdString());
+        Type(box.edit, QString());
+        for (const QChar k : keys)
+            Press(box.edit, k);
+        EXPECT_EQ(box.edit->text(), QString::fromUtf16(r.shown));
+        const Verdict v = box.read(box.edit->text());
+        if (!box.edit->text().isEmpty()) {
+            EXPECT_TRUE(v.reads) << v.words.toStdString();
+            EXPECT_DOUBLE_EQ(v.value, r.value);
+        }
+    }
+}
+
+// Random keys typed into masked boxes: after every key the box shows what the
+// keys mean (the text they made, padded) with the caret where they put it, so
+// the typed digits are kept and the box reads as the number typed.
+TEST(NumberBoxMaskKeys, RandomKeysKeepWhatTheKeysMean)
+{
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    auto* combo = new QComboBox(&window);
+    combo->addItems({QStringLiteral("114"), QStringLiteral("117")});
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    AttachNumberBoxMask(line, QStringLiteral("-0.000"), 7);
+    AttachNumberBoxMask(combo, QStringLiteral("0.0000"), 3);
+    combo->move(0, 40);
+    window.show();
+    const QString keys = QStringLiteral("0123456789012345.-⌦⌫⌦⌫←→⇤⇥");
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> pick(0, int(keys.size()) - 1), length(1, 16);
+    const struct {
+        QLineEdit* edit;
+        QString pattern;
+        int budget;
+    } boxes[] = {{line, QStringLiteral("-0.000"), 7}, {combo->lineEdit(), QStringLiteral("0.0000"), 3}};
+    for (const auto& box : boxes) {
+        for (int run = 0; run < 300; ++run) {
+            box.edit->setFocus();
+            box.edit->selectAll();
+            QTest::keyClick(box.edit, Qt::Key_Delete);
+            KeysMeaning meant{box.pattern, box.budget, QString()};
+            QString pressed;
+            const int count = length(random);
+            for (int i = 0; i < count; ++i) {
+                const QChar k = keys.at(pick(random));
+                pressed += k;
+                Press(box.edit, k);
+                meant.press(k);
+                const QString shown = box.edit->text();
+                const std::string where = box.pattern.toStdString() + " keys “" + pressed.toStdString() + "” show “"
+                    + shown.toStdString() + "”, meant “" + meant.shown().toStdString() + "”";
+                ASSERT_EQ(shown, meant.shown()) << where;
+                ASSERT_EQ(box.edit->cursorPosition(), meant.caret) << where;
+                // The typed text whole in front, and the number it reads as.
+                ASSERT_TRUE(shown.startsWith(meant.typed)) << where;
+                const NumberReading typed = ReadNumber(meant.typed), read = ReadNumber(shown);
+                ASSERT_EQ(read.reads(), typed.reads()) << where;
+                if (typed.reads()) {
+                    ASSERT_EQ(read.value, typed.value) << where;
                 }
             }
         }

@@ -51,6 +51,7 @@ TEST_F(HelpTopics, StatisticsTopicListsEveryMessage)
     const QString topic = TopicText(47);
     ASSERT_FALSE(topic.isEmpty());
     QStringList messages = {NoNumberColumnMessage(1), OtherShapeMessage({3, 2}, 0), OtherShapeMessage({6, 5}, 1),
+                            OtherShapeMessage({0, 0, 2, 3}, 0),
                             StatisticFailedText, NoPrinterMessage, PrintFailedMessage};
     messages << RunStatistics(Rows("A,656 256.123,2|B,3,4|C,5,x|"), 1, QStringLiteral(","), 15).notice;
     for (const char* words : {"不是一个数", "中间有空格，不是一个数", "中间有逗号，不是一个数", "超出了数值范围",
@@ -68,6 +69,7 @@ TEST_F(HelpTopics, AngleConverterTopicsQuoteTheirRefusals)
         const char* text;
     };
     for (const Typed& t : {Typed{AngleMinutesBox, "1O"}, Typed{AngleDegreesBox, "45.5"}, Typed{AngleSecondsBox, "-5"},
+                           Typed{AngleMinutesBox, "72"}, Typed{AngleSecondsBox, "60"}, Typed{AngleMinutesBox, "5.5"},
                            Typed{AnglePackedBox, "45.7"}, Typed{AnglePackedBox, "1,5"}, Typed{AngleSymbolBox, "117°4514″"},
                            Typed{AngleSymbolBox, "45°3O′"}, Typed{AngleDecimalBox, "1,5"}, Typed{AngleRadianBox, "1e-3"}}) {
         AngleTexts texts;

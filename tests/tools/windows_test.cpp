@@ -405,6 +405,51 @@ TEST_F(ToolWindows, AngleConverterKeepsATypoAndNamesIt)
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
+// The boxes of degrees, minutes and seconds keep every key typed: a point
+// was dropped ("5.5" read 55, "45.5" 455) and minutes and seconds of 60 or
+// more were held to 59 and 59.999999, each converted without a word.
+TEST_F(ToolWindows, AngleConverterKeepsEveryKeyAndNamesANumberBeyondItsBox)
+{
+    AngleConverterWindow w;
+    Activate(&w);
+    struct Row {
+        QLineEdit* AngleConverterWindow::*box;
+        const char *typed, *note;
+    };
+    const Row rows[] = {
+        {&AngleConverterWindow::TextFen, "72", "度分秒①的分“72”应小于 60"},
+        {&AngleConverterWindow::TextFen, "5.5", "度分秒①的分“5.5”不能有小数"},
+        {&AngleConverterWindow::TextDu, "45.5", "度分秒①的度“45.5”不能有小数"},
+        {&AngleConverterWindow::TextMiao, "60", "度分秒①的秒“60”应小于 60"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        TypeInto(w.TextDu, QStringLiteral("10"));
+        TypeInto(w.TextFen, QStringLiteral("5"));
+        TypeInto(w.TextMiao, QStringLiteral("30"));
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("10.053"));
+        QLineEdit* box = w.*r.box;
+        TypeInto(box, QString::fromUtf8(r.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(r.typed));
+        for (QLineEdit* other : {w.TextDu, w.TextFen, w.TextMiao}) {
+            if (other == box)
+                continue;
+            EXPECT_EQ(other->text(), other == w.TextDu    ? QStringLiteral("10")
+                                     : other == w.TextFen ? QStringLiteral("5")
+                                                          : QStringLiteral("30"));
+        }
+        for (QLineEdit* other : {w.Text2, w.Text3, w.Text4, w.Text5})
+            EXPECT_EQ(other->text(), QString()) << "nothing converted";
+        EXPECT_EQ(w.LabelNote->text(), QString::fromUtf8(r.note));
+    }
+    // A point typed at the end stays while the number still reads.
+    TypeInto(w.TextMiao, QStringLiteral("30"));
+    TypeInto(w.TextDu, QStringLiteral("45."));
+    EXPECT_EQ(w.TextDu->text(), QStringLiteral("45."));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("45.053"));
+    EXPECT_EQ(w.LabelNote->text(), QString());
+}
+
 TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
 {
     HighPrecision = 0;
@@ -436,15 +481,23 @@ TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
         EXPECT_EQ(w.Text4->text(), QStringLiteral("45.882413305555555555555555556"));
         EXPECT_EQ(w.Text3->cursorPosition(), w.Text3->text().size());
 
-        // Typing into the minutes box: the cleaned text is written back and the
-        // others follow; a clamp to 59 converts once more.
+        // Typing into the minutes box: the text stays as typed and the others
+        // follow; minutes of 75 are named, never held to 59.
         w.TextFen->setFocus();
         EXPECT_EQ(w.ActiveBox, AngleMinutesBox);
         w.TextFen->selectAll();
-        QTest::keyClicks(w.TextFen, QStringLiteral("75"));
+        QTest::keyClicks(w.TextFen, QStringLiteral("59"));
         EXPECT_EQ(w.TextFen->text(), QStringLiteral("59"));
         EXPECT_EQ(w.Text3->text(), QStringLiteral("45°59′56.68790″"));
         EXPECT_EQ(w.Text2->text(), QStringLiteral("45.59566879"));
+        w.TextFen->selectAll();
+        QTest::keyClicks(w.TextFen, QStringLiteral("75"));
+        EXPECT_EQ(w.TextFen->text(), QStringLiteral("75"));
+        EXPECT_EQ(w.TextDu->text(), QStringLiteral("45"));
+        EXPECT_EQ(w.TextMiao->text(), QStringLiteral("56.6879"));
+        EXPECT_EQ(w.Text2->text(), QString());
+        EXPECT_EQ(w.Text3->text(), QString());
+        EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒①的分“75”应小于 60"));
 
         // Decimal degrees typed with a full-width point are cleaned.
         w.Text4->setFocus();
@@ -457,15 +510,18 @@ TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
         EXPECT_EQ(w.TextFen->text(), QStringLiteral("30"));
         EXPECT_EQ(w.Text3->text(), QStringLiteral("-0°30′00.00000″"));
 
-        // Text written by code is taken whole; typing stops at the limit.
+        // Text written by code is taken whole.
         const QString long31 = QStringLiteral("0.123456789012345678901234567891");
         SetBoxText(w.Text5, long31);
         EXPECT_EQ(w.Text5->text(), long31);
         EXPECT_EQ(w.ActiveBox, AngleDecimalBox);
+        // The minutes box takes the keys of a number beyond it: "123" is
+        // named, never cut to 12.
         w.TextFen->setFocus();
         w.TextFen->selectAll();
         QTest::keyClicks(w.TextFen, QStringLiteral("123"));
-        EXPECT_EQ(w.TextFen->text(), QStringLiteral("12"));
+        EXPECT_EQ(w.TextFen->text(), QStringLiteral("123"));
+        EXPECT_EQ(w.LabelNote->text(), QStringLiteral("度分秒①的分“123”应小于 60"));
     }
     EXPECT_EQ(HighPrecision, 0);
 }

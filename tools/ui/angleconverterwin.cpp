@@ -28,7 +28,9 @@ struct BoxDesign {
 // The design texts form one example, -0°03′00″.
 const BoxDesign kBoxes[] = {
     {AngleDegreesBox, u"-0", 30},
-    {AngleMinutesBox, u"3", 2},
+    // The design's two characters would refuse the third key of "5.5" or
+    // "123" and leave another number: the box takes as many as the others.
+    {AngleMinutesBox, u"3", 30},
     {AngleSecondsBox, u"0.0", 28},
     {AnglePackedBox, u"-0.0300", 30},
     {AngleSymbolBox, u"-0°03′00″", 30},
@@ -185,28 +187,16 @@ void AngleConverterWindow::boxChanged(int number)
 {
     if (number != ActiveBox)
         return;
-    // The conversion's result converts to itself, so writing it back into the
-    // active box ends after one nested round; the depth only guards against a
-    // text that would not settle.
-    if (depth_ > 2)
-        return;
-    ++depth_;
     AngleTexts texts;
     for (int n = 1; n <= 7; ++n)
         texts[static_cast<std::size_t>(n)] = box(n)->text();
     const AngleConversion c = ConvertAngleBox(number, texts);
-    const AngleTexts& out = c.texts;
     LabelNote->setText(c.note);
+    // The active box keeps what was typed, and its caret.
     for (int n = 1; n <= 7; ++n) {
         if (n != number)
-            SetBoxText(box(n), out[static_cast<std::size_t>(n)]);
+            SetBoxText(box(n), c.texts[static_cast<std::size_t>(n)]);
     }
-    // A text left as typed keeps its caret; a rewritten one has it at the end.
-    if (out[static_cast<std::size_t>(number)] != box(number)->text()) {
-        SetBoxText(box(number), out[static_cast<std::size_t>(number)]);
-        box(number)->setCursorPosition(static_cast<int>(box(number)->text().size()));
-    }
-    --depth_;
 }
 
 } // namespace qy

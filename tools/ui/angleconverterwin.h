@@ -38,7 +38,6 @@ private:
     void boxChanged(int number);
 
     short SavedHighPrecision = 0;
-    int depth_ = 0;
 };
 
 } // namespace qy
