@@ -513,7 +513,7 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     g->findChild<QPushButton*>(QStringLiteral("CommPaste"))->click();
     const Rows pasted = Points(g);
     ASSERT_EQ(pasted.size(), 3);
-    EXPECT_EQ(pasted[2], (QStringList{"D05", "117°48′18.3456\"", "39°39′26.7863\"", "19.838", ""}));
+    EXPECT_EQ(pasted[2], (QStringList{"D05", "117°48′18.3456″", "39°39′26.7863″", "19.838", ""})) << "as pasted";
     test::OpenAndLeaveEveryCell(g, 5, 7);
     EXPECT_EQ(Points(g), pasted);
 
