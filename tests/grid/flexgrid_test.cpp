@@ -254,6 +254,36 @@ TEST_F(FlexGridTest, CellEditorWritesOnlyAChangeAndKeepsItAsTyped)
     EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("４３９１８１９.３１Ｏ"));
 }
 
+// IDs were cut to four characters: 100001 and 100002 became two points "1000".
+// Typed decimals were rounded to the pattern's: 4391819.3165 became
+// 4391819.317. Both stay as typed, through the editor, the tidy and the view.
+TEST_F(FlexGridTest, AnIdIsNeverCutAndATypedDecimalNeverRounded)
+{
+    grid->setZovShunXu(1);
+    type(1, 0, QStringLiteral("100001"));
+    type(2, 0, QStringLiteral("100002"));
+    type(1, 1, QStringLiteral("4391819.3165"));
+    type(1, 2, QStringLiteral("564702.5"));
+    type(1, 3, QStringLiteral("23.44159"));
+    const std::vector<QString> row1{"100001", "4391819.3165", "00564702.500", "23.44159", ""};
+    EXPECT_EQ(rowTexts(1), row1);
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("100002"));
+    EXPECT_EQ(grid->gridView()->model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("100001"))
+        << "an ID wider than its column shows whole under the mouse";
+    EXPECT_TRUE(grid->ZovGridMyChuLi());
+    EXPECT_EQ(rowTexts(1), row1);
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("100002"));
+    click("CommGrid");
+    click("CommGrid");
+    EXPECT_EQ(rowTexts(1), row1);
+
+    grid->setZovZbXing(1);
+    type(3, 1, QStringLiteral("39°59′59.123456″"));
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("39°59′59.123456\""));
+    grid->setZovZbXing(4);
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("39.9997565156")) << "the seconds' decimals carried";
+}
+
 TEST_F(FlexGridTest, EnterAtTheLastCellAppendsARowAndDownDoesNot)
 {
     grid->setCurrentCell(7, 4);
@@ -895,6 +925,33 @@ TEST_F(FlexGridTest, TextViewCopyAndPaste)
     QGuiApplication::clipboard()->setText(QStringLiteral("4\t5\t6"));
     click("CommPaste");
     EXPECT_EQ(grid->textViewText(), QStringLiteral("4 , 5 , 6"));
+}
+
+// The text view's 复制 turned every comma into a TAB: "23,441" pasted back
+// became the height 23 and the remark 441. The lines are cut by the one
+// routine now, and each cell keeps what it holds.
+TEST_F(FlexGridTest, TheTextViewsCopyKeepsADecimalCommaInItsHeight)
+{
+    grid->setZovShunXu(1);
+    click("CommGrid");
+    QPlainTextEdit* text = grid->textView();
+    text->setFocus();
+    text->selectAll();
+    for (const QString& line : {QStringLiteral("*ID , X , Y , H , LX=0"), QStringLiteral("P1 , 4391819.316 , 564702.598 , 23,441")}) {
+        KeyIn(text, line);
+        QTest::keyClick(text, Qt::Key_Return);
+    }
+    click("CommCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("*ID\tX\tY\tH\tLX=0\r\nP1\t4391819.316\t564702.598\t23,441"));
+    host->messages.clear();
+    click("CommGrid");
+    grid->setCurrentCell(1, 1);
+    click("CommClear");
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "4391819.316", "564702.598", "23,441", ""}));
+    EXPECT_EQ(rowTexts(2), (std::vector<QString>{"", "", "", "", ""}));
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
 
 TEST_F(FlexGridTest, SavedPropertiesApplyInOrder)
