@@ -874,6 +874,19 @@ TEST_F(FlexGridTest, APastedLineWithoutSeparatorsIsNamedAndNothingPasted)
         EXPECT_FALSE(button("CommBack")->isEnabled()) << "nothing to undo";
     }
 
+    // After a grid's header row the message quotes the faulty line itself,
+    // by its number in the pasted text.
+    host->messages.clear();
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral(" Id \tY (北京54)\tX (北京54)\r\nP0\t564702.598\t4391819.316\r\nP1 564702.598 4391819.316\r\n"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("粘贴的数据第 3 行“P1 564702.598 4391819.316”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+                             "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"));
+    EXPECT_EQ(rowTexts(1), before) << "nothing pasted";
+
     // Fields beyond the grid's columns are said, not dropped without a word.
     host->messages.clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\td\te\tf\tg"));
