@@ -53,9 +53,13 @@ struct AngleDigits {
     // pattern's five for nine decimals of degrees, else enough that the
     // degrees come back to their last decimal.
     int split() const { return degrees <= 9 ? 5 : degrees - 3; }
-    QString secondsPattern() const { return WithDecimals(GridSecondsFormat, seconds); }
-    QString splitPattern() const { return WithDecimals(GridSecondsFormat, split()); }
-    QString degreesPattern() const { return WithDecimals(GridAngleFormats[4], degrees); }
+    // The patterns themselves for their own decimals (nearly every angle).
+    QString secondsPattern() const { return seconds == 5 ? GridSecondsFormat : WithDecimals(GridSecondsFormat, seconds); }
+    QString splitPattern() const { return degrees <= 9 ? GridSecondsFormat : WithDecimals(GridSecondsFormat, split()); }
+    QString degreesPattern() const
+    {
+        return degrees == 9 ? GridAngleFormats[4] : WithDecimals(GridAngleFormats[4], degrees);
+    }
 };
 
 // The decimals of a reading's last piece as decimals of seconds and of degrees.
@@ -143,10 +147,11 @@ AngleParts PartsOfDecimal(double degrees, const QString& degreesPattern)
 QString WriteAngle(AngleParts a, short form, double* written, const AngleDigits& digits)
 {
     if (form != 4) {
-        CarrySeconds(a, digits.secondsPattern());
+        const QString seconds = digits.secondsPattern();
+        CarrySeconds(a, seconds);
         if (written)
             *written = SignedDegrees(a);
-        return WriteParts(a, form, digits.secondsPattern());
+        return WriteParts(a, form, seconds);
     }
     const QString split = digits.splitPattern();
     CarrySeconds(a, split);
@@ -217,52 +222,66 @@ unsigned char NumberDecimals(const NumberReading& r)
     return static_cast<unsigned char>(std::clamp(shape.decimals - exponent, 0, 254));
 }
 
-// The decimals of an angle's last piece, and which piece that is. The point
-// stands in the last piece (only the last piece has a fraction); the mark
-// after it, or else the last mark before it, names the piece.
+bool IsPoint(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'.' || u == 0xFF0E || u == 0x3002 || u == 0xFE52 || u == 0x00B7;
+}
+
+// The piece a mark closes.
+bool PieceOfMark(QChar c, AnglePiece& piece)
+{
+    switch (c.unicode()) {
+    case 0x00B0: case 0x00BA: case 0x02DA: piece = AnglePiece::Degrees; return true;
+    case 0x2032: case u'\'': case 0x2019: case 0x2018: case 0xFF07: piece = AnglePiece::Minutes; return true;
+    case 0x2033: case u'"': case 0x201D: case 0x201C: case 0xFF02: piece = AnglePiece::Seconds; return true;
+    default: return false;
+    }
+}
+
+bool IsColon(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u':' || u == 0xFF1A || u == 0xFE30 || u == 0xFE55;
+}
+
+// The decimals of an angle's last piece, and which piece that is. Only the
+// last piece has a fraction: read from the end, past the piece's mark, its
+// digits and its point. The mark after the digits, or else the last mark
+// before the point, names the piece; in a colon text the colons before it.
 void AngleDecimals(QStringView text, AngleNotation notation, GridCellReading& c)
 {
-    qsizetype point = -1;
-    for (qsizetype i = 0; i < text.size() && point < 0; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u == u'.' || u == 0xFF0E || u == 0x3002 || u == 0xFE52 || u == 0x00B7)
-            point = i;
-    }
     c.piece = notation == AngleNotation::Packed ? AnglePiece::Packed : AnglePiece::Degrees;
-    if (point < 0)
+    qsizetype i = text.size();
+    AnglePiece after = AnglePiece::Degrees;
+    bool marked = false;
+    while (i > 0 && !IsDigit(text[i - 1]) && !IsPoint(text[i - 1])) {
+        marked = marked || PieceOfMark(text[i - 1], after);
+        --i;
+    }
+    const qsizetype end = i;
+    while (i > 0 && IsDigit(text[i - 1]))
+        --i;
+    if (i == 0 || !IsPoint(text[i - 1]))
         return;
-    qsizetype end = point + 1;
-    while (end < text.size() && IsDigit(text[end]))
-        ++end;
-    c.decimals = static_cast<unsigned char>(std::min<qsizetype>(end - point - 1, 254));
-    if (notation != AngleNotation::Marked && notation != AngleNotation::Colon)
-        return;
-    auto pieceOfMark = [](char16_t u, AnglePiece& piece) {
-        switch (u) {
-        case 0x00B0: case 0x00BA: case 0x02DA: piece = AnglePiece::Degrees; return true;
-        case 0x2032: case u'\'': case 0x2019: case 0x2018: case 0xFF07: piece = AnglePiece::Minutes; return true;
-        case 0x2033: case u'"': case 0x201D: case 0x201C: case 0xFF02: piece = AnglePiece::Seconds; return true;
-        default: return false;
-        }
-    };
+    c.decimals = static_cast<unsigned char>(std::min<qsizetype>(end - i, 254));
+    const qsizetype point = i - 1;
     if (notation == AngleNotation::Colon) {
         int colons = 0;
-        for (qsizetype i = 0; i < point; ++i) {
-            const char16_t u = text[i].unicode();
-            colons += u == u':' || u == 0xFF1A || u == 0xFE30 || u == 0xFE55;
-        }
+        for (qsizetype k = 0; k < point; ++k)
+            colons += IsColon(text[k]);
         c.piece = colons == 0 ? AnglePiece::Degrees : colons == 1 ? AnglePiece::Minutes : AnglePiece::Seconds;
-        return;
-    }
-    for (qsizetype i = end; i < text.size(); ++i)
-        if (!text[i].isSpace())
-            if (pieceOfMark(text[i].unicode(), c.piece))
-                return;
-    for (qsizetype i = point - 1; i >= 0; --i) {
-        AnglePiece before;
-        if (pieceOfMark(text[i].unicode(), before)) {
-            c.piece = before == AnglePiece::Degrees ? AnglePiece::Minutes : AnglePiece::Seconds;
+    } else if (notation == AngleNotation::Marked) {
+        if (marked) {
+            c.piece = after;
             return;
+        }
+        for (qsizetype k = point - 1; k >= 0; --k) {
+            AnglePiece before;
+            if (PieceOfMark(text[k], before)) {
+                c.piece = before == AnglePiece::Degrees ? AnglePiece::Minutes : AnglePiece::Seconds;
+                return;
+            }
         }
     }
 }
