@@ -1,6 +1,7 @@
 // Speed of the coordinate data grid with a full list of 999 points: a type
 // conversion of the whole grid, a conversion pass through the shared point arrays,
-// and loading a 999-point ".txt" file. Aim: each under 100 ms.
+// loading a 999-point ".txt" file and the switch to the text view and back.
+// Aim: each under 100 ms.
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -111,6 +112,22 @@ void BM_LoadFile999(benchmark::State& state)
     state.SetLabel("load of a 999-point file");
 }
 BENCHMARK(BM_LoadFile999)->Unit(benchmark::kMillisecond);
+
+void BM_ViewSwitch999(benchmark::State& state)
+{
+    App();
+    qy::FlexGrid g;
+    FillAngles(g);
+    auto* view = g.findChild<QPushButton*>(QStringLiteral("CommGrid"));
+    for (auto _ : state) {
+        view->click(); // the grid written as text
+        view->click(); // the text read back into the grid
+    }
+    if (g.cellText(999, 0) != QStringLiteral("P999"))
+        state.SkipWithError("the list did not come back");
+    state.SetLabel("to the text view and back, 999 points");
+}
+BENCHMARK(BM_ViewSwitch999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -123,7 +123,7 @@ PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>
                 continue; // no height: 0
             return refuse(row, c, read[c]);
         }
-        QString id = TrimBlanks(cells[0]).left(4);
+        QString id = TrimBlanks(cells[0]);
         if (id.isEmpty())
             id = gridtext::DefaultPointId(row);
         out.points.append(id, read[xc].value, read[yc].value, read[3].reads() ? read[3].value : 0.0);

@@ -48,8 +48,8 @@ struct PointRowsReading {
 // the row's ID and its column ("第 5 行（D05）的 Y 值“5620OO”不是一个数，请修改
 // 后再计算。"). A row with both coordinates empty is no point and is passed
 // over; a row with only one of them is refused; an empty H is 0. The ID is the
-// one the grid's tidy gives: trimmed and cut to 4 characters, "D" and the row
-// number ("D003") when it is blank. At most GridMaxRows rows are read: a point
+// one the grid's tidy gives: trimmed (never cut: 100001 and 100002 are two
+// points), "D" and the row number ("D003") when it is blank. At most GridMaxRows rows are read: a point
 // in a row beyond is refused.
 //
 // The Y values must be alike: all without a zone number (below 1,000,000, six

@@ -516,7 +516,7 @@ void FlexGrid::keyHelp()
         ShowMessage(QStringLiteral("上下方向键及回车键：用于移动网格的当前位置；") + gap +
                         QStringLiteral("左右方向键：用于在小文本输入框内移动光标；") + gap +
                         QStringLiteral("在网格上，点击鼠标的右键，可出现功能菜单；") + gap +
-                        QStringLiteral("复制粘贴时，选中一个网格按选中全部来处理。"),
+                        QStringLiteral("复制时，选中一个网格按选中全部来处理；粘贴时，从选中的网格贴起。"),
                     QStringLiteral("网格按键提示："));
     }
 }

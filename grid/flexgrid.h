@@ -25,6 +25,7 @@
 #include <array>
 #include <vector>
 
+#include "grid/text/coordtext.h"
 #include "grid/text/gridrows.h"
 
 class QAbstractButton;
@@ -203,6 +204,8 @@ private:
     // `given`, when given, takes the number of lines the text held (the rows
     // taken are at most GridMaxRows of them).
     int PasteTextIntoGrid(const QString& text, int* given = nullptr);
+    // The lines of a text read into the grid that did not fit, in one message.
+    void SayMisfits(const GridTextReading& reading);
 
     // Handlers.
     void typeChanged();

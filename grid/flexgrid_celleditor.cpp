@@ -20,7 +20,8 @@ void FlexGrid::cellEntry(bool setMaxLength)
     if (setMaxLength) {
         const int c = currentCol();
         const bool angle = typeIndex() >= 1 && typeIndex() <= 4;
-        m_text1->maxTyped = c == 0 ? 4 : (c == 1 || c == 2) ? (angle ? 17 : 15) : 9;
+        // An ID is never cut: its typing takes as many characters as a coordinate's.
+        m_text1->maxTyped = c == 0 ? 15 : (c == 1 || c == 2) ? (angle ? 17 : 15) : 9;
     }
     m_text1->show();
     editorTakesCurrent();

@@ -47,15 +47,12 @@ void FlexGrid::copyData()
         clip->setText(SelectionToClipboardText());
         return;
     }
+    // The lines cut by the one routine, with the map the text view's header
+    // line gives, and their cells joined by TABs.
     QString t = m_textA->textCursor().selectedText();
     t.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    if (t.isEmpty())
-        t = textViewText();
-    if (!t.contains(QLatin1Char('\t')) && t.count(QLatin1Char(',')) > 1) {
-        t.replace(QLatin1String(" , "), QLatin1String(","));
-        t.replace(QLatin1Char(','), QLatin1Char('\t'));
-    }
-    clip->setText(t);
+    const QString whole = textViewText();
+    clip->setText(GridTextAsTable(t.isEmpty() ? whole : t, whole));
 }
 
 void FlexGrid::pasteData()
@@ -80,53 +77,39 @@ void FlexGrid::pasteData()
 
 int FlexGrid::PasteTextIntoGrid(const QString& text, int* given)
 {
-    const PastedBlock block = ReadPastedText(text);
-    const int n = int(block.lines.size());
-
     const Rect s = selectionRect();
-    int R = std::max(s.r1, 1);
-    int C = s.c1, C2 = s.c2;
-    if (R == std::max(s.r2, 1) && C == C2) {
-        R = 1;
-        // A list without IDs pasted into the whole grid begins at the first
-        // coordinate: its first field is no ID.
-        C = PastedListWithoutIds(block) ? 1 : 0;
-        C2 = cols() - 1;
-    }
-    // Fields that run together without a separator cannot be told apart:
-    // nothing is pasted, and the line is named.
-    if (const int line = FirstRunTogetherLine(block, C2 - C + 1); line > 0) {
-        ShowMessage(RunTogetherPasteMessage(line, block.typed.at(line - 1)),
-                    PointsLeftOutTitle(LongListSource::Paste));
-        if (given)
-            *given = 0;
+    PasteTarget target;
+    target.row = std::max(s.r1, 1);
+    target.col = s.c1;
+    target.lastCol = s.c2;
+    target.single = std::max(s.r1, 1) == std::max(s.r2, 1) && s.c1 == s.c2;
+    target.xFirst = xFirst();
+    const PastePlan plan = PlanPaste(text, target);
+    if (given)
+        *given = plan.refusal.isEmpty() ? plan.given : 0;
+    // A line that cannot be told apart, or does not fit the list: nothing is
+    // pasted, and the line is named.
+    if (!plan.refusal.isEmpty()) {
+        ShowMessage(plan.refusal, PointsLeftOutTitle(LongListSource::Paste));
         return 0;
     }
-    if (given)
-        *given = block.given;
     PushGridUndo();
 
-    std::vector<PastedCells> lines;
-    lines.reserve(size_t(n));
-    int m = 0, leftOut = 0, firstLeftOut = 0;
-    for (int i = 0; i < n; ++i) {
-        lines.push_back(CellsOfPastedLine(block.lines[size_t(i)], C, C2, block.table));
-        m = std::max(m, lines.back().used);
-        if (lines.back().leftOut && ++leftOut == 1)
-            firstLeftOut = i + 1;
-    }
+    const int n = int(plan.rows.size());
+    const int R = target.row;
     if (R + n - 1 >= rows() - 1)
         appendRows(R + n - (rows() - 1), true);
     for (int i = 0; i < n; ++i) {
         auto& row = m_model->points[size_t(R + i - 1)];
-        const std::vector<QString>& cells = lines[size_t(i)].cells;
-        for (int j = 0; j < m; ++j)
-            row[size_t(C + j)] = cells[size_t(j)];
+        const std::vector<QString>& cells = plan.rows[size_t(i)];
+        for (int j = 0; j < plan.width && plan.firstCol + j < cols(); ++j)
+            row[size_t(plan.firstCol + j)] = cells[size_t(j)];
     }
     m_model->refresh();
     editorTakesCurrent();
-    if (leftOut > 0)
-        ShowMessage(FieldsLeftOutPasteMessage(leftOut, C2 - C + 1, firstLeftOut), PointsLeftOutTitle(LongListSource::Paste));
+    if (plan.leftOut > 0)
+        ShowMessage(FieldsLeftOutPasteMessage(plan.leftOut, plan.columns, plan.firstLeftOut),
+                    PointsLeftOutTitle(LongListSource::Paste));
     return n;
 }
 

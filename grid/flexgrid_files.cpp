@@ -52,8 +52,9 @@ void FlexGrid::switchView()
         m_text1->show();
         m_commHelp->setToolTip(QStringLiteral("网格中相关按键的提示"));
         const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::TextView);
-        ParseGridText(textViewText(), false, false, kSeparator, kEveryRow);
+        const GridTextReading reading = ParseGridText(textViewText(), false, false, kSeparator, kEveryRow);
         ArraysToGrid();
+        SayMisfits(reading);
         Q_EMIT ZovEventLei();
         moveQuietly(currentRow(), 0);
         moveQuietly(2, 0);
@@ -76,29 +77,40 @@ void FlexGrid::loadFile()
         ShowMessage(QStringLiteral("提取文本格式文件时出现异常！"), QStringLiteral("提取异常"));
         return;
     }
-    // A file holds more points than a list takes: say so before it is shown.
-    ParseGridText(content, false, false, kSeparator, kEveryRow);
-    if (GridRowCount > GridMaxRows)
-        ShowMessage(PointsLeftOutMessage(GridRowCount, LongListSource::File), PointsLeftOutTitle(LongListSource::File));
     const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::File);
     try {
+        // The content before the load is stored for 回退 first: storing reads
+        // the grid into the shared arrays, which the file then fills.
         if (m_textView) {
             PushTextUndo(textViewText());
             m_textA->clear();
-            ParseGridText(content, false, false, kSeparator);
-            showArraysInTextView();
         } else {
             PushGridUndo();
-            ParseGridText(content, false, false, kSeparator);
+        }
+        const GridTextReading reading = ParseGridText(content, false, false, kSeparator);
+        // A file holds more points than a list takes: say so before it is shown.
+        if (reading.beyond > 0)
+            ShowMessage(PointsLeftOutMessage(GridRowCount + reading.beyond, LongListSource::File),
+                        PointsLeftOutTitle(LongListSource::File));
+        if (m_textView) {
+            showArraysInTextView();
+        } else {
             ArraysToGrid();
             moveQuietly(currentRow(), 0);
             moveQuietly(2, 0);
             moveQuietly(1, 0);
         }
+        SayMisfits(reading);
         Q_EMIT ZovEventLei();
     } catch (...) {
         ShowMessage(QStringLiteral("提取文本格式文件时出现异常！"), QStringLiteral("提取异常"));
     }
+}
+
+void FlexGrid::SayMisfits(const GridTextReading& reading)
+{
+    if (!reading.misfits.isEmpty())
+        ShowMessage(GridTextMisfitMessage(reading), GridTextMisfitTitle());
 }
 
 void FlexGrid::saveFile()

@@ -61,14 +61,15 @@ void FlexGrid::undoStep()
     if (i <= 0 || ring.slots[size_t(i - 1)].isEmpty())
         return;
     const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::Undo);
-    ParseGridText(ring.slots[size_t(i - 1)], false, false, kSeparator, kEveryRow);
-    if (m_textView) {
+    // The text ring keeps what the user typed in the text view, whose lines
+    // may not fit: they are said as the view switch says them.
+    const GridTextReading reading = ParseGridText(ring.slots[size_t(i - 1)], false, false, kSeparator, kEveryRow);
+    if (m_textView)
         showArraysInTextView();
-        Q_EMIT ZovEventLei();
-    } else {
+    else
         ArraysToGrid();
-        Q_EMIT ZovEventLei();
-    }
+    SayMisfits(reading);
+    Q_EMIT ZovEventLei();
     ring.position = ring.position < ring.count ? ring.position + 1 : 1;
     updateBackCaption(ring.position);
     if (!m_textView) {

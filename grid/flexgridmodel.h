@@ -31,10 +31,11 @@ public:
             return points[size_t(index.row())][size_t(index.column())];
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Alignment(index.column()));
-        // A note of the fifth column wider than its cell shows whole under the mouse.
-        if (role == Qt::ToolTipRole && index.column() == 4) {
-            const QString& note = points[size_t(index.row())][4];
-            return note.isEmpty() ? QVariant() : QVariant(note);
+        // A note of the fifth column, or an ID (never cut), wider than its cell
+        // shows whole under the mouse.
+        if (role == Qt::ToolTipRole && (index.column() == 4 || index.column() == 0)) {
+            const QString& text = points[size_t(index.row())][size_t(index.column())];
+            return text.isEmpty() ? QVariant() : QVariant(text);
         }
         return {};
     }

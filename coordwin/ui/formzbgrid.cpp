@@ -41,10 +41,11 @@ const QString kDesignConvertLeft = QStringLiteral("左栏显示 计算成果 <==
 
 } // namespace
 
+// The seconds' mark as the grid writes it (its text is read as typed).
 const QString FormZbGrid::SampleText = QStringLiteral(
     "*ID ,     Y (北京54) ,    X (北京54) , H（M） , LX=1\r\n"
-    "D01 , 117°45′14.1234″, 39°39′26.0000″ , 23.441\r\n"
-    "D02 , 117°48′18.3456″, 39°39′26.7863″ , 19.838\r\n");
+    "D01 , 117°45′14.1234\", 39°39′26.0000\" , 23.441\r\n"
+    "D02 , 117°48′18.3456\", 39°39′26.7863\" , 19.838\r\n");
 
 FormZbGrid::FormZbGrid(QWidget* parent) : QDialog(parent), pairStep_(MakeDatumPairStep())
 {

@@ -1,5 +1,6 @@
 #include "grid/text/cellreading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "grid/text/gridtext.h"
@@ -32,10 +33,60 @@ void SplitDecimalDegrees(QStringView written, AngleParts& a)
     a.s = (f - a.m) * 60.0;
 }
 
-// Seconds rounded to the seconds pattern, then the carries into minutes and degrees.
-void CarrySeconds(AngleParts& a)
+// A pattern with at least `decimals` decimals: the pattern itself when it
+// has as many, else its integer part and that many zeros.
+QString WithDecimals(const QString& pattern, int decimals)
 {
-    a.s = FormattedNumberValue(a.s, GridSecondsFormat);
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    const int has = dot < 0 ? 0 : int(pattern.size() - dot - 1);
+    if (decimals <= has)
+        return pattern;
+    return (dot < 0 ? pattern : pattern.left(dot)) + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+}
+
+// The decimals a written angle holds: of its seconds in forms 1 to 3, of its
+// degrees in form 4; the patterns' own at least.
+struct AngleDigits {
+    int seconds = 5;
+    int degrees = 9;
+    // The seconds' decimals a decimal-degree text is split into: the
+    // pattern's five for nine decimals of degrees, else enough that the
+    // degrees come back to their last decimal.
+    int split() const { return degrees <= 9 ? 5 : degrees - 3; }
+    // The patterns themselves for their own decimals (nearly every angle).
+    QString secondsPattern() const { return seconds == 5 ? GridSecondsFormat : WithDecimals(GridSecondsFormat, seconds); }
+    QString splitPattern() const { return degrees <= 9 ? GridSecondsFormat : WithDecimals(GridSecondsFormat, split()); }
+    QString degreesPattern() const
+    {
+        return degrees == 9 ? GridAngleFormats[4] : WithDecimals(GridAngleFormats[4], degrees);
+    }
+};
+
+// The decimals of a reading's last piece as decimals of seconds and of degrees.
+AngleDigits DigitsOf(const GridCellReading& cell)
+{
+    AngleDigits d;
+    const int k = cell.decimals;
+    int seconds = 0, degrees = 0;
+    // The patterns' own weights: five decimals of seconds go with nine of
+    // degrees, as a packed number's nine; a minute's decimal is one of seconds
+    // less.
+    switch (cell.piece) {
+    case AnglePiece::Seconds: seconds = k; degrees = k + 4; break;
+    case AnglePiece::Minutes: seconds = k - 1; degrees = k + 3; break;
+    case AnglePiece::Degrees:
+    case AnglePiece::Packed: seconds = k - 4; degrees = k; break;
+    }
+    // A double holds 15 digits: two of seconds or three of degrees before the point.
+    d.seconds = std::clamp(seconds, d.seconds, 13);
+    d.degrees = std::clamp(degrees, d.degrees, 12);
+    return d;
+}
+
+// Seconds rounded to the seconds pattern, then the carries into minutes and degrees.
+void CarrySeconds(AngleParts& a, const QString& secondsPattern)
+{
+    a.s = FormattedNumberValue(a.s, secondsPattern);
     if (a.s >= 60.0) {
         const double n = std::floor(a.s / 60.0);
         a.m += n;
@@ -55,7 +106,7 @@ double SignedDegrees(const AngleParts& a)
 }
 
 // The written angle in forms 1 to 3.
-QString WriteParts(const AngleParts& a, short form)
+QString WriteParts(const AngleParts& a, short form, const QString& secondsPattern)
 {
     QString out;
     out.reserve(24);
@@ -69,7 +120,7 @@ QString WriteParts(const AngleParts& a, short form)
     else if (form == 2)
         out += QLatin1Char(':');
     const qsizetype seconds = out.size();
-    AppendFormattedNumber(out, a.s, GridSecondsFormat);
+    AppendFormattedNumber(out, a.s, secondsPattern);
     if (form == 1)
         out += kQuote;
     else if (form == 3) { // the seconds' point is left out
@@ -82,34 +133,36 @@ QString WriteParts(const AngleParts& a, short form)
     return out;
 }
 
-// Decimal degrees (signed) as parts: written with the 9-decimal pattern, then split.
-AngleParts PartsOfDecimal(double degrees)
+// Decimal degrees (signed) as parts: written with the degrees' pattern, then split.
+AngleParts PartsOfDecimal(double degrees, const QString& degreesPattern)
 {
     AngleParts a;
     a.negative = degrees < 0;
-    SplitDecimalDegrees(FormatNumber(std::fabs(degrees), GridAngleFormats[4]), a);
+    SplitDecimalDegrees(FormatNumber(std::fabs(degrees), degreesPattern), a);
     return a;
 }
 
 // Signed decimal degrees in `form` (1..4) from their parts; `written` takes
 // the degrees the text holds.
-QString WriteAngle(AngleParts a, short form, double* written)
+QString WriteAngle(AngleParts a, short form, double* written, const AngleDigits& digits)
 {
-    CarrySeconds(a);
-    const double degrees = SignedDegrees(a);
     if (form != 4) {
+        const QString seconds = digits.secondsPattern();
+        CarrySeconds(a, seconds);
         if (written)
-            *written = degrees;
-        return WriteParts(a, form);
+            *written = SignedDegrees(a);
+        return WriteParts(a, form, seconds);
     }
-    const QString text = FormatNumber(degrees, GridAngleFormats[4]);
+    const QString split = digits.splitPattern();
+    CarrySeconds(a, split);
+    const QString text = FormatNumber(SignedDegrees(a), digits.degreesPattern());
     if (written) {
         // Read back as a decimal-degree text is read: written again with the
         // pattern (itself), split and carried.
         AngleParts back;
         back.negative = text.startsWith(QLatin1Char('-'));
         SplitDecimalDegrees(back.negative ? QStringView(text).mid(1) : QStringView(text), back);
-        CarrySeconds(back);
+        CarrySeconds(back, split);
         *written = SignedDegrees(back);
     }
     return text;
@@ -137,6 +190,102 @@ bool HasAngleMark(QStringView text)
     return false;
 }
 
+bool IsDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= 0xFF10 && u <= 0xFF19);
+}
+
+// The decimals of a number's value as typed (its exponent counted), or
+// kBeyondDouble when it holds more significant digits than a double's 15.
+unsigned char NumberDecimals(const NumberReading& r)
+{
+    const NumberShape& shape = r.shape;
+    if (!shape.exponent && shape.integerDigits + shape.decimals <= 15)
+        return static_cast<unsigned char>(shape.decimals);
+    // Rare: the plain text tells the exponent and the significant digits.
+    const QString plain = r.plain();
+    const qsizetype e = plain.indexOf(QLatin1Char('e'));
+    const QStringView mantissa = QStringView(plain).left(e < 0 ? plain.size() : e);
+    qsizetype first = 0, last = mantissa.size();
+    while (first < last && (mantissa[first] == u'0' || mantissa[first] == u'.' || mantissa[first] == u'-'))
+        ++first;
+    const bool point = mantissa.contains(QLatin1Char('.'));
+    while (point && last > first && (mantissa[last - 1] == u'0' || mantissa[last - 1] == u'.'))
+        --last;
+    int significant = 0;
+    for (qsizetype i = first; i < last; ++i)
+        significant += mantissa[i] != u'.';
+    if (significant > 15)
+        return GridCellReading::kBeyondDouble;
+    const int exponent = e < 0 ? 0 : QStringView(plain).mid(e + 1).toInt();
+    return static_cast<unsigned char>(std::clamp(shape.decimals - exponent, 0, 254));
+}
+
+bool IsPoint(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'.' || u == 0xFF0E || u == 0x3002 || u == 0xFE52 || u == 0x00B7;
+}
+
+// The piece a mark closes.
+bool PieceOfMark(QChar c, AnglePiece& piece)
+{
+    switch (c.unicode()) {
+    case 0x00B0: case 0x00BA: case 0x02DA: piece = AnglePiece::Degrees; return true;
+    case 0x2032: case u'\'': case 0x2019: case 0x2018: case 0xFF07: piece = AnglePiece::Minutes; return true;
+    case 0x2033: case u'"': case 0x201D: case 0x201C: case 0xFF02: piece = AnglePiece::Seconds; return true;
+    default: return false;
+    }
+}
+
+bool IsColon(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u':' || u == 0xFF1A || u == 0xFE30 || u == 0xFE55;
+}
+
+// The decimals of an angle's last piece, and which piece that is. Only the
+// last piece has a fraction: read from the end, past the piece's mark, its
+// digits and its point. The mark after the digits, or else the last mark
+// before the point, names the piece; in a colon text the colons before it.
+void AngleDecimals(QStringView text, AngleNotation notation, GridCellReading& c)
+{
+    c.piece = notation == AngleNotation::Packed ? AnglePiece::Packed : AnglePiece::Degrees;
+    qsizetype i = text.size();
+    AnglePiece after = AnglePiece::Degrees;
+    bool marked = false;
+    while (i > 0 && !IsDigit(text[i - 1]) && !IsPoint(text[i - 1])) {
+        marked = marked || PieceOfMark(text[i - 1], after);
+        --i;
+    }
+    const qsizetype end = i;
+    while (i > 0 && IsDigit(text[i - 1]))
+        --i;
+    if (i == 0 || !IsPoint(text[i - 1]))
+        return;
+    c.decimals = static_cast<unsigned char>(std::min<qsizetype>(end - i, 254));
+    const qsizetype point = i - 1;
+    if (notation == AngleNotation::Colon) {
+        int colons = 0;
+        for (qsizetype k = 0; k < point; ++k)
+            colons += IsColon(text[k]);
+        c.piece = colons == 0 ? AnglePiece::Degrees : colons == 1 ? AnglePiece::Minutes : AnglePiece::Seconds;
+    } else if (notation == AngleNotation::Marked) {
+        if (marked) {
+            c.piece = after;
+            return;
+        }
+        for (qsizetype k = point - 1; k >= 0; --k) {
+            AnglePiece before;
+            if (PieceOfMark(text[k], before)) {
+                c.piece = before == AnglePiece::Degrees ? AnglePiece::Minutes : AnglePiece::Seconds;
+                return;
+            }
+        }
+    }
+}
+
 GridCellReading NumberCell(const NumberReading& r)
 {
     GridCellReading c;
@@ -149,7 +298,23 @@ GridCellReading NumberCell(const NumberReading& r)
     }
     c.verdict = CellVerdict::Reads;
     c.value = r.value;
+    c.decimals = NumberDecimals(r);
     return c;
+}
+
+// A number that reads, in `pattern` with every decimal typed; empty for one
+// of more digits than a double holds.
+QString WriteNumber(const GridCellReading& cell, const QString& pattern, double* value)
+{
+    if (cell.decimals == GridCellReading::kBeyondDouble) {
+        if (value)
+            *value = cell.value;
+        return {};
+    }
+    const QString text = FormatNumber(cell.value, WithDecimals(pattern, cell.decimals));
+    if (value)
+        *value = OwnNumber(text);
+    return text;
 }
 
 } // namespace
@@ -195,6 +360,7 @@ GridCellReading ReadGridCoordinate(QStringView text, short form)
     c.minutes = a.minutes;
     c.seconds = a.seconds;
     c.value = a.value();
+    AngleDecimals(text, a.notation, c);
     return c;
 }
 
@@ -210,15 +376,12 @@ QString WriteGridCoordinate(const GridCellReading& cell, short form, bool xPatte
     const bool angleForm = form >= 1 && form <= 4;
     if (angleForm != cell.isAngle)
         return {};
-    if (!angleForm) {
-        const QString text = FormatNumber(cell.value, xPattern ? GridXFormat : GridYFormat);
-        if (value)
-            *value = OwnNumber(text);
-        return text;
-    }
+    if (!angleForm)
+        return WriteNumber(cell, xPattern ? GridXFormat : GridYFormat, value);
+    const AngleDigits digits = DigitsOf(cell);
     AngleParts a;
     if (cell.notation == AngleNotation::Decimal) {
-        a = PartsOfDecimal(cell.negative ? -cell.degrees : cell.degrees);
+        a = PartsOfDecimal(cell.negative ? -cell.degrees : cell.degrees, digits.degreesPattern());
     } else {
         a.negative = cell.negative;
         a.d = cell.degrees;
@@ -237,17 +400,14 @@ QString WriteGridCoordinate(const GridCellReading& cell, short form, bool xPatte
             a.m = w;
         }
     }
-    return WriteAngle(a, form, value);
+    return WriteAngle(a, form, value, digits);
 }
 
 QString WriteGridHeight(const GridCellReading& cell, double* value, QStringView pattern)
 {
     if (!cell.reads() || cell.isAngle)
         return {};
-    const QString text = FormatNumber(cell.value, pattern.isEmpty() ? QStringView(GridHFormat) : pattern);
-    if (value)
-        *value = OwnNumber(text);
-    return text;
+    return WriteNumber(cell, pattern.isEmpty() ? GridHFormat : pattern.toString(), value);
 }
 
 QString WriteAngleDegrees(double degrees, short form, double* written)
@@ -261,11 +421,12 @@ QString WriteAngleDegrees(double degrees, short form, double* written)
             *written = degrees;
         return degrees < 0 ? QStringLiteral("-") + text : text;
     }
-    AngleParts a = PartsOfDecimal(degrees);
-    CarrySeconds(a);
+    const AngleDigits digits;
+    AngleParts a = PartsOfDecimal(degrees, digits.degreesPattern());
+    CarrySeconds(a, digits.secondsPattern());
     if (written)
         *written = degrees;
-    return WriteParts(a, form);
+    return WriteParts(a, form, digits.secondsPattern());
 }
 
 void MarkMissingCoordinates(GridRowReading& row)

@@ -17,6 +17,15 @@
 //   heights (metres in every form): a number (ReadNumber).
 // A cell of blanks only is empty. A cell that does not read is kept exactly as
 // it stands by every writer; its row is left out of a conversion and noted.
+//
+// A writer pads to its pattern's decimals but never rounds away a decimal
+// that was typed: 4391819.3165 stays 4391819.3165, a height 23.44159 stays
+// 23.44159, seconds typed with six decimals keep them (and carry them into the
+// other angle forms as digits of the same weight). A number whose digits are
+// more than the double's 15 cannot be written without losing some: no writer
+// writes it, and its text stays as typed (its value is the double nearest to
+// it). Angles are written with at most 13 decimals of seconds (12 of decimal
+// degrees), which a double still holds.
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -34,12 +43,21 @@ enum class CellVerdict : unsigned char {
     Missing,   // a coordinate left empty in a row that holds a point (MarkMissingCoordinates)
 };
 
+// The piece of an angle that carries its fraction (the last one written).
+enum class AnglePiece : unsigned char { Degrees, Minutes, Seconds, Packed };
+
 struct GridCellReading {
     // The small fields first: a conversion holds readings of every cell of
     // its list (999 rows of three, twice over), so a reading is kept small.
     CellVerdict verdict = CellVerdict::Empty;
     TypedFault number = TypedFault::None; // why it is no number
     AngleFault angle = AngleFault::None;  // why it is no angle
+    // The decimals typed: of a number's value (its exponent counted), of an
+    // angle's last piece (`piece`); kBeyondDouble for a number of more digits
+    // than a double holds.
+    unsigned char decimals = 0;
+    AnglePiece piece = AnglePiece::Degrees;
+    static constexpr unsigned char kBeyondDouble = 255;
     // What it reads as: a number's value; an angle's sign and its pieces as
     // written (decimal degrees in `degrees` for a plain decimal number).
     bool negative = false;
@@ -65,8 +83,11 @@ GridCellReading ReadGridHeight(QStringView text);
 // (`xPattern`); an angle in form 1..4 (seconds rounded to five places, with
 // their carry). `value`, when given, takes the number the written text holds
 // (metres, or signed decimal degrees), which a conversion computes with.
-// An angle written in form 0, or a number written in an angle form, is no
-// writing: the result is empty.
+// The text holds at least the pattern's decimals and every decimal typed.
+// An angle written in form 0, a number written in an angle form, and a number
+// of more digits than a double holds (kBeyondDouble) are no writing: the
+// result is empty, and the cell keeps its text (`value` still takes the
+// number read).
 QString WriteGridCoordinate(const GridCellReading& cell, short form, bool xPattern, double* value = nullptr);
 // The text of a height that reads, in the pattern "0.000" (or another); `value` as above.
 QString WriteGridHeight(const GridCellReading& cell, double* value = nullptr, QStringView pattern = {});

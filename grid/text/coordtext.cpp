@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/rounding.h"
-#include "geodesy/linefields.h"
+#include "grid/text/gridrows.h"
+#include "grid/text/pointlines.h"
 #include "grid/text/gridtext.h"
 #include "platform/doubles.h"
 
@@ -17,7 +18,6 @@ using gridtext::TrimBlanks;
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
 const QLatin1String CRLF("\r\n");
 
 bool Has(const QString& s) { return !TrimBlanks(s).isEmpty(); }
@@ -42,26 +42,6 @@ int ColumnWidth(const std::vector<QString>& col, int rows, int minimum, int from
     return w;
 }
 
-// A field that does not begin like a number (linefields.h) and is no control
-// character is a text such as an ID or a remark rather than a number.
-bool BeginsWithText(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    return !BeginsLikeNumber(s) && s.at(0).unicode() > u'\t';
-}
-
-bool BeginsWithNumberChar(const QString& s)
-{
-    return BeginsLikeNumber(s);
-}
-
-void ReplaceRepeatedly(QString& t, const QString& from, const QString& to, int times)
-{
-    for (int i = 0; i < times; ++i)
-        t.replace(from, to);
-}
-
 // The text between "(" and the next ")", when "(" comes before ")"; else null.
 QString Bracketed(const QString& header)
 {
@@ -73,20 +53,6 @@ QString Bracketed(const QString& header)
 }
 
 } // namespace
-
-HeightAndRemark SplitHeightAndRemark(const QStringList& fields, qsizetype from, QStringView separator)
-{
-    HeightAndRemark out;
-    qsizetype j = from;
-    if (j < fields.size() && (TrimBlanks(fields.at(j)).isEmpty() || BeginsLikeNumber(fields.at(j)))) {
-        out.height = fields.at(j++);
-        while (j < fields.size() && LooksLikeMoreNumber(fields.at(j)))
-            out.height += separator.toString() + fields.at(j++);
-    }
-    if (j < fields.size())
-        out.remark = NormaliseGridChars(fields.mid(j).join(QLatin1Char(',')));
-    return out;
-}
 
 QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
 {
@@ -123,43 +89,30 @@ QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
         if (idColumn)
             out += PadRight(GridIds[i], wId) + sep;
         out += coords(GridXTexts[i], GridYTexts[i]);
-        const bool remark = Has(GridRemarks[i]);
-        if (remark || Has(GridHTexts[i]))
-            out += sep + PadLeft(GridHTexts[i], wH);
-        if (remark)
+        // Every column up to H, an empty one as blanks: no line of the
+        // program's own is shorter than its neighbours.
+        out += sep + PadLeft(GridHTexts[i], wH);
+        if (Has(GridRemarks[i]))
             out += sep + GridRemarks[i];
         out += CRLF;
     }
     return out;
 }
 
-void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator, int maxRows)
+GridTextReading ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator, int maxRows)
 {
-    // 1. Full-width and typographic characters become ASCII; blanks go, except
-    //    those inside a field (a number with a blank inside stays no number).
-    QString t = NormaliseGridLines(text, separator.size() == 1 ? separator.at(0) : QLatin1Char(','));
+    // The lines cut by the one routine of every list of points, its map
+    // decided once for the block; nothing inside a field is mapped or changed.
+    PointLineRules rules;
+    rules.separator = separator.isEmpty() ? QChar(u',') : separator.at(0);
+    rules.rest = PointRest::Remark;
+    rules.gridHeader = true;
+    rules.idSetting = idColumn ? 1 : -1;
+    rules.xFirst = xFirst;
+    GridTextReading reading;
+    const PointBlock block = ReadPointLines(text, rules, std::max(maxRows, 0), &reading.beyond);
 
-    // 2. Line ends become CR; separators at line ends and blank lines go.
-    if (!t.endsWith(CR))
-        t += CR;
-    t.replace(CRLF, QStringLiteral("\r"));
-    t.replace(QLatin1Char('\n'), CR);
-    ReplaceRepeatedly(t, QStringLiteral("\t\r"), QStringLiteral("\r"), 5);
-    ReplaceRepeatedly(t, QStringLiteral(",\r"), QStringLiteral("\r"), 5);
-    if (separator != QLatin1String(",") && separator != QLatin1String("\t") && !separator.isEmpty())
-        ReplaceRepeatedly(t, separator + CR, QStringLiteral("\r"), 5);
-    ReplaceRepeatedly(t, QStringLiteral("\r\r\r"), QStringLiteral("\r"), 2);
-    ReplaceRepeatedly(t, QStringLiteral("\r\r"), QStringLiteral("\r"), 2);
-
-    // 3. TAB becomes the separator when nearly every line holds one.
-    const qsizetype lines = t.count(CR);
-    const qsizetype tabs = t.count(QLatin1Char('\t'));
-    QString sep = separator.isEmpty() ? QStringLiteral(",") : separator;
-    if (tabs >= lines - 1 && tabs > 1)
-        sep = QStringLiteral("\t");
-
-    // 4. Arrays sized to the lines; default headers.
-    const int capacity = int(std::min<qsizetype>(lines, maxRows));
+    const int capacity = int(block.lines.size());
     for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
         a->assign(size_t(capacity) + 1, QString());
     GridIds[0] = QStringLiteral("ID");
@@ -171,152 +124,68 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
     GridDataForm[0] = 0;
     GridDataSystemName.clear();
 
-    // The list tells whether a first field that begins with a slipped key for
-    // a digit ("O1") is an ID or a mistyped coordinate: a coordinate when the
-    // other lines carry no ID.
-    bool linesWithIds = false, linesWithoutIds = false;
-    for (qsizetype start = 0; start < t.size();) {
-        qsizetype cr = t.indexOf(CR, start);
-        if (cr < 0)
-            cr = t.size();
-        const QStringView line = QStringView(t).mid(start, cr - start);
-        start = cr + 1;
-        const qsizetype end = line.indexOf(sep);
-        if (line.startsWith(QLatin1Char('*')) || end < 0)
-            continue;
-        const QString first = TrimBlanks(line.left(end).toString());
-        if (BeginsWithSlip(first))
-            continue;
-        if (BeginsLikeNumber(first))
-            linesWithoutIds = true;
-        else if (BeginsWithText(first))
-            linesWithIds = true;
-    }
-    const bool slipsAreCoordinates = linesWithoutIds && !linesWithIds;
-
-    // 5.-8. Header and data lines.
-    bool headerSeen = false;
-    int rows = 0;
-    std::vector<bool> runTogetherRows(size_t(capacity) + 1, false);
-    qsizetype start = 0;
-    while (start < t.size()) {
-        const qsizetype cr = t.indexOf(CR, start);
-        if (cr < 0)
-            break;
-        const QString line = t.mid(start, cr - start);
-        start = cr + 1;
-        QStringList f = line.split(sep);
-        for (QString& s : f)
-            s = TrimBlanks(s);
+    // The header line: the column headers (their blanks removed, upper-cased)
+    // and the form digit "LX=".
+    if (!block.header.isEmpty()) {
+        QStringList f;
+        for (const QString& field : block.header)
+            f.append(NormaliseGridChars(field).toUpper());
         auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
+        const QString f1 = field(0), f2 = field(1), f3 = field(2);
+        if (f1.startsWith(QLatin1String("*X")) && f2.startsWith(QLatin1Char('Y'))) {
+            GridXTexts[0] = f1; GridYTexts[0] = f2;
+        }
+        if (f1.startsWith(QLatin1String("*Y")) && f2.startsWith(QLatin1Char('X'))) {
+            GridXTexts[0] = f2; GridYTexts[0] = f1;
+        }
+        if (f2.startsWith(QLatin1Char('X')) && f3.startsWith(QLatin1Char('Y'))) {
+            GridXTexts[0] = f2; GridYTexts[0] = f3;
+        }
+        if (f2.startsWith(QLatin1Char('Y')) && f3.startsWith(QLatin1Char('X'))) {
+            GridXTexts[0] = f3; GridYTexts[0] = f2;
+        }
+        GridHTexts[0] = block.ids ? field(3) : field(2);
+        GridRemarks[0] = block.ids ? field(4) : field(3);
+        const QString& rh = GridRemarks[0];
+        const QString key = (rh.size() == 4 && rh.startsWith(QLatin1String("LX="))) ? rh.right(1) : rh.left(4);
+        if (key >= QLatin1String("0") && key <= QLatin1String("4")) {
+            try {
+                GridDataForm[0] = DoubleToInt16(StrictTextToDouble(key));
+            } catch (...) {
+                // Not a number: the form stays.
+            }
+        }
+    }
 
-        if (line.startsWith(QLatin1Char('*'))) {
-            if (rows >= 3 || headerSeen)
-                break;
-            headerSeen = true;
-            for (QString& s : f)
-                s = s.toUpper();
-            const QString f1 = field(0), f2 = field(1), f3 = field(2);
-            if (f1.startsWith(QLatin1String("*ID")))
-                idColumn = true;
-            if (f1.startsWith(QLatin1String("*X")) && f2.startsWith(QLatin1Char('Y'))) {
-                idColumn = false; xFirst = true;
-                GridXTexts[0] = f1; GridYTexts[0] = f2;
-            }
-            if (f1.startsWith(QLatin1String("*Y")) && f2.startsWith(QLatin1Char('X'))) {
-                idColumn = false; xFirst = false;
-                GridXTexts[0] = f2; GridYTexts[0] = f1;
-            }
-            if (f2.startsWith(QLatin1Char('X')) && f3.startsWith(QLatin1Char('Y'))) {
-                idColumn = true; xFirst = true;
-                GridXTexts[0] = f2; GridYTexts[0] = f3;
-            }
-            if (f2.startsWith(QLatin1Char('Y')) && f3.startsWith(QLatin1Char('X'))) {
-                idColumn = true; xFirst = false;
-                GridXTexts[0] = f3; GridYTexts[0] = f2;
-            }
-            GridHTexts[0] = idColumn ? field(3) : field(2);
-            GridRemarks[0] = idColumn ? field(4) : field(3);
-            const QString& rh = GridRemarks[0];
-            const QString key = (rh.size() == 4 && rh.startsWith(QLatin1String("LX="))) ? rh.right(1) : rh.left(4);
-            if (key >= QLatin1String("0") && key <= QLatin1String("4")) {
-                try {
-                    GridDataForm[0] = DoubleToInt16(StrictTextToDouble(key));
-                } catch (...) {
-                    // Not a number: the form stays.
-                }
-            }
+    // The data lines: a line that fits gives its fields to their columns as
+    // typed (an ID and a remark as every road writes them); a line that does
+    // not fit stands whole, as typed, in its row's first coordinate, where it
+    // does not read, and is named. A line of separators only is no point.
+    int rows = 0;
+    for (const PointLine& p : block.lines) {
+        const bool empty = std::all_of(p.fields.cbegin(), p.fields.cend(), [](const QString& f) { return f.isEmpty(); });
+        if (empty)
+            continue;
+        const size_t i = size_t(++rows);
+        QString& first = block.xFirst ? GridXTexts[i] : GridYTexts[i];
+        QString& second = block.xFirst ? GridYTexts[i] : GridXTexts[i];
+        if (!p.fits()) {
+            first = p.typed;
+            reading.misfits.append(PointMisfitSentence(p, block, QStringLiteral("点号、两个坐标、高程和备注")));
             continue;
         }
-
-        if (rows >= maxRows)
-            break;
-        ++rows;
-        const size_t i = size_t(rows);
-        // A line whose fields run together without a separator is no ID: it
-        // stands whole in the first coordinate, which does not read.
-        const bool runTogether = f.size() == 1 && RunsFieldsTogether(f.at(0));
-        bool hasId = idColumn;
-        if (!idColumn && !runTogether) {
-            // A line that begins with its separator has an empty ID.
-            const QString& first = f.at(0);
-            hasId = first.isEmpty()        ? BeginsWithText(line)
-                  : BeginsWithSlip(first) ? !slipsAreCoordinates && !SlipLooksLikeCoordinate(first)
-                                          : BeginsWithText(first);
-        }
-        if (runTogether) {
-            hasId = false;
-            runTogetherRows[i] = true;
-        }
-        int k = 0;
-        if (hasId)
-            GridIds[i] = field(k++);
-        const QString c1 = field(k++), c2 = field(k++);
-        (xFirst ? GridXTexts : GridYTexts)[i] = c1;
-        (xFirst ? GridYTexts : GridXTexts)[i] = c2;
-        const HeightAndRemark rest = SplitHeightAndRemark(f, k, sep);
-        GridHTexts[i] = rest.height;
-        GridRemarks[i] = rest.remark;
+        GridIds[i] = GridIdText(p.id);
+        first = p.first;
+        second = p.second;
+        GridHTexts[i] = p.height;
+        GridRemarks[i] = GridRemarkText(p.rest);
     }
     GridRowCount = rows;
-
-    // 9. Numeric "IDs" of six or more characters in every row and no remark: the
-    //    first field was a coordinate after all; everything moves one place on
-    //    (a number in the height's place stays with the new height).
-    //    A line whose fields ran together holds no ID and stays as it is.
-    bool shift = false;
-    for (int r = 1; r <= rows; ++r) {
-        const size_t i = size_t(r);
-        if (runTogetherRows[i])
-            continue;
-        shift = GridIds[i].size() >= 6 && BeginsWithNumberChar(GridIds[i]) && GridRemarks[i].isEmpty();
-        if (!shift)
-            break;
-    }
-    if (shift) {
-        for (int r = 1; r <= rows; ++r) {
-            const size_t i = size_t(r);
-            if (runTogetherRows[i])
-                continue;
-            QString& first = xFirst ? GridXTexts[i] : GridYTexts[i];
-            QString& second = xFirst ? GridYTexts[i] : GridXTexts[i];
-            // What stood in the height's place was a number too: it stays
-            // with the height, which then does not read.
-            GridHTexts[i] = GridHTexts[i].isEmpty() ? second : second + sep + GridHTexts[i];
-            second = first;
-            first = GridIds[i];
-            GridIds[i] = DefaultPointId(r);
-        }
-    }
-
-    // 10. Missing IDs; an ID loses its blanks.
-    for (int r = 1; r <= rows; ++r) {
-        GridIds[size_t(r)] = NormaliseGridChars(GridIds[size_t(r)]);
+    for (int r = 1; r <= rows; ++r)
         if (GridIds[size_t(r)].isEmpty())
             GridIds[size_t(r)] = DefaultPointId(r);
-    }
 
-    // 11. Form from the X texts.
+    // The form from the X texts.
     int both = 0, colon = 0, degree = 0;
     for (int r = 1; r <= rows; ++r) {
         const QString& x = GridXTexts[size_t(r)];
@@ -332,15 +201,36 @@ void ParseGridText(const QString& text, bool idColumn, bool xFirst, const QStrin
     if (degree > 1 && degree == both)
         GridDataForm[0] = 1;
 
-    // 12. Order and ID flag.
-    GridDataForm[1] = xFirst ? 1 : 0;
-    GridIdFlag = idColumn ? 1 : 0;
+    // Order and ID flag, as the block's map has them.
+    GridDataForm[1] = block.xFirst ? 1 : 0;
+    GridIdFlag = block.ids ? 1 : 0;
 
-    // 13. System name from the coordinate headers.
+    // System name from the coordinate headers.
     const QString nx = Bracketed(GridXTexts[0]);
     const QString ny = Bracketed(GridYTexts[0]);
     if (!nx.isNull() && !ny.isNull() && nx == ny && IsPresent(nx))
         GridDataSystemName = nx;
+    return reading;
+}
+
+QString GridTextMisfitMessage(const GridTextReading& reading)
+{
+    if (reading.misfits.isEmpty())
+        return {};
+    constexpr qsizetype kNamed = 8;
+    const qsizetype n = reading.misfits.size();
+    QString out = QStringLiteral("文本中有 %1 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n")
+                      .arg(n);
+    out += reading.misfits.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (n > kNamed)
+        out += QStringLiteral("\r\n……（共 %1 行，以上是前 %2 行）").arg(n).arg(kNamed);
+    out += QStringLiteral("\r\n\r\n请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。");
+    return out;
+}
+
+QString GridTextMisfitTitle()
+{
+    return QStringLiteral("请修改数据");
 }
 
 } // namespace qy

@@ -36,26 +36,38 @@ void ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, std
     }
 }
 
+QString GridIdText(const QString& typed)
+{
+    return NormaliseGridChars(typed);
+}
+
+QString GridRemarkText(const QString& typed)
+{
+    return typed.trimmed();
+}
+
 QString CellEditorText(const QString& typed, int col, int type, bool xFirst)
 {
     switch (col) {
     case 0:
-        return NormaliseGridChars(typed).left(4);
+        return GridIdText(typed);
     case 1:
     case 2: {
         const GridCellReading c = ReadGridCoordinate(typed, short(type));
         if (c.empty())
             return {};
-        return c.reads() ? WriteGridCoordinate(c, short(type), (col == 1) == xFirst) : typed;
+        const QString written = c.reads() ? WriteGridCoordinate(c, short(type), (col == 1) == xFirst) : QString();
+        return written.isEmpty() ? typed : written;
     }
     case 3: {
         const GridCellReading c = ReadGridHeight(typed);
         if (c.empty())
             return {};
-        return c.reads() ? WriteGridHeight(c) : typed;
+        const QString written = c.reads() ? WriteGridHeight(c) : QString();
+        return written.isEmpty() ? typed : written;
     }
     default:
-        return NormaliseGridChars(typed);
+        return GridRemarkText(typed);
     }
 }
 
@@ -70,10 +82,13 @@ GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst)
 
 bool IsGridHeaderLine(const QStringList& fields)
 {
-    static const QRegularExpression header(QStringLiteral("^(Id|H\\(M\\)|LX=[0-9]|[XY](\\(.*\\))?)$"));
+    static const QRegularExpression header(QStringLiteral("^(Id|ID|H\\(M\\)|H|LX=[0-9]|[XY](\\(.*\\))?)$"));
     bool any = false;
     for (const QString& field : fields) {
-        const QString f = NormaliseGridChars(field);
+        // The text view's header line begins with "*" ("*ID", "*X(北京54)").
+        QString f = NormaliseGridChars(field);
+        if (!any && f.startsWith(u'*'))
+            f.remove(0, 1);
         if (f.isEmpty())
             continue;
         if (!header.match(f).hasMatch())
@@ -91,7 +106,7 @@ void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading
         written->assign(size_t(std::max(last, 0)), TidiedValues{});
     const size_t xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
     const auto tidy = [](QString& cell, const GridCellReading& c, const QString& written) {
-        if (c.reads())
+        if (c.reads() && !written.isEmpty())
             cell = written;
         else if (c.empty() && !cell.isEmpty())
             cell.clear();
@@ -106,7 +121,7 @@ void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading
         if (written)
             (*written)[size_t(r - 1)] = v;
         row[4] = TrimBlanks(row[4]);
-        QString id = TrimBlanks(row[0]).left(4);
+        QString id = TrimBlanks(row[0]);
         if (id.isEmpty() && (!Blank(row[1]) || !Blank(row[2]) || !Blank(row[3]) || !Blank(row[4])))
             id = DefaultPointId(r);
         row[0] = id;

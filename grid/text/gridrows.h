@@ -20,10 +20,12 @@ using GridRow = std::array<QString, 5>;
 // columns ("X      " and "Y      " without a name), "　　H（M）", "　LX=" + type.
 GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst);
 
-// True when the fields of a pasted line (blanks removed, full-width marks made
-// ASCII, as a paste reads them) are a grid's own header row, as its copy puts
-// it first: every field is empty or a header text of some column ("Id", "X",
-// "Y", "X(name)", "Y(name)", "H(M)", "LX=" and a type), and one is not empty.
+// True when the fields of a pasted line are a grid's own header row, as its
+// copy puts it first, or the text view's header line as its copy puts it:
+// every field (blanks removed, full-width marks made ASCII, a "*" in front of
+// the first dropped) is empty or a header text of some column ("Id", "ID",
+// "X", "Y", "X(name)", "Y(name)", "H(M)", "H", "LX=" and a type), and one is
+// not empty.
 bool IsGridHeaderLine(const QStringList& fields);
 
 // Every point row 1 .. min(points, limit) read once: its coordinate cells as
@@ -38,18 +40,25 @@ void ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, std
 
 // What the grid's cell editor writes into a cell of column `col` (0..4) of a
 // grid of data type `type` when the user changed its text to `typed`: the ID
-// after NormaliseGridChars, cut to 4 characters; a coordinate or a height read
-// once (cellreading.h) and written in its column's pattern when it reads, kept
-// exactly as typed when it does not, empty when it is blanks only; the fifth
-// column after NormaliseGridChars.
+// as GridIdText writes it, whole (no ID is cut: 100001 and 100002 are two
+// points); a coordinate or a height read once (cellreading.h) and written in
+// its column's pattern when it reads, kept exactly as typed when it does not
+// (or holds more digits than a double), empty when it is blanks only; the
+// fifth column as GridRemarkText writes it.
 QString CellEditorText(const QString& typed, int col, int type, bool xFirst);
+// An ID as every road into a grid writes it (the cell editor, the text view,
+// a file, a paste): blanks removed, full-width and typographic marks made
+// ASCII (NormaliseGridChars), nothing cut.
+QString GridIdText(const QString& typed);
+// A remark (the fifth column) as every road writes it: trimmed of blanks at
+// both ends, otherwise as typed ("+5cm east", "R≈ 12.3 Km").
+QString GridRemarkText(const QString& typed);
 
 // The tidy of the point rows 1 .. min(points, limit), from their readings
 // (ReadGridRows): coordinates and heights that read are written in their
 // column's pattern (cellreading.h), empty ones emptied, the others kept exactly
-// as they stand; the fifth column trimmed; the ID trimmed and cut to 4
-// characters, or "D" and the row number when it is blank and the row holds
-// anything.
+// as they stand; the fifth column trimmed; the ID trimmed (never cut), or "D"
+// and the row number when it is blank and the row holds anything.
 // `written`, when given, takes for each row the values of the texts written
 // (X, Y, H; 0 for a cell not written).
 struct TidiedValues {

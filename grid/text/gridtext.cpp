@@ -265,12 +265,17 @@ QString GridTextToNumbers(short form)
                 GridHTexts[i] = FormatNumber(0.0, heightPattern);
             continue;
         }
+        // A number of more digits than a double holds is written as it stands.
+        const auto write = [](QString& text, const QString& out) {
+            if (!out.isEmpty())
+                text = out;
+        };
         if (c.x.reads())
-            GridXTexts[i] = WriteGridCoordinate(c.x, written, true, &GridNumX[i]);
+            write(GridXTexts[i], WriteGridCoordinate(c.x, written, true, &GridNumX[i]));
         if (c.y.reads())
-            GridYTexts[i] = WriteGridCoordinate(c.y, written, false, &GridNumY[i]);
+            write(GridYTexts[i], WriteGridCoordinate(c.y, written, false, &GridNumY[i]));
         if (c.h.reads())
-            GridHTexts[i] = WriteGridHeight(c.h, &GridNumH[i], heightPattern);
+            write(GridHTexts[i], WriteGridHeight(c.h, &GridNumH[i], heightPattern));
         else if (c.h.empty())
             GridHTexts[i] = FormatNumber(0.0, heightPattern);
     }
@@ -363,7 +368,7 @@ char16_t NormalGridChar(char16_t u)
     case 0xFF02: case 0x201D: case 0x2033: return kQuote.unicode();
     case 0xFF1A: case 0xFE30: case 0xFE55: return u':';
     case 0x2015: case 0xFF0D: case 0x2010: case 0xFE63: return u'-';
-    case 0x254B: case 0xFF0B: case 0xFE62: return u'+';
+    case 0xFF0B: case 0xFE62: return u'+';
     case 0x00B7: case 0x3002: case 0xFE52: case 0xFF0E: return u'.';
     case 0xFF0C: case 0xFE50: return u',';
     case 0xFF05: case 0xFE6A: return u'%';
@@ -408,43 +413,6 @@ QString NormaliseGridChars(const QString& text)
         if (GridBlank(c.unicode()))
             continue;
         t.append(QChar(NormalGridChar(c.unicode())));
-    }
-    return t;
-}
-
-QString NormaliseGridLines(const QString& text, QChar separator)
-{
-    const auto boundary = [separator](char16_t u) {
-        return u == u'\r' || u == u'\n' || u == u'\t' || u == u',' || u == separator.unicode();
-    };
-    if (AlreadyPlain(text))
-        return text;
-    QString t;
-    t.reserve(text.size());
-    qsizetype lineStart = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
-        const char16_t u = text.at(i).unicode();
-        if (!GridBlank(u)) {
-            const char16_t m = NormalGridChar(u);
-            t.append(QChar(m));
-            if (m == u'\r' || m == u'\n')
-                lineStart = t.size();
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < n && GridBlank(text.at(j).unicode()))
-            ++j;
-        // Blanks between two characters of one field stay as typed (a number
-        // with a blank inside is then no number); blanks around fields, at
-        // line ends and in a header line go.
-        const bool header = lineStart < t.size() && t.at(lineStart) == u'*';
-        const bool between = t.size() > lineStart && j < n && !boundary(t.back().unicode())
-            && !boundary(NormalGridChar(text.at(j).unicode()));
-        if (between && !header)
-            t.append(QStringView(text).mid(i, j - i));
-        i = j;
     }
     return t;
 }

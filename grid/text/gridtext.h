@@ -93,13 +93,11 @@ QString NumbersToGridText(short form);
 QString ConvertAngleText(const QString& text, short sourceForm, short targetForm);
 QString FormatAngleValue(double degrees, short form);
 void SetGridFormats();
-// Blanks (half- and full-width) removed; typographic and full-width marks made ASCII.
+// Blanks (half- and full-width) removed; typographic and full-width marks made
+// ASCII: the IDs and the header texts of a grid. A number is never mapped so
+// (the core's reader judges it as typed), and no character the reader refuses
+// in a number is mapped into one it takes ("╋" stays "╋", never "+").
 QString NormaliseGridChars(const QString& text);
-// The same for a text of lines and fields (a pasted block, the text view, a
-// file), except that blanks between two characters of one field stay as they
-// are, so that "656 256.123" stays no number. Fields end at CR, LF, TAB,
-// "," and `separator`; a header line (beginning with "*") loses every blank.
-QString NormaliseGridLines(const QString& text, QChar separator = QLatin1Char(','));
 // The whole file, every line followed by CR LF (lines end at CR or CR LF); empty
 // for a missing file. `readable`, when given, is set false when the file is
 // missing or cannot be read completely.

@@ -1,127 +1,266 @@
 #include "grid/text/pastetext.h"
 
+#include <QStringList>
 #include <algorithm>
 
-#include "core/typedreading.h"
-#include "geodesy/linefields.h"
-#include "grid/text/coordtext.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
+#include "grid/text/pointlines.h"
 
 namespace qy {
 
 namespace {
 
-bool HoldsData(const QString& line)
+constexpr int kLastColumn = 4;
+
+// A line of the pasted text and its number (1-based; CR LF, CR and LF each
+// end one line, as ReadPointLines counts them).
+struct TextLine {
+    int number = 0;
+    QStringView text;
+};
+
+std::vector<TextLine> Lines(QStringView text)
+{
+    std::vector<TextLine> lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    int number = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines.push_back({++number, text.mid(start, end - start)});
+        start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+// Anything but blanks, TABs and commas.
+bool HoldsData(QStringView line)
 {
     for (QChar c : line)
-        if (c != u' ' && c != u'\t' && c != u',')
+        if (!c.isSpace() && c != u',' && c != u'，')
             return true;
     return false;
 }
 
+// The lines up to the last one holding data; one empty line when none does.
+void DropEmptyEnd(std::vector<TextLine>& lines)
+{
+    while (!lines.empty() && !HoldsData(lines.back().text))
+        lines.pop_back();
+}
+
+PointLineRules ListRules(bool xFirst)
+{
+    PointLineRules rules;
+    rules.rest = PointRest::Remark;
+    rules.gridHeader = true;
+    rules.xFirst = xFirst;
+    return rules;
+}
+
+// What a cell of column `col` takes of a pasted field: an ID or a remark as
+// every road writes it, a coordinate or a height as typed.
+QString CellText(const QString& field, int col)
+{
+    if (col == 0)
+        return GridIdText(field);
+    if (col == kLastColumn)
+        return GridRemarkText(field);
+    return field;
+}
+
+// A line that holds no separator but numbers running together, where the
+// target takes more than one column.
+bool RunsTogether(const QStringList& fields, int columns)
+{
+    return columns > 1 && fields.size() == 1 && RunsNumbersTogether(fields.at(0));
+}
+
+// Fields in order from column `first` up to `last`; a field beyond `last`
+// that holds anything is left out.
+struct InOrder {
+    std::vector<QString> cells;
+    int used = 0;
+    bool leftOut = false;
+};
+InOrder PutInOrder(const QStringList& fields, int first, int last)
+{
+    InOrder out;
+    out.cells.assign(size_t(last - first + 1), QString());
+    for (qsizetype j = 0; j < fields.size(); ++j) {
+        const int col = first + int(j);
+        if (col > last) {
+            out.leftOut = out.leftOut || !fields.at(j).isEmpty();
+            continue;
+        }
+        out.cells[size_t(j)] = CellText(fields.at(j), col);
+        out.used = int(j) + 1;
+    }
+    return out;
+}
+
+// The X and Y columns of a grid's header row, when it names both.
+struct HeaderOrder {
+    int x = -1, y = -1;
+};
+HeaderOrder OrderOfHeader(const QStringList& fields)
+{
+    HeaderOrder h;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        QString f = NormaliseGridChars(fields.at(i)).toUpper();
+        if (f.startsWith(u'*'))
+            f.remove(0, 1);
+        if (f.startsWith(u'X') && h.x < 0)
+            h.x = int(i);
+        else if (f.startsWith(u'Y') && h.y < 0)
+            h.y = int(i);
+    }
+    return h;
+}
+
+// Lines whose fields go in order from the target's column: a spreadsheet's
+// copy (`tabs`) or a list pasted beside the ID column. A first line that is a
+// grid's header is no point; its X/Y order is put into the grid's.
+PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& t, bool tabs)
+{
+    PastePlan plan;
+    plan.firstCol = t.col;
+    const int last = t.single ? kLastColumn : std::max(t.lastCol, t.col);
+    plan.columns = last - t.col + 1;
+    const PointLineRules rules = ListRules(t.xFirst);
+    auto cut = [&](QStringView line) { return CutPointLine(line, rules, tabs); };
+
+    HeaderOrder swap;
+    if (!lines.empty()) {
+        const QStringList first = cut(lines.front().text);
+        const bool header = tabs ? IsGridHeaderLine(first) : lines.front().text.trimmed().startsWith(u'*');
+        if (header) {
+            // Its X and Y swapped into place when they land on the grid's
+            // coordinate columns in the other order.
+            const HeaderOrder h = OrderOfHeader(first);
+            const bool onCoordinates = std::min(h.x, h.y) >= 0 && std::min(t.col + h.x, t.col + h.y) == 1
+                                       && std::max(t.col + h.x, t.col + h.y) == 2;
+            if (onCoordinates && (h.x < h.y) != t.xFirst)
+                swap = h;
+            lines.erase(lines.begin());
+        }
+    }
+    DropEmptyEnd(lines);
+    plan.given = int(lines.size());
+    const size_t n = std::min(lines.size(), size_t(GridMaxRows));
+    std::vector<InOrder> rows;
+    rows.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        QStringList fields = cut(lines[i].text);
+        if (RunsTogether(fields, plan.columns)) {
+            plan.refusal = RunTogetherPasteMessage(lines[i].number, lines[i].text.trimmed().toString());
+            return plan;
+        }
+        if (swap.x >= 0 && std::max(swap.x, swap.y) < fields.size())
+            fields.swapItemsAt(swap.x, swap.y);
+        rows.push_back(PutInOrder(fields, t.col, last));
+        plan.width = std::max(plan.width, rows.back().used);
+        if (rows.back().leftOut && ++plan.leftOut == 1)
+            plan.firstLeftOut = lines[i].number;
+    }
+    plan.width = std::max(plan.width, 1);
+    for (InOrder& r : rows) {
+        r.cells.resize(size_t(plan.width));
+        plan.rows.push_back(std::move(r.cells));
+    }
+    if (plan.rows.empty())
+        plan.rows.push_back({QString()});
+    return plan;
+}
+
+// A list pasted into the ID column: its columns by the block's map.
+PastePlan PlanByMap(const QString& text, const PasteTarget& t)
+{
+    PastePlan plan;
+    int more = 0;
+    const PointBlock block = ReadPointLines(text, ListRules(t.xFirst), GridMaxRows, &more);
+    for (const PointLine& p : block.lines) {
+        if (p.fits())
+            continue;
+        plan.refusal = p.misfit == PointMisfit::NoSeparator
+                           ? RunTogetherPasteMessage(p.line, p.typed)
+                           : MisfitPasteMessage(p.line, p.typed, PointMisfitWords(p, block, QString()));
+        return plan;
+    }
+    // Lines of separators only at the end are no lines of the list.
+    size_t n = block.lines.size();
+    auto empty = [](const PointLine& p) {
+        return std::all_of(p.fields.cbegin(), p.fields.cend(), [](const QString& f) { return f.isEmpty(); });
+    };
+    while (n > 0 && empty(block.lines[n - 1]))
+        --n;
+    plan.given = int(n) + (n == block.lines.size() ? more : 0);
+    plan.firstCol = block.ids ? 0 : 1;
+    plan.columns = kLastColumn - plan.firstCol + 1;
+    const bool swap = block.xFirst != t.xFirst;
+    for (size_t i = 0; i < n; ++i) {
+        const PointLine& p = block.lines[i];
+        std::vector<QString> cells;
+        if (block.ids)
+            cells.push_back(GridIdText(p.id));
+        cells.push_back(swap ? p.second : p.first);
+        cells.push_back(swap ? p.first : p.second);
+        const int coordinates = int(cells.size());
+        cells.push_back(p.height);
+        cells.push_back(GridRemarkText(p.rest));
+        // The columns the line fills: up to its height when it has one, its remark when it has one.
+        const int used = !cells.back().isEmpty() ? coordinates + 2
+                       : p.fields.size() > coordinates ? coordinates + 1
+                                                       : coordinates;
+        plan.width = std::max(plan.width, used);
+        plan.rows.push_back(std::move(cells));
+    }
+    plan.width = std::max(plan.width, 1);
+    for (std::vector<QString>& r : plan.rows)
+        r.resize(size_t(plan.width));
+    if (plan.rows.empty())
+        plan.rows.push_back({QString()});
+    return plan;
+}
+
+// Values, one a line, into the selected column.
+PastePlan PlanValues(std::vector<TextLine> lines, const PasteTarget& t)
+{
+    PastePlan plan;
+    plan.firstCol = t.col;
+    plan.columns = plan.width = 1;
+    DropEmptyEnd(lines);
+    plan.given = int(lines.size());
+    const size_t n = std::min(lines.size(), size_t(GridMaxRows));
+    for (size_t i = 0; i < n; ++i) {
+        const QString value = lines[i].text.trimmed().toString();
+        // An ID takes no line whose numbers run together: its blanks would go.
+        if (t.col == 0 && RunsNumbersTogether(value)) {
+            plan.refusal = RunTogetherPasteMessage(lines[i].number, value);
+            return plan;
+        }
+        plan.rows.push_back({CellText(value, t.col)});
+    }
+    if (plan.rows.empty())
+        plan.rows.push_back({QString()});
+    return plan;
+}
+
 } // namespace
 
-PastedBlock ReadPastedText(const QString& text)
+PastePlan PlanPaste(const QString& text, const PasteTarget& target)
 {
-    // Full-width marks made ASCII; blanks around the fields go, those inside a
-    // field stay (a number with a blank inside stays no number).
-    auto crLines = [](QString t) {
-        t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-        t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-        if (!t.endsWith(QLatin1Char('\r')))
-            t += QLatin1Char('\r');
-        return t;
-    };
-    const QString t = crLines(NormaliseGridLines(text));
-    PastedBlock block;
-    block.table = t.contains(QLatin1Char('\t')) || t.count(QLatin1Char(',')) <= 1;
-    const QChar sep = block.table ? QLatin1Char('\t') : QLatin1Char(',');
-
-    QStringList lines = t.split(QLatin1Char('\r'));
-    lines.removeLast(); // after the last CR
-    // The lines as pasted, for the messages (the characters are mapped one by
-    // one and no line end is added or taken away, so the lines stay aligned).
-    QStringList typed = crLines(text).split(QLatin1Char('\r'));
-    typed.removeLast();
-    // A grid's own copy begins with its header row: that is no point.
-    if (!lines.isEmpty() && IsGridHeaderLine(lines.first().split(sep))) {
-        lines.removeFirst();
-        typed.removeFirst();
-    }
-    // Lines at the end that hold nothing are no rows of the block; a text
-    // without data still pastes as one empty line.
-    while (lines.size() > 1 && !HoldsData(lines.last()))
-        lines.removeLast();
-    if (lines.isEmpty())
-        lines.append(QString());
-    block.given = int(lines.size());
-    const qsizetype n = std::min<qsizetype>(lines.size(), GridMaxRows);
-    block.lines.reserve(size_t(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        QStringList f = lines.at(i).split(sep);
-        for (QString& s : f)
-            s = TrimBlanks(s);
-        block.lines.push_back(std::move(f));
-        block.typed.append(i < typed.size() ? typed.at(i).trimmed() : QString());
-    }
-    return block;
-}
-
-int FirstRunTogetherLine(const PastedBlock& block, int targetColumns)
-{
-    if (targetColumns < 2)
-        return 0;
-    for (size_t i = 0; i < block.lines.size(); ++i)
-        if (block.lines[i].size() == 1 && RunsFieldsTogether(block.lines[i].at(0)))
-            return int(i) + 1;
-    return 0;
-}
-
-bool PastedListWithoutIds(const PastedBlock& block)
-{
-    bool any = false;
-    for (const QStringList& f : block.lines) {
-        if (!HoldsData(f.join(QLatin1Char(','))))
-            continue;
-        const QString& first = f.at(0);
-        if (first.size() < 6 || !BeginsLikeNumber(first))
-            return false;
-        any = true;
-    }
-    return any;
-}
-
-PastedCells CellsOfPastedLine(const QStringList& fields, int first, int last, bool table)
-{
-    PastedCells out;
-    out.cells.assign(size_t(std::max(0, last - first + 1)), QString());
-    qsizetype j = 0;
-    for (int col = first; col <= last && j < fields.size(); ++col) {
-        QString& cell = out.cells[size_t(col - first)];
-        if (!table && col == 3 && last >= 4
-            && (fields.at(j).isEmpty() || BeginsLikeNumber(fields.at(j)))) {
-            const HeightAndRemark rest = SplitHeightAndRemark(fields, j, u",");
-            cell = rest.height;
-            out.cells[size_t(4 - first)] = rest.remark;
-            out.used = (rest.remark.isEmpty() ? 4 : 5) - first;
-            j = fields.size();
-            break;
-        }
-        cell = fields.at(j++);
-        if (col == 0 || col == 4) {
-            cell = NormaliseGridChars(cell); // an ID or a remark loses its blanks
-        } else if (table && ReadNumber(cell).fault == TypedFault::CommaInside) {
-            // A spreadsheet's "#,##0" cell (1,000 or 12,500.5) is that number.
-            const NumberReading grouped = ReadTableCell(cell);
-            if (grouped.reads())
-                cell = grouped.plain();
-        }
-        out.used = col - first + 1;
-    }
-    for (; j < fields.size(); ++j)
-        out.leftOut = out.leftOut || !fields.at(j).isEmpty();
-    return out;
+    if (text.contains(u'\t'))
+        return PlanInOrder(Lines(text), target, true);
+    const qsizetype commas = text.count(u',') + text.count(u'，');
+    if (commas <= 1)
+        return PlanValues(Lines(text), target);
+    if (target.col == 0 && (target.single || target.lastCol >= kLastColumn))
+        return PlanByMap(text, target);
+    return PlanInOrder(Lines(text), target, false);
 }
 
 QString RunTogetherPasteMessage(int line, const QString& text)
@@ -132,12 +271,57 @@ QString RunTogetherPasteMessage(int line, const QString& text)
         .arg(text);
 }
 
+QString MisfitPasteMessage(int line, const QString& text, const QString& words)
+{
+    return QStringLiteral("粘贴的数据第 %1 行“%2”%3。\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。")
+        .arg(line)
+        .arg(text, words);
+}
+
 QString FieldsLeftOutPasteMessage(int lines, int columns, int first)
 {
     return QStringLiteral("粘贴的数据中有 %1 行的项数多于粘贴到的 %2 列（第一处在第 %3 行），多出的项没有粘贴。")
         .arg(lines)
         .arg(columns)
         .arg(first);
+}
+
+QString GridTextAsTable(const QString& selection, const QString& whole)
+{
+    // The map of the whole text (its header line decides), for a selection
+    // that may not hold the header.
+    PointLineRules rules = ListRules(true);
+    const PointBlock map = ReadPointLines(whole, rules);
+    rules.idSetting = map.ids ? 1 : 0;
+    rules.xFirst = map.xFirst;
+    const PointBlock block = ReadPointLines(selection, rules);
+
+    const std::vector<TextLine> lines = Lines(selection);
+    std::vector<const PointLine*> byNumber(lines.size() + 1, nullptr);
+    for (const PointLine& p : block.lines)
+        if (p.line > 0 && size_t(p.line) < byNumber.size())
+            byNumber[size_t(p.line)] = &p;
+    QStringList out;
+    out.reserve(qsizetype(lines.size()));
+    for (const TextLine& l : lines) {
+        const PointLine* p = byNumber[size_t(l.number)];
+        if (l.number == block.headerLine) {
+            out.append(block.header.join(u'\t'));
+        } else if (p && p->fits()) {
+            QStringList cells;
+            if (block.ids)
+                cells.append(p->id);
+            cells << p->first << p->second;
+            if (p->fields.size() > cells.size() || !p->rest.isEmpty())
+                cells.append(p->height);
+            if (!p->rest.isEmpty())
+                cells.append(p->rest);
+            out.append(cells.join(u'\t'));
+        } else {
+            out.append(l.text.toString());
+        }
+    }
+    return out.join(QStringLiteral("\r\n"));
 }
 
 } // namespace qy

@@ -1,60 +1,77 @@
 #pragma once
-// A block of text pasted into a coordinate data grid: cut into lines and
-// fields, and each line's fields given to the columns of the target, checked
-// for their kind (geodesy/linefields.h). The grid control writes the cells.
+// A block of text pasted into a coordinate data grid: where it goes and what
+// each cell takes. A paste goes where the user put it; the grid control writes
+// the cells.
 //
-// Rows end at CR or LF; fields at TAB, or at "," when the text holds no TAB and
-// more than one comma (a spreadsheet copies TABs). Blanks around a field go,
-// blanks inside one stay (a number with a blank inside stays no number).
+// The block is one of three kinds:
+//   - a spreadsheet's copy: the text holds a TAB. Its lines are cut at TABs
+//     only (a comma stays in its cell: "19,838" is kept as typed, and the
+//     grid's reading names it as it names the same text typed). It starts at
+//     the selected cell (one cell selected: that cell, as wide as the block;
+//     a larger selection: its top left, as wide as the selection). A first
+//     line that is a grid's own header row is no point; when its X and Y
+//     stand in the other order than the grid's, the two columns are swapped
+//     into place.
+//   - a list: no TAB and more than one comma (half- or full-width). With a
+//     single cell of the ID column selected (or whole rows), its columns come
+//     from the block's map (ReadPointLines, grid/text/pointlines.h: the grid's
+//     own header line, else the field count, else the first column), and a
+//     header's X/Y order is put into the grid's order; a list without IDs
+//     fills the rows from their first coordinate. With another cell selected
+//     its fields go in order from that cell.
+//   - values: no TAB and at most one comma: one value a line, into the
+//     selected column ("5,538" into an H cell stays "5,538" there).
+// Coordinates and heights are kept as typed (trimmed); IDs and remarks are
+// written as every road writes them (GridIdText, GridRemarkText). Lines
+// without data at the end of a block (an empty row copied below a selection,
+// ",,,") are no lines of it.
+//
+// A block with a line that does not fit is not pasted at all, and the line is
+// named: a line whose numbers run together without a separator where the
+// target takes more than one column (or the ID column), and, in a list read by
+// its map, any line that does not fit the map.
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace qy {
 
-struct PastedBlock {
-    std::vector<QStringList> lines; // the first GridMaxRows lines, fields trimmed
-    QStringList typed;              // the same lines as they were pasted, trimmed
-    // The lines the text holds up to the last one holding data: an empty row
-    // below a spreadsheet's selection is no line of the block.
-    int given = 0;
-    bool table = false; // fields separated by TABs, else by commas
+// The selected cells of the grid.
+struct PasteTarget {
+    int row = 1;          // the top row selected (1..)
+    int col = 0;          // the left column selected (0..4)
+    int lastCol = 4;      // the right column selected
+    bool single = true;   // one cell selected
+    bool xFirst = true;   // the grid's order: column 1 holds X
 };
 
-// Reads the clipboard's text. A first line that is a grid's own header row
-// (its copy puts it first) is no point.
-PastedBlock ReadPastedText(const QString& text);
-
-// The first line (1-based) that holds no separator but runs fields together
-// ("P1 117°45′14″ 39°39′20″ 23.441": blanks or "、" between them), when the
-// target takes more than one column; 0 when there is none. Such a block is
-// not pasted: its fields cannot be told apart.
-int FirstRunTogetherLine(const PastedBlock& block, int targetColumns);
-
-// A list without IDs pasted into the whole grid: every line that holds data
-// begins with a number of six or more characters (as the text format's own
-// ID check has it), so that its first field is a coordinate, not an ID.
-bool PastedListWithoutIds(const PastedBlock& block);
-
-// One line's cells for the grid columns first..last (0 ID, 1 and 2 the
-// coordinates, 3 H, 4 the remark): fields in order, one a column; empty cells
-// where the line has fewer fields. The ID and the remark lose their blanks; a
-// TAB cell of the coordinates or H with thousands separators ("1,000") holds
-// the number it reads. In a comma-separated line the fields from the height's
-// place on read as the text format reads them (SplitHeightAndRemark: "23,441"
-// stays a height that does not read, never H 23 and the remark 441).
-struct PastedCells {
-    std::vector<QString> cells; // last - first + 1
-    int used = 0;               // the columns from `first` that the line fills
-    bool leftOut = false;       // a field beyond `last` holds something: it is not pasted
+// What a paste writes: rows from target.row, each from grid column firstCol.
+struct PastePlan {
+    int firstCol = 0;
+    std::vector<std::vector<QString>> rows; // at most GridMaxRows; all as wide as `width`
+    int width = 0;        // the columns written from firstCol
+    int columns = 0;      // the columns the target takes from firstCol
+    int given = 0;        // the lines of the block (points), also beyond GridMaxRows
+    int leftOut = 0;      // lines whose fields go beyond the target's columns
+    int firstLeftOut = 0; // the first of them, by its line number in the text
+    QString refusal;      // not empty: nothing is pasted, and this says why
 };
-PastedCells CellsOfPastedLine(const QStringList& fields, int first, int last, bool table);
+PastePlan PlanPaste(const QString& text, const PasteTarget& target);
 
-// The message of a block whose line `line` runs its fields together (`text`:
-// the line as it was pasted).
+// The message of a block whose line `line` (its number in the pasted text)
+// runs its fields together (`text`: the line as it was pasted).
 QString RunTogetherPasteMessage(int line, const QString& text);
+// The message of a block whose line `line` does not fit the list's columns;
+// `words` says why (PointMisfitWords).
+QString MisfitPasteMessage(int line, const QString& text, const QString& words);
 // The message of `lines` lines whose fields go beyond the `columns` columns
-// taken, the first of them `first`.
+// taken, the first of them line `first` of the pasted text.
 QString FieldsLeftOutPasteMessage(int lines, int columns, int first);
+
+// The text view's text (or its selection) as a spreadsheet takes it: each
+// line cut by the one routine with the map of the text view's whole text
+// (`whole`: its header line decides) and its cells joined by TABs; the header
+// line's fields likewise; a line that does not fit, and any other line, as it
+// stands. Lines end with CR LF.
+QString GridTextAsTable(const QString& selection, const QString& whole);
 
 } // namespace qy

@@ -181,11 +181,14 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
         auto blankAt = [&](qsizetype i) { return i >= 0 && i < n && IsBlank(line[i]); };
         for (qsizetype i = 0; i < n && !cut.spaced; ++i)
             cut.spaced = line[i] == u',' && blankAt(i - 1) && blankAt(i + 1);
+        // A full-width comma follows the comma's rule: between two
+        // characters of a line written with " , " it stays in its field
+        // (a cell the program wrote, "4391819，316").
         for (qsizetype i = 0; i < n; ++i) {
-            if (AlsoSeparates(line[i], rules))
-                at[size_t(i)] = true;
-            else if (line[i] == u',')
+            if (line[i] == u',' || line[i] == u'，')
                 at[size_t(i)] = !cut.spaced || blankAt(i - 1) || blankAt(i + 1);
+            else if (AlsoSeparates(line[i], rules))
+                at[size_t(i)] = true;
         }
     } else {
         for (qsizetype i = 0; i < n; ++i)
@@ -479,6 +482,9 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
         const QStringList& f = cuts[i].fields;
         if (f.size() == 1 && RunsNumbersTogether(Trimmed(kept[i].text)))
             continue;
+        // A line of separators only (",,," below a list) says nothing of the map.
+        if (Meaningful(f) == 0)
+            continue;
         ++counted;
         if (FirstIsNumber(f.at(0)))
             ++numberFirst;
@@ -519,7 +525,7 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     // with more or fewer fields is a point that lost its ID.
     std::vector<int> often(size_t(toHeight) + 1, 0);
     for (const Cut& c : cuts)
-        if (c.fields.size() > 1 && !FirstIsNumber(c.fields.at(0)))
+        if (Meaningful(c.fields) > 0 && c.fields.size() > 1 && !FirstIsNumber(c.fields.at(0)))
             ++often[size_t(std::min(upToHeight(c.fields), toHeight))];
     int usualFields = 0;
     for (int k = 0; k <= toHeight; ++k)

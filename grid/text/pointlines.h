@@ -14,6 +14,7 @@
 //   4. else, for a block whose field count leaves the doubt (three fields:
 //      "P1,X,Y" or "X,Y,H"), the first fields of all its lines together: the
 //      list carries IDs unless most of them begin like a number.
+// A line of separators only (",,,") takes no part in the map.
 // A field is then read for its column by the core's reader, by the caller; a
 // line that does not fit the map is named with its line number and gives no
 // point (its text is kept as typed by the caller):
@@ -40,11 +41,12 @@
 //   - A block whose every data line holds a TAB is a spreadsheet's copy: its
 //     lines are cut at TABs only, and a comma stays inside its field. In any
 //     other block a TAB is a blank.
-//   - With the separator ",": "，" always separates. The program writes its
-//     fields separated by " , "; in a line written so (a comma with blanks on
-//     both sides), only commas with a blank beside them separate, and a comma
-//     between two characters ("23,441") stays in its field, where the reader
-//     names it. In a line of bare commas ("P1,X,Y,H") every comma separates.
+//   - With the separator ",": "，" separates as "," does. The program writes
+//     its fields separated by " , "; in a line written so (a comma with blanks
+//     on both sides), only commas (half- or full-width) with a blank beside
+//     them separate, and a comma between two characters ("23,441") stays in
+//     its field, where the reader names it. In a line of bare commas
+//     ("P1,X,Y,H", "P1，X，Y") every comma separates.
 //   - Another separator (";", "/", a blank: a run of blanks) separates wherever
 //     it stands.
 //   - Fields are trimmed of blanks; nothing inside a field is changed or

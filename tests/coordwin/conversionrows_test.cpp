@@ -153,7 +153,8 @@ TEST(ConversionFrameOnRows, RowsBelowTheListAreCounted)
 // A click reads its rows into the memory of the last click's reading (the
 // rows', the kept and the arrays' readings), not into memory fresh from the
 // system, and nothing of the last reading comes along: a row changed between
-// the clicks reads as it stands now.
+// the clicks reads as it stands now, and a shorter list than the last one
+// brings back none of the last one's rows.
 TEST(ConversionFrameOnRows, TheNextClickReadsIntoTheMemoryOfTheLast)
 {
     test::ScopedFakeHost host;
@@ -184,4 +185,22 @@ TEST(ConversionFrameOnRows, TheNextClickReadsIntoTheMemoryOfTheLast)
     EXPECT_EQ(left.rows()[5], (GridRow{"D006", "", "", "", "?H不是数"}));
     ASSERT_EQ(done.unread.size(), 1u);
     EXPECT_EQ(done.unread[0].row, 6);
+
+    // A shorter list after the longer one: its own rows come back, and no
+    // row of the longer list's reading with them.
+    RowsGrid shorter(0, {{"Q1", "564702.598", "4391819.315", "", ""},
+                         {"Q2", "", "4391819.315", "", ""},
+                         {"Q3", "569094.147", "4391881.701", "1O.838", ""}});
+    const ConversionOutcome few = RunConversionFrame(left, shorter, c, pairs);
+    ASSERT_TRUE(few.converted());
+    ASSERT_EQ(left.rows().size(), 3u);
+    EXPECT_EQ(left.rows()[0][0], QStringLiteral("Q1"));
+    EXPECT_FALSE(left.rows()[0][1].isEmpty());
+    EXPECT_EQ(left.rows()[1], (GridRow{"Q2", "", "", "", "?缺Y"}));
+    EXPECT_EQ(left.rows()[2], (GridRow{"Q3", "", "", "", "?H不是数"}));
+    EXPECT_EQ(GridRowCount, 3);
+    EXPECT_EQ(GridNumReadings.size(), 4u);
+    ASSERT_EQ(few.unread.size(), 2u);
+    EXPECT_EQ(few.unread[0].row, 2);
+    EXPECT_EQ(few.unread[1].row, 3);
 }

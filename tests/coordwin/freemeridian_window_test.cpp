@@ -462,7 +462,7 @@ TEST_F(FreeMeridianWindowTest, TyposInTheTextViewAreKeptNotedAndNamed)
     EXPECT_FALSE(g->isTextView());
     const Rows left = Points(g);
     ASSERT_EQ(left.size(), 4);
-    EXPECT_EQ(left[2][1], QStringLiteral("117°4514\"")) << "as typed (the view's ″ reads as \")";
+    EXPECT_EQ(left[2][1], QStringLiteral("117°4514″")) << "as typed";
     EXPECT_EQ(left[3][3], QStringLiteral("1 2"));
     const Rows right = Points(w->FlexGrid2);
     ASSERT_EQ(right.size(), 4);
@@ -473,7 +473,7 @@ TEST_F(FreeMeridianWindowTest, TyposInTheTextViewAreKeptNotedAndNamed)
     EXPECT_EQ(host->lastMessage(),
               QStringLiteral("左侧网格中有 2 行数据不能按该网格的数据类型（经纬度）读取，这些行保留原文、没有转换，"
                              "结果中这些行的备注栏注明了原因：\r\n\r\n"
-                             "第 3 行（D03）：Y“117°4514\"”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n"
+                             "第 3 行（D03）：Y“117°4514″”的度、分、秒符号缺少或次序不对（应为 度°分′秒″）\r\n"
                              "第 4 行（D04）：H“1 2”中间有空格，不是一个数\r\n\r\n"
                              "请修改这些数据，或检查网格的数据类型后再转换。"));
 }

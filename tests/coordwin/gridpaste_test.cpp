@@ -34,7 +34,7 @@ TEST_F(GridWindowTest, CopyAndPasteBetweenTheGridsAddsNoPoint)
     Press(w->FlexGrid2, "CommCopy");
     ASSERT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(" Id \t")));
 
-    w->FlexGrid1->setCurrentCell(2, 3);
+    w->FlexGrid1->setCurrentCell(1, 0); // a paste starts at the selected cell
     Press(w->FlexGrid1, "CommPaste");
     for (int r = 1; r < w->FlexGrid1->rows(); ++r)
         for (int c = 0; c < FlexGrid::cols(); ++c)

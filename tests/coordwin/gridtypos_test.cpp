@@ -300,14 +300,22 @@ TEST_F(GridWindowTest, LinesTypedInTheTextViewAreCutIntoTheirFieldsAndChecked)
                                         "P4 , 564702.598 , 4391819.315 , 23,441\n"
                                         "P5 , 564702.598 , 4391819.315 , 12.5 , 备注 , 更多\n"
                                         "P6 564702.598 4391819.315 23.441\n"));
+    host->messages.clear();
     Button(g, "CommGrid")->click();
+    // The line whose fields run together is named at once, with its line
+    // (the window then says what it says of the grid's new content).
+    ASSERT_GE(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("请修改数据"));
+    EXPECT_TRUE(host->messages[0].text.contains(
+        QStringLiteral("第 7 行“P6 564702.598 4391819.315 23.441”中没有分隔符“,”，各项分不开")))
+        << qPrintable(host->messages[0].text);
     host->messages.clear();
     w->dcButJiSuan1->click();
     EXPECT_EQ(Points(g), (Rows{{"P1", "00564702.598", "4391819.315", "O.538", ""},
                                {"P2", "00564702.598", "4391819.315", "l0.838", ""},
                                {"P3", "00564702.598", "4391819.315", "=10.838", ""},
                                {"P4", "00564702.598", "4391819.315", "23,441", ""},
-                               {"P5", "00564702.598", "4391819.315", "12.500", "备注,更多"},
+                               {"P5", "00564702.598", "4391819.315", "12.500", "备注 , 更多"},
                                {"D006", "P6 564702.598 4391819.315 23.441", "", "", ""}}))
         << "kept as typed";
     const Rows right = Points(w->FlexGrid2);

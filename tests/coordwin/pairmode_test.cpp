@@ -513,7 +513,7 @@ TEST_F(PairModeTest, TheCellEditorLeavesAKeptRowAsItIs)
     g->findChild<QPushButton*>(QStringLiteral("CommPaste"))->click();
     const Rows pasted = Points(g);
     ASSERT_EQ(pasted.size(), 3);
-    EXPECT_EQ(pasted[2], (QStringList{"D05", "117°48′18.3456\"", "39°39′26.7863\"", "19.838", ""}));
+    EXPECT_EQ(pasted[2], (QStringList{"D05", "117°48′18.3456″", "39°39′26.7863″", "19.838", ""})) << "as pasted";
     test::OpenAndLeaveEveryCell(g, 5, 7);
     EXPECT_EQ(Points(g), pasted);
 
@@ -652,7 +652,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo, missing) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo, missing, lines, misfit, paste) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
 // kept: then converted; editor: then the cell editor opened and left on every
@@ -660,7 +660,8 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 // six-degree zones; zone: a Y numbered for 120° under an area on 117°; typo:
 // angles typed with a mark missing or a second point, converted within one
 // system; missing: a row with a longitude only, a typo and a row with only a
-// height, converted. The window stays open until closed.
+// height, converted; misfit: lines of the text view that do not fit its
+// columns, switched back to the grid. The window stays open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -690,6 +691,16 @@ TEST_F(PairModeTest, DISABLED_Look)
         g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
         host->messages.clear();
         grid->dcButJiSuan1->click();
+    } else if (look == QStringLiteral("misfit")) {
+        FlexGrid* g = grid->FlexGrid1;
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+        g->setTextViewText(QStringLiteral("*ID , Y (北京54) , X (北京54) , H（M） , LX=1\r\n"
+                                          "D01 , 117°45′14.1234\" , 39°39′26.0000\" , 23.441\r\n"
+                                          "D02 117°48′18.3456″ 39°39′26.7863″ 19.838\r\n"
+                                          "117°49′18.3456\" , 39°38′26.7863\" , 17.838\r\n"
+                                          "D04 , 117°47′18.3456\" ,, 39°37′26.7863\"\r\n"));
+        host->messages.clear();
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
     } else if (look == QStringLiteral("paste")) {
         QGuiApplication::clipboard()->setText(QStringLiteral("P1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n"));
         grid->FlexGrid1->setCurrentCell(1, 0);

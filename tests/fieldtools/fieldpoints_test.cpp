@@ -30,12 +30,12 @@ TEST(PointRows, IdsAndNumbersAsTheTidyGivesThem)
 {
     std::vector<GridRow> rows = Block();
     rows.insert(rows.begin() + 1, Row("", "", "", "")); // an empty row is no point
-    rows.push_back(Row("  Corner5 ", "５６５０００", "+4389000", "")); // ID cut to 4, full-width digits, no H
+    rows.push_back(Row("  Corner5 ", "５６５０００", "+4389000", "")); // the whole ID, full-width digits, no H
     rows.push_back(Row("", "565500", "4389500", "1e1"));                  // no ID: "D" and the row number
     rows.push_back(GridRow{QString(), QString(), QString(), QString(), QStringLiteral("remark")});
     const PointRowsReading read = ReadPointRows(kHeader, rows, false);
     ASSERT_EQ(read.refusal, QString());
-    EXPECT_EQ(read.points.ids, (std::vector<QString>{"D01", "D02", "D03", "D04", "Corn", "D007"}));
+    EXPECT_EQ(read.points.ids, (std::vector<QString>{"D01", "D02", "D03", "D04", "Corner5", "D007"}));
     EXPECT_EQ(read.points.x, (std::vector<double>{4391780.085, 4391842.427, 4387099.482, 4387088.140, 4389000, 4389500}));
     EXPECT_EQ(read.points.y, (std::vector<double>{564644.780, 569036.220, 569084.252, 564700.256, 565000, 565500}));
     EXPECT_EQ(read.points.h, (std::vector<double>{23.441, 19.838, 23.851, 35.956, 0, 10}));

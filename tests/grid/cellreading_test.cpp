@@ -31,7 +31,7 @@ TEST_F(CellReadingTest, CoordinateCellsOfEachForm)
     };
     const Case cases[] = {
         // Plane coordinates: a number, nothing else.
-        {0, u"4391819.3154", u"4391819.315", nullptr, nullptr},
+        {0, u"4391819.3154", u"4391819.3154", nullptr, nullptr},
         {0, u" ４３９１８１９．３１６ ", u"4391819.316", nullptr, nullptr},
         {0, u"-5.5", u"-0000005.500", nullptr, nullptr},
         {0, u"4.4E6", u"4400000.000", nullptr, nullptr},
@@ -46,8 +46,9 @@ TEST_F(CellReadingTest, CoordinateCellsOfEachForm)
         // Marked angles: degrees, then minutes, then seconds, each once and in order.
         {1, u"117°45′14.1234″", u"117°45′14.12340\"", nullptr, nullptr},
         {1, u"117°45.5", u"117°45′30.00000\"", nullptr, nullptr},
-        {1, u"-0°00′00.000004\"", u"-00°00′00.00000\"", nullptr, nullptr},
-        {1, u"39:59:59.999999", u"40°00′00.00000\"", nullptr, nullptr},
+        {1, u"-0°00′00.000004\"", u"-00°00′00.000004\"", nullptr, nullptr},
+        {1, u"39:59:59.9999999", u"39°59′59.9999999\"", nullptr, nullptr},
+        {1, u"39:59:59.999999999999999", u"40°00′00.0000000000000\"", nullptr, nullptr},
         {1, u"39.3926", u"39°39′26.00000\"", nullptr, nullptr},
         {1, u"117°4514″", nullptr, u"?X符号错", u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
         {1, u"39°3926″", nullptr, u"?X符号错", u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"},
@@ -88,14 +89,14 @@ TEST_F(CellReadingTest, CoordinateCellsOfEachForm)
     }
     EXPECT_TRUE(ReadGridCoordinate(u" 　 ", 1).empty());
     EXPECT_TRUE(ReadGridCoordinate(u"", 0).empty());
-    EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"564702.5984", 0), 0, false), QStringLiteral("00564702.598"));
+    EXPECT_EQ(WriteGridCoordinate(ReadGridCoordinate(u"564702.5984", 0), 0, false), QStringLiteral("00564702.5984"));
 }
 
 TEST_F(CellReadingTest, HeightCellsAndTheirNotes)
 {
     double value = 0;
-    EXPECT_EQ(WriteGridHeight(ReadGridHeight(u" 23.4415 "), &value), QStringLiteral("23.442"));
-    EXPECT_EQ(value, 23.442);
+    EXPECT_EQ(WriteGridHeight(ReadGridHeight(u" 23.4415 "), &value), QStringLiteral("23.4415"));
+    EXPECT_EQ(value, 23.4415);
     EXPECT_EQ(WriteGridHeight(ReadGridHeight(u"－１２"), &value), QStringLiteral("-12.000"));
     EXPECT_TRUE(ReadGridHeight(u"  ").empty());
     struct Case {
@@ -112,14 +113,16 @@ TEST_F(CellReadingTest, HeightCellsAndTheirNotes)
 }
 
 // The value a conversion computes with is the value of the text the tidy
-// writes: the pattern's rounding and the seconds' carry.
+// writes: the seconds' carry, never a rounding of a typed decimal.
 TEST_F(CellReadingTest, TheValueIsThatOfTheWrittenText)
 {
     double v = 0;
     WriteGridCoordinate(ReadGridCoordinate(u"4429727.1236", 0), 0, true, &v);
-    EXPECT_EQ(v, 4429727.124);
+    EXPECT_EQ(v, 4429727.1236);
     WriteGridCoordinate(ReadGridCoordinate(u"10:59:59.999999", 2), 2, true, &v);
-    EXPECT_EQ(v, 11.0);
+    EXPECT_DOUBLE_EQ(v, 10 + (59 + 59.999999 / 60) / 60);
+    WriteGridCoordinate(ReadGridCoordinate(u"10:59:59.99999999999999", 2), 2, true, &v);
+    EXPECT_EQ(v, 11.0) << "beyond the 13 decimals of seconds a double keeps, the seconds carry";
     WriteGridCoordinate(ReadGridCoordinate(u"-117.4515857", 3), 1, true, &v);
     EXPECT_DOUBLE_EQ(v, -(117.0 + (45.0 + 15.857 / 60.0) / 60.0));
     const QString decimal = WriteGridCoordinate(ReadGridCoordinate(u"39°59′59.9\"", 1), 4, true, &v);
@@ -167,4 +170,51 @@ TEST_F(CellReadingTest, MissingCoordinatesOfARow)
             EXPECT_EQ(MissingCoordinateWords(named), QString::fromUtf16(c.words)) << qPrintable(what);
         }
     }
+}
+
+// A tidy pads to the pattern's decimals and never rounds away a typed one; a
+// number of more digits than a double holds is not written at all (its text
+// stays as typed); an angle's decimals carry into the other angle forms with
+// the same weight.
+TEST_F(CellReadingTest, TypedDecimalsAreKept)
+{
+    struct Case {
+        short form, to;
+        const char16_t* typed;
+        const char16_t* written;
+    };
+    const Case cases[] = {
+        {0, 0, u"4391819.3165", u"4391819.3165"},
+        {0, 0, u"4391819.3", u"4391819.300"},
+        {0, 0, u"4391819.3160", u"4391819.3160"},
+        {0, 0, u"4.3918193165E6", u"4391819.3165"},
+        {0, 0, u"1.5E-4", u"0000000.00015"},
+        {0, 0, u"4391819.31654321234", u""},
+        {1, 1, u"39°59′59.123456″", u"39°59′59.123456\""},
+        {1, 2, u"39°59′59.123456″", u"39:59:59.123456"},
+        {1, 3, u"39°59′59.123456″", u"39.5959123456"},
+        {1, 4, u"39°59′59.123456″", u"39.9997565156"},
+        {1, 1, u"39°59.1234567′", u"39°59′07.407402\""},
+        {3, 3, u"39.595912345678", u"39.595912345678"},
+        {3, 1, u"39.595912345678", u"39°59′59.12345678\""},
+        {4, 4, u"39.1234567891", u"39.1234567891"},
+        {4, 1, u"39.1234567891", u"39°07′24.444441\""},
+        {4, 1, u"39.999972222", u"39°59′59.90000\""},
+        {4, 4, u"39.1234567891234", u"39.123456789123"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " to " << c.to << ": " << typed.toStdString());
+        const GridCellReading r = ReadGridCoordinate(typed, c.form);
+        ASSERT_TRUE(r.reads());
+        double v = 0;
+        EXPECT_EQ(WriteGridCoordinate(r, c.to, true, &v), QString::fromUtf16(c.written));
+        if (c.form == 0) {
+            EXPECT_EQ(v, r.value) << "the conversion takes the full value";
+        }
+    }
+    double h = 0;
+    EXPECT_EQ(WriteGridHeight(ReadGridHeight(u"23.44159"), &h), QStringLiteral("23.44159"));
+    EXPECT_EQ(h, 23.44159);
+    EXPECT_EQ(WriteGridHeight(ReadGridHeight(u"23.4"), &h), QStringLiteral("23.400"));
 }

@@ -1,4 +1,5 @@
-// The coordinate text format: writer and lenient reader.
+// The coordinate text format: the writer, and the reader through the one
+// routine that cuts every list of points.
 #include <gtest/gtest.h>
 
 #include "tests/support/printers.h"
@@ -125,23 +126,33 @@ TEST(CoordText, HeaderlessLines)
     ExpectRow(2, "D002", "4430685.307", "20628095.503", "12", "");
     EXPECT_EQ(GridIdFlag, 0);
 
+    // The first column of the whole list decides: IDs, the numeric one too.
     ParseGridText(QStringLiteral("P1,20542697.738,4429727.124\n1001,20542697.738,4429727.124"), false, false,
                   QStringLiteral(","));
     ASSERT_EQ(GridRowCount, 2);
     ExpectRow(1, "P1", "4429727.124", "20542697.738", "", "");
-    ExpectRow(2, "D002", "20542697.738", "1001", "4429727.124", "");
-    EXPECT_EQ(GridIdFlag, 0);
+    ExpectRow(2, "1001", "4429727.124", "20542697.738", "", "");
+    EXPECT_EQ(GridIdFlag, 1);
 }
 
-TEST(CoordText, NumericIdsUnderAnIdHeaderMoveToTheCoordinates)
+// A numeric ID was once taken for a coordinate when every ID had six
+// characters or more: every field moved one column on. The header (or the
+// field count) decides once for the block, never what a field looks like.
+TEST(CoordText, NumericIdsStayIds)
 {
     ParseGridText(QStringLiteral("*ID,X,Y,H,LX=0\r\n3951234.5,20512345.6,4451234.7\r\n3951235.5,20512346.6,4451235.7\r\n"),
                   false, false, QStringLiteral(","));
     ASSERT_EQ(GridRowCount, 2);
-    ExpectRow(1, "D001", "3951234.5", "20512345.6", "4451234.7", "");
-    ExpectRow(2, "D002", "3951235.5", "20512346.6", "4451235.7", "");
+    ExpectRow(1, "3951234.5", "20512345.6", "4451234.7", "", "");
+    ExpectRow(2, "3951235.5", "20512346.6", "4451235.7", "", "");
     EXPECT_EQ(GridIdFlag, 1);
     EXPECT_EQ(GridDataForm[1], 1);
+
+    ParseGridText(QStringLiteral("100001,4391819.316,564702.598,23.441\r\n100002,4391820.316,564703.598,\r\n"), false,
+                  true, QStringLiteral(","));
+    ASSERT_EQ(GridRowCount, 2);
+    ExpectRow(1, "100001", "4391819.316", "564702.598", "23.441", "");
+    ExpectRow(2, "100002", "4391820.316", "564703.598", "", "");
 }
 
 TEST(CoordText, DegreeMarksInTwoRowsSetForm1)
@@ -160,7 +171,7 @@ TEST(CoordText, RemarksIdsAndBlanks)
     ParseGridText(QStringLiteral("*ID,X,Y,H,LX=0\r\nP 1,1,2,3,ab,cd\r\nP2,1,2,note,more\r\n"), false, false,
                   QStringLiteral(","));
     ExpectRow(1, "P1", "1", "2", "3", "ab,cd");
-    ExpectRow(2, "P2", "1", "2", "", "note,more");
+    ExpectRow(2, "P2", "1", "2", "note", "more"); // the height's place holds the height, whatever it holds
 }
 
 // A typed line is cut into the fields it holds and each one checked: a typo
@@ -200,12 +211,15 @@ TEST(CoordText, TyposStayInTheirCellsAsTyped)
     ParseGridText(QStringLiteral("*X,Y\r\n4391819.316,564702.598\r\nO1,564702.598,12\r\n"), false, false,
                   QStringLiteral(","));
     ExpectRow(2, "D002", "O1", "564702.598", "12", "");
-    ParseGridText(QStringLiteral("*X,Y\r\nP2,4391819.316,564702.598\r\nO1,4391819.316,564702.598\r\n"), false,
-                  false, QStringLiteral(","));
+    ParseGridText(QStringLiteral("P2,4391819.316,564702.598\r\nO1,4391819.316,564702.598\r\n"), false, true,
+                  QStringLiteral(","));
     ExpectRow(2, "O1", "4391819.316", "564702.598", "", "");
-    ParseGridText(QStringLiteral("*X,Y\r\nP2,4391819.316,564702.598\r\nO391819.316,564702.598\r\n"), false,
-                  false, QStringLiteral(","));
-    ExpectRow(2, "D002", "O391819.316", "564702.598", "", "");
+    // A coordinate typed with a slip where the ID stands lost its ID: the line
+    // does not fit and stands whole in the first coordinate.
+    const GridTextReading reading = ParseGridText(
+        QStringLiteral("P2,4391819.316,564702.598\r\nO391819.316,564702.598\r\n"), false, true, QStringLiteral(","));
+    ExpectRow(2, "D002", "O391819.316,564702.598", "", "", "");
+    EXPECT_EQ(reading.misfits, QStringList{QStringLiteral("第 2 行“O391819.316,564702.598”只有 2 项，一行至少要有点号和两个坐标")});
 }
 
 TEST(CoordText, StarLinesEndTheList)
@@ -226,13 +240,11 @@ TEST(CoordText, TabsBlankLinesAndEmptyText)
     ExpectRow(2, "D002", "4", "5", "6", "");
 
     ParseGridText(QString(), false, false, QStringLiteral(","));
-    ASSERT_EQ(GridRowCount, 1);
-    ExpectRow(1, "D001", "", "", "", "");
+    EXPECT_EQ(GridRowCount, 0);
 
     ParseGridText(QStringLiteral("\r\n\r\n1,2\r\n"), false, false, QStringLiteral(","));
-    ASSERT_EQ(GridRowCount, 2);
-    ExpectRow(1, "D001", "", "", "", "");
-    ExpectRow(2, "D002", "2", "1", "", "");
+    ASSERT_EQ(GridRowCount, 1);
+    ExpectRow(1, "D001", "2", "1", "", "");
 }
 
 TEST(CoordText, MoreThan999LinesGive999Rows)
@@ -245,16 +257,21 @@ TEST(CoordText, MoreThan999LinesGive999Rows)
     EXPECT_EQ(GridYTexts[999], QStringLiteral("999"));
 }
 
+// Every line that holds anything stays, as typed: a line that does not fit
+// stands whole in its first coordinate and is named; a line of separators
+// only is no point.
 TEST(CoordText, MalformedLinesKeepEveryRow)
 {
-    ParseGridText(QStringLiteral("*\r\n,,,,,,,,\r\n;;;\r\n\t\r\nabc\r\n-\r\n,1\r\n"), false, false,
-                  QStringLiteral(","));
-    EXPECT_EQ(GridRowCount, 5);
-    ExpectRow(1, "D001", "", "", "", "");
-    ExpectRow(2, ";;;", "", "", "", "");
-    ExpectRow(3, "abc", "", "", "", "");
-    ExpectRow(4, "D004", "", "-", "", "");
-    ExpectRow(5, "D005", "", "1", "", "");
+    const GridTextReading reading = ParseGridText(QStringLiteral("*\r\n,,,,,,,,\r\n;;;\r\n\t\r\nabc\r\n-\r\n,1\r\n"),
+                                                  false, false, QStringLiteral(","));
+    EXPECT_EQ(GridRowCount, 4);
+    ExpectRow(1, "D001", "", ";;;", "", "");
+    ExpectRow(2, "D002", "", "abc", "", "");
+    ExpectRow(3, "D003", "", "-", "", "");
+    ExpectRow(4, "D004", "1", "", "", "");
+    EXPECT_EQ(reading.misfits, (QStringList{QStringLiteral("第 3 行“;;;”只有 1 项，一行至少要有两个坐标"),
+                                            QStringLiteral("第 5 行“abc”只有 1 项，一行至少要有两个坐标"),
+                                            QStringLiteral("第 6 行“-”只有 1 项，一行至少要有两个坐标")}));
 }
 
 TEST(CoordText, HeaderReadWithoutIdsIsNotWrittenWithTwoStars)
@@ -269,4 +286,85 @@ TEST(CoordText, HeaderReadWithoutIdsIsNotWrittenWithTwoStars)
     EXPECT_EQ(GridDataForm[1], 1);
     ExpectRow(1, "D001", "1", "2", "", "");
     EXPECT_EQ(GridDataSystemName, QStringLiteral("A"));
+}
+
+// A line that does not fit the block's map converts nothing and loses
+// nothing: it stands whole, as typed, in its row's first coordinate (the Y
+// column here, Y first), where it does not read, and the reading names it.
+TEST(CoordText, ALineThatDoesNotFitStandsWholeInItsFirstCoordinateAndIsNamed)
+{
+    const GridTextReading reading = ParseGridText(QStringLiteral("*ID , Y , X , H , LX=0\r\n"
+                                                                 "P1 , 564702.598 , 4391819.315 , 23.441\r\n"
+                                                                 "P2 564702.598 4391819.315 23.441\r\n"
+                                                                 "564702.598 , 4391819.315 , 23.441\r\n"
+                                                                 "P4 , 564702.598 , 4391819.315 ,, 23.441\r\n"
+                                                                 "P5\r\n"),
+                                                  false, false, QStringLiteral(","));
+    ASSERT_EQ(GridRowCount, 5);
+    ExpectRow(1, "P1", "4391819.315", "564702.598", "23.441", "");
+    ExpectRow(2, "D002", "", "P2 564702.598 4391819.315 23.441", "", "");
+    ExpectRow(3, "D003", "", "564702.598 , 4391819.315 , 23.441", "", "");
+    ExpectRow(4, "D004", "", "P4 , 564702.598 , 4391819.315 ,, 23.441", "", "");
+    ExpectRow(5, "D005", "", "P5", "", "");
+    for (int r = 2; r <= 5; ++r)
+        EXPECT_FALSE(ReadGridCoordinate(GridYTexts[size_t(r)], 0).reads()) << r;
+    EXPECT_EQ(GridTextMisfitMessage(reading),
+              QStringLiteral("文本中有 4 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n"
+                             "第 3 行“P2 564702.598 4391819.315 23.441”中没有分隔符“,”，各项分不开\r\n"
+                             "第 4 行“564702.598 , 4391819.315 , 23.441”的第一项“564702.598”是一个数，其他行这里是点号：像是少了点号\r\n"
+                             "第 5 行“P4 , 564702.598 , 4391819.315 ,, 23.441”中有两个分隔符连在一起，各项分不开\r\n"
+                             "第 6 行“P5”只有 1 项，一行至少要有点号和两个坐标\r\n\r\n"
+                             "请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。"));
+    EXPECT_EQ(GridTextMisfitTitle(), QStringLiteral("请修改数据"));
+
+    // Many lines: the first few are named, and how many there are.
+    QString many = QStringLiteral("*ID , X , Y\r\n");
+    for (int i = 1; i <= 12; ++i)
+        many += QStringLiteral("P%1 4391819.315 564702.598\r\n").arg(i);
+    const QString message = GridTextMisfitMessage(ParseGridText(many, false, false, QStringLiteral(",")));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("文本中有 12 行"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("第 9 行“P8 4391819.315 564702.598”")));
+    EXPECT_FALSE(message.contains(QStringLiteral("第 10 行")));
+    EXPECT_TRUE(message.contains(QStringLiteral("……（共 12 行，以上是前 8 行）")));
+}
+
+// A field is read for its column as typed: nothing is mapped before the cut
+// ("╋23.441" is no "+23.441"), a slip stays where it was typed, and no number
+// of a line is dropped.
+TEST(CoordText, EveryFieldStaysAsTypedInItsColumn)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        int row;
+        QStringList cells; // ID, X, Y, H, remark
+        bool named;        // the reading names the line
+    };
+    const Case cases[] = {
+        {"a lower-case o for the zero of H", QStringLiteral("*ID , Y , X , H\r\nP1 , 564702.598 , 4391819.315 , o.538"), 1,
+         {"P1", "4391819.315", "564702.598", "o.538", ""}, false},
+        {"a box-drawing cross for the plus of H", QStringLiteral("*ID , Y , X , H\r\nP1 , 564702.598 , 4391819.315 , ╋23.441"),
+         1, {"P1", "4391819.315", "564702.598", "╋23.441", ""}, false},
+        {"full-width digits stay full-width", QStringLiteral("*ID , Y , X , H\r\nP１ , ５６４７０２.５９８ , 4391819.315 , ２３.４"),
+         1, {"P1", "4391819.315", "５６４７０２.５９８", "２３.４", ""}, false},
+        {"a decimal comma in a list without IDs", QStringLiteral("564702.598,23,441\r\n"), 1,
+         {"D001", "23", "564702.598", "441", ""}, false},
+        {"a decimal comma on a line that lost its ID",
+         QStringLiteral("*ID , Y , X , H\r\nP1 , 564702.598 , 4391819.315 , 23.441\r\n564702.598,23,441\r\n"
+                        "P3 , 564702.598 , 4391819.315 , 23.441"),
+         2, {"D002", "", "564702.598,23,441", "", ""}, true},
+        {"a remark of blanks and signs", QStringLiteral("*ID , Y , X , H\r\nP1 , 564702.598 , 4391819.315 ,   , +5cm east "), 1,
+         {"P1", "4391819.315", "564702.598", "", "+5cm east"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridTextReading reading = ParseGridText(c.text, false, false, QStringLiteral(","));
+        ASSERT_GE(GridRowCount, c.row);
+        const size_t i = size_t(c.row);
+        EXPECT_EQ((QStringList{GridIds[i], GridXTexts[i], GridYTexts[i], GridHTexts[i], GridRemarks[i]}), c.cells);
+        EXPECT_EQ(reading.misfits.size(), c.named ? 1 : 0);
+    }
+    // Neither slip reads where the cell editor would keep it as typed.
+    EXPECT_FALSE(ReadGridHeight(u"o.538").reads());
+    EXPECT_FALSE(ReadGridHeight(u"╋23.441").reads());
 }

@@ -112,7 +112,7 @@ TEST_F(FlexGridTest, CreatedWithDefaults)
 TEST_F(FlexGridTest, TypingIntoCellsTidiesEachColumn)
 {
     type(1, 0, QStringLiteral("ABCDEFG"));
-    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("ABCD"));
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("ABCDEFG")) << "no ID is cut";
     EXPECT_EQ(grid->currentCol(), 1);
     KeyIn(editor(), QStringLiteral("２０５４２６９７.７３８"));
     QTest::keyClick(editor(), Qt::Key_Return);
@@ -123,9 +123,9 @@ TEST_F(FlexGridTest, TypingIntoCellsTidiesEachColumn)
     KeyIn(editor(), QStringLiteral("12 3.5"));
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("12 3.5")) << "a blank inside makes no number: kept as typed";
-    KeyIn(editor(), QStringLiteral("跨 带"));
+    KeyIn(editor(), QStringLiteral(" 跨 带"));
     QTest::keyClick(editor(), Qt::Key_Return);
-    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("跨带"));
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("跨 带")) << "a remark is only trimmed";
     EXPECT_EQ(grid->currentRow(), 2);
     EXPECT_EQ(grid->currentCol(), 0);
 
@@ -244,7 +244,7 @@ TEST_F(FlexGridTest, CellEditorWritesOnlyAChangeAndKeepsItAsTyped)
     EXPECT_EQ(grid->cellText(2, 1), QString());
     type(2, 1, QStringLiteral("00564702.598"));
     type(2, 1, QStringLiteral("564702.598")); // the same text once tidied: no change
-    type(2, 1, QStringLiteral(" 564702.5980 "));
+    type(2, 1, QStringLiteral(" 564702.598 "));
     EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("00564702.598"));
     EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1")) << "one change, one undo step";
     click("CommBack");
@@ -252,6 +252,36 @@ TEST_F(FlexGridTest, CellEditorWritesOnlyAChangeAndKeepsItAsTyped)
 
     type(2, 2, QStringLiteral("４３９１８１９.３１Ｏ"));
     EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("４３９１８１９.３１Ｏ"));
+}
+
+// IDs were cut to four characters: 100001 and 100002 became two points "1000".
+// Typed decimals were rounded to the pattern's: 4391819.3165 became
+// 4391819.317. Both stay as typed, through the editor, the tidy and the view.
+TEST_F(FlexGridTest, AnIdIsNeverCutAndATypedDecimalNeverRounded)
+{
+    grid->setZovShunXu(1);
+    type(1, 0, QStringLiteral("100001"));
+    type(2, 0, QStringLiteral("100002"));
+    type(1, 1, QStringLiteral("4391819.3165"));
+    type(1, 2, QStringLiteral("564702.5"));
+    type(1, 3, QStringLiteral("23.44159"));
+    const std::vector<QString> row1{"100001", "4391819.3165", "00564702.500", "23.44159", ""};
+    EXPECT_EQ(rowTexts(1), row1);
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("100002"));
+    EXPECT_EQ(grid->gridView()->model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("100001"))
+        << "an ID wider than its column shows whole under the mouse";
+    EXPECT_TRUE(grid->ZovGridMyChuLi());
+    EXPECT_EQ(rowTexts(1), row1);
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("100002"));
+    click("CommGrid");
+    click("CommGrid");
+    EXPECT_EQ(rowTexts(1), row1);
+
+    grid->setZovZbXing(1);
+    type(3, 1, QStringLiteral("39°59′59.123456″"));
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("39°59′59.123456\""));
+    grid->setZovZbXing(4);
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("39.9997565156")) << "the seconds' decimals carried";
 }
 
 TEST_F(FlexGridTest, EnterAtTheLastCellAppendsARowAndDownDoesNot)
@@ -336,7 +366,7 @@ TEST_F(FlexGridTest, TidyFormatsAndNamesRows)
     EXPECT_TRUE(grid->ZovGridMyChuLi());
     EXPECT_EQ(rowTexts(1), (std::vector<QString>{"D001", "0000765.400", "", "27.500", ""}));
     EXPECT_EQ(rowTexts(2), (std::vector<QString>{"", "", "", "", ""}));
-    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("ABCD"));
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("ABCDEF"));
     EXPECT_EQ(grid->cellText(45, 0), QStringLiteral("D045"));
 }
 
@@ -564,13 +594,17 @@ TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
     f.close();
     host->openNames.push_back(path);
     click("CommRead");
-    EXPECT_TRUE(host->messages.isEmpty());
-    ParseGridText(ReadGridTextFile(path), false, false, QStringLiteral(","));
+    // Every line that holds anything is a row; the lines that do not fit
+    // stand whole in their first coordinate and are named in one message.
+    const GridTextReading reading = ParseGridText(ReadGridTextFile(path), false, false, QStringLiteral(","));
     const int expected = GridRowCount;
-    EXPECT_GE(expected, 7);
+    EXPECT_GE(expected, 25);
     EXPECT_EQ(grid->rows(), std::max(8, expected + 2));
     EXPECT_EQ(grid->cellText(expected, 0), GridIds[size_t(expected)]);
-    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("abc"));
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"D001", "abc", "", "", ""}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, GridTextMisfitMessage(reading));
+    EXPECT_TRUE(host->messages[0].text.startsWith(QStringLiteral("文本中有 "))) << qPrintable(host->messages[0].text);
 }
 
 TEST_F(FlexGridTest, AFileBeyondAListSaysWhatWasLeftOut)
@@ -688,32 +722,73 @@ TEST_F(FlexGridTest, PasteSkipsOnlyAFirstLineThatIsAGridHeader)
     }
 }
 
-TEST_F(FlexGridTest, PasteTabAndCommaText)
+// A paste goes where the user put it: a spreadsheet's copy from the selected
+// cell (not from row 1, column 0), a list with the ID cell selected by its
+// columns, one value into one cell; the cells beside the target stay.
+TEST_F(FlexGridTest, APasteStartsAtTheSelectedCell)
 {
-    struct Case { QString text; int row; std::vector<QString> cells; };
+    struct Case {
+        const char* what;
+        QString text;
+        int row, col;
+        std::vector<std::vector<QString>> rows; // the grid's rows row..row + n - 1 afterwards
+    };
     const Case cases[] = {
-        {QStringLiteral("1,2,3"), 1, {"1", "2", "3", "", ""}},
-        {QStringLiteral("1,2"), 1, {"1,2", "", "", "", ""}},
-        {QStringLiteral("a\tb\tc\td\te\tf\tg"), 1, {"a", "b", "c", "d", "e"}},
-        {QStringLiteral("１，２，３\r\n4,5,6\n7,8,9"), 3, {"7", "8", "9", "", ""}},
-        {QStringLiteral("x\ty\rz\tw"), 2, {"z", "w", "", "", ""}},
+        {"a spreadsheet's copy", QStringLiteral("4391819.316\t564702.598\r\n4391820.5\t564703.5\r\n"), 3, 1,
+         {{"", "4391819.316", "564702.598", "", ""}, {"", "4391820.5", "564703.5", "", ""}}},
+        {"one value into one cell", QStringLiteral("5,538"), 4, 3, {{"", "", "", "5,538", ""}}},
+        {"values, one a line", QStringLiteral("23.441\r\n19.838"), 2, 3, {{"", "", "", "23.441", ""}, {"", "", "", "19.838", ""}}},
+        {"a list with the ID cell selected", QStringLiteral("P1,4391819.316,564702.598,23.441\r\nP2,4391820.5,564703.5,1号"),
+         5, 0, {{"P1", "4391819.316", "564702.598", "23.441", ""}, {"P2", "4391820.5", "564703.5", "1号", ""}}},
+        {"a list in order from another cell", QStringLiteral("1,2,3"), 4, 2, {{"", "", "1", "2", "3"}}},
+        {"full-width commas", QStringLiteral("１，２，３\r\n4,5,6\n7,8,9"), 1, 2,
+         {{"", "", "１", "２", "３"}, {"", "", "4", "5", "6"}, {"", "", "7", "8", "9"}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         grid->ZovGridClear();
+        grid->setZovShunXu(1);
+        if (c.row > 1)
+            grid->setCellText(c.row - 1, 1, QStringLiteral("above"));
         QGuiApplication::clipboard()->setText(c.text);
-        grid->setCurrentCell(4, 2);
+        grid->setCurrentCell(c.row, c.col);
         click("CommPaste");
-        EXPECT_EQ(rowTexts(c.row), c.cells) << c.text.toStdString();
+        if (c.row > 1) {
+            EXPECT_EQ(grid->cellText(c.row - 1, 1), QStringLiteral("above"));
+        }
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(rowTexts(c.row + int(i)), c.rows[i]) << "row " << c.row + int(i);
+        EXPECT_EQ(rowTexts(c.row + int(c.rows.size())), (std::vector<QString>{"", "", "", "", ""})) << "the row below";
+        EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
     }
 
-    // A two-row, two-column selection takes only its columns.
+    // A two-row, two-column selection takes only its columns; the fields
+    // beyond are said, with the lines they stand on.
     grid->ZovGridClear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6"));
+    grid->setZovGridRowS(20);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n4\t5\r\n\r\n7\t8\r\n9\t10\t11\r\n12\t13\t14"));
     grid->selectRange(5, 3, 6, 4);
     click("CommPaste");
     EXPECT_EQ(rowTexts(5), (std::vector<QString>{"", "", "", "1", "2"}));
     EXPECT_EQ(rowTexts(6), (std::vector<QString>{"", "", "", "4", "5"}));
-    EXPECT_EQ(grid->rows(), 8);
+    EXPECT_EQ(rowTexts(9), (std::vector<QString>{"", "", "", "9", "10"}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("粘贴的数据中有 2 行的项数多于粘贴到的 2 列（第一处在第 5 行），多出的项没有粘贴。"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("粘贴数据"));
+}
+
+// A comma line below the points was counted as a row, and the empty row
+// erased the grid row below the points.
+TEST_F(FlexGridTest, ACommaLineBelowAPastedListErasesNothing)
+{
+    grid->setCellText(3, 0, QStringLiteral("keep"));
+    grid->setCellText(3, 1, QStringLiteral("4391900.000"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("P1,4391819.316,564702.598\r\nP2,4391820.5,564703.5\r\n,,,\r\n"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("P2"));
+    EXPECT_EQ(rowTexts(3), (std::vector<QString>{"keep", "4391900.000", "", "", ""}));
 }
 
 TEST_F(FlexGridTest, Paste1200LinesWrites999AndOneEmptyRow)
@@ -792,10 +867,25 @@ TEST_F(FlexGridTest, APastedLineWithoutSeparatorsIsNamedAndNothingPasted)
         grid->setCurrentCell(1, 0);
         click("CommPaste");
         ASSERT_EQ(host->messages.size(), 1);
-        EXPECT_EQ(host->messages[0].text, RunTogetherPasteMessage(2, line));
+        EXPECT_EQ(host->messages[0].text, QStringLiteral("粘贴的数据第 2 行“") + line
+                                              + QStringLiteral("”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+                                                               "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"));
         EXPECT_EQ(rowTexts(1), before) << "nothing pasted";
         EXPECT_FALSE(button("CommBack")->isEnabled()) << "nothing to undo";
     }
+
+    // After a grid's header row the message quotes the faulty line itself,
+    // by its number in the pasted text.
+    host->messages.clear();
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral(" Id \tY (北京54)\tX (北京54)\r\nP0\t564702.598\t4391819.316\r\nP1 564702.598 4391819.316\r\n"));
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("粘贴的数据第 3 行“P1 564702.598 4391819.316”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+                             "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"));
+    EXPECT_EQ(rowTexts(1), before) << "nothing pasted";
 
     // Fields beyond the grid's columns are said, not dropped without a word.
     host->messages.clear();
@@ -804,12 +894,14 @@ TEST_F(FlexGridTest, APastedLineWithoutSeparatorsIsNamedAndNothingPasted)
     click("CommPaste");
     EXPECT_EQ(rowTexts(1), (std::vector<QString>{"a", "b", "c", "d", "e"}));
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, FieldsLeftOutPasteMessage(1, 5, 1));
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("粘贴的数据中有 1 行的项数多于粘贴到的 5 列（第一处在第 1 行），多出的项没有粘贴。"));
 }
 
 // A pasted, loaded or hand-edited list keeps a blank inside a number as typed
-// (a number that does not read is no other number); a spreadsheet's
-// thousands separators in a pasted TAB cell read as the number.
+// (a number that does not read is no other number); the grid takes no
+// thousands separators: a pasted TAB cell "1,000" is kept as typed, as the
+// same text typed in the cell editor, and the grid's reading names it.
 TEST_F(FlexGridTest, ABlankInsideANumberIsKeptThroughPasteTextViewAndFile)
 {
     grid->setZovShunXu(1);
@@ -817,16 +909,17 @@ TEST_F(FlexGridTest, ABlankInsideANumberIsKeptThroughPasteTextViewAndFile)
         QStringLiteral("P 1\t656 256.123\t 4,400,010.5 \t1,000\t备 注\r\nP2\t1,0\t12 8 30.5\t2\r\n"));
     grid->setCurrentCell(1, 0);
     click("CommPaste");
-    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "656 256.123", "4400010.5", "1000", "备注"}));
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "656 256.123", "4,400,010.5", "1,000", "备 注"}));
     EXPECT_EQ(rowTexts(2), (std::vector<QString>{"P2", "1,0", "12 8 30.5", "2", ""}));
+    EXPECT_EQ(CellFaultNote(GridCell::H, ReadGridHeight(grid->cellText(1, 3)), 0), QStringLiteral("?H有逗号"));
 
-    grid->setCellText(2, 1, QStringLiteral("1")); // a comma would split the text view's field
+    // The text view writes the cells and reads them back as they stand.
     click("CommGrid");
     EXPECT_TRUE(grid->textViewText().contains(QStringLiteral("656 256.123"))) << grid->textViewText().toStdString();
     grid->setTextViewText(grid->textViewText().replace(QStringLiteral("12 8 30.5"), QStringLiteral("１２ ８")));
     click("CommGrid");
-    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("656 256.123"));
-    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("12 8"));
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "656 256.123", "4,400,010.5", "1,000", "备 注"}));
+    EXPECT_EQ(rowTexts(2), (std::vector<QString>{"P2", "1,0", "１２ ８", "2", ""}));
 
     const QString path = dir.filePath(QStringLiteral("blank.txt"));
     ASSERT_TRUE(WriteGbkFile(path, QStringLiteral("*ID , X , Y\r\nA , 4391 819.316 , 500000\r\n")));
@@ -845,6 +938,33 @@ TEST_F(FlexGridTest, TextViewCopyAndPaste)
     QGuiApplication::clipboard()->setText(QStringLiteral("4\t5\t6"));
     click("CommPaste");
     EXPECT_EQ(grid->textViewText(), QStringLiteral("4 , 5 , 6"));
+}
+
+// The text view's 复制 turned every comma into a TAB: "23,441" pasted back
+// became the height 23 and the remark 441. The lines are cut by the one
+// routine now, and each cell keeps what it holds.
+TEST_F(FlexGridTest, TheTextViewsCopyKeepsADecimalCommaInItsHeight)
+{
+    grid->setZovShunXu(1);
+    click("CommGrid");
+    QPlainTextEdit* text = grid->textView();
+    text->setFocus();
+    text->selectAll();
+    for (const QString& line : {QStringLiteral("*ID , X , Y , H , LX=0"), QStringLiteral("P1 , 4391819.316 , 564702.598 , 23,441")}) {
+        KeyIn(text, line);
+        QTest::keyClick(text, Qt::Key_Return);
+    }
+    click("CommCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("*ID\tX\tY\tH\tLX=0\r\nP1\t4391819.316\t564702.598\t23,441"));
+    host->messages.clear();
+    click("CommGrid");
+    grid->setCurrentCell(1, 1);
+    click("CommClear");
+    grid->setCurrentCell(1, 0);
+    click("CommPaste");
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "4391819.316", "564702.598", "23,441", ""}));
+    EXPECT_EQ(rowTexts(2), (std::vector<QString>{"", "", "", "", ""}));
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
 
 TEST_F(FlexGridTest, SavedPropertiesApplyInOrder)
@@ -959,8 +1079,8 @@ TEST_F(FlexGridTest, LoadIntoTheTextViewAndUndo)
     EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
     EXPECT_FALSE(grid->findChild<QCheckBox*>(QStringLiteral("CheckID"))->isChecked());
     EXPECT_EQ(grid->textViewText(), QStringLiteral("*Y(西安80) , X(西安80) ,    H , LX=4\r\n"
-                                                   "    116.5 ,      39.5\r\n"
-                                                   "   116.25 ,     39.75\r\n"));
+                                                   "    116.5 ,      39.5 ,     \r\n"
+                                                   "   116.25 ,     39.75 ,     \r\n"));
     // Back in the grid the columns keep their order and the system its name.
     click("CommGrid");
     EXPECT_EQ(grid->ZovShunXu(), 0);

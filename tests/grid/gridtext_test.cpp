@@ -53,7 +53,8 @@ TEST_F(GridTextTest, ConvertAngleTextExamples)
         {u"-117.4515857", 3, 1, QStringLiteral("-117°45′15.85700") + Q, -(117.0 + (45.0 + 15.857 / 60.0) / 60.0)},
         {u"117°45.5", 1, 2, QStringLiteral("117:45:30.00000"), 117.0 + 45.5 / 60.0},
         {u"0°45′30", 1, 4, QStringLiteral("00.758333333"), (45.0 + 30.0 / 60.0) / 60.0},
-        {u"10:59:59.999999", 2, 2, QStringLiteral("11:00:00.00000"), 11.0},
+        {u"10:59:59.999999", 2, 2, QStringLiteral("10:59:59.999999"), 10.0 + (59.0 + 59.999999 / 60.0) / 60.0},
+        {u"10:59:59.99999999999999", 2, 2, QStringLiteral("11:00:00.0000000000000"), 11.0},
         {u"abc", 3, 1, QStringLiteral("00°00′00.00000") + Q, 0.0},
         {u"39.595990000", 3, 2, QStringLiteral("39:59:59.90000"), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
         {u"39.999972222", 4, 3, QStringLiteral("39.595990000"), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
@@ -112,8 +113,8 @@ TEST_F(GridTextTest, GridTextToNumbersCompactsAndNamesRows)
     EXPECT_EQ(GridIds[2], QStringLiteral("X9"));
     EXPECT_EQ(GridIds[3], QStringLiteral("P2"));
     EXPECT_EQ(GridIds[4], QStringLiteral("D004"));
-    EXPECT_EQ(GridXTexts[1], QStringLiteral("4429727.124"));
-    EXPECT_EQ(GridNumX[1], 4429727.124) << "the value of the text written";
+    EXPECT_EQ(GridXTexts[1], QStringLiteral("4429727.1236")) << "no typed decimal rounded away";
+    EXPECT_EQ(GridNumX[1], 4429727.1236) << "the value of the text written";
     EXPECT_EQ(GridYTexts[1], QStringLiteral("20542697.738"));
     EXPECT_EQ(GridHTexts[1], QStringLiteral("56.000"));
     EXPECT_EQ(GridNumRemarks[1], QStringLiteral("a"));
@@ -143,7 +144,7 @@ TEST_F(GridTextTest, GridTextToNumbersCompactsAndNamesRows)
     EXPECT_EQ(GridNumReadings[6].cells.y.verdict, CellVerdict::Missing);
     EXPECT_EQ(GridIds[7], QStringLiteral("P7"));
     EXPECT_EQ(GridNumReadings[7].cells.y.verdict, CellVerdict::Missing);
-    EXPECT_EQ(GridNumX[7], 4429727.124);
+    EXPECT_EQ(GridNumX[7], 4429727.1236);
     // A row with only an ID or only a note is passed over.
     EXPECT_EQ(GridNumIds.size(), 8u);
     EXPECT_EQ(GridXTexts[0], QStringLiteral("X")); // headers stay
@@ -224,24 +225,11 @@ TEST_F(GridTextTest, NormaliseGridChars)
         {u"＋１．５，－２：３″", u"+1.5,-2:3\""},
         {u"（北京５４）　H", u"(北京54)H"},
         {u"a'b＇c", u"a′b′c"},
+        // The core's reader takes no "╋" for a plus: nor is it mapped to one.
+        {u"╋23.441", u"╋23.441"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(NormaliseGridChars(QString::fromUtf16(in)), QString::fromUtf16(out));
-}
-
-// Lines of fields: blanks around fields, at line ends and in header lines go;
-// blanks between two characters of a field stay.
-TEST_F(GridTextTest, NormaliseGridLines)
-{
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"D01 , 656 256.123 , 4400010\r\n", u"D01,656 256.123,4400010\r\n"},
-        {u"  A\t１２　８ 30.5\t \r", u"A\t12　8 30.5\t\r"},
-        {u"*ID ,  Y (北京54) , H（M）\r\nP 1 , 1 , 2", u"*ID,Y(北京54),H(M)\r\nP 1,1,2"},
-        {u"117° 45′ 14″ ， 39°39′", u"117° 45′ 14\",39°39′"},
-        {u"   \r\n", u"\r\n"},
-    };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(NormaliseGridLines(QString::fromUtf16(in)), QString::fromUtf16(out)) << QString::fromUtf16(in).toStdString();
 }
 
 TEST_F(GridTextTest, ReadGridTextFileEndsEveryLineWithCrLf)

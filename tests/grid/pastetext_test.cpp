@@ -1,5 +1,4 @@
-// A pasted block cut into lines and fields, and each line's cells checked for
-// their kind.
+// A pasted block: where it goes and what each cell takes.
 #include <gtest/gtest.h>
 
 #include "tests/support/printers.h"
@@ -8,86 +7,150 @@
 
 using namespace qy;
 
+namespace {
+
+using Cells = std::vector<std::vector<QString>>;
+
+PasteTarget At(int row, int col, bool xFirst = true)
+{
+    PasteTarget t;
+    t.row = row;
+    t.col = t.lastCol = col;
+    t.single = true;
+    t.xFirst = xFirst;
+    return t;
+}
+
+PasteTarget Selected(int row, int col, int lastCol, bool xFirst = true)
+{
+    PasteTarget t = At(row, col, xFirst);
+    t.lastCol = lastCol;
+    t.single = false;
+    return t;
+}
+
+} // namespace
+
+TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
+{
+    const struct {
+        const char* name;
+        QString text;
+        PasteTarget target;
+        int firstCol;
+        Cells rows;
+        int leftOut = 0;
+    } cases[] = {
+        {"a spreadsheet's copy from the selected cell", "a\tb\tc\td\te\tf\tg", At(4, 2), 2, {{"a", "b", "c"}}, 1},
+        {"as wide as a larger selection", "1\t2\t3\r\n4\t5\t6", Selected(5, 3, 4), 3, {{"1", "2"}, {"4", "5"}}, 2},
+        {"a TAB cell with a comma is kept as typed", "P1\t4391819.316\t564702.598\t19,838", At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598", "19,838"}}},
+        {"IDs and remarks as every road writes them", "P 1\t656 256.123\t4,400,010.5\t1,000\t 备 注 ", At(1, 0), 0,
+         {{"P1", "656 256.123", "4,400,010.5", "1,000", "备 注"}}},
+        {"a grid's own copy, its order", " Id \tY (西安80)\tX (西安80)\t　　H（M）\t　LX=0\rP1\t1\t2\t\t", At(1, 0, false), 0,
+         {{"P1", "1", "2", "", ""}}},
+        {"a grid's own copy into the other order", " Id \tY (西安80)\tX (西安80)\t　　H（M）\t　LX=0\rP1\t1\t2\t\t",
+         At(1, 0, true), 0, {{"P1", "2", "1", "", ""}}},
+        {"the text view's copy with its header", "*ID\tY (北京54)\tX (北京54)\tH\tLX=0\r\nP1\t1\t2\t3", At(1, 0, true), 0,
+         {{"P1", "2", "1", "3"}}},
+        {"a header of two columns pasted from the ID column stays in place", "X (北京54)\tY (北京54)\r1\t2",
+         At(1, 0, false), 0, {{"1", "2"}}},
+        {"one value fills one cell", "5,538", At(3, 3), 3, {{"5,538"}}},
+        {"values, one a line", "4391819.316\r\n4391820.5\r\n\r\n", At(2, 1), 1, {{"4391819.316"}, {"4391820.5"}}},
+        {"a list into the ID column by its map", "P1,4391819.316,564702.598,23,441", At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598", "23,441"}}},
+        {"a list without IDs from the first coordinate", "4391819.316,564702.598,23.441\r\n4391820.3,564703.5,o.538\r\n,,,\r\n",
+         At(1, 0), 1, {{"4391819.316", "564702.598", "23.441"}, {"4391820.3", "564703.5", "o.538"}}},
+        {"the text view's own lines into a grid of the other order",
+         "*ID , Y , X , H , LX=0\r\nP1 , 564702.598 , 4391819.315 , 23.441 , 2m", At(1, 0, true), 0,
+         {{"P1", "4391819.315", "564702.598", "23.441", "2m"}}},
+        {"a list in order from another cell", "1,2,3", At(4, 2), 2, {{"1", "2", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastePlan plan = PlanPaste(c.text, c.target);
+        EXPECT_EQ(plan.refusal, QString());
+        EXPECT_EQ(plan.firstCol, c.firstCol);
+        EXPECT_EQ(plan.rows, c.rows);
+        EXPECT_EQ(plan.leftOut, c.leftOut);
+    }
+}
+
+// A comma line ",,," below the points was counted as a row: the empty row
+// was written over the grid row below the points.
 TEST(PastedText, OnlyLinesUpToTheLastOneHoldingDataCount)
 {
     QString t;
     for (int i = 1; i <= 999; ++i)
         t += QStringLiteral("P%1\t%1\t%1\r\n").arg(i);
     // An empty row below a spreadsheet's selection, copied with its TABs.
-    EXPECT_EQ(ReadPastedText(t + QStringLiteral("\r\n")).given, 999);
-    EXPECT_EQ(ReadPastedText(t + QStringLiteral("\t\t\r\n\r\n")).given, 999);
-    const PastedBlock more = ReadPastedText(t + QStringLiteral("P1000\t1\t1\r\n\r\n"));
+    EXPECT_EQ(PlanPaste(t + QStringLiteral("\r\n"), At(1, 0)).given, 999);
+    EXPECT_EQ(PlanPaste(t + QStringLiteral("\t\t\r\n\r\n"), At(1, 0)).given, 999);
+    const PastePlan more = PlanPaste(t + QStringLiteral("P1000\t1\t1\r\n\r\n"), At(1, 0));
     EXPECT_EQ(more.given, 1000);
-    EXPECT_EQ(more.lines.size(), 999u);
+    EXPECT_EQ(more.rows.size(), 999u);
     // Empty lines between the data are rows of the block.
-    EXPECT_EQ(ReadPastedText(QStringLiteral("A\t1\t2\r\n\r\nB\t3\t4\r\n\r\n")).given, 3);
-    // A text without data pastes as one empty line.
-    const PastedBlock empty = ReadPastedText(QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(empty.given, 1);
-    EXPECT_EQ(empty.lines, (std::vector<QStringList>{QStringList{QString()}}));
+    EXPECT_EQ(PlanPaste(QStringLiteral("A\t1\t2\r\n\r\nB\t3\t4\r\n\r\n"), At(1, 0)).given, 3);
+    for (const QString& list : {QStringLiteral("P1,4391819.316,564702.598\r\nP2,4391820.316,564703.598\r\n,,,\r\n"),
+                                QStringLiteral("P1,4391819.316,564702.598\r\nP2,4391820.316,564703.598\r\n，，，\r\n \r\n")}) {
+        const PastePlan plan = PlanPaste(list, At(1, 0));
+        EXPECT_EQ(plan.given, 2) << qPrintable(list);
+        EXPECT_EQ(plan.rows.size(), 2u) << qPrintable(list);
+    }
+    // A text without data still pastes as one empty cell.
+    const PastePlan empty = PlanPaste(QStringLiteral("\r\n\r\n"), At(1, 0));
+    EXPECT_EQ(empty.rows, (Cells{{QString()}}));
 }
 
-TEST(PastedText, LinesWhoseFieldsRunTogetherAreFoundWhereTheyWouldBeCut)
-{
-    const PastedBlock block = ReadPastedText(QStringLiteral("P0\t4391819.316\t564702.598\r\n"
-                                                            "P1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n"));
-    EXPECT_FALSE(block.table == false);
-    EXPECT_EQ(FirstRunTogetherLine(block, 5), 2);
-    EXPECT_EQ(FirstRunTogetherLine(block, 1), 0) << "one column takes the line as one cell";
-    EXPECT_EQ(FirstRunTogetherLine(ReadPastedText(QStringLiteral("A1、4391819.316、564702.598、23.441")), 5), 1);
-    EXPECT_EQ(FirstRunTogetherLine(ReadPastedText(QStringLiteral("P 1\r\n备 注")), 5), 0);
-    // A number with a blank inside cannot be told from two numbers: pasted
-    // into one column it is one cell, kept as typed.
-    EXPECT_EQ(FirstRunTogetherLine(ReadPastedText(QStringLiteral("656 256.123")), 5), 1);
-    EXPECT_EQ(FirstRunTogetherLine(ReadPastedText(QStringLiteral("656 256.123")), 1), 0);
-    EXPECT_EQ(ReadPastedText(QStringLiteral("Ｐ１ 39°39′20″ 117°45′\n")).typed, QStringList{QStringLiteral("Ｐ１ 39°39′20″ 117°45′")});
-    EXPECT_EQ(RunTogetherPasteMessage(2, QStringLiteral("P1 1 2")),
-              QStringLiteral("粘贴的数据第 2 行“P1 1 2”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
-                             "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"));
-}
-
-TEST(PastedText, AListWithoutIdsIsToldByItsFirstFields)
-{
-    EXPECT_TRUE(PastedListWithoutIds(ReadPastedText(QStringLiteral("4391819.316,564702.598,23.441\r\n"
-                                                                   "O391819.316,564702.598,23.441\r\n\r\n"))));
-    EXPECT_FALSE(PastedListWithoutIds(ReadPastedText(QStringLiteral("P1,4391819.316,564702.598\r\n"
-                                                                    "4391819.316,564702.598,23.441\r\n"))));
-    EXPECT_FALSE(PastedListWithoutIds(ReadPastedText(QStringLiteral("1,2,3")))) << "a short first field is an ID";
-}
-
-TEST(PastedText, EachLinesCellsAreCheckedForTheirKind)
+// A block with a line that cannot be told apart, or that does not fit the
+// list's map, is not pasted: the line is named by its number in the text.
+TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
 {
     const struct {
         const char* name;
-        QStringList fields;
-        int first, last;
-        bool table;
-        std::vector<QString> cells;
-        int used;
-        bool leftOut;
+        QString text;
+        PasteTarget target;
+        QString refusal;
     } cases[] = {
-        {"a decimal comma stays in the height", {"P1", "4391819.316", "564702.598", "23", "441"}, 0, 4, false,
-         {"P1", "4391819.316", "564702.598", "23,441", ""}, 4, false},
-        {"a doubled comma", {"P1", "4391819.316", "564702.598", "", "23.441"}, 0, 4, false,
-         {"P1", "4391819.316", "564702.598", ",23.441", ""}, 4, false},
-        {"a remark after the height, nothing dropped", {"P1", "1", "2", "12", "备 注", "x"}, 0, 4, false,
-         {"P1", "1", "2", "12", "备注,x"}, 5, false},
-        {"a word in the height's place stays there", {"P1", "1", "2", "备注", "x"}, 0, 4, false,
-         {"P1", "1", "2", "备注", "x"}, 5, false},
-        {"a spreadsheet's thousands in a TAB cell", {"P1", "4,391,819.316", "564702.598", "23,441"}, 0, 4, true,
-         {"P1", "4391819.316", "564702.598", "23441", ""}, 4, false},
-        {"TAB fields beyond the grid", {"1", "2", "3", "4", "5", "6", "7"}, 0, 4, true, {"1", "2", "3", "4", "5"}, 5,
-         true},
-        {"fields beyond a selection", {"1", "2", "3"}, 3, 4, true, {"1", "2"}, 2, true},
-        {"blank fields beyond are nothing left out", {"1", "2", "", ""}, 1, 2, true, {"1", "2"}, 2, false},
-        {"a list without IDs from the first coordinate", {"4391819.316", "564702.598", "O.538"}, 1, 4, false,
-         {"4391819.316", "564702.598", "O.538", ""}, 3, false},
+        {"blanks for separators in a spreadsheet's copy",
+         "P0\t4391819.316\t564702.598\r\nP1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n", At(1, 0),
+         RunTogetherPasteMessage(2, "P1 117°45′14.1234″ 39°39′20.0000″ 23.441")},
+        {"after a header row the faulty line itself",
+         "X (北京54)\tY (北京54)\r\n1\t2\r\nP1 4391819.316 564702.598\r\n", At(1, 1),
+         "粘贴的数据第 3 行“P1 4391819.316 564702.598”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+         "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"},
+        {"a line of a list without separators", "P1,4391819.316,564702.598\r\nP2、4391819.316、564702.598\r\n", At(1, 0),
+         RunTogetherPasteMessage(2, "P2、4391819.316、564702.598")},
+        {"a line that lost its ID", "P1,1,2,3\r\n564702.598,4391819.315,23.441\r\nP3,1,2,3", At(1, 0),
+         "粘贴的数据第 2 行“564702.598,4391819.315,23.441”的第一项“564702.598”是一个数，其他行这里是点号：像是少了点号。\r\n\r\n"
+         "本次没有粘贴任何数据：请修改这一行后再粘贴。"},
+        {"numbers running together into the ID column", "P1 4391819.316 564702.598", At(2, 0),
+         RunTogetherPasteMessage(1, "P1 4391819.316 564702.598")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PastedCells p = CellsOfPastedLine(c.fields, c.first, c.last, c.table);
-        EXPECT_EQ(p.cells, c.cells);
-        EXPECT_EQ(p.used, c.used);
-        EXPECT_EQ(p.leftOut, c.leftOut);
+        const PastePlan plan = PlanPaste(c.text, c.target);
+        EXPECT_EQ(plan.refusal, c.refusal);
     }
+    // One column takes such a line as one value, kept as typed.
+    EXPECT_EQ(PlanPaste(QStringLiteral("656 256.123"), At(1, 1)).rows, (Cells{{"656 256.123"}}));
+    EXPECT_EQ(PlanPaste(QStringLiteral("P1 4391819.316 564702.598"), At(1, 4)).refusal, QString());
+}
+
+// The text view's copy cuts its lines with the one routine and joins their
+// cells with TABs: a decimal comma stays in its height.
+TEST(PastedText, TheTextViewIsCopiedCellByCell)
+{
+    const QString text = QStringLiteral("*ID ,           Y ,           X ,      H , LX=0\r\n"
+                                        "P1  ,  564702.598 , 4391819.316 , 23,441\r\n"
+                                        "P2  ,  564703.598 , 4391820.316 ,        , 2m\r\n"
+                                        "P3 564704.598 4391821.316\r\n");
+    EXPECT_EQ(GridTextAsTable(text, text), QStringLiteral("*ID\tY\tX\tH\tLX=0\r\n"
+                                                          "P1\t564702.598\t4391819.316\t23,441\r\n"
+                                                          "P2\t564703.598\t4391820.316\t\t2m\r\n"
+                                                          "P3 564704.598 4391821.316"));
+    // A selection without the header line is cut by the header's map.
+    EXPECT_EQ(GridTextAsTable(QStringLiteral("100001 , 564702.598 , 4391819.316"), text),
+              QStringLiteral("100001\t564702.598\t4391819.316"));
+    EXPECT_EQ(GridTextAsTable(QStringLiteral("1 , 2 , 3"), QStringLiteral("1 , 2 , 3")), QStringLiteral("1\t2\t3"));
 }

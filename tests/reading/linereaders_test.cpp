@@ -196,7 +196,9 @@ protected:
         host->openNames.push_back(path);
         host->messages.clear();
         grid->findChild<QPushButton*>(u"CommRead"_s)->click();
-        EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+        // A line that does not fit is named at once, by its line in the file.
+        for (const auto& m : host->messages)
+            EXPECT_TRUE(m.text.contains(u"第 3 行“"_s + c.line + u"”"_s)) << qPrintable(m.text);
         return GridRow(c);
     }
 
