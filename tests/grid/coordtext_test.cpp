@@ -126,12 +126,15 @@ TEST(CoordText, HeaderlessLines)
     ExpectRow(2, "D002", "4430685.307", "20628095.503", "12", "");
     EXPECT_EQ(GridIdFlag, 0);
 
-    // The first column of the whole list decides: IDs, the numeric one too.
+    // Three fields leave the doubt: the first column of the whole list decides
+    // (IDs, at a tie), and a line with a number where the other lines hold
+    // IDs may be a point that lost its ID: it stands whole in its first
+    // coordinate and is named, never read as ID 1001 nor as Y 1001.
     ParseGridText(QStringLiteral("P1,20542697.738,4429727.124\n1001,20542697.738,4429727.124"), false, false,
                   QStringLiteral(","));
     ASSERT_EQ(GridRowCount, 2);
     ExpectRow(1, "P1", "4429727.124", "20542697.738", "", "");
-    ExpectRow(2, "1001", "4429727.124", "20542697.738", "", "");
+    ExpectRow(2, "D002", "", "1001,20542697.738,4429727.124", "", "");
     EXPECT_EQ(GridIdFlag, 1);
 }
 
@@ -311,7 +314,7 @@ TEST(CoordText, ALineThatDoesNotFitStandsWholeInItsFirstCoordinateAndIsNamed)
     EXPECT_EQ(GridTextMisfitMessage(reading),
               QStringLiteral("文本中有 4 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n"
                              "第 3 行“P2 564702.598 4391819.315 23.441”中没有分隔符“,”，各项分不开\r\n"
-                             "第 4 行“564702.598 , 4391819.315 , 23.441”的第一项“564702.598”是一个数，其他行这里是点号：像是少了点号\r\n"
+                             "第 4 行“564702.598 , 4391819.315 , 23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号\r\n"
                              "第 5 行“P4 , 564702.598 , 4391819.315 ,, 23.441”中有两个分隔符连在一起，各项分不开\r\n"
                              "第 6 行“P5”只有 1 项，一行至少要有点号和两个坐标\r\n\r\n"
                              "请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。"));

@@ -122,7 +122,7 @@ TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
         {"a line of a list without separators", "P1,4391819.316,564702.598\r\nP2、4391819.316、564702.598\r\n", At(1, 0),
          RunTogetherPasteMessage(2, "P2、4391819.316、564702.598")},
         {"a line that lost its ID", "P1,1,2,3\r\n564702.598,4391819.315,23.441\r\nP3,1,2,3", At(1, 0),
-         "粘贴的数据第 2 行“564702.598,4391819.315,23.441”的第一项“564702.598”是一个数，其他行这里是点号：像是少了点号。\r\n\r\n"
+         "粘贴的数据第 2 行“564702.598,4391819.315,23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号。\r\n\r\n"
          "本次没有粘贴任何数据：请修改这一行后再粘贴。"},
         {"numbers running together into the ID column", "P1 4391819.316 564702.598", At(2, 0),
          RunTogetherPasteMessage(1, "P1 4391819.316 564702.598")},
