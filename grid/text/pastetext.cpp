@@ -124,12 +124,10 @@ HeaderOrder OrderOfHeader(const QStringList& fields)
 // Lines whose fields go in order from the target's column: a spreadsheet's
 // copy (`tabs`) or a list pasted beside the ID column. A first line that is a
 // grid's header is no point; its X/Y order is put into the grid's.
-PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& t, bool tabs)
+PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target, bool tabs)
 {
+    PasteTarget t = target;
     PastePlan plan;
-    plan.firstCol = t.col;
-    const int last = t.single ? kLastColumn : std::max(t.lastCol, t.col);
-    plan.columns = last - t.col + 1;
     const PointLineRules rules = ListRules(t.xFirst);
     auto cut = [&](QStringView line) { return CutPointLine(line, rules, tabs); };
 
@@ -138,9 +136,14 @@ PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& t, bool ta
         const QStringList first = cut(lines.front().text);
         const bool header = tabs ? IsGridHeaderLine(first) : lines.front().text.trimmed().startsWith(u'*');
         if (header) {
+            const HeaderOrder h = OrderOfHeader(first);
+            // The text view's copy of a list without its ID column (its header
+            // line begins with "*"), pasted into one cell of the ID column,
+            // fills the rows from their first coordinate.
+            if (t.single && t.col == 0 && std::min(h.x, h.y) == 0 && lines.front().text.trimmed().startsWith(u'*'))
+                t.col = 1;
             // Its X and Y swapped into place when they land on the grid's
             // coordinate columns in the other order.
-            const HeaderOrder h = OrderOfHeader(first);
             const bool onCoordinates = std::min(h.x, h.y) >= 0 && std::min(t.col + h.x, t.col + h.y) == 1
                                        && std::max(t.col + h.x, t.col + h.y) == 2;
             if (onCoordinates && (h.x < h.y) != t.xFirst)
@@ -148,6 +151,9 @@ PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& t, bool ta
             lines.erase(lines.begin());
         }
     }
+    plan.firstCol = t.col;
+    const int last = t.single ? kLastColumn : std::max(t.lastCol, t.col);
+    plan.columns = last - t.col + 1;
     DropEmptyEnd(lines);
     plan.given = int(lines.size());
     const size_t n = std::min(lines.size(), size_t(GridMaxRows));
@@ -157,6 +163,14 @@ PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& t, bool ta
         QStringList fields = cut(lines[i].text);
         if (RunsTogether(fields, plan.columns)) {
             plan.refusal = RunTogetherPasteMessage(lines[i].number, lines[i].text.trimmed().toString());
+            return plan;
+        }
+        // A spreadsheet's copy ends each cell with a TAB: a line without one
+        // among them (a list cut by commas, a line typed apart) would stand
+        // whole in one cell.
+        if (tabs && plan.columns > 1 && HoldsData(lines[i].text) && !lines[i].text.contains(u'\t')) {
+            plan.refusal = MisfitPasteMessage(lines[i].number, lines[i].text.trimmed().toString(),
+                                              QStringLiteral("中没有 TAB，而其他行的各项用 TAB 分开"));
             return plan;
         }
         if (swap.x >= 0 && std::max(swap.x, swap.y) < fields.size())
@@ -253,9 +267,19 @@ PastePlan PlanValues(std::vector<TextLine> lines, const PasteTarget& t)
 
 PastePlan PlanPaste(const QString& text, const PasteTarget& target)
 {
-    if (text.contains(u'\t'))
-        return PlanInOrder(Lines(text), target, true);
+    // A spreadsheet's copy: every line that holds data holds a TAB. Where
+    // only some do, the commas decide: a list of commas names its TAB lines,
+    // a copy of TABs its lines without one.
+    bool anyTab = false, allTabs = true;
+    for (const TextLine& l : Lines(text)) {
+        if (l.text.contains(u'\t'))
+            anyTab = true;
+        else if (HoldsData(l.text))
+            allTabs = false;
+    }
     const qsizetype commas = text.count(u',') + text.count(u'，');
+    if (anyTab && (allTabs || commas <= 1))
+        return PlanInOrder(Lines(text), target, true);
     if (commas <= 1)
         return PlanValues(Lines(text), target);
     if (target.col == 0 && (target.single || target.lastCol >= kLastColumn))
@@ -317,6 +341,12 @@ QString GridTextAsTable(const QString& selection, const QString& whole)
             if (!p->rest.isEmpty())
                 cells.append(p->rest);
             out.append(cells.join(u'\t'));
+        } else if (p) {
+            // A line that does not fit stands whole in its first coordinate
+            // cell, as the grid takes it from the text view (a TAB in it, which
+            // no cell can hold, as a blank).
+            const QString whole = l.text.trimmed().toString().replace(u'\t', u' ');
+            out.append(block.ids ? QStringLiteral("\t") + whole : whole);
         } else {
             out.append(l.text.toString());
         }

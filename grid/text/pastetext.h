@@ -70,8 +70,9 @@ QString FieldsLeftOutPasteMessage(int lines, int columns, int first);
 // The text view's text (or its selection) as a spreadsheet takes it: each
 // line cut by the one routine with the map of the text view's whole text
 // (`whole`: its header line decides) and its cells joined by TABs; the header
-// line's fields likewise; a line that does not fit, and any other line, as it
-// stands. Lines end with CR LF.
+// line's fields likewise; a line that does not fit whole in its first
+// coordinate cell, as the view switch puts it there (a TAB in it as a blank).
+// Lines end with CR LF.
 QString GridTextAsTable(const QString& selection, const QString& whole);
 
 } // namespace qy

@@ -138,7 +138,8 @@ TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
 }
 
 // The text view's copy cuts its lines with the one routine and joins their
-// cells with TABs: a decimal comma stays in its height.
+// cells with TABs: a decimal comma stays in its height, and a line that does
+// not fit stands whole in its first coordinate cell, as the view switch puts it.
 TEST(PastedText, TheTextViewIsCopiedCellByCell)
 {
     const QString text = QStringLiteral("*ID ,           Y ,           X ,      H , LX=0\r\n"
@@ -148,7 +149,7 @@ TEST(PastedText, TheTextViewIsCopiedCellByCell)
     EXPECT_EQ(GridTextAsTable(text, text), QStringLiteral("*ID\tY\tX\tH\tLX=0\r\n"
                                                           "P1\t564702.598\t4391819.316\t23,441\r\n"
                                                           "P2\t564703.598\t4391820.316\t\t2m\r\n"
-                                                          "P3 564704.598 4391821.316"));
+                                                          "\tP3 564704.598 4391821.316"));
     // A selection without the header line is cut by the header's map.
     EXPECT_EQ(GridTextAsTable(QStringLiteral("100001 , 564702.598 , 4391819.316"), text),
               QStringLiteral("100001\t564702.598\t4391819.316"));

@@ -37,6 +37,16 @@ namespace {
 
 enum class Expect { Converts, Named };
 
+// The roads a line comes by.
+enum Road : unsigned {
+    FreeTextRoad = 1,  // the text-box windows' free text
+    TextViewRoad = 2,  // the grid's text view, switched back to the grid
+    FileRoad = 4,      // a grid file loaded
+    PasteRoad = 8,     // a paste into the grid
+    CopyRoad = 16,     // the text view's copy pasted into the grid
+    DistanceRoad = 32, // the distance window's list
+};
+
 struct LineCase {
     const char* name;
     QString line; // X before Y
@@ -44,12 +54,21 @@ struct LineCase {
     bool angles;  // latitude and longitude (the distance window takes grid coordinates only)
     Expect expect;
     double x = 0, y = 0, h = 0; // when it converts; angles in decimal degrees
+    QString id = {};            // the ID it converts with, when checked
+    // Roads on which the line gets the other verdict, by the list that road
+    // takes: a remark is no part of the free text's or the distance window's
+    // lines, ";" separates in the distance window's list.
+    unsigned otherRoads = 0;
+    // Roads on which the line is no line of a list: the free text passes over
+    // a line without a separator and without numbers as a note.
+    unsigned skipRoads = 0;
 };
 
 // What one reader made of the line.
 struct Outcome {
     bool converted = false;
     double x = 0, y = 0, h = 0;
+    QString id;
     QString named; // the words that name the line, when it is left out
     bool passedOver() const { return !converted && named.isEmpty(); }
 };
@@ -87,6 +106,37 @@ const LineCase kCases[] = {
     {"fields separated by blanks", u"P1 4391819.316 564702.598 23.441"_s, true, false, Expect::Named},
     {"fields separated by 、", u"P1、4391819.316、564702.598、23.441"_s, true, false, Expect::Named},
     {"angles separated by blanks", u"P1 39°39′20.0000″ 117°45′14.1234″ 23.441"_s, true, true, Expect::Named},
+    // The columns are decided once for the whole list, never by the look of a field.
+    {"a numeric ID", u"100001 , 4391819.316 , 564702.598 , 23.441"_s, true, false, Expect::Converts, 4391819.316,
+     564702.598, 23.441, u"100001"_s},
+    {"a numeric remark", u"P1 , 4391819.316 , 564702.598 , 23.441 , 12"_s, true, false, Expect::Converts,
+     4391819.316, 564702.598, 23.441, u"P1"_s, FreeTextRoad | DistanceRoad},
+    {"a remark 2m and no height", u"P1 , 4391819.316 , 564702.598 ,       , 2m"_s, true, false, Expect::Converts,
+     4391819.316, 564702.598, 0, u"P1"_s, FreeTextRoad | DistanceRoad},
+    {"a line that lost its ID", u"4391819.316 , 564702.598 , 23.441"_s, true, false, Expect::Named},
+    {"a letter S for the first digit, no IDs", u"S391819.316 , 564702.598 , 23.441"_s, false, false, Expect::Named},
+    {"a letter G for the first digit among IDs", u"G391819.316 , 564702.598 , 23.441"_s, true, false, Expect::Named},
+    {"a letter S for the 5 of H", u"P1 , 4391819.316 , 564702.598 , S.538"_s, true, false, Expect::Named},
+    {"a lower-case o for the 0 of H", u"P1 , 4391819.316 , 564702.598 , o.538"_s, true, false, Expect::Named},
+    {"a letter l before the minus of H", u"P1 , 4391819.316 , 564702.598 , l-23.441"_s, true, false, Expect::Named},
+    {"a letter O before the minus of H", u"P1 , 4391819.316 , 564702.598 , O-23.441"_s, true, false, Expect::Named},
+    {"a letter I before the minus of H", u"P1 , 4391819.316 , 564702.598 , I-23.441"_s, true, false, Expect::Named},
+    {"a cross for the plus of H", u"P1 , 4391819.316 , 564702.598 , ╋23.441"_s, true, false, Expect::Named},
+    {"words between the numbers", u"X 4391819.316 Y 564702.598"_s, false, false, Expect::Named},
+    {"words between the angles", u"纬度 39°39′20.0000″ 经度 117°45′14.1234″"_s, false, true, Expect::Named},
+    {"semicolons for commas", u"P1;4391819.316;564702.598;23.441"_s, true, false, Expect::Named, 4391819.316,
+     564702.598, 23.441, u"P1"_s, DistanceRoad},
+    {"an ID alone", u"P5"_s, true, false, Expect::Named, 0, 0, 0, {}, 0, FreeTextRoad},
+    {"a TAB line among comma lines", u"P1\t4391819.316\t564702.598\t23.441"_s, true, false, Expect::Named},
+    {"a blank for the comma after the ID", u"P1 4391819.316 , 564702.598 , 23.441"_s, true, false, Expect::Named},
+    {"a blank for the comma after the ID, angles", u"D1 39°39′20.0000″ , 117°45′14.1234″ , 23.441"_s, true, true,
+     Expect::Named},
+    {"a TAB before H in a comma line", u"P1 , 4391819.316 , 564702.598 ,\t23.441"_s, true, false, Expect::Converts,
+     4391819.316, 564702.598, 23.441},
+    {"a comma inside the longitude", u"D1 , 39°39′20.0000″ , 117,°45′14.1234″ , 23.441"_s, true, true,
+     Expect::Named},
+    {"decimals beyond the third", u"P1 , 4391819.3165 , 564702.598 , 23.44159"_s, true, false, Expect::Converts,
+     4391819.3165, 564702.598, 23.44159},
 };
 
 // The lines around the one under test, which read in every reader.
@@ -130,6 +180,7 @@ protected:
             o.x = p.x[size_t(i)];
             o.y = p.y[size_t(i)];
             o.h = p.h[size_t(i)];
+            o.id = p.ids[size_t(i)].trimmed();
         }
         return o;
     }
@@ -152,6 +203,7 @@ protected:
                 o.x = GridNumX[size_t(i)];
                 o.y = GridNumY[size_t(i)];
                 o.h = GridNumH[size_t(i)];
+                o.id = GridNumIds[size_t(i)];
                 continue;
             }
             // Named in the row's note, the cell kept as typed.
@@ -159,7 +211,9 @@ protected:
             const QString typed = cell == GridCell::H ? grid->cellText(row, 3)
                                 : cell == GridCell::Y ? grid->cellText(row, 2)
                                                       : grid->cellText(row, 1);
-            EXPECT_TRUE(NormaliseGridChars(c.line).contains(NormaliseGridChars(typed))) << "kept as typed: " << qPrintable(typed);
+            // (The text view's copy writes a TAB inside a cell as a blank.)
+            auto plain = [](QString t) { return NormaliseGridChars(t.replace(u'\t', u' ')); };
+            EXPECT_TRUE(plain(c.line).contains(plain(typed))) << "kept as typed: " << qPrintable(typed);
             o.named = CellFaultNote(cell, CellOf(p.cells, cell), grid->ZovZbXing());
         }
         return o;
@@ -218,6 +272,30 @@ protected:
         return GridRow(c);
     }
 
+    // The text view's copy pasted back into the grid: the program's own copy
+    // of a line reads as the text view read it.
+    Outcome CopyBack(const LineCase& c)
+    {
+        PrepareGrid(c);
+        QPushButton* view = grid->findChild<QPushButton*>(u"CommGrid"_s);
+        view->click();
+        grid->setTextViewText(Header(c) + Text(c));
+        QGuiApplication::clipboard()->clear();
+        grid->findChild<QPushButton*>(u"CommCopy"_s)->click();
+        view->click();
+        grid->ZovGridClear();
+        grid->setCurrentCell(1, 0);
+        host->messages.clear();
+        grid->findChild<QPushButton*>(u"CommPaste"_s)->click();
+        if (!host->messages.isEmpty()) {
+            Outcome o;
+            if (host->lastMessage().contains(c.line.trimmed()))
+                o.named = host->lastMessage();
+            return o;
+        }
+        return GridRow(c);
+    }
+
     // The distance window's list (ID, X, Y, H), as its calculation reads it.
     Outcome DistanceList(const LineCase& c)
     {
@@ -233,6 +311,7 @@ protected:
         if (table.text.trimmed().isEmpty())
             return o;
         o.converted = true;
+        o.id = ColumnEntryText(ColumnValues[0][2]);
         o.x = ColumnValues[1][2].toDouble();
         o.y = ColumnValues[2][2].toDouble();
         o.h = ColumnValues[3][2].toDouble();
@@ -246,11 +325,15 @@ protected:
     QTemporaryDir dir;
 };
 
-void ExpectVerdict(const LineCase& c, const char* reader, const Outcome& o)
+void ExpectVerdict(const LineCase& c, Road road, const char* reader, const Outcome& o)
 {
     SCOPED_TRACE(reader);
+    if (c.skipRoads & road)
+        return;
     EXPECT_FALSE(o.passedOver()) << "the line was passed over without a word";
-    if (c.expect == Expect::Named) {
+    const Expect expect = (c.otherRoads & road) ? (c.expect == Expect::Named ? Expect::Converts : Expect::Named)
+                                                : c.expect;
+    if (expect == Expect::Named) {
         EXPECT_FALSE(o.converted) << "converted as " << o.x << ", " << o.y << ", " << o.h;
         EXPECT_FALSE(o.named.isEmpty());
         return;
@@ -260,6 +343,9 @@ void ExpectVerdict(const LineCase& c, const char* reader, const Outcome& o)
     EXPECT_NEAR(o.x, c.x, tolerance);
     EXPECT_NEAR(o.y, c.y, tolerance);
     EXPECT_NEAR(o.h, c.h, 1e-9);
+    if (!c.id.isEmpty()) {
+        EXPECT_EQ(o.id, c.id);
+    }
 }
 
 } // namespace
@@ -268,12 +354,13 @@ TEST_F(LineReaders, EveryLineReaderGivesTheSameVerdict)
 {
     for (const LineCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        ExpectVerdict(c, "free text", FreeText(c));
-        ExpectVerdict(c, "text view", TextView(c));
-        ExpectVerdict(c, "file", File(c));
-        ExpectVerdict(c, "paste", Paste(c));
+        ExpectVerdict(c, FreeTextRoad, "free text", FreeText(c));
+        ExpectVerdict(c, TextViewRoad, "text view", TextView(c));
+        ExpectVerdict(c, FileRoad, "file", File(c));
+        ExpectVerdict(c, PasteRoad, "paste", Paste(c));
+        ExpectVerdict(c, CopyRoad, "the text view's copy pasted", CopyBack(c));
         if (c.ids && !c.angles)
-            ExpectVerdict(c, "distance list", DistanceList(c));
+            ExpectVerdict(c, DistanceRoad, "distance list", DistanceList(c));
     }
 }
 
