@@ -19,15 +19,11 @@ using qy::test::ClickCell;
 using qy::test::Fill;
 using qy::test::GridWindowTest;
 using qy::test::Points;
+using qy::test::Press;
 using qy::test::Rows;
 using qy::test::TypeRow;
 
 namespace {
-
-void Press(FlexGrid* grid, const char* button)
-{
-    QTest::mouseClick(grid->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-}
 
 // Survey points named by numbers of six digits, in the window's columns (ID,
 // Y, X, H, remark); remarks that begin with a digit or a sign, a point

@@ -12,16 +12,8 @@
 using namespace qy;
 using qy::test::GridWindowTest;
 using qy::test::Points;
+using qy::test::Press;
 using qy::test::Rows;
-
-namespace {
-
-void Press(FlexGrid* grid, const char* button)
-{
-    QTest::mouseClick(grid->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-}
-
-} // namespace
 
 TEST_F(GridWindowTest, CopyAndPasteBetweenTheGridsAddsNoPoint)
 {

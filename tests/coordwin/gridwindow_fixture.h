@@ -115,6 +115,12 @@ inline void OpenAndLeaveEveryCell(FlexGrid* g, int row, int otherRow)
     }
 }
 
+// The user clicks one of a grid's buttons ("CommPaste", "CommBack" …).
+inline void Press(FlexGrid* g, const char* button)
+{
+    QTest::mouseClick(g->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
 // The user picks a form in a grid's form list.
 inline void ChooseForm(FlexGrid* g, int form)
 {
