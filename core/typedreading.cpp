@@ -637,7 +637,7 @@ namespace {
 // One piece of an angle: digits with at most one point, blanks around allowed.
 // Writes the piece's value, whether it has a fraction and its whole part as
 // written (held at 1000), on which "60 or more" is decided.
-AngleFault ReadPiece(QStringView piece, double& value, bool& fraction, int& whole)
+AngleFault ReadPiece(QStringView piece, double& value, bool& fraction, int& whole, int* decimalsWritten = nullptr)
 {
     const QStringView t = Trimmed(piece);
     if (t.isEmpty())
@@ -677,6 +677,8 @@ AngleFault ReadPiece(QStringView piece, double& value, bool& fraction, int& whol
         return AngleFault::PieceNotNumber;
     fraction = point;
     whole = wholePart;
+    if (decimalsWritten)
+        *decimalsWritten = decimals;
     const int power = -decimals;
     const bool inRange = useLong
         ? PlainToDouble(longText.data(), longText.data() + longText.size(), digits, power, false, value)
@@ -721,6 +723,7 @@ AngleFault SetPieces(AngleReading& a, const double (&value)[3], const bool (&fra
     a.degrees = value[0];
     a.minutes = count > 1 ? value[1] : 0.0;
     a.seconds = count > 2 ? value[2] : 0.0;
+    a.lastUnit = count - 1;
     return AngleFault::None;
 }
 
@@ -750,7 +753,7 @@ AngleFault ReadMarked(QStringView t, AngleReading& a)
             continue;
         if (mark != unit)
             return AngleFault::MarkOrder;
-        const AngleFault f = ReadPiece(t.mid(start, i - start), value[unit], fraction[unit], whole[unit]);
+        const AngleFault f = ReadPiece(t.mid(start, i - start), value[unit], fraction[unit], whole[unit], &a.decimals);
         if (f != AngleFault::None)
             return f;
         ++unit;
@@ -762,7 +765,7 @@ AngleFault ReadMarked(QStringView t, AngleReading& a)
         // The last mark may be left out: the piece is in the unit after the last mark.
         if (unit == 0 || unit > 2)
             return AngleFault::MarkOrder;
-        const AngleFault f = ReadPiece(rest, value[unit], fraction[unit], whole[unit]);
+        const AngleFault f = ReadPiece(rest, value[unit], fraction[unit], whole[unit], &a.decimals);
         if (f != AngleFault::None)
             return f;
         ++unit;
@@ -782,7 +785,7 @@ AngleFault ReadColon(QStringView t, AngleReading& a)
             continue;
         if (count == 3)
             return AngleFault::NotAngle;
-        const AngleFault f = ReadPiece(t.mid(start, i - start), value[count], fraction[count], whole[count]);
+        const AngleFault f = ReadPiece(t.mid(start, i - start), value[count], fraction[count], whole[count], &a.decimals);
         if (f != AngleFault::None)
             return f;
         ++count;
@@ -853,6 +856,7 @@ AngleFault ReadPacked(QStringView t, AngleReading& a)
     a.degrees = degrees;
     a.minutes = minutes;
     a.seconds = seconds;
+    a.decimals = dot < 0 ? 0 : int(t.size() - dot - 1);
     return AngleFault::None;
 }
 
@@ -893,6 +897,7 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
             a.fault = AngleFault::None;
             a.negative = r.value < 0;
             a.degrees = std::fabs(r.value);
+            a.decimals = r.shape.exponent ? 0 : r.shape.decimals;
         }
         return a;
     }
@@ -916,6 +921,7 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
     a.fault = f;
     if (f != AngleFault::None) {
         a.degrees = a.minutes = a.seconds = 0.0;
+        a.lastUnit = a.decimals = 0;
         return a;
     }
     a.negative = negative;

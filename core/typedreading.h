@@ -173,6 +173,12 @@ struct AngleReading {
     // The pieces as written, without the sign: for decimal degrees `degrees` holds
     // the whole value and the others 0; a piece left out is 0.
     double degrees = 0.0, minutes = 0.0, seconds = 0.0;
+    // The last piece written, which alone may carry a fraction: its unit (0
+    // degrees, 1 minutes, 2 seconds; a packed or decimal number is degrees)
+    // and the decimals written in it (of a packed number, every digit after
+    // its point; of a decimal number with an exponent, none).
+    int lastUnit = 0;
+    int decimals = 0;
 
     bool reads() const { return fault == AngleFault::None; }
     // Signed decimal degrees of the pieces; 0 when it does not read.

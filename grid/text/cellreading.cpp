@@ -33,17 +33,6 @@ void SplitDecimalDegrees(QStringView written, AngleParts& a)
     a.s = (f - a.m) * 60.0;
 }
 
-// A pattern with at least `decimals` decimals: the pattern itself when it
-// has as many, else its integer part and that many zeros.
-QString WithDecimals(const QString& pattern, int decimals)
-{
-    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
-    const int has = dot < 0 ? 0 : int(pattern.size() - dot - 1);
-    if (decimals <= has)
-        return pattern;
-    return (dot < 0 ? pattern : pattern.left(dot)) + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-}
-
 // The decimals a written angle holds: of its seconds in forms 1 to 3, of its
 // degrees in form 4; the patterns' own at least.
 struct AngleDigits {
@@ -54,11 +43,11 @@ struct AngleDigits {
     // degrees come back to their last decimal.
     int split() const { return degrees <= 9 ? 5 : degrees - 3; }
     // The patterns themselves for their own decimals (nearly every angle).
-    QString secondsPattern() const { return seconds == 5 ? GridSecondsFormat : WithDecimals(GridSecondsFormat, seconds); }
-    QString splitPattern() const { return degrees <= 9 ? GridSecondsFormat : WithDecimals(GridSecondsFormat, split()); }
+    QString secondsPattern() const { return seconds == 5 ? GridSecondsFormat : gridtext::PatternWithDecimals(GridSecondsFormat, seconds); }
+    QString splitPattern() const { return degrees <= 9 ? GridSecondsFormat : gridtext::PatternWithDecimals(GridSecondsFormat, split()); }
     QString degreesPattern() const
     {
-        return degrees == 9 ? GridAngleFormats[4] : WithDecimals(GridAngleFormats[4], degrees);
+        return degrees == 9 ? GridAngleFormats[4] : gridtext::PatternWithDecimals(GridAngleFormats[4], degrees);
     }
 };
 
@@ -190,12 +179,6 @@ bool HasAngleMark(QStringView text)
     return false;
 }
 
-bool IsDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= 0xFF10 && u <= 0xFF19);
-}
-
 // The decimals of a number's value as typed (its exponent counted), or
 // kBeyondDouble when it holds more significant digits than a double's 15.
 unsigned char NumberDecimals(const NumberReading& r)
@@ -220,70 +203,6 @@ unsigned char NumberDecimals(const NumberReading& r)
         return GridCellReading::kBeyondDouble;
     const int exponent = e < 0 ? 0 : QStringView(plain).mid(e + 1).toInt();
     return static_cast<unsigned char>(std::clamp(shape.decimals - exponent, 0, 254));
-}
-
-bool IsPoint(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u'.' || u == 0xFF0E || u == 0x3002 || u == 0xFE52 || u == 0x00B7;
-}
-
-// The piece a mark closes.
-bool PieceOfMark(QChar c, AnglePiece& piece)
-{
-    switch (c.unicode()) {
-    case 0x00B0: case 0x00BA: case 0x02DA: piece = AnglePiece::Degrees; return true;
-    case 0x2032: case u'\'': case 0x2019: case 0x2018: case 0xFF07: piece = AnglePiece::Minutes; return true;
-    case 0x2033: case u'"': case 0x201D: case 0x201C: case 0xFF02: piece = AnglePiece::Seconds; return true;
-    default: return false;
-    }
-}
-
-bool IsColon(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u':' || u == 0xFF1A || u == 0xFE30 || u == 0xFE55;
-}
-
-// The decimals of an angle's last piece, and which piece that is. Only the
-// last piece has a fraction: read from the end, past the piece's mark, its
-// digits and its point. The mark after the digits, or else the last mark
-// before the point, names the piece; in a colon text the colons before it.
-void AngleDecimals(QStringView text, AngleNotation notation, GridCellReading& c)
-{
-    c.piece = notation == AngleNotation::Packed ? AnglePiece::Packed : AnglePiece::Degrees;
-    qsizetype i = text.size();
-    AnglePiece after = AnglePiece::Degrees;
-    bool marked = false;
-    while (i > 0 && !IsDigit(text[i - 1]) && !IsPoint(text[i - 1])) {
-        marked = marked || PieceOfMark(text[i - 1], after);
-        --i;
-    }
-    const qsizetype end = i;
-    while (i > 0 && IsDigit(text[i - 1]))
-        --i;
-    if (i == 0 || !IsPoint(text[i - 1]))
-        return;
-    c.decimals = static_cast<unsigned char>(std::min<qsizetype>(end - i, 254));
-    const qsizetype point = i - 1;
-    if (notation == AngleNotation::Colon) {
-        int colons = 0;
-        for (qsizetype k = 0; k < point; ++k)
-            colons += IsColon(text[k]);
-        c.piece = colons == 0 ? AnglePiece::Degrees : colons == 1 ? AnglePiece::Minutes : AnglePiece::Seconds;
-    } else if (notation == AngleNotation::Marked) {
-        if (marked) {
-            c.piece = after;
-            return;
-        }
-        for (qsizetype k = point - 1; k >= 0; --k) {
-            AnglePiece before;
-            if (PieceOfMark(text[k], before)) {
-                c.piece = before == AnglePiece::Degrees ? AnglePiece::Minutes : AnglePiece::Seconds;
-                return;
-            }
-        }
-    }
 }
 
 GridCellReading NumberCell(const NumberReading& r)
@@ -311,7 +230,7 @@ QString WriteNumber(const GridCellReading& cell, const QString& pattern, double*
             *value = cell.value;
         return {};
     }
-    const QString text = FormatNumber(cell.value, WithDecimals(pattern, cell.decimals));
+    const QString text = FormatNumber(cell.value, gridtext::PatternWithDecimals(pattern, cell.decimals));
     if (value)
         *value = OwnNumber(text);
     return text;
@@ -360,7 +279,12 @@ GridCellReading ReadGridCoordinate(QStringView text, short form)
     c.minutes = a.minutes;
     c.seconds = a.seconds;
     c.value = a.value();
-    AngleDecimals(text, a.notation, c);
+    // The decimals of the last piece, which alone carries a fraction.
+    c.decimals = static_cast<unsigned char>(std::min(a.decimals, 254));
+    c.piece = a.notation == AngleNotation::Packed ? AnglePiece::Packed
+            : a.lastUnit == 2                     ? AnglePiece::Seconds
+            : a.lastUnit == 1                     ? AnglePiece::Minutes
+                                                  : AnglePiece::Degrees;
     return c;
 }
 

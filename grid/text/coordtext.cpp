@@ -131,18 +131,9 @@ GridTextReading ParseGridText(const QString& text, bool idColumn, bool xFirst, c
         for (const QString& field : block.header)
             f.append(NormaliseGridChars(field).toUpper());
         auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
-        const QString f1 = field(0), f2 = field(1), f3 = field(2);
-        if (f1.startsWith(QLatin1String("*X")) && f2.startsWith(QLatin1Char('Y'))) {
-            GridXTexts[0] = f1; GridYTexts[0] = f2;
-        }
-        if (f1.startsWith(QLatin1String("*Y")) && f2.startsWith(QLatin1Char('X'))) {
-            GridXTexts[0] = f2; GridYTexts[0] = f1;
-        }
-        if (f2.startsWith(QLatin1Char('X')) && f3.startsWith(QLatin1Char('Y'))) {
-            GridXTexts[0] = f2; GridYTexts[0] = f3;
-        }
-        if (f2.startsWith(QLatin1Char('Y')) && f3.startsWith(QLatin1Char('X'))) {
-            GridXTexts[0] = f3; GridYTexts[0] = f2;
+        if (block.headerX >= 0 && block.headerY >= 0) {
+            GridXTexts[0] = field(block.headerX);
+            GridYTexts[0] = field(block.headerY);
         }
         GridHTexts[0] = block.ids ? field(3) : field(2);
         GridRemarks[0] = block.ids ? field(4) : field(3);

@@ -7,6 +7,7 @@
 #include "core/angles.h"
 #include "core/rounding.h"
 #include "core/typedreading.h"
+#include "grid/text/gridtext.h"
 #include "platform/decimal.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -60,8 +61,7 @@ int OwnDecimals(double value)
 // value as it was read.
 QString AsRead(double value, const QString& pattern)
 {
-    const int extra = OwnDecimals(value) - int(pattern.size() - pattern.indexOf(u'.') - 1);
-    return Formatted(value, extra > 0 ? pattern + QString(extra, u'0') : pattern);
+    return Formatted(value, gridtext::PatternWithDecimals(pattern, OwnDecimals(value)));
 }
 
 // An angle as the listing of PackedAngles and DecimalAngles writes it: at

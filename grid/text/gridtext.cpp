@@ -40,6 +40,15 @@ QString DefaultPointId(int row)
     return QStringLiteral("D") + FormatNumber(double(row), u"000");
 }
 
+QString PatternWithDecimals(const QString& pattern, int decimals)
+{
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    const int has = dot < 0 ? 0 : int(pattern.size() - dot - 1);
+    if (decimals <= has)
+        return pattern;
+    return (dot < 0 ? pattern : pattern.left(dot)) + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+}
+
 void EnsureTextArrays(int rows)
 {
     const size_t n = size_t(std::max(rows, 0)) + 1;

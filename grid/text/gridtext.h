@@ -113,6 +113,9 @@ bool IsPresent(const QString& text);
 QString DefaultPointId(int row);
 // Makes every text array hold at least elements 0..rows.
 void EnsureTextArrays(int rows);
+// A number pattern with at least `decimals` decimals: the pattern itself when
+// it has as many, else its integer part and that many zeros.
+QString PatternWithDecimals(const QString& pattern, int decimals);
 } // namespace gridtext
 
 } // namespace qy

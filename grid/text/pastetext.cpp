@@ -15,26 +15,7 @@ constexpr int kLastColumn = 4;
 
 // A line of the pasted text and its number (1-based; CR LF, CR and LF each
 // end one line, as ReadPointLines counts them).
-struct TextLine {
-    int number = 0;
-    QStringView text;
-};
-
-std::vector<TextLine> Lines(QStringView text)
-{
-    std::vector<TextLine> lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    int number = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        lines.push_back({++number, text.mid(start, end - start)});
-        start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-    }
-    return lines;
-}
+using TextLine = PointTextLine;
 
 // Anything but blanks, TABs and commas.
 bool HoldsData(QStringView line)
@@ -270,8 +251,9 @@ PastePlan PlanPaste(const QString& text, const PasteTarget& target)
     // A spreadsheet's copy: every line that holds data holds a TAB. Where
     // only some do, the commas decide: a list of commas names its TAB lines,
     // a copy of TABs its lines without one.
+    std::vector<TextLine> lines = SplitPointText(text);
     bool anyTab = false, allTabs = true;
-    for (const TextLine& l : Lines(text)) {
+    for (const TextLine& l : lines) {
         if (l.text.contains(u'\t'))
             anyTab = true;
         else if (HoldsData(l.text))
@@ -279,12 +261,12 @@ PastePlan PlanPaste(const QString& text, const PasteTarget& target)
     }
     const qsizetype commas = text.count(u',') + text.count(u'，');
     if (anyTab && (allTabs || commas <= 1))
-        return PlanInOrder(Lines(text), target, true);
+        return PlanInOrder(std::move(lines), target, true);
     if (commas <= 1)
-        return PlanValues(Lines(text), target);
+        return PlanValues(std::move(lines), target);
     if (target.col == 0 && (target.single || target.lastCol >= kLastColumn))
         return PlanByMap(text, target);
-    return PlanInOrder(Lines(text), target, false);
+    return PlanInOrder(std::move(lines), target, false);
 }
 
 QString RunTogetherPasteMessage(int line, const QString& text)
@@ -320,7 +302,7 @@ QString GridTextAsTable(const QString& selection, const QString& whole)
     rules.xFirst = map.xFirst;
     const PointBlock block = ReadPointLines(selection, rules);
 
-    const std::vector<TextLine> lines = Lines(selection);
+    const std::vector<TextLine> lines = SplitPointText(selection);
     std::vector<const PointLine*> byNumber(lines.size() + 1, nullptr);
     for (const PointLine& p : block.lines)
         if (p.line > 0 && size_t(p.line) < byNumber.size())

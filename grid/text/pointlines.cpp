@@ -271,6 +271,7 @@ bool HoldsData(const Cut& cut, QStringView line)
 struct HeaderColumns {
     int ids = -1;
     int xFirst = -1;
+    int x = -1, y = -1; // the fields naming X and Y
 };
 
 HeaderColumns ReadHeader(const QStringList& fields)
@@ -283,13 +284,13 @@ HeaderColumns ReadHeader(const QStringList& fields)
     if (f1.startsWith(QLatin1String("*ID")))
         h.ids = 1;
     if (f1.startsWith(QLatin1String("*X")) && f2.startsWith(u'Y'))
-        h = {0, 1};
+        h = {0, 1, 0, 1};
     if (f1.startsWith(QLatin1String("*Y")) && f2.startsWith(u'X'))
-        h = {0, 0};
+        h = {0, 0, 1, 0};
     if (f2.startsWith(u'X') && f3.startsWith(u'Y'))
-        h = {1, 1};
+        h = {1, 1, 1, 2};
     if (f2.startsWith(u'Y') && f3.startsWith(u'X'))
-        h = {1, 0};
+        h = {1, 0, 2, 1};
     return h;
 }
 
@@ -382,6 +383,22 @@ bool RunsNumbersTogether(QStringView line)
     return false;
 }
 
+std::vector<PointTextLine> SplitPointText(QStringView text)
+{
+    std::vector<PointTextLine> lines;
+    int number = 0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines.push_back({++number, text.mid(start, end - start)});
+        start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return lines;
+}
+
 QStringList CutPointLine(QStringView line, const PointLineRules& rules, bool tabs)
 {
     return CutLine(line, rules, tabs).fields;
@@ -395,27 +412,11 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     if (more)
         *more = 0;
 
-    // The lines, numbered as given.
-    struct Line {
-        int number;
-        QStringView text;
-    };
-    std::vector<Line> lines;
-    {
-        int number = 0;
-        qsizetype start = 0;
-        const qsizetype n = text.size();
-        while (start < n) {
-            qsizetype end = start;
-            while (end < n && text[end] != u'\r' && text[end] != u'\n')
-                ++end;
-            ++number;
-            const QStringView line = text.mid(start, end - start);
-            if (!Trimmed(line).isEmpty())
-                lines.push_back({number, line});
-            start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-        }
-    }
+    using Line = PointTextLine;
+    // The lines that hold anything, numbered as given.
+    std::vector<Line> lines = SplitPointText(text);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const Line& l) { return Trimmed(l.text).isEmpty(); }),
+                lines.end());
     block.blank = lines.empty();
 
     // The header, the title, the end of the block; the lines that hold data.
@@ -431,64 +432,71 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
             block.headerLine = l.number;
             block.header = CutLine(l.text, rules, false).fields;
             header = ReadHeader(block.header);
+            block.headerX = header.x;
+            block.headerY = header.y;
             continue;
         }
         data.push_back(l);
     }
 
-    // A spreadsheet's copy: every data line holds a TAB. In the free text a
-    // title or a note without a TAB does not count against it; a line that
-    // holds data cut at the separator does.
+    // Every line cut at the separator, as most blocks are. A spreadsheet's
+    // copy: every data line holds a TAB; its lines are cut again at TABs. In
+    // the free text a title or a note without a TAB does not count against
+    // it; a line that holds data cut at the separator does.
+    std::vector<Cut> cuts;
+    cuts.reserve(data.size());
     bool anyTab = false, allTabs = true;
     for (const Line& l : data) {
+        cuts.push_back(CutLine(l.text, rules, false));
         if (l.text.contains(u'\t'))
             anyTab = true;
-        else if (!rules.notes || HoldsData(CutLine(l.text, rules, false), l.text))
+        else if (!rules.notes || HoldsData(cuts.back(), l.text))
             allTabs = false;
     }
     block.tabs = anyTab && allTabs;
+    if (block.tabs)
+        for (size_t i = 0; i < data.size(); ++i)
+            cuts[i] = CutLine(data[i].text, rules, true);
 
-    std::vector<Cut> cuts;
-    cuts.reserve(data.size());
-    std::vector<Line> kept;
+    // The lines of the list: in the free text, a note or a title is none,
+    // unless its numbers run together.
+    struct Kept {
+        Line line;
+        Cut cut;
+        bool unseparated = false; // no separator, numbers running together
+        bool numberFirst = false; // its first field stands where a coordinate stands
+    };
+    std::vector<Kept> kept;
     kept.reserve(data.size());
-    for (const Line& l : data) {
-        Cut cut = CutLine(l.text, rules, block.tabs);
-        if (rules.notes && !HoldsData(cut, l.text)) {
-            // A note, a title, or a line whose numbers run together.
-            const QStringView t = Trimmed(l.text);
-            const bool unseparated = cut.fields.size() == 1 && RunsNumbersTogether(t);
-            if (!unseparated) {
-                if (t.startsWith(u'*') && block.title.isEmpty())
-                    block.title = t.toString();
-                continue;
-            }
+    for (size_t i = 0; i < data.size(); ++i) {
+        const Line& l = data[i];
+        const QStringView t = Trimmed(l.text);
+        const bool unseparated = cuts[i].fields.size() == 1 && RunsNumbersTogether(t);
+        if (rules.notes && !HoldsData(cuts[i], l.text) && !unseparated) {
+            if (t.startsWith(u'*') && block.title.isEmpty())
+                block.title = t.toString();
+            continue;
         }
-        cuts.push_back(std::move(cut));
-        kept.push_back(l);
+        const bool numberFirst = FirstIsNumber(cuts[i].fields.at(0));
+        kept.push_back({l, std::move(cuts[i]), unseparated, numberFirst});
     }
     if (kept.size() > size_t(std::max(maxLines, 0))) {
         if (more)
             *more = int(kept.size()) - maxLines;
         kept.resize(size_t(maxLines));
-        cuts.resize(size_t(maxLines));
     }
 
     // The map: the header, the window's setting, the field count, or the
     // first fields of the block together.
     bool byFirstColumn = false;
     int numberFirst = 0, counted = 0, widest = 0;
-    for (size_t i = 0; i < cuts.size(); ++i) {
-        const QStringList& f = cuts[i].fields;
-        if (f.size() == 1 && RunsNumbersTogether(Trimmed(kept[i].text)))
-            continue;
+    for (const Kept& k : kept) {
         // A line of separators only (",,," below a list) says nothing of the map.
-        if (Meaningful(f) == 0)
+        if (k.unseparated || Meaningful(k.cut.fields) == 0)
             continue;
         ++counted;
-        if (FirstIsNumber(f.at(0)))
-            ++numberFirst;
-        widest = std::max(widest, CoreFields(f, rules.rest));
+        numberFirst += k.numberFirst;
+        widest = std::max(widest, CoreFields(k.cut.fields, rules.rest));
     }
     if (header.ids >= 0) {
         block.ids = header.ids == 1;
@@ -511,7 +519,7 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
         block.xFirst = header.xFirst == 1;
     // The other lines hold IDs: most of them begin with no number (a line that
     // begins with one is not counted among them).
-    auto othersHoldIds = [&]() { return (numberFirst - 1) * 2 < counted - 1; };
+    const bool othersHoldIds = (numberFirst - 1) * 2 < counted - 1;
     // The fields of a line up to its height: a remark or a note after it
     // makes no line longer than another.
     const int toHeight = block.ids ? 4 : 3;
@@ -524,35 +532,35 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     // more of two counts as common): a coordinate in the ID's place of a line
     // with more or fewer fields is a point that lost its ID.
     std::vector<int> often(size_t(toHeight) + 1, 0);
-    for (const Cut& c : cuts)
-        if (Meaningful(c.fields) > 0 && c.fields.size() > 1 && !FirstIsNumber(c.fields.at(0)))
-            ++often[size_t(std::min(upToHeight(c.fields), toHeight))];
+    for (const Kept& k : kept)
+        if (Meaningful(k.cut.fields) > 0 && k.cut.fields.size() > 1 && !k.numberFirst)
+            ++often[size_t(std::min(upToHeight(k.cut.fields), toHeight))];
     int usualFields = 0;
     for (int k = 0; k <= toHeight; ++k)
         if (often[size_t(k)] > 0 && often[size_t(k)] >= often[size_t(usualFields)])
             usualFields = k;
 
-    block.lines.reserve(cuts.size());
-    for (size_t i = 0; i < cuts.size(); ++i) {
-        const Cut& cut = cuts[i];
+    block.lines.reserve(kept.size());
+    for (const Kept& k : kept) {
+        const Cut& cut = k.cut;
         PointLine p;
-        p.line = kept[i].number;
-        p.typed = Trimmed(kept[i].text).toString();
+        p.line = k.line.number;
+        p.typed = Trimmed(k.line.text).toString();
         p.fields = cut.fields;
         const int needs = block.ids ? 3 : 2;
-        if (cut.fields.size() == 1 && RunsNumbersTogether(p.typed))
+        if (k.unseparated)
             p.misfit = PointMisfit::NoSeparator;
         else if (int(cut.fields.size()) < needs)
             p.misfit = PointMisfit::TooFew;
         else if (block.ids && IdRunsOn(cut.fields.at(0)))
             p.misfit = PointMisfit::IdRunsOn;
-        else if (block.ids && FirstIsNumber(cut.fields.at(0)) && othersHoldIds()
+        else if (block.ids && k.numberFirst && othersHoldIds
                  && (byFirstColumn || std::min(upToHeight(cut.fields), toHeight) != usualFields))
             p.misfit = PointMisfit::LostId;
         else if (cut.doubled >= 0 && (rules.rest != PointRest::Remark || cut.doubled < toHeight))
             p.misfit = PointMisfit::Doubled;
         if (p.fits())
-            GiveRoles(p, cut, kept[i].text, block, rules);
+            GiveRoles(p, cut, k.line.text, block, rules);
         block.lines.push_back(std::move(p));
     }
     return block;

@@ -143,6 +143,7 @@ struct PointBlock {
     // gridHeader is off.
     QStringList header;
     int headerLine = 0;
+    int headerX = -1, headerY = -1; // the header fields that name X and Y, when it names them
     QString title;
     std::vector<PointLine> lines; // the data lines, misfits among them, in order
     // The line number (1-based) at which a second header ended the block (the
@@ -165,6 +166,14 @@ QString PointMisfitWords(const PointLine& line, const PointBlock& block, const Q
 // brackets after the line's number when the line has one by role
 // ("第 2 行（A）“A,4391780.085,500000,23,441”分成了 5 项…").
 QString PointMisfitSentence(const PointLine& line, const PointBlock& block, const QString& takes);
+
+// A text's lines as given (CR LF, CR and LF each end one), numbered from 1,
+// empty ones too.
+struct PointTextLine {
+    int number = 0;
+    QStringView text;
+};
+std::vector<PointTextLine> SplitPointText(QStringView text);
 
 // The fields of one line, cut as the block's rules cut it (`tabs`: the block
 // is cut at TABs), trimmed, nothing inside them changed.
