@@ -93,13 +93,35 @@ TEST_F(DistanceWindowTest, TableFromTheOriginChosenByItsId)
     EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("0"));
 }
 
-TEST_F(DistanceWindowTest, ForeignCharactersAreRemovedOneMessageEach)
+// IDs lost their Chinese characters, blanks and look-alike letters ("测站1"
+// became "1", "K1+200 左" and "K1+200 右" one ID) with a message per character
+// removed that named nothing. An ID is kept as typed; full-width separators
+// still separate and full-width numbers still read.
+TEST_F(DistanceWindowTest, IdsAreKeptAsTyped)
 {
-    w->Text1->setPlainText(QStringLiteral("甲A，100．5，－20，3\n北B；0；100；0"));
+    w->Text1->clear();
+    // Key by key, as an input method sends the characters outside ASCII.
+    for (const QChar c : QStringLiteral("测站1，100．5，－20，3\n甲27；0；100；0\nK1+200 左,50,50,0\nK1+200 右,50,-50,0")) {
+        if (c == u'\n')
+            QTest::keyClick(w->Text1, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(w->Text1, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w->Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     calculate();
-    EXPECT_EQ(host->messages.size(), 2);
-    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("A ,100.5 ,-20 ,3 ,\nB ,0     ,100 ,0 ,\n"));
-    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1).remove(u' '), QStringLiteral("B,100,90,100,0"));
+    EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("    测站1 ,100.5 ,-20 ,3 ,\n"
+                                                      "     甲27 ,0     ,100 ,0 ,\n"
+                                                      "K1+200 左 ,50    ,50  ,0 ,\n"
+                                                      "K1+200 右 ,50    ,-50 ,0 ,\n"));
+    openOriginList();
+    EXPECT_EQ(entries(), (QStringList{"0", "测站1", "甲27", "K1+200 左", "K1+200 右"}));
+    SetListIndex(w->Combo2, 4);
+    calculate();
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 2, 2).remove(u' '), QStringLiteral("K1+200左,100,90,100,0"));
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 3, 3).remove(u' '), QStringLiteral("K1+200右,0,0,0,0"));
+    EXPECT_TRUE(host->messages.isEmpty());
 }
 
 // Letters in a number field were computed as 0 ("A,100,abc,5" gave a table).
