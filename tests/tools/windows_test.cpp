@@ -518,13 +518,19 @@ TEST_F(ToolWindows, AngleConverterTakesNumbersBeingTypedAndZero)
     EXPECT_EQ(w.Text2->text(), QStringLiteral("10.05005"));
     EXPECT_EQ(w.LabelNote->text(), QString());
 
-    // Zero degrees, minutes and seconds is an angle like any other.
-    TypeInto(w.TextDu, QStringLiteral("0"));
-    TypeInto(w.TextFen, QStringLiteral("0"));
-    TypeInto(w.TextMiao, QStringLiteral("0"));
-    for (QLineEdit* b : {w.Text2, w.Text4, w.Text5})
-        EXPECT_EQ(b->text(), QStringLiteral("0"));
-    EXPECT_EQ(w.Text3->text(), QStringLiteral("0°00′00.00000″"));
+    // Zero degrees, minutes and seconds is an angle like any other, the
+    // degrees typed last or the seconds.
+    for (QLineEdit* last : {w.TextDu, w.TextMiao}) {
+        for (QLineEdit* box : {w.TextDu, w.TextFen, w.TextMiao}) {
+            if (box != last)
+                TypeInto(box, QStringLiteral("0"));
+        }
+        TypeInto(last, QStringLiteral("0"));
+        for (QLineEdit* b : {w.Text2, w.Text4, w.Text5})
+            EXPECT_EQ(b->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("0°00′00.00000″"));
+        TypeInto(w.TextFen, QStringLiteral("1"));
+    }
     TypeInto(w.Text3, QStringLiteral("0°0′0″"));
     EXPECT_EQ(w.TextDu->text(), QStringLiteral("0"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
