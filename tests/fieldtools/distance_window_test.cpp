@@ -245,11 +245,19 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
 
 // A look at the window after a refused row, on a real display:
 //   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=DistanceWindowTest.DISABLED_Look
-// (QY_FIELD_LOOK=lines: a line that cannot be cut into its fields).
+// (QY_FIELD_LOOK=lines: a line that cannot be cut into its fields; ids: IDs
+// with ideographs and blanks, and no message).
 TEST_F(DistanceWindowTest, DISABLED_Look)
 {
+    const QString look = qEnvironmentVariable("QY_FIELD_LOOK");
+    if (look == QStringLiteral("ids")) {
+        w->Text1->setPlainText(QStringLiteral("测站1,100.5,-20,3\n甲27,0,100,0\nK1+200 左,50,50,0\nK1+200 右,50,-50,0"));
+        calculate();
+        w->exec();
+        return;
+    }
     // QY_FIELD_LOOK=lines: a line with a decimal comma, more fields than a row takes.
-    w->Text1->setPlainText(qEnvironmentVariable("QY_FIELD_LOOK") == QStringLiteral("lines")
+    w->Text1->setPlainText(look == QStringLiteral("lines")
                                ? QStringLiteral("B,4391780.085,500000,0\nA,4391780.085,500000,23,441\n")
                                : QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
     calculate();

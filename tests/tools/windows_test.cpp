@@ -854,6 +854,15 @@ TEST(ToolWindowLook, DISABLED_Show)
             a->TextFen->selectAll();
             QTest::keyClicks(a->TextFen, QStringLiteral("1O"));
         });
+    } else if (name == QStringLiteral("FormDC2-marks")) {
+        // An angle written with 度分秒 in the symbol box.
+        auto* a = new AngleConverterWindow;
+        w.reset(a);
+        QTimer::singleShot(300, a, [a] {
+            a->Text3->setFocus();
+            a->Text3->selectAll();
+            SetBoxText(a->Text3, QStringLiteral("117度45分14.1234秒"));
+        });
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
     } else if (name == QStringLiteral("Form202-comma")) {
@@ -872,9 +881,11 @@ TEST(ToolWindowLook, DISABLED_Show)
         w.reset(s);
         QTimer::singleShot(300, s, [s, variant] {
             if (variant == QStringLiteral("tab") || variant == QStringLiteral("thousands")
-                || variant == QStringLiteral("typed"))
+                || variant == QStringLiteral("typed") || variant == QStringLiteral("comma"))
                 SetListText(s->Combo1, QStringLiteral("0"));
-            if (variant == QStringLiteral("under"))
+            if (variant == QStringLiteral("comma"))
+                s->Text1->setPlainText(QStringLiteral("12.5 , 4\n13,5 , 4\n14 , 6\n"));
+            else if (variant == QStringLiteral("under"))
                 s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
             else if (variant == QStringLiteral("thousands"))
                 s->Text1->setPlainText(QStringLiteral("1,000\t2\n2,500\t3\n"));
