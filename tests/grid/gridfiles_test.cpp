@@ -36,17 +36,6 @@ protected:
         host->answers.push_back(MessageAnswer::Yes);
         click("CommSave");
     }
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-    }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
 
     test::ScopedFakeHost host;
     std::unique_ptr<GridTestWindow> window;
@@ -62,18 +51,10 @@ protected:
 TEST_F(GridFiles, ExtractReadsTheEncodingAFileIsIn)
 {
     const QString text = QStringLiteral("测站1 , 4391819.316 , 564702.598 , 23.441\r\n测站2 , 4391820.316 , 564703.598\r\n");
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } files[] = {
-        {"UTF-8 without a mark", text.toUtf8()},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
-        {"GBK", EncodeGbk(text)},
-    };
-    for (const auto& f : files) {
+    for (const test::EncodedText& f : test::InUsersEncodings(text)) {
         SCOPED_TRACE(f.name);
         const QString path = dir.filePath(QStringLiteral("点.txt"));
-        write(path, f.bytes);
+        ASSERT_TRUE(test::WriteBytes(path, f.bytes));
         host->openNames.push_back(path);
         click("CommRead");
         EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
@@ -83,7 +64,7 @@ TEST_F(GridFiles, ExtractReadsTheEncodingAFileIsIn)
     }
 
     const QString noText = dir.filePath(QStringLiteral("坏.txt"));
-    write(noText, "P1,1\xFF,2\r\n");
+    ASSERT_TRUE(test::WriteBytes(noText, "P1,1\xFF,2\r\n"));
     host->openNames.push_back(noText);
     click("CommRead");
     ASSERT_EQ(host->messages.size(), 1);
@@ -104,7 +85,7 @@ TEST_F(GridFiles, SavingOnAFullDiskLeavesTheOldFileAndSaysWhy)
         GTEST_SKIP() << "no small disk can be mounted here (" << disk.why().toStdString() << ")";
     const QString path = dir.filePath(QStringLiteral("点.txt"));
     const QByteArray old = EncodeGbk(QStringLiteral("*ID , X , Y\r\n旧1 , 4391819.316 , 564702.598\r\n"));
-    write(path, old);
+    ASSERT_TRUE(test::WriteBytes(path, old));
     for (int r = 1; r <= 3; ++r) {
         grid->setCellText(r, 0, QStringLiteral("新%1").arg(r));
         grid->setCellText(r, 1, QStringLiteral("564702.598"));
@@ -116,7 +97,7 @@ TEST_F(GridFiles, SavingOnAFullDiskLeavesTheOldFileAndSaysWhy)
     EXPECT_EQ(host->lastMessage(), QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
                                        + QStringLiteral(" ] 没有存储：磁盘空间已满。\r\n原来的文件保持原样。"));
     EXPECT_EQ(host->messages.last().title, QStringLiteral("存储异常"));
-    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_EQ(test::BytesOf(path), old);
     EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("新3")) << "the grid stays as it was";
 }
 

@@ -23,19 +23,6 @@ QByteArray Utf16(const QString& text, bool littleEndian)
     return bytes;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 } // namespace
 
 // A UTF-8 file without a byte-order mark (today's editors save so) was read
@@ -83,12 +70,12 @@ TEST(TextFiles, AFileIsReadWholeOrNamed)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("点.txt"));
-    WriteBytes(path, QByteArray("a\r\n") + QStringLiteral("测站1").toUtf8());
+    ASSERT_TRUE(test::WriteBytes(path, QByteArray("a\r\n") + QStringLiteral("测站1").toUtf8()));
     TextFileReading r = ReadTextFileLines(path);
     EXPECT_EQ(r.status, TextFileStatus::Read);
     EXPECT_EQ(r.text, QStringLiteral("a\r\n测站1\r\n"));
 
-    WriteBytes(path, "a\xFF");
+    ASSERT_TRUE(test::WriteBytes(path, "a\xFF"));
     r = ReadTextFileLines(path);
     EXPECT_EQ(r.status, TextFileStatus::NotText);
     EXPECT_EQ(r.text, QString());
@@ -108,10 +95,10 @@ TEST(TextFiles, AWriteIsWholeOrNothingAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("点.txt"));
-    WriteBytes(path, "old");
+    ASSERT_TRUE(test::WriteBytes(path, "old"));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     ASSERT_TRUE(WriteFileWhole(path, "new"));
-    EXPECT_EQ(FileBytes(path), QByteArray("new"));
+    EXPECT_EQ(test::BytesOf(path), QByteArray("new"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "a replaced file keeps its permissions";
@@ -139,7 +126,7 @@ TEST(TextFiles, AWriteIsWholeOrNothingAndSaysWhy)
     const QString folder = dir.filePath(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString kept = folder + QStringLiteral("/a.txt");
-    WriteBytes(kept, "old");
+    ASSERT_TRUE(test::WriteBytes(kept, "old"));
     {
         test::ReadOnlyFolder readOnly(folder);
         if (readOnly.held()) {
@@ -150,7 +137,7 @@ TEST(TextFiles, AWriteIsWholeOrNothingAndSaysWhy)
                           + QStringLiteral(" ] 没有存储：文件或所在的文件夹是只读的（没有写入权限）。\r\n原来的文件保持原样。"));
         }
     }
-    EXPECT_EQ(FileBytes(kept), QByteArray("old"));
+    EXPECT_EQ(test::BytesOf(kept), QByteArray("old"));
 }
 
 // A full disk: the old file keeps every byte and the cause is named; on a
@@ -163,19 +150,19 @@ TEST(TextFiles, AFullOrReadOnlyDiskLeavesTheOldFile)
         GTEST_SKIP() << "no small disk can be mounted here (" << disk.why().toStdString() << ")";
     const QString path = dir.filePath(QStringLiteral("点.txt"));
     const QByteArray old(3000, 'o');
-    WriteBytes(path, old);
+    ASSERT_TRUE(test::WriteBytes(path, old));
     ASSERT_TRUE(disk.Fill());
 
     const FileWriteOutcome full = WriteFileWhole(path, QByteArray(9000, 'n'));
     EXPECT_EQ(full.fault, WriteFault::DiskFull);
     EXPECT_EQ(FileWriteFailureMessage(path, full), QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
                                                        + QStringLiteral(" ] 没有存储：磁盘空间已满。\r\n原来的文件保持原样。"));
-    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(test::BytesOf(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the file and the filler only";
 
     ASSERT_TRUE(disk.MakeReadOnly());
     const FileWriteOutcome readOnly = WriteFileWhole(path, "n");
     EXPECT_EQ(readOnly.fault, WriteFault::ReadOnlyDisk);
     EXPECT_EQ(readOnly.cause(), QStringLiteral("磁盘是只读的"));
-    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(test::BytesOf(path), old);
 }

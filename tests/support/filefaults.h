@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <cerrno>
+#include <vector>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -16,7 +17,36 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "platform/gbk.h"
+
 namespace qy::test {
+
+// Writes `bytes` as the whole file; false when it could not.
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The bytes of a file; "(none)" when it cannot be read.
+inline QByteArray BytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+// A text in the encodings users' files have: UTF-8 without a byte-order mark
+// (as today's editors save), UTF-8 with one, and GBK.
+struct EncodedText {
+    const char* name;
+    QByteArray bytes;
+};
+inline std::vector<EncodedText> InUsersEncodings(const QString& text)
+{
+    return {{"UTF-8 without a mark", text.toUtf8()},
+            {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
+            {"GBK", EncodeGbk(text)}};
+}
 
 enum class Damage {
     ZeroBytes,  // an empty file

@@ -14,13 +14,6 @@ namespace {
 
 using FormZbFiles = qy::test::WindowTest<FormZB>;
 
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 } // namespace
 
 // 提取文本 read a UTF-8 file without a byte-order mark as GBK ("测站1" became
@@ -28,19 +21,11 @@ void Write(const QString& path, const QByteArray& bytes)
 TEST_F(FormZbFiles, ExtractReadsTheEncodingAFileIsIn)
 {
     const QString text = QStringLiteral("测站1 , 564702.598 , 4391819.316 , 23.441\r\n测站2 , 564703.598 , 4391820.316\r\n");
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } files[] = {
-        {"UTF-8 without a mark", text.toUtf8()},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
-        {"GBK", EncodeGbk(text)},
-    };
     const QString path = folder.file(QStringLiteral("点.txt"));
-    for (const auto& f : files) {
+    for (const test::EncodedText& f : test::InUsersEncodings(text)) {
         SCOPED_TRACE(f.name);
         Paste(w->Text1, QString());
-        Write(path, f.bytes);
+        ASSERT_TRUE(test::WriteBytes(path, f.bytes));
         host->openNames.push_back(path);
         w->dcButTiQu->click();
         EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
@@ -48,7 +33,7 @@ TEST_F(FormZbFiles, ExtractReadsTheEncodingAFileIsIn)
     }
 
     const QString noText = folder.file(QStringLiteral("坏.txt"));
-    Write(noText, "P1,1\xFF,2\r\n");
+    ASSERT_TRUE(test::WriteBytes(noText, "P1,1\xFF,2\r\n"));
     host->openNames.push_back(noText);
     w->dcButTiQu->click();
     EXPECT_EQ(host->lastMessage(), QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(noText)
@@ -64,7 +49,7 @@ TEST_F(FormZbFiles, SavingOnAFullDiskLeavesTheOldFileAndSaysWhy)
     if (!disk.held())
         GTEST_SKIP() << "no small disk can be mounted here (" << disk.why().toStdString() << ")";
     const QString path = folder.file(QStringLiteral("点.txt"));
-    Write(path, "old");
+    ASSERT_TRUE(test::WriteBytes(path, "old"));
     QString text;
     for (int i = 1; i <= 200; ++i)
         text += QStringLiteral("P%1 , 564702.598 , 4391819.316\r\n").arg(i);
@@ -75,8 +60,6 @@ TEST_F(FormZbFiles, SavingOnAFullDiskLeavesTheOldFileAndSaysWhy)
     w->dcButBaoCun->click();
     EXPECT_EQ(host->lastMessage(), QStringLiteral("存储左侧栏文本文件时出现异常！\r\n文件 [ ") + QDir::toNativeSeparators(path)
                                        + QStringLiteral(" ] 没有存储：磁盘空间已满。\r\n原来的文件保持原样。"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(test::BytesOf(path), QByteArray("old"));
     EXPECT_EQ(Left(), text);
 }
