@@ -70,6 +70,17 @@ bool FieldsHoldSeparator(const TiQvRow& row, const QString& format, char16_t sep
     return false;
 }
 
+// The fields of a line from its field `first` (0-based) on, as typed.
+QStringView FieldsFrom(QStringView line, char16_t separator, qsizetype first)
+{
+    qsizetype field = 0;
+    for (qsizetype i = 0; i < line.size() && field < first; ++i) {
+        if (line[i] == separator && ++field == first)
+            return line.mid(i + 1);
+    }
+    return line.mid(line.size()); // none: empty, not null
+}
+
 // The output text, written character by character into a buffer that grows
 // ahead of the writes, with what appending, resizing and chopping a QString
 // would leave.
@@ -196,8 +207,6 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
     qsizetype field = 0; // 0-based field number within the row
     int valueFields = 0; // the fields up to the last present one
-    qsizetype beyond = -1; // where the fields beyond the format begin
-    const qsizetype formatFields = format.size();
     // A line that holds a TAB is a pasted table's row, split at its TABs only:
     // a line is split at the separator until a TAB turns up in it, and then
     // split again from its start at its TABs.
@@ -214,12 +223,10 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         current.pasted = pasted;
         current.lineStart = lineStart;
         current.lineLength = lineEnd - lineStart;
-        current.beyondStart = valueFields > formatFields ? beyond : -1;
         current.keptAsTyped = false;
         current.keepTabs = false;
         filled = 0;
         valueFields = 0;
-        beyond = -1;
     };
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
@@ -229,7 +236,6 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             filled = 0;
             field = 0;
             valueFields = 0;
-            beyond = -1;
             start = lineStart;
             p = lineStart - 1;
             continue;
@@ -252,8 +258,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         }
         if (atSeparator) {
             start = p + 1;
-            if (++field == formatFields)
-                beyond = start;
+            ++field;
             continue;
         }
         // A CR: the text's final line end stops the scan; any other ends a row.
@@ -368,8 +373,12 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
         rowWidth += w + 3;
     RowWriter out(qsizetype(TiQvRowCount) * rowWidth);
     const QStringView typed(TiQvText);
+    const qsizetype formatFields = format.size();
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        const QStringView beyond = row.valueFields > formatFields
+            ? FieldsFrom(typed.mid(row.lineStart, row.lineLength), row.pasted ? u'\t' : sepChar, formatFields)
+            : QStringView();
         if (row.keptAsTyped) {
             const QStringView line = typed.mid(row.lineStart, row.lineLength);
             out.room(line.size() + 2);
@@ -379,7 +388,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             continue;
         }
         const char16_t rowSep =
-            row.pasted && (row.keepTabs || row.beyondStart >= 0 || FieldsHoldSeparator(row, format, sepChar))
+            row.pasted && (row.keepTabs || !beyond.isNull() || FieldsHoldSeparator(row, format, sepChar))
             ? u'\t'
             : sepChar;
         for (qsizetype j = 0; j < format.size(); ++j) {
@@ -406,12 +415,11 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             out.put(rowSep);
         }
         out.chop();
-        if (row.beyondStart >= 0) {
+        if (!beyond.isNull()) {
             // The fields beyond the format, as typed.
-            const QStringView rest = typed.mid(row.beyondStart, row.lineStart + row.lineLength - row.beyondStart);
-            out.room(rest.size() + 1);
+            out.room(beyond.size() + 1);
             out.put(rowSep);
-            out.put(rest);
+            out.put(beyond);
         }
         out.room(2);
         out.put(u'\r');

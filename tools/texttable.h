@@ -48,9 +48,8 @@ struct TiQvRow {
     // no fields of the row.
     int valueFields = 0;
     bool pasted = false; // the line held a TAB: split at TABs only, a pasted table's row
-    // Where the row's line stands in TiQvText (without its line end), and
-    // where its fields beyond the format begin (-1 when it has none).
-    qsizetype lineStart = 0, lineLength = 0, beyondStart = -1;
+    // Where the row's line stands in TiQvText (without its line end).
+    qsizetype lineStart = 0, lineLength = 0;
     // Set by the caller between the split and the build: the row gives no
     // values, and the build writes its line back exactly as typed; or, for a
     // pasted table's row, the build joins its fields by TABs.
