@@ -43,7 +43,8 @@ FreeMeridianBoxes ReadFreeMeridianBoxes(const QString& falseNorthingText, const 
 }
 
 void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, double meridian,
-                             FreeDirection direction, short sourceForm, short targetForm, UnreadRows* unread)
+                             FreeDirection direction, short sourceForm, short targetForm, UnreadRows* unread,
+                             FailedPoints* failed)
 {
     SetEllipsoid(typeCode);
     FalseNorthing = falseNorthing;
@@ -56,9 +57,13 @@ void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, doub
         ProjectListToGrid(meridian, 0);
     else
         ProjectListToLatLong(meridian, 0);
+    if (failed)
+        failed->Locate();
     NumbersToGridText(targetForm);
     if (unread)
         unread->WriteNotes();
+    if (failed)
+        failed->ClearCoordinates();
 }
 
 } // namespace qy

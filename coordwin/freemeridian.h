@@ -9,6 +9,7 @@
 namespace qy {
 
 class UnreadRows;
+class FailedPoints;
 
 enum class FreeDirection {
     ToGrid = 0,     // "经纬度 --> 公里网": the left grid holds latitude/longitude
@@ -55,9 +56,10 @@ inline const QString FreeMeridianBoxName = QStringLiteral("自由中央子午线
 //      note, blanks trimmed, is the point's remark
 //   5. NumbersToGridText(targetForm)
 // `unread`, when given, is located after step 3 and writes its notes after
-// step 5 (coordwin/listconversion.h).
+// step 5; `failed`, when given, is located after step 4 and clears its
+// coordinates after step 5 (coordwin/listconversion.h).
 void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, double meridian,
                              FreeDirection direction, short sourceForm, short targetForm,
-                             UnreadRows* unread = nullptr);
+                             UnreadRows* unread = nullptr, FailedPoints* failed = nullptr);
 
 } // namespace qy

@@ -100,6 +100,24 @@ QString RowsNotReadingMessage(const std::vector<UnreadRow>& rows, bool leftGrid,
         + QStringLiteral("转换时这些行保留原文、不参加转换；请选择与数据相符的转换方式或数据类型，或修改这些行。");
 }
 
+QString FailedPointsMessage(const std::vector<FailedPoint>& rows, bool leftGrid)
+{
+    QStringList lines;
+    for (const FailedPoint& p : rows) {
+        if (lines.size() == 5) {
+            lines << QStringLiteral("……（共 %1 行）").arg(rows.size());
+            break;
+        }
+        lines << RowName(p.row, p.id) + QStringLiteral("：") + p.note;
+    }
+    return GridName(leftGrid)
+        + QStringLiteral("中有 %1 个点无法转换（超出了坐标类型、分带或工作区的范围），结果中这些行没有坐标，"
+                         "备注栏注明了原因：")
+              .arg(rows.size())
+        + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("请检查这些点的坐标，以及坐标类型、中央子午线和转换方式。");
+}
+
 QString RowsBeyondListMessage(int count, bool leftGrid)
 {
     return GridName(leftGrid)

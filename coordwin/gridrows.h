@@ -45,6 +45,14 @@ QString UnreadRowsMessage(const std::vector<UnreadRow>& rows, bool leftGrid, sho
 // After a change of data type, or when a grid's content was replaced: these
 // rows do not read as its data type.
 QString RowsNotReadingMessage(const std::vector<UnreadRow>& rows, bool leftGrid, short form);
+// A point that read but that a conversion's pass could not convert.
+struct FailedPoint {
+    int row = 0;  // the source grid's row, 1..
+    QString id;   // its ID in the result
+    QString note; // the pass's failure text ("?Y<=0异常了")
+};
+// After a conversion: these points of the left (or right) grid were not converted.
+QString FailedPointsMessage(const std::vector<FailedPoint>& rows, bool leftGrid);
 // After a conversion: `count` rows holding text below the list's GridMaxRows rows were not converted.
 QString RowsBeyondListMessage(int count, bool leftGrid);
 

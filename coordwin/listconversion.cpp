@@ -81,6 +81,44 @@ void UnreadRows::WriteNotes() const
     }
 }
 
+QString FailureOfNote(const QString& note)
+{
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        if (note.at(i) == u'?' && (i == 0 || note.at(i - 1) == u' '))
+            return note.mid(i).trimmed();
+    }
+    return {};
+}
+
+void FailedPoints::Locate()
+{
+    rows_.clear();
+    index_.clear();
+    const size_t last = std::min({size_t(std::max(GridRowCount, 0)) + 1, GridNumReadings.size(),
+                                  GridNumRemarks.size(), GridNumIds.size()});
+    for (size_t i = 1; i < last; ++i) {
+        const GridPointReading& p = GridNumReadings[i];
+        if (!p.cells.reads())
+            continue; // a row that does not read is named as such
+        QString failure = FailureOfNote(GridNumRemarks[i]);
+        if (failure.isEmpty())
+            continue;
+        rows_.push_back({p.gridRow > 0 ? p.gridRow : int(i), GridNumIds[i], std::move(failure)});
+        index_.push_back(int(i));
+    }
+}
+
+void FailedPoints::ClearCoordinates() const
+{
+    for (const int k : index_) {
+        const size_t i = size_t(k);
+        if (i < GridXTexts.size())
+            GridXTexts[i].clear();
+        if (i < GridYTexts.size())
+            GridYTexts[i].clear();
+    }
+}
+
 ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
                                      DatumPairStep& pairStep)
 {
@@ -121,13 +159,17 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
         RunPassesWithinOneSystem(conversion);
     else
         pairStep.RunPairPasses(conversion);
+    FailedPoints failed;
+    failed.Locate();
 
     GridDataSystemName = CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType);
     GridDataForm[0] = targetForm;
     NumbersToGridText(targetForm);
     unread.WriteNotes();
+    failed.ClearCoordinates();
     target.FillFromArrays();
     outcome.unread = unread.rows();
+    outcome.failed = failed.rows();
     return outcome;
 }
 

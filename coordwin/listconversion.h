@@ -23,7 +23,8 @@
 //  11. the shared arrays take the target's system name and form
 //  12. NumbersToGridText(target form)
 //  13. the target grid fills itself from the shared arrays
-//  14. (window) busy pointer off; the window names the rows left out
+//  14. (window) busy pointer off; the window names the rows left out and
+//      the points that could not be converted
 //
 // The frame knows the grids only through ConversionGrid, so that it runs
 // without widgets; the window adapts its two coordinate data grids to it.
@@ -100,6 +101,27 @@ private:
     std::vector<int> index_; // of each in the shared arrays
 };
 
+// The points of a conversion's source that read but that a pass could not
+// convert: its note holds the pass's failure text, which begins with "?"
+// ("?Y<=0异常了", "?子午线偏差大"; after a distance note in a pair conversion),
+// and its coordinates are 0. Locate after the passes finds them;
+// ClearCoordinates after NumbersToGridText leaves their result rows with the
+// ID, the height and the note, never the zeros as coordinates.
+class FailedPoints {
+public:
+    void Locate();
+    void ClearCoordinates() const;
+    int count() const { return int(rows_.size()); }
+    const std::vector<FailedPoint>& rows() const { return rows_; }
+
+private:
+    std::vector<FailedPoint> rows_;
+    std::vector<int> index_; // of each in the shared arrays
+};
+// The failure text of a point's note: from its "?" on, when the note begins
+// with it or holds it after a blank; empty for a note of a converted point.
+QString FailureOfNote(const QString& note);
+
 // The rows of a grid of plane coordinates (form 0) that read, with a Y, as
 // points for a zone-number check; none for a grid of another form.
 std::vector<ZonedPoint> GridCoordinatePoints(const std::vector<GridRow>& rows,
@@ -115,6 +137,7 @@ QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep&
 struct ConversionOutcome {
     QString refusal;              // why it did not run (nothing was converted); empty when it ran
     std::vector<UnreadRow> unread; // source rows left out, noted in the result
+    std::vector<FailedPoint> failed; // source points a pass could not convert, noted in the result
     int rowsBeyond = 0;           // source rows holding text below the list's GridMaxRows rows
     bool converted() const { return refusal.isEmpty(); }
 };

@@ -1,10 +1,11 @@
 #include "core/textnorm.h"
 
 #include <QFileInfo>
+
 #include <cmath>
 
 #include "platform/doubles.h"
-#include "platform/gbk.h"
+#include "platform/textfile.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -168,14 +169,9 @@ QString NormaliseFullWidthText(const QString& text)
 QString ReadTextFile(const QString& path)
 {
     // Only a plain, visible file counts as found.
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isFile() || info.isHidden())
+    if (QFileInfo(path).isHidden())
         return {};
-    const std::optional<QString> content = ReadGbkFile(path);
-    if (!content)
-        return {};
-
-    return LinesEndingCrLf(*content);
+    return ReadTextFileLines(path).text;
 }
 
 } // namespace qy

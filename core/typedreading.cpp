@@ -42,11 +42,11 @@ Char Classify(char16_t c)
     case 0x2006: case 0x2007: case 0x2008: case 0x2009: case 0x200A:               // thin and hair spaces
     case 0x202F: case 0x205F:                                                     // narrow no-break, medium space
         return {Kind::Blank, ' '};
-    case 0x00B0: case 0x00BA: case 0x02DA:
+    case 0x00B0: case 0x00BA: case 0x02DA: case 0x5EA6: // ° º ˚ 度
         return {Kind::Degree, 0};
-    case 0x2032: case u'\'': case 0x2019: case 0x2018: case 0xFF07:
+    case 0x2032: case u'\'': case 0x2019: case 0x2018: case 0xFF07: case 0x5206: // ′ ' ’ ‘ ＇ 分
         return {Kind::Minute, 0};
-    case 0x2033: case u'"': case 0x201D: case 0x201C: case 0xFF02:
+    case 0x2033: case u'"': case 0x201D: case 0x201C: case 0xFF02: case 0x79D2: // ″ " ” “ ＂ 秒
         return {Kind::Second, 0};
     case u':': case 0xFF1A: case 0xFE30: case 0xFE55:
         return {Kind::Colon, 0};
@@ -634,6 +634,85 @@ QStringList SplitTableCells(QStringView line) { return SplitAt(line, false); }
 
 namespace {
 
+// The mark a letter stands for in an angle written with letters ("117d45m14.1234s").
+Kind LetterMark(char16_t c)
+{
+    switch (c) {
+    case u'd': case u'D':
+        return Kind::Degree;
+    case u'm': case u'M':
+        return Kind::Minute;
+    case u's': case u'S':
+        return Kind::Second;
+    default:
+        return Kind::Other;
+    }
+}
+
+bool IsAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// True when the letters of a text are its angle marks: every letter is d, m or
+// s (either case) right after a digit or point, and a degree mark (d, ° or
+// 度) stands before the first m or s. So "117d45m14.1234s" and "117d" are
+// marked, while "12m" (metres), "P12d" and "5e3" hold no marks.
+bool LettersAreMarks(QStringView t)
+{
+    bool letter = false, degree = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (!IsAsciiLetter(c)) {
+            degree = degree || Classify(c).kind == Kind::Degree;
+            continue;
+        }
+        const Kind mark = LetterMark(c);
+        if (mark == Kind::Other || i == 0)
+            return false;
+        const Kind before = Classify(t[i - 1].unicode()).kind;
+        if (before != Kind::Digit && before != Kind::Point)
+            return false;
+        if (mark == Kind::Degree)
+            degree = true;
+        else if (!degree)
+            return false;
+        letter = true;
+    }
+    return letter;
+}
+
+// What the character at i is in an angle text whose letters are marks or not.
+Kind AngleKindAt(QStringView t, qsizetype i, bool letterMarks)
+{
+    const char16_t c = t[i].unicode();
+    if (letterMarks && IsAsciiLetter(c))
+        return LetterMark(c);
+    return Classify(c).kind;
+}
+
+// Whether a text holds marks and colons, its letters read as marks where they are.
+struct AngleMarks {
+    bool marks = false, colon = false, letters = false;
+};
+AngleMarks FindAngleMarks(QStringView t)
+{
+    AngleMarks m;
+    bool letterMark = false;
+    for (const QChar q : t) {
+        const char16_t c = q.unicode();
+        const Kind k = Classify(c).kind;
+        m.marks = m.marks || k == Kind::Degree || k == Kind::Minute || k == Kind::Second;
+        m.colon = m.colon || k == Kind::Colon;
+        letterMark = letterMark || LetterMark(c) != Kind::Other;
+    }
+    if (letterMark && LettersAreMarks(t)) {
+        m.letters = true;
+        m.marks = true;
+    }
+    return m;
+}
+
 // One piece of an angle: digits with at most one point, blanks around allowed.
 // Writes the piece's value, whether it has a fraction and its whole part as
 // written (held at 1000), on which "60 or more" is decided.
@@ -727,7 +806,7 @@ AngleFault SetPieces(AngleReading& a, const double (&value)[3], const bool (&fra
     return AngleFault::None;
 }
 
-AngleFault ReadMarked(QStringView t, AngleReading& a)
+AngleFault ReadMarked(QStringView t, AngleReading& a, bool letterMarks)
 {
     double value[3] = {0, 0, 0};
     bool fraction[3] = {false, false, false};
@@ -735,12 +814,12 @@ AngleFault ReadMarked(QStringView t, AngleReading& a)
     int unit = 0; // the unit the next piece is in
     qsizetype start = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const Kind k = Classify(t[i].unicode()).kind;
+        const Kind k = AngleKindAt(t, i, letterMarks);
         int mark;
         qsizetype markLength = 1;
         if (k == Kind::Degree)
             mark = 0;
-        else if (k == Kind::Minute && i + 1 < t.size() && Classify(t[i + 1].unicode()).kind == Kind::Minute) {
+        else if (k == Kind::Minute && i + 1 < t.size() && AngleKindAt(t, i + 1, letterMarks) == Kind::Minute) {
             mark = 2; // two primes stand for the seconds mark
             markLength = 2;
         } else if (k == Kind::Minute)
@@ -876,12 +955,8 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
     const QStringView t = Trimmed(typed);
     if (t.isEmpty())
         return a; // Empty
-    bool marks = false, colon = false;
-    for (const QChar c : t) {
-        const Kind k = Classify(c.unicode()).kind;
-        marks = marks || k == Kind::Degree || k == Kind::Minute || k == Kind::Second;
-        colon = colon || k == Kind::Colon;
-    }
+    const AngleMarks found = FindAngleMarks(t);
+    const bool marks = found.marks, colon = found.colon;
     if (!HasDigit(t)) {
         a.fault = AngleFault::NotAngle;
         return a;
@@ -910,7 +985,7 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
         f = marks || colon ? AngleFault::PieceNotNumber : AngleFault::NotAngle;
     } else if (marks) {
         a.notation = AngleNotation::Marked;
-        f = ReadMarked(body, a);
+        f = ReadMarked(body, a, found.letters);
     } else if (colon) {
         a.notation = AngleNotation::Colon;
         f = ReadColon(body, a);
@@ -930,12 +1005,17 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain)
 
 bool HoldsAngleMarks(QStringView typed)
 {
-    for (const QChar c : typed) {
-        const Kind k = Classify(c.unicode()).kind;
-        if (k == Kind::Degree || k == Kind::Minute || k == Kind::Second || k == Kind::Colon)
-            return true;
-    }
-    return false;
+    const AngleMarks found = FindAngleMarks(typed);
+    return found.marks || found.colon;
+}
+
+bool EndsWithAngleMark(QStringView typed)
+{
+    const QStringView t = Trimmed(typed);
+    if (t.isEmpty())
+        return false;
+    const Kind k = AngleKindAt(t, t.size() - 1, FindAngleMarks(t).letters);
+    return k == Kind::Degree || k == Kind::Minute || k == Kind::Second;
 }
 
 double PackedDegrees(const AngleReading& a)

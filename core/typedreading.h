@@ -32,8 +32,12 @@
 // fraction, and minutes and seconds are below 60 as written (59.99999999999999999
 // seconds are below 60, whatever double is nearest). A sign may stand in front,
 // right before the first piece.
-// Typographic and full-width marks read as the marks ("'" and "’" as "′", the
-// ASCII and typographic double quotes as "″", "：" as ":"). Blanks may stand
+// Typographic, full-width and written marks read as the marks ("'" and "’" as
+// "′", the ASCII and typographic double quotes as "″", "：" as ":", "度", "分"
+// and "秒" as "°", "′" and "″": "117度45分14.1234秒"). The letters d, m and s
+// (either case) are the marks in a text whose only letters they are, each right
+// after a digit or point, with the degrees marked first ("117d45m14.1234s",
+// "117d"); elsewhere they are letters ("12m" is no angle). Blanks may stand
 // next to a mark, never inside a piece.
 #include <QString>
 #include <QStringList>
@@ -193,6 +197,9 @@ AngleReading ReadAngle(QStringView typed, AngleNotation plain);
 // ReadAngle reads it as a marked or colon-separated angle and never as a plain
 // number.
 bool HoldsAngleMarks(QStringView typed);
+// True when the text's last character (blanks aside) is a degree, minute or
+// second mark as ReadAngle reads it: "45°", "45度30分", "45d30m", not "45°3".
+bool EndsWithAngleMark(QStringView typed);
 // The signed packed degree number (ddd.mmss…: two digits of minutes, two of
 // whole seconds, the rest a fraction of a second) of an angle that reads,
 // worked out in decimals from the pieces so that none of their digits is lost:

@@ -4,9 +4,9 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
+#include "core/rounding.h"
 #include "grid/text/pointlines.h"
 #include "tools/columnarrays.h"
-#include "platform/host.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -15,50 +15,6 @@ int PointListRowCount = 0;
 std::vector<PointListFault> PointListUnread;
 
 namespace {
-
-// The ASCII form of a full-width or variant separator, point, sign or blank,
-// for an ID; the character itself when it is none of them. Number fields are
-// read as typed, by the core's reader.
-QChar Mapped(QChar c)
-{
-    switch (c.unicode()) {
-    case u'＋': case u'╋': case u'┼':
-        return u'+';
-    case u'_': case u'＿': case u'－': case u'―': case u'—': case u'─': case u'━':
-        return u'-';
-    case u'　':
-        return u' ';
-    case u'．': case u'。': case u'、':
-        return u'.';
-    case u'，': case u';': case u'；': case u'／': case u'/':
-        return u',';
-    default:
-        return c;
-    }
-}
-
-bool Kept(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u',' || u == u'.' || u == u'-'
-           || u == u'+' || u == u' ' || u <= 13;
-}
-
-// An ID field tidied to ASCII, each removed character said in a message
-// (`say`: a list kept as typed removes nothing and says nothing).
-QString IdText(QStringView field, bool say)
-{
-    QString kept;
-    kept.reserve(field.size());
-    for (QChar c : field) {
-        const QChar m = Mapped(c);
-        if (Kept(m))
-            kept += m;
-        else if (say)
-            ShowMessage(QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。"));
-    }
-    return TrimBlanks(kept);
-}
 
 // A number field: its calculation number, or its text, trimmed, when it does
 // not read (the calculation refuses such an entry by name). Read as typed:
@@ -128,7 +84,8 @@ QString TidyPointList(const QString& text, int hasIds)
                 continue;
             const size_t row = size_t(line.line);
             if (ids) {
-                const QString id = IdText(line.id, !keepText);
+                // An ID is kept as typed: "测站1", "甲27", "K1+200 左" and "K1+200 右" stay apart.
+                const QString id = TrimBlanks(line.id);
                 if (!id.isEmpty())
                     store(1, row, CalcValue(id));
             } else {
@@ -144,17 +101,22 @@ QString TidyPointList(const QString& text, int hasIds)
             return text;
 
         const size_t n = size_t(PointListRowCount);
+        // Columns line up in display columns: a character outside the
+        // single-byte range (an ID "测站1") takes two.
         std::array<std::vector<QString>, 5> cells;
-        std::array<qsizetype, 5> width{};
+        std::array<std::vector<int>, 5> widths;
+        std::array<int, 5> width{};
         for (size_t c = 0; c < 5; ++c) {
             cells[c].reserve(n);
+            widths[c].reserve(n);
             for (size_t i = 1; i <= n; ++i) {
                 cells[c].push_back(ColumnEntryText(ColumnValues[c][i]));
-                width[c] = std::max(width[c], cells[c].back().size());
+                widths[c].push_back(DisplayWidth(cells[c].back()));
+                width[c] = std::max(width[c], widths[c].back());
             }
         }
-        auto rightAligned = [&](size_t c, size_t i) { return QString(width[c] - cells[c][i].size(), u' ') + cells[c][i]; };
-        auto leftAligned = [&](size_t c, size_t i) { return cells[c][i] + QString(width[c] - cells[c][i].size(), u' '); };
+        auto rightAligned = [&](size_t c, size_t i) { return QString(width[c] - widths[c][i], u' ') + cells[c][i]; };
+        auto leftAligned = [&](size_t c, size_t i) { return cells[c][i] + QString(width[c] - widths[c][i], u' '); };
         QString out;
         for (size_t i = 0; i < n; ++i) {
             out += rightAligned(0, i) + QStringLiteral(" ,") + leftAligned(1, i) + QStringLiteral(" ,") + leftAligned(2, i)

@@ -1,7 +1,7 @@
 #pragma once
 // The typed point list of the distance and bearing window: one point a line,
-// fields separated by commas (ID, X, Y, H, an optional fifth value), tidied
-// to ASCII, split into the column arrays and written back aligned.
+// fields separated by commas (ID, X, Y, H), split into the column arrays and
+// written back aligned.
 #include <QString>
 
 #include <vector>
@@ -39,10 +39,8 @@ extern std::vector<PointListFault> PointListUnread;
 // takes the row number. Rows are the lines of the text as given (an empty line
 // is an empty row). Blank fields store nothing.
 //
-// An ID is tidied to ASCII: full-width and variant points, signs, dashes and
-// blanks become their ASCII forms ("、" a point, "—" a minus; "±" is no minus),
-// and every character outside the letters "A".."z", digits, ",", ".", "-",
-// "+" and blank is removed, with one message box for each. A number field is
+// An ID is kept as typed, blanks around it aside: "测站1", "甲27", "K1+200 左"
+// and "K1+200 右" stay four IDs; nothing is removed from it. A number field is
 // read as typed with ReadNumber (ReadTableCell in a TAB list): no character is
 // mapped before it is read, so "—500000", "_500000", "╋5" and "500000、12"
 // are no numbers. A number becomes a calculation number; a field that does
@@ -60,8 +58,9 @@ extern std::vector<PointListFault> PointListUnread;
 // ID runs into X with a blank ("A 4391780.085,500000,12").
 //
 // Fills ColumnValues, ColumnCounts, PointListRowCount and PointListUnread and
-// returns the rows aligned: the ID and the last two fields right-aligned, X and
-// Y left-aligned, " ," between the fields, CR LF after each row. A text shorter
+// returns the rows aligned (in display columns: a character outside the
+// single-byte range takes two): the ID and the last two fields right-aligned,
+// X and Y left-aligned, " ," between the fields, CR LF after each row. A text shorter
 // than two characters comes back unchanged and leaves the arrays as they were.
 QString TidyPointList(const QString& text, int hasIds);
 

@@ -111,9 +111,21 @@ CodeFieldReading ReadCodeField(const QString& text)
     return out;
 }
 
-bool CodeFieldTakesText(const QString& text)
+std::optional<QString> CodeFieldEdit(const QString& text, const QString& shown, int length)
 {
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    const QString kept = text.trimmed(); // every white space, the full-width blank and line ends too
+    if (std::any_of(kept.begin(), kept.end(), [](QChar c) { return c.isSpace(); }))
+        return std::nullopt;
+    // Characters beyond zeros in front (half- or full-width).
+    const auto significant = [](const QString& t) {
+        qsizetype zeros = 0;
+        while (zeros + 1 < t.size() && (t.at(zeros) == u'0' || t.at(zeros) == QChar(0xFF10)))
+            ++zeros;
+        return t.size() - zeros;
+    };
+    if (significant(kept) > length && kept.size() > shown.size())
+        return std::nullopt;
+    return kept;
 }
 
 QString FilterCodeFieldText(const QString& text)
@@ -193,6 +205,9 @@ PositionReading ReadPositionBox(PositionPart part, const QString& typed)
         return out;
     }
     const NumberReading reading = ReadNumber(typed);
+    // An empty minutes or seconds box is no minutes or seconds: 0.
+    if (reading.fault == TypedFault::Empty && !degrees)
+        return out;
     out.fault = reading.fault;
     if (!reading.reads()) {
         out.refusal = TypedFaultWords(reading.fault);

@@ -5,6 +5,7 @@
 // degrees read from those boxes and the degree-minute-second texts written
 // back into them.
 #include <QString>
+#include <optional>
 
 #include "core/typedreading.h"
 #include "platform/calcvalue.h"
@@ -42,12 +43,16 @@ struct CodeFieldReading {
 };
 CodeFieldReading ReadCodeField(const QString& text);
 
-// True when a code field takes an edit that leaves `text` in it: any text
-// without a blank. A blank is never part of a code number, and one kept
-// would take the place of the digit after it in a box of two or four
-// characters ("5", blank, "0" would stay "5 "): the key is refused, and
-// nothing typed before it changes.
-bool CodeFieldTakesText(const QString& text);
+// What a code field of `length` characters keeps of an edit that leaves
+// `text` in it, `shown` being its text before: the text without the blanks at
+// its ends (line ends and full-width blanks too), so that a paste of "50 ",
+// " 50" or "50⏎" (a spreadsheet's one-cell copy) is 50. No value, and the edit
+// is refused, when a blank stays inside: a blank is never part of a code
+// number, and one kept would take the place of the digit after it ("5",
+// blank, "0" would stay "5 "). Nor when the edit lengthens the text beyond
+// `length` characters, zeros in front aside: "０５０" typed into a box of two
+// is "050" (50), never "05" with the last key lost; "123" is refused.
+std::optional<QString> CodeFieldEdit(const QString& text, const QString& shown, int length);
 // A code field as it is typed: full-width digits made half-width, nothing
 // else changed. A number beyond the box's limit is kept as typed (never made
 // the limit), and any other text too: the conversion names both.
@@ -77,9 +82,10 @@ enum class PositionPart { LatitudeDegrees, LongitudeDegrees, Minutes, Seconds };
 
 // A position box read by the conversion with ReadNumber: the number, or the
 // words that follow the quoted text when the box does not take it ("不是一个数",
-// "不能有小数", "应在 -87 到 87 之间", "不能为负数", "应小于 60"; for an empty box
-// "没有输入数值"). "-" and "-0" in a degree box read as 0 south of the equator
-// or west of Greenwich.
+// "不能有小数", "应在 -87 到 87 之间", "不能为负数", "应小于 60"; for an empty
+// degree box "没有输入数值"). An empty minutes or seconds box reads as 0
+// ("39", "", "" is 39°00′00″). "-" and "-0" in a degree box read as 0 south of
+// the equator or west of Greenwich.
 struct PositionReading {
     double value = 0;
     bool negativeZero = false; // "-" or "-0" in a degree box

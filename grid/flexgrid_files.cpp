@@ -72,9 +72,11 @@ void FlexGrid::loadFile()
         name += QStringLiteral(".txt");
     // A file that cannot be read changes nothing.
     bool readable = false;
-    const QString content = ReadGridTextFile(name, &readable);
+    QString refusal;
+    const QString content = ReadGridTextFile(name, &readable, &refusal);
     if (!readable) {
-        ShowMessage(QStringLiteral("提取文本格式文件时出现异常！"), QStringLiteral("提取异常"));
+        ShowMessage(refusal.isEmpty() ? QStringLiteral("提取文本格式文件时出现异常！") : refusal,
+                    QStringLiteral("提取异常"));
         return;
     }
     const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::File);
@@ -130,8 +132,8 @@ void FlexGrid::saveFile()
         GridToArrays(rows() - 1); // a file keeps every row, also beyond the conversions' 999
         text = FormatGridText(idChecked(), xFirst(), kSeparator);
     }
-    if (!WriteGbkFile(name, text + QStringLiteral("\r\n")))
-        ShowMessage(QStringLiteral("存储文本格式文件时出现异常！"), QStringLiteral("存储异常"));
+    if (const FileWriteOutcome saved = WriteGbkFile(name, text + QStringLiteral("\r\n")); !saved)
+        ShowMessage(FileWriteFailureMessage(name, saved), QStringLiteral("存储异常"));
 }
 
 } // namespace qy

@@ -1,7 +1,6 @@
 #include "platform/gbk.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -41,17 +40,9 @@ std::optional<QString> ReadGbkFile(const QString& path)
     return DecodeGbk(bytes);
 }
 
-bool WriteGbkFile(const QString& path, const QString& text)
+FileWriteOutcome WriteGbkFile(const QString& path, const QString& text)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = EncodeGbk(text);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteFileWhole(path, EncodeGbk(text));
 }
 
 } // namespace qy

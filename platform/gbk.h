@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/textfile.h"
+
 namespace qy {
 
 // Characters GBK cannot hold become "?".
@@ -15,9 +17,13 @@ QString DecodeGbk(const QByteArray& bytes);
 // 1 for a character GBK stores in one byte (ASCII), 2 for every other character.
 int GbkWidth(QChar c);
 
-// Whole-file access in GBK. Reading gives nullopt when the file cannot be read.
+// A file the program wrote, read back as GBK (a UTF-8 file with a byte-order
+// mark as UTF-8), to check what was written; no value when it cannot be read.
+// A user's file is read by ReadTextFileLines, in the encoding it is in.
 std::optional<QString> ReadGbkFile(const QString& path);
-// Writes through a temporary file that replaces the target only when complete.
-bool WriteGbkFile(const QString& path, const QString& text);
+// Writes the text in GBK as the whole file (WriteFileWhole: the file is
+// replaced only when every byte is on the disk). Files are read by
+// ReadTextFileLines (platform/textfile.h), in the encoding they are in.
+FileWriteOutcome WriteGbkFile(const QString& path, const QString& text);
 
 } // namespace qy

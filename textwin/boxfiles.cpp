@@ -29,7 +29,7 @@ QString OpenedFileName(const QString& chosen)
     return name;
 }
 
-bool WriteBoxFile(const QString& path, const QString& text)
+FileWriteOutcome WriteBoxFile(const QString& path, const QString& text)
 {
     return WriteGbkFile(path, text + QStringLiteral("\r\n"));
 }
@@ -65,9 +65,10 @@ std::optional<QString> ReadBoxFile(const QString& path, QString* refusal)
         return std::nullopt;
     if (bytes.size() > MaxBoxFileBytes) // it grew since it was measured
         return tooLarge();
-    if (bytes.contains('\0'))
-        return refuse(QStringLiteral("含有空字符（NUL），不是文本文件。"));
-    return LinesEndingCrLf(DecodeGbk(bytes));
+    DecodedText decoded = DecodeTextBytes(bytes);
+    if (!decoded.text)
+        return refuse(decoded.refusal);
+    return LinesEndingCrLf(*decoded.text);
 }
 
 void CommasToTab(TextBoxes& boxes)

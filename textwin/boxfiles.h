@@ -1,11 +1,12 @@
 #pragma once
 // What both text-box coordinate windows do with their text boxes apart from
-// converting: text files in and out (GBK, CR LF, written whole), commas made
+// converting: text files in (UTF-8 or GBK) and out (GBK, CR LF, written whole), commas made
 // TAB characters for pasting into a spreadsheet, and the input put back as it
 // was before the last conversion.
 #include <QString>
 #include <optional>
 
+#include "platform/textfile.h"
 #include "textwin/textboxes.h"
 
 namespace qy {
@@ -22,17 +23,19 @@ QString TextFileName(const QString& chosen);
 QString OpenedFileName(const QString& chosen);
 
 // Writes a box's whole text and one line end in GBK (a character GBK cannot
-// hold becomes "?"), replacing the file only when the whole text is written.
-bool WriteBoxFile(const QString& path, const QString& text);
+// hold becomes "?"), replacing the file only when the whole text is written
+// (WriteFileWhole: the outcome says why a write failed).
+FileWriteOutcome WriteBoxFile(const QString& path, const QString& text);
 
 // The largest text file the windows load into a box. A point list holds at
 // most TextRowLimit rows (some 100 bytes each), so a file this large is no
 // point list, and reading it whole would hold the window for seconds.
 inline constexpr qint64 MaxBoxFileBytes = 1024 * 1024;
 
-// The lines of a text file, each followed by CR LF; the empty text when no file
-// is there; no value when the file is there but cannot be read, or is refused:
-// larger than MaxBoxFileBytes, or holding a NUL byte (no text file). A refusal
+// The lines of a text file, each followed by CR LF, read in the encoding the
+// file is in (DecodeTextBytes); the empty text when no file is there; no value
+// when the file is there but cannot be read, or is refused: larger than
+// MaxBoxFileBytes, or no text (a NUL byte, neither UTF-8 nor GBK). A refusal
 // is said in `refusal` (naming the file and, for size, the bound); an unreadable
 // file leaves it empty.
 std::optional<QString> ReadBoxFile(const QString& path, QString* refusal = nullptr);

@@ -203,10 +203,8 @@ private:
 
     void fromSymbols()
     {
-        const QString text = box(AngleSymbolBox);
-        const QString trimmed = text.trimmed();
         // Nothing converts until a mark ends the text.
-        if (trimmed.isEmpty() || !IsAngleMark(trimmed.back())) {
+        if (!EndsWithAngleMark(box(AngleSymbolBox))) {
             emptyOthers();
             return;
         }

@@ -113,12 +113,4 @@ AngleBoxReading ReadAngleText(QStringView text)
     return out;
 }
 
-bool IsAngleMark(QChar c)
-{
-    // The reader reads "1" and a mark as a marked angle, and "1" and any other
-    // character otherwise.
-    const QChar text[] = {QChar(u'1'), c};
-    return ReadAngle(QStringView(text, 2), AngleNotation::Decimal).notation == AngleNotation::Marked;
-}
-
 } // namespace qy

@@ -42,7 +42,4 @@ AngleBoxReading ReadPackedNumber(QStringView text);
 // degree number of the angle, signed, exact for the pieces as written.
 AngleBoxReading ReadAngleText(QStringView text);
 
-// True for a character that the reader takes as a degree, minute or second mark.
-bool IsAngleMark(QChar c);
-
 } // namespace qy

@@ -204,6 +204,26 @@ QString LeftOutCellsMessage()
 OtherShapeRows RowsOfAnotherShape(const QString& format)
 {
     OtherShapeRows rows;
+    std::vector<int> valued; // the rows holding a value
+    for (int r = 1; r <= TiQvRowCount; ++r) {
+        if (TiQvRows[static_cast<std::size_t>(r)].valueFields > 0)
+            valued.push_back(r);
+    }
+    const std::size_t n = valued.size();
+    if (n == 0)
+        return rows;
+    const auto rowAt = [&](std::size_t k) -> const TiQvRow& { return TiQvRows[static_cast<std::size_t>(valued[k])]; };
+    const auto fields = [&](std::size_t k) { return rowAt(k).valueFields; };
+    // The block's first row: the first one, unless it is a line with more
+    // fields than the two or more rows right below it, which agree.
+    std::size_t first = 0;
+    if (n >= 3 && !rowAt(0).pasted && fields(1) < fields(0) && fields(2) == fields(1))
+        first = 1;
+    rows.first = valued[first];
+    const int firstFields = fields(first);
+    if (first == 1)
+        rows.longer.push_back(valued[0]);
+
     // The leading text columns: the slots of the format's text digits.
     std::vector<int> textSlots;
     for (const QChar c : format) {
@@ -211,65 +231,65 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
         if (slot == 1 || slot == 8 || slot == 9)
             textSlots.push_back(slot);
     }
-    auto holdsValue = [](const TiQvRow& row) {
-        for (const QString& value : row.values) {
-            if (IsPresentValue(value))
-                return true;
-        }
-        return false;
-    };
-    bool firstSeen = false;
-    int firstFields = 0;
     std::vector<int> textInFirst; // the text slots where the first row has no number
-    for (int r = 1; r <= TiQvRowCount; ++r) {
-        const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
-        if (!holdsValue(row))
-            continue;
-        // Every field counts, within the format or beyond it: a field more or
-        // less anywhere in the row moves the fields after it into other columns.
-        const int fields = row.fieldCount;
-        if (!firstSeen) {
-            firstSeen = true;
-            firstFields = fields;
-            for (const int slot : textSlots) {
-                if (IsPresentValue(row[slot]) && !ReadTableField(row[slot], row.pasted).reads())
-                    textInFirst.push_back(slot);
-            }
+    for (const int slot : textSlots) {
+        const TiQvRow& row = rowAt(first);
+        if (IsPresentValue(row[slot]) && !ReadTableField(row[slot], row.pasted).reads())
+            textInFirst.push_back(slot);
+    }
+    for (std::size_t k = first + 1; k < n; ++k) {
+        const TiQvRow& row = rowAt(k);
+        if (row.valueFields > firstFields) {
+            // A spreadsheet's row keeps its cells: it counts, and keeps its TABs.
+            (row.pasted ? rows.tabbed : rows.longer).push_back(valued[k]);
             continue;
         }
-        if (fields > firstFields) {
-            if (rows.longer++ == 0)
-                rows.firstLonger = r;
-            continue;
-        }
-        bool other = fields < firstFields;
+        bool other = row.valueFields < firstFields;
         for (std::size_t i = 0; i < textInFirst.size() && !other; ++i)
             other = ReadTableField(row[textInFirst[i]], row.pasted).reads();
-        if (other && rows.count++ == 0)
-            rows.first = r;
+        if (other)
+            rows.other.push_back(valued[k]);
     }
     return rows;
 }
 
+namespace {
+
+// Rows named by their line numbers: "第 3 行", "第 3、7 行", and beyond eight
+// the first eight and how many ("第 3、4、5、6、7、8、9、10 等 12 行").
+QString LinesNamed(const std::vector<int>& lines)
+{
+    constexpr std::size_t kNamed = 8;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < kNamed; ++i)
+        numbers << QString::number(lines[i]);
+    QString named = QStringLiteral("第 ") + numbers.join(QStringLiteral("、"));
+    if (lines.size() > kNamed)
+        return named + QStringLiteral(" 等 %1 行").arg(lines.size());
+    return named + QStringLiteral(" 行");
+}
+
+} // namespace
+
 QString OtherShapeMessage(const OtherShapeRows& rows, int leadingTextColumns)
 {
     QStringList notes;
-    if (rows.longer > 0)
-        notes << QStringLiteral("有 %1 行的数据项比第一行多（数中间写了分隔符，例如用逗号作小数点），"
-                                "这些行的数可能错列，已按所在的项参加统计。第一处在第 %2 行。")
-                     .arg(rows.longer)
-                     .arg(rows.firstLonger);
-    if (rows.count > 0 && leadingTextColumns == 0)
-        notes << QStringLiteral("有 %1 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 %2 行。")
-                     .arg(rows.count)
-                     .arg(rows.first);
-    else if (rows.count > 0)
-        notes << QStringLiteral("有 %1 行与第一行的形式不同（数据项比第一行少，或前 %2 列序号中是数字），"
-                                "已按“前 %2 列为序号”读取：序号列中的数字不参加统计。第一处在第 %3 行。\r\n"
-                                "如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 %2 列为序号”。")
-                     .arg(rows.count)
-                     .arg(leadingTextColumns)
-                     .arg(rows.first);
+    if (!rows.longer.empty())
+        notes << LinesNamed(rows.longer)
+                     + QStringLiteral("的数据项比第 %1 行多（数中间写了分隔符，例如用逗号作小数点），"
+                                      "这些行的数会错列，没有参加统计，保留原样。")
+                           .arg(rows.first);
+    const QString first = QStringLiteral("第 %1 行").arg(rows.first);
+    if (!rows.other.empty() && leadingTextColumns == 0)
+        notes << LinesNamed(rows.other) + QStringLiteral("的数据项比") + first
+                     + QStringLiteral("少，这些行缺少的列没有数据参加统计。");
+    else if (!rows.other.empty())
+        notes << LinesNamed(rows.other)
+                     + QStringLiteral("与%2的形式不同（数据项比%2少，或前 %1 列序号中是数字），"
+                                      "已按“前 %1 列为序号”读取：序号列中的数字不参加统计。\r\n"
+                                      "如果这些数字也要统计，请把它们放在与%2相同的列中，或修改“前 %1 列为序号”。")
+                           .arg(leadingTextColumns)
+                           .arg(first);
     return notes.join(QStringLiteral("\r\n"));
 }
 
@@ -294,6 +314,13 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
     // number cells are read as typed.
     SplitTextTable(Normalised(text), separator, format, text);
     run.separator = TiQvSeparator;
+    // The rows shaped otherwise, decided before the numbers are read: a row
+    // longer than the block's gives nothing to the figures and stays as typed.
+    const OtherShapeRows shapes = RowsOfAnotherShape(format);
+    for (const int r : shapes.longer)
+        TiQvRows[static_cast<std::size_t>(r)].keptAsTyped = true;
+    for (const int r : shapes.tabbed)
+        TiQvRows[static_cast<std::size_t>(r)].keepTabs = true;
     // The column values are the texts of these numbers: reading a text back is
     // left to ToCalcNumberOfText, which needs no text for a plain decimal.
     // Kept from run to run: a long table's arrays are not allocated afresh.
@@ -305,8 +332,7 @@ StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const Q
         run.text = text;
     } else {
         QStringList notes;
-        for (const QString& note : {LeftOutCellsMessage(),
-                                    OtherShapeMessage(RowsOfAnotherShape(format), leadingTextColumns)}) {
+        for (const QString& note : {LeftOutCellsMessage(), OtherShapeMessage(shapes, leadingTextColumns)}) {
             if (!note.isEmpty())
                 notes << note;
         }

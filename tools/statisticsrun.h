@@ -8,6 +8,7 @@
 // population variance, standard deviation and coefficient of variation.
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace qy {
 
@@ -68,26 +69,42 @@ QString NoNumberColumnMessage(int leadingTextColumns);
 // column with the reason each does not read; empty when it left none out.
 QString LeftOutCellsMessage();
 
-// The rows of the last split that hold a value and are read otherwise than
-// the first such row: fewer fields than it, or a number in a leading text
-// column where the first row has a text that is no number; and apart from
-// them the rows with more fields than it (a decimal comma splits a number
-// in two). Their counts, and the first of each (0 when none).
+// The rows of the last split that hold a value and are shaped otherwise than
+// the block's first row, by their line numbers (blank fields after a row's
+// last value, as a trailing TAB leaves, are no fields of it). The block's
+// first row is the first row holding a value, unless that is a line with more
+// fields than the two or more rows right below it, which agree: then it is
+// `longer` itself, and the next row is the first.
+//
+// `longer`: a row split at the chosen separator with more fields than the
+// first row: a decimal comma splits a number in two, and every number after
+// it would move into the next column. A row of a pasted table (split at its
+// TABs) is never longer: a spreadsheet's cell holds no separator, and a
+// column may hold a value where the first row has none; such a row is
+// `tabbed` and keeps its TABs when written back, so that it reads alike.
+//
+// `other`: a row with fewer fields than the first row, or with a number in a
+// leading text column where the first row has a text that is no number;
+// columns of different lengths count each of their values.
 struct OtherShapeRows {
-    int count = 0;
+    std::vector<int> longer;
+    std::vector<int> other;
+    std::vector<int> tabbed;
     int first = 0;
-    int longer = 0;
-    int firstLonger = 0;
 };
 OtherShapeRows RowsOfAnotherShape(const QString& format);
-// The message on such rows, the longer ones first; empty when there are none.
+// The message on such rows, the longer ones first, each kind naming its rows
+// by their line numbers; empty when there are none.
 QString OtherShapeMessage(const OtherShapeRows& rows, int leadingTextColumns);
 
 // The whole run of the statistics button over a data text (lines ending CR LF).
 // The calculation error state is cleared at the start and after the split, so
 // nothing that reading the text logged remains. A text whose rows hold values
 // but none of them in a number column is refused (`refusal`) and not rewritten;
-// cells left out and rows of another shape are said in `notice`.
+// cells left out and rows of another shape are said in `notice`. A row longer
+// than the block's rows gives no values and is written back exactly as typed;
+// the rewritten text reads as the text did, so a second run gives the same
+// figures and the same notice.
 StatisticsRun RunStatistics(const QString& text, int leadingTextColumns, const QString& separator,
                             int decimals);
 

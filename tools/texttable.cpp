@@ -13,6 +13,7 @@ namespace qy {
 std::vector<TiQvRow> TiQvRows;
 int TiQvRowCount = 0;
 QString TiQvSeparator;
+QString TiQvText;
 std::array<int, TiQvSlotCount + 1> SlotWidths{};
 int TiQvLeftOutCount = 0;
 std::vector<TiQvLeftOutCell> TiQvLeftOutCells;
@@ -67,6 +68,17 @@ bool FieldsHoldSeparator(const TiQvRow& row, const QString& format, char16_t sep
             return true;
     }
     return false;
+}
+
+// The fields of a line from its field `first` (0-based) on, as typed.
+QStringView FieldsFrom(QStringView line, char16_t separator, qsizetype first)
+{
+    qsizetype field = 0;
+    for (qsizetype i = 0; i < line.size() && field < first; ++i) {
+        if (line[i] == separator && ++field == first)
+            return line.mid(i + 1);
+    }
+    return line.mid(line.size()); // none: empty, not null
 }
 
 // The output text, written character by character into a buffer that grows
@@ -159,6 +171,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     const char16_t sepChar = sep.at(0).unicode();
     TiQvSeparator = sep;
     TiQvRowCount = 0;
+    TiQvText.clear();
     if (input.isEmpty()) {
         TiQvRows.clear();
         TiQvRows.resize(1);
@@ -193,20 +206,27 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     };
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
     qsizetype field = 0; // 0-based field number within the row
+    int valueFields = 0; // the fields up to the last present one
     // A line that holds a TAB is a pasted table's row, split at its TABs only:
     // a line is split at the separator until a TAB turns up in it, and then
     // split again from its start at its TABs.
     bool pasted = false;
     qsizetype lineStart = 0;
-    auto endRow = [&row, &filled, &field, &rowAt, &pasted] {
+    auto endRow = [&](qsizetype lineEnd) {
         TiQvRow& current = rowAt(row);
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             if (!(filled & (1u << slot)))
                 current[slot].clear();
         }
         current.fieldCount = static_cast<int>(field) + 1;
+        current.valueFields = valueFields;
         current.pasted = pasted;
+        current.lineStart = lineStart;
+        current.lineLength = lineEnd - lineStart;
+        current.keptAsTyped = false;
+        current.keepTabs = false;
         filled = 0;
+        valueFields = 0;
     };
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
@@ -215,6 +235,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             pasted = true;
             filled = 0;
             field = 0;
+            valueFields = 0;
             start = lineStart;
             p = lineStart - 1;
             continue;
@@ -222,11 +243,14 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         const bool atSeparator = pasted ? c == u'\t' : c == sepChar;
         if (c != u'\r' && !atSeparator)
             continue;
+        // Every reader trims the blanks around a value: a slot keeps it trimmed.
+        qsizetype b = start;
+        while (b < p && chars[b] == u' ')
+            ++b;
+        if (b < p && chars[b] > u' ')
+            valueFields = static_cast<int>(field) + 1;
         if (const int slot = SlotOf(format, field)) {
-            // Every reader trims the blanks around a value: the slot keeps it trimmed.
-            qsizetype b = start, e = p;
-            while (b < e && chars[b] == u' ')
-                ++b;
+            qsizetype e = p;
             while (e > b && chars[e - 1] == u' ')
                 --e;
             SetSlotText(rowAt(row)[slot], IsTextSlot(slot) ? text : typed, b, e - b);
@@ -238,7 +262,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             continue;
         }
         // A CR: the text's final line end stops the scan; any other ends a row.
-        endRow();
+        endRow(p);
         if (p == length - 1 || (p == length - 2 && chars[p + 1] == u'\n'))
             break;
         if (chars[p + 1] == u'\n')
@@ -251,6 +275,7 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
     TiQvRows.resize(static_cast<std::size_t>(row) + 1);
     GiveBackSpareRoom(TiQvRows);
     TiQvRowCount = row;
+    TiQvText = std::move(typed);
 }
 
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align)
@@ -297,6 +322,8 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     };
     for (int r = 1; r <= TiQvRowCount; ++r) {
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        if (row.keptAsTyped)
+            continue;
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             QString& value = row[slot];
             const QStringView trimmed = TrimBlanksView(value);
@@ -345,9 +372,25 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     for (int w : SlotWidths)
         rowWidth += w + 3;
     RowWriter out(qsizetype(TiQvRowCount) * rowWidth);
+    const QStringView typed(TiQvText);
+    const qsizetype formatFields = format.size();
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
-        const char16_t rowSep = row.pasted && FieldsHoldSeparator(row, format, sepChar) ? u'\t' : sepChar;
+        const QStringView beyond = row.valueFields > formatFields
+            ? FieldsFrom(typed.mid(row.lineStart, row.lineLength), row.pasted ? u'\t' : sepChar, formatFields)
+            : QStringView();
+        if (row.keptAsTyped) {
+            const QStringView line = typed.mid(row.lineStart, row.lineLength);
+            out.room(line.size() + 2);
+            out.put(line);
+            out.put(u'\r');
+            out.put(u'\n');
+            continue;
+        }
+        const char16_t rowSep =
+            row.pasted && (row.keepTabs || !beyond.isNull() || FieldsHoldSeparator(row, format, sepChar))
+            ? u'\t'
+            : sepChar;
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
             const QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
@@ -372,6 +415,12 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             out.put(rowSep);
         }
         out.chop();
+        if (!beyond.isNull()) {
+            // The fields beyond the format, as typed.
+            out.room(beyond.size() + 1);
+            out.put(rowSep);
+            out.put(beyond);
+        }
         out.room(2);
         out.put(u'\r');
         out.put(u'\n');

@@ -43,7 +43,18 @@ constexpr int TiQvSlotCount = 9;
 struct TiQvRow {
     std::array<QString, TiQvSlotCount> values;
     int fieldCount = 0; // the fields the row had in the text (an empty line has one)
+    // The fields up to its last present one (0 for a row without one): blank
+    // fields after the last value, as a trailing TAB or separator leaves, are
+    // no fields of the row.
+    int valueFields = 0;
     bool pasted = false; // the line held a TAB: split at TABs only, a pasted table's row
+    // Where the row's line stands in TiQvText (without its line end).
+    qsizetype lineStart = 0, lineLength = 0;
+    // Set by the caller between the split and the build: the row gives no
+    // values, and the build writes its line back exactly as typed; or, for a
+    // pasted table's row, the build joins its fields by TABs.
+    bool keptAsTyped = false;
+    bool keepTabs = false;
     QString& operator[](int slot) { return values[static_cast<std::size_t>(slot - 1)]; }
     const QString& operator[](int slot) const { return values[static_cast<std::size_t>(slot - 1)]; }
 };
@@ -53,6 +64,9 @@ struct TiQvRow {
 extern std::vector<TiQvRow> TiQvRows;
 extern int TiQvRowCount;
 extern QString TiQvSeparator;
+// The text of the last split as typed (with the line end it was given), which
+// the rows' places index.
+extern QString TiQvText;
 // Per slot 1..9 (element 0 unused) the widest present value of the last build,
 // in display columns (characters outside the single-byte range count two).
 extern std::array<int, TiQvSlotCount + 1> SlotWidths;
@@ -98,8 +112,10 @@ void SplitTextTable(const QString& text, const QString& separator, const QString
 // SlotWidths, TiQvLeftOutCount and TiQvLeftOutCells, and returns the rows in the
 // order of the format, each ending in CR LF; `align` lines the columns up. The
 // fields of a row are joined by the separator; a pasted table's row whose
-// fields hold the separator character is joined by TABs, so that splitting
-// the output again gives the same fields.
+// fields hold the separator character, or that has fields beyond the format,
+// is joined by TABs, so that splitting the output again gives the same
+// fields. Fields beyond the format follow as typed, and a row kept as typed
+// is its line as typed: the output reads as the text did.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
 // The same, handing out beside the column values the calculation numbers whose
 // texts they are: numbers[k][i] is the number of ColumnValues[k][i] for i up to

@@ -698,6 +698,8 @@ void FormZbGrid::Convert(ConvertDirection direction)
     QStringList said;
     if (!outcome.unread.empty())
         said << UnreadRowsMessage(outcome.unread, fromLeft, (fromLeft ? FlexGrid1 : FlexGrid2)->ZovZbXing());
+    if (!outcome.failed.empty())
+        said << FailedPointsMessage(outcome.failed, fromLeft);
     if (outcome.rowsBeyond > 0)
         said << RowsBeyondListMessage(outcome.rowsBeyond, fromLeft);
     if (!said.isEmpty())

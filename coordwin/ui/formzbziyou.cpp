@@ -267,6 +267,7 @@ void FormZbZiYou::Convert()
     const short sourceForm = FlexGrid1->ZovZbXing();
     left.TidyIntoArrays(ReadGridRows(left.Rows(), sourceForm, left.XFirst()));
     UnreadRows unread(sourceForm);
+    FailedPoints failed;
 
     const FreeDirection direction = Direction() == 0 ? FreeDirection::ToGrid : FreeDirection::ToLatLong;
     if (direction == FreeDirection::ToGrid)
@@ -276,11 +277,16 @@ void FormZbZiYou::Convert()
     const short targetForm = FlexGrid2->ZovZbXing();
 
     ConvertFreeMeridianList(CoordinateTypeCodes.at(TypeIndex), boxes.falseNorthing.metres, CentralMeridian,
-                            direction, sourceForm, targetForm, &unread);
+                            direction, sourceForm, targetForm, &unread, &failed);
     SetBoxText(TextNsX, boxes.falseNorthing.text);
     FlexGrid2->ZovGridFromShuZu();
+    QStringList said;
     if (unread.count() > 0)
-        ShowMessage(UnreadRowsMessage(unread.rows(), true, sourceForm));
+        said << UnreadRowsMessage(unread.rows(), true, sourceForm);
+    if (failed.count() > 0)
+        said << FailedPointsMessage(failed.rows(), true);
+    if (!said.isEmpty())
+        ShowMessage(said.join(QStringLiteral("\r\n\r\n")));
 }
 
 } // namespace qy

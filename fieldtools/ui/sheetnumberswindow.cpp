@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QValidator>
 
 #include "core/angles.h"
 #include "core/engine.h"
@@ -57,6 +58,37 @@ QLineEdit* MakeBox(QWidget* parent, const QString& text, const QRect& place, int
         SetTypingLimit(box, length, std::move(takes));
     return box;
 }
+
+// The entry of a code field (CodeFieldEdit): blanks around a paste go, a
+// blank inside and a key beyond the box's digits are refused. Text set by
+// code is taken whole.
+class CodeFieldEntry : public QValidator {
+public:
+    CodeFieldEntry(QLineEdit* box, int length) : QValidator(box), length_(length), shown_(box->text())
+    {
+        box->setValidator(this);
+        // The box already holds an edit when it asks; the text before it is kept here.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        const std::optional<QString> kept = CodeFieldEdit(input, shown_, length_);
+        if (!kept)
+            return Invalid;
+        if (*kept != input) {
+            qsizetype front = 0; // the blanks taken off in front
+            while (front < input.size() && input.at(front).isSpace())
+                ++front;
+            pos = int(std::clamp<qsizetype>(pos - front, 0, kept->size()));
+            input = *kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    int length_;
+    QString shown_;
+};
 
 // A divider or frame line of the neighbourhood.
 QFrame* MakeLine(QWidget* parent, const QRect& place)
@@ -190,15 +222,15 @@ void SheetNumbersWindow::buildEntry()
     ComIdS->setToolTip(QStringLiteral("南北半球的标志"));
     ComIdB->setGeometry(left + 44, 188, 46, 24);
     ComIdB->setToolTip(QStringLiteral("纬度带号"));
-    TextID1 = MakeBox(this, QString(), QRect(left + 92, 188, 30, 24), 2, QStringLiteral("经度的数字编码"),
-                      CodeFieldTakesText);
+    TextID1 = MakeBox(this, QString(), QRect(left + 92, 188, 30, 24), 0, QStringLiteral("经度的数字编码"));
+    new CodeFieldEntry(TextID1, 2);
     TextID2 = MakeBox(this, QString(), QRect(left + 124, 188, 20, 24), 1, QStringLiteral("比例尺标识"));
     TextID2->setReadOnly(true);
     TextID2->setEnabled(false);
-    TextID3 = MakeBox(this, QString(), QRect(left + 146, 188, 44, 24), 4, QStringLiteral("所在行的数字编码"),
-                      CodeFieldTakesText);
-    TextID4 = MakeBox(this, QString(), QRect(left + 192, 188, 44, 24), 4, QStringLiteral("所在列的数字编码"),
-                      CodeFieldTakesText);
+    TextID3 = MakeBox(this, QString(), QRect(left + 146, 188, 44, 24), 0, QStringLiteral("所在行的数字编码"));
+    new CodeFieldEntry(TextID3, 4);
+    TextID4 = MakeBox(this, QString(), QRect(left + 192, 188, 44, 24), 0, QStringLiteral("所在列的数字编码"));
+    new CodeFieldEntry(TextID4, 4);
 
     // The position boxes take any text: a typo ("39.5" in the degrees, "-5" in
     // the minutes) stays whole as typed, for the conversion to name, instead of

@@ -1,7 +1,5 @@
 #include "grid/text/gridtext.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,7 +7,7 @@
 
 #include "platform/doubles.h"
 #include "platform/format.h"
-#include "platform/gbk.h"
+#include "platform/textfile.h"
 
 namespace qy {
 
@@ -426,18 +424,14 @@ QString NormaliseGridChars(const QString& text)
     return t;
 }
 
-QString ReadGridTextFile(const QString& path, bool* readable)
+QString ReadGridTextFile(const QString& path, bool* readable, QString* refusal)
 {
+    TextFileReading file = ReadTextFileLines(path);
     if (readable)
-        *readable = false;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return QString();
-    const std::optional<QString> whole = ReadGbkFile(path);
-    if (!whole)
-        return QString();
-    if (readable)
-        *readable = true;
-    return LinesEndingCrLf(*whole);
+        *readable = file.read();
+    if (refusal)
+        *refusal = file.refusal;
+    return file.text;
 }
 
 } // namespace qy

@@ -98,10 +98,12 @@ void SetGridFormats();
 // (the core's reader judges it as typed), and no character the reader refuses
 // in a number is mapped into one it takes ("╋" stays "╋", never "+").
 QString NormaliseGridChars(const QString& text);
-// The whole file, every line followed by CR LF (lines end at CR or CR LF); empty
-// for a missing file. `readable`, when given, is set false when the file is
-// missing or cannot be read completely.
-QString ReadGridTextFile(const QString& path, bool* readable = nullptr);
+// The whole file, every line followed by CR LF (lines end at CR or CR LF), read
+// in the encoding it is in (ReadTextFileLines); empty for a missing file.
+// `readable`, when given, is set false when the file is missing, cannot be
+// read completely or holds no text; `refusal`, when given, then names the
+// file and why (empty for a missing file).
+QString ReadGridTextFile(const QString& path, bool* readable = nullptr, QString* refusal = nullptr);
 
 // Helpers shared by the grid's text routines and its control.
 namespace gridtext {

@@ -27,10 +27,10 @@ protected:
     void SetUp() override
     {
         AtlasFolder::SetUp();
-        test::UseProgramLook();
         Select(QStringLiteral("E220P100"));
         BuildShipped(ModuleDbFile);
     }
+    test::ScopedProgramLook look;
 };
 
 TEST_F(AtlasLayoutFit, ButtonRowAndEditorPanel)
@@ -157,7 +157,7 @@ QList<qreal> LabelFaces(const RichTextBox* box)
 // cut by its box), one that fits at a larger face takes that face.
 TEST(AtlasLabels, ALabelShrinksToFitButNotBelowTheSmallestFace)
 {
-    test::UseProgramLook();
+    const test::ScopedProgramLook look;
     AtlasPage page(AtlasPage::Kind::Book, nullptr);
     page.LayoutParameterRows(0, 1000);
     page.RtxtBL[1]->setPlainText(QString(200, QChar(0x957F))); // 长…: far too long for any face

@@ -17,7 +17,6 @@ class AtlasResultBox : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::UseProgramLook();
         QFont f = FixedPitchFont(18);
         f.setBold(true);
         box.setFont(f);
@@ -42,6 +41,7 @@ protected:
         EXPECT_EQ(s.lines.join(QLatin1Char(' ')), box.text());
     }
     qreal FaceLineSpacing() const { return QFontMetricsF(box.font()).lineSpacing(); }
+    test::ScopedProgramLook look; // before the box, which takes the program's faces
     ResultBox box{nullptr};
 };
 

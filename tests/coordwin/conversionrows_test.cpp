@@ -164,7 +164,7 @@ TEST(ConversionFrameOnRows, TheNextClickReadsIntoTheMemoryOfTheLast)
     RowsGrid right(0, rows);
     RowsGrid left(1, {});
     ListConversion c;
-    c.option = GridToLatLong;
+    c.option = LatLongToGrid; // right to left: the right grid's plane coordinates to latitude/longitude
     c.leftType = c.rightType = TypeBJ;
     c.leftMeridian = c.rightMeridian = 117;
     c.direction = ConvertDirection::RightToLeft;
@@ -203,4 +203,38 @@ TEST(ConversionFrameOnRows, TheNextClickReadsIntoTheMemoryOfTheLast)
     ASSERT_EQ(few.unread.size(), 2u);
     EXPECT_EQ(few.unread[0].row, 2);
     EXPECT_EQ(few.unread[1].row, 3);
+}
+
+// Points a pass could not convert were left with zeros and a row note only,
+// never said: the frame hands them to the window, named by row, ID and the
+// pass's failure text, also after a pair pass's distance note; a pass's other
+// notes are no failure.
+TEST(ConversionFrameOnRows, PointsAPassCannotConvertAreHandedOn)
+{
+    const struct {
+        const char *note, *failure;
+    } notes[] = {{"?Y<=0异常了", "?Y<=0异常了"},     {"?子午线偏差大", "?子午线偏差大"},
+                 {"R≈ 12.3 Km ?纬度X>90", "?纬度X>90"}, {"跨带", ""},
+                 {"W=117°00′00.00000″", ""},           {"", ""}};
+    for (const auto& n : notes)
+        EXPECT_EQ(FailureOfNote(QString::fromUtf8(n.note)), QString::fromUtf8(n.failure)) << n.note;
+
+    test::ScopedFakeHost host;
+    SetOutputFormats();
+    SetGridFormats();
+    RowsGrid left(0, {{"A", "564702.598", "4391819.315", "23.441", ""}, {"B", "-5", "4391819.315", "1", ""}});
+    RowsGrid right(1, {});
+    ListConversion c;
+    c.option = GridToLatLong;
+    c.leftType = c.rightType = TypeBJ;
+    c.leftMeridian = c.rightMeridian = 117;
+    NoPairs pairs;
+    const ConversionOutcome done = RunConversionFrame(left, right, c, pairs);
+    ASSERT_TRUE(done.converted());
+    ASSERT_EQ(done.failed.size(), 1u);
+    EXPECT_EQ(done.failed[0].row, 2);
+    EXPECT_EQ(done.failed[0].id, QStringLiteral("B"));
+    EXPECT_EQ(done.failed[0].note, QStringLiteral("?Y<=0异常了"));
+    EXPECT_EQ(right.rows()[1], (GridRow{"B", "", "", "1.000", "?Y<=0异常了"}));
+    EXPECT_FALSE(right.rows()[0][1].isEmpty());
 }

@@ -61,10 +61,12 @@ TEST_F(GridWindowTest, ConversionsWithinOneSystem)
          {{"D01", "307230.753", "4393959.672", "23.441", ""}},
          {{"D01", "00564702.598", "4391819.315", "23.441", ""}},
          {{"D01", "00307230.753", "4393959.672", "23.441", ""}}},
+        // A point a pass cannot convert shows no zeros as coordinates, and the
+        // message names it like every other row left out.
         {"latitude 95 fails in its row alone", TypeBJ, 0, "117度 <6>", "117度 <6>", 0, ConvertDirection::LeftToRight,
          {kSampleLatLong[0], {"P2", "117°00′00\"", "95°00′00\"", "5", ""}, kSampleLatLong[1]},
          {{"D01", "00564702.598", "4391819.315", "23.441", ""},
-          {"P2", "00000000.000", "0000000.000", "5.000", "?纬度X>90"},
+          {"P2", "", "", "5.000", "?纬度X>90"},
           {"D02", "00569094.147", "4391881.701", "19.838", ""}},
          {kSampleTidied[0], {"P2", "117°00′00.00000\"", "95°00′00.00000\"", "5.000", ""}, kSampleTidied[1]}},
         {"right to left: blank IDs numbered, the right grid kept", TypeBJ, 0, "117度 <6>", "117度 <6>", 0,
@@ -98,6 +100,14 @@ TEST_F(GridWindowTest, ConversionsWithinOneSystem)
         EXPECT_EQ(Points(source), c.sourceAfter.isEmpty() ? c.source : c.sourceAfter);
         EXPECT_EQ(target->ZovZbDaLei(), CoordinateTypeName(c.type));
         EXPECT_EQ(w->ChosenOption(), c.option) << "the grid forms still fit the option";
+        if (QString::fromUtf8(c.what).startsWith(QStringLiteral("latitude 95"))) {
+            ASSERT_EQ(host->messages.size(), 1);
+            EXPECT_EQ(host->lastMessage(),
+                      QStringLiteral("左侧网格中有 1 个点无法转换（超出了坐标类型、分带或工作区的范围），结果中这些行没有坐标，"
+                                     "备注栏注明了原因：\r\n\r\n第 2 行（P2）：?纬度X>90\r\n\r\n"
+                                     "请检查这些点的坐标，以及坐标类型、中央子午线和转换方式。"));
+            host->messages.clear();
+        }
         EXPECT_TRUE(host->messages.isEmpty());
     }
 }

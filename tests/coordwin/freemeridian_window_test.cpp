@@ -195,7 +195,13 @@ TEST_F(FreeMeridianWindowTest, ConvertsOnTheMeridianWithoutZoneNumbers)
     ASSERT_EQ(notes.size(), 3);
     EXPECT_EQ(notes[0][4], QStringLiteral("跨带"));
     EXPECT_EQ(notes[1][4], QStringLiteral("跳带"));
-    EXPECT_EQ(notes[2], (QStringList{"C", "00000000.000", "0000000.000", "", "?纬度X>90"}));
+    EXPECT_EQ(notes[2], (QStringList{"C", "", "", "", "?纬度X>90"}));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 1 个点无法转换（超出了坐标类型、分带或工作区的范围），结果中这些行没有坐标，"
+                             "备注栏注明了原因：\r\n\r\n第 3 行（C）：?纬度X>90\r\n\r\n"
+                             "请检查这些点的坐标，以及坐标类型、中央子午线和转换方式。"));
+    host->messages.clear();
 
     // West of the meridian: Y below 500 km, written with the eight-digit pattern.
     TypeMeridian(QStringLiteral("117"));

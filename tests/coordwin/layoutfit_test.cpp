@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         WorkAreaDbTest::SetUp();
-        test::UseProgramLook();
     }
+    test::ScopedProgramLook look;
 };
 
 TEST_F(CoordLayoutFit, GridWindowBothModes)

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "coordwin/coordtables.h"
+#include "coordwin/pairstep.h"
 #include "coordwin/ui/formzb2.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
@@ -245,6 +247,14 @@ TEST_F(ZoneChangeWindowTest, ABoxThatIsNotOneNumberIsRefusedByNameAndKept)
 TEST_F(ZoneChangeWindowTest, RegisteredWindowsCountAsShownWhileOpen)
 {
     RegisterCoordWindows();
+    // What registering installed goes with the test: the windows and the
+    // grid window's pair step over the stored work areas.
+    const auto unregister = qScopeGuard([] {
+        for (const WindowId id : {WindowId::GridCoordinates, WindowId::FreeMeridian, WindowId::ZoneChange,
+                                  WindowId::HandheldGps, WindowId::WorkAreaParams})
+            RegisterWindow(id, {});
+        SetDatumPairStepMaker({});
+    });
     for (const WindowId id : {WindowId::FreeMeridian, WindowId::ZoneChange, WindowId::HandheldGps})
         EXPECT_TRUE(WindowAvailable(id));
     EXPECT_TRUE(WindowShown(WindowId::ZoneChange));

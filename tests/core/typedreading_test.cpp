@@ -227,6 +227,24 @@ TEST(TypedReading, AnglesReadInTheGridsForms)
         {u"-0.0030"_s, P, A::None, 0, 0, 30, true},
         {u"117.4515857"_s, D, A::None, 117.4515857, 0, 0, false},
         {u"-45.5"_s, D, A::None, 45.5, 0, 0, true},
+        // The written marks: 度分秒 (the usual Chinese writing) and d, m, s
+        // were refused while °′″ and their look-alikes read.
+        {u"117度45分14.1234秒"_s, P, A::None, 117, 45, 14.1234, false},
+        {u"-39度39分"_s, D, A::None, 39, 39, 0, true},
+        {u"117度45分14"_s, P, A::None, 117, 45, 14, false},
+        {u"117d45m14.1234s"_s, P, A::None, 117, 45, 14.1234, false},
+        {u"117D45M14.1234S"_s, D, A::None, 117, 45, 14.1234, false},
+        {u"117d 45m"_s, P, A::None, 117, 45, 0, false},
+        {u"117d"_s, P, A::None, 117, 0, 0, false},
+        {u"117°45m"_s, P, A::None, 117, 45, 0, false},
+        {u"117分45度"_s, P, A::MarkOrder, 0, 0, 0, false},
+        {u"117度4514秒"_s, P, A::MarkOrder, 0, 0, 0, false},
+        // Elsewhere d, m and s are letters: no angle.
+        {u"45m"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"12.5m"_s, D, A::NotAngle, 0, 0, 0, false},
+        {u"P12d"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"117d45x"_s, P, A::NotAngle, 0, 0, 0, false},
+        {u"d45m"_s, P, A::NotAngle, 0, 0, 0, false},
         // Typos: never another angle.
         {u"39°39′2O.0000″"_s, P, A::PieceNotNumber, 0, 0, 0, false},
         {u"117°5959.999999″"_s, P, A::MarkOrder, 0, 0, 0, false},
@@ -279,6 +297,14 @@ TEST(TypedReading, AnglesReadInTheGridsForms)
         EXPECT_EQ(a.negative, c.negative) << c.typed.toStdString();
     }
     EXPECT_DOUBLE_EQ(ReadAngle(u"-39°30′"_s, AngleNotation::Packed).value(), -39.5);
+    for (const char16_t* marked : {u"39°", u"39度30分", u"39d30m", u"39:30", u"39°30′15″ "})
+        EXPECT_TRUE(HoldsAngleMarks(QStringView(marked))) << QString::fromUtf16(marked).toStdString();
+    for (const char16_t* plain : {u"39.3", u"12m", u"P12d", u"5e3", u"K1+200 左"})
+        EXPECT_FALSE(HoldsAngleMarks(QStringView(plain))) << QString::fromUtf16(plain).toStdString();
+    for (const char16_t* ends : {u"45°", u"45度30分", u"45d30m ", u"45°30′15″"})
+        EXPECT_TRUE(EndsWithAngleMark(QStringView(ends))) << QString::fromUtf16(ends).toStdString();
+    for (const char16_t* open : {u"45°3", u"45", u"12m", u""})
+        EXPECT_FALSE(EndsWithAngleMark(QStringView(open))) << QString::fromUtf16(open).toStdString();
     EXPECT_EQ(AngleFaultWords(ReadAngle(u"117°4514″"_s, AngleNotation::Packed).fault),
               u"的度、分、秒符号缺少或次序不对（应为 度°分′秒″）"_s);
     EXPECT_EQ(AngleFaultWords(ReadAngle(u"117°75′"_s, AngleNotation::Packed).fault), u"的分或秒不小于 60"_s);

@@ -93,13 +93,35 @@ TEST_F(DistanceWindowTest, TableFromTheOriginChosenByItsId)
     EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("0"));
 }
 
-TEST_F(DistanceWindowTest, ForeignCharactersAreRemovedOneMessageEach)
+// IDs lost their Chinese characters, blanks and look-alike letters ("测站1"
+// became "1", "K1+200 左" and "K1+200 右" one ID) with a message per character
+// removed that named nothing. An ID is kept as typed; full-width separators
+// still separate and full-width numbers still read.
+TEST_F(DistanceWindowTest, IdsAreKeptAsTyped)
 {
-    w->Text1->setPlainText(QStringLiteral("甲A，100．5，－20，3\n北B；0；100；0"));
+    w->Text1->clear();
+    // Key by key, as an input method sends the characters outside ASCII.
+    for (const QChar c : QStringLiteral("测站1，100．5，－20，3\n甲27；0；100；0\nK1+200 左,50,50,0\nK1+200 右,50,-50,0")) {
+        if (c == u'\n')
+            QTest::keyClick(w->Text1, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(w->Text1, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w->Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     calculate();
-    EXPECT_EQ(host->messages.size(), 2);
-    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("A ,100.5 ,-20 ,3 ,\nB ,0     ,100 ,0 ,\n"));
-    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 1, 1).remove(u' '), QStringLiteral("B,100,90,100,0"));
+    EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("    测站1 ,100.5 ,-20 ,3 ,\n"
+                                                      "     甲27 ,0     ,100 ,0 ,\n"
+                                                      "K1+200 左 ,50    ,50  ,0 ,\n"
+                                                      "K1+200 右 ,50    ,-50 ,0 ,\n"));
+    openOriginList();
+    EXPECT_EQ(entries(), (QStringList{"0", "测站1", "甲27", "K1+200 左", "K1+200 右"}));
+    SetListIndex(w->Combo2, 4);
+    calculate();
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 2, 2).remove(u' '), QStringLiteral("K1+200左,100,90,100,0"));
+    EXPECT_EQ(w->Text2->toPlainText().section(u'\n', 3, 3).remove(u' '), QStringLiteral("K1+200右,0,0,0,0"));
+    EXPECT_TRUE(host->messages.isEmpty());
 }
 
 // Letters in a number field were computed as 0 ("A,100,abc,5" gave a table).
@@ -223,11 +245,19 @@ TEST_F(DistanceWindowTest, PrintingWithoutAPrinterSaysSo)
 
 // A look at the window after a refused row, on a real display:
 //   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=DistanceWindowTest.DISABLED_Look
-// (QY_FIELD_LOOK=lines: a line that cannot be cut into its fields).
+// (QY_FIELD_LOOK=lines: a line that cannot be cut into its fields; ids: IDs
+// with ideographs and blanks, and no message).
 TEST_F(DistanceWindowTest, DISABLED_Look)
 {
+    const QString look = qEnvironmentVariable("QY_FIELD_LOOK");
+    if (look == QStringLiteral("ids")) {
+        w->Text1->setPlainText(QStringLiteral("测站1,100.5,-20,3\n甲27,0,100,0\nK1+200 左,50,50,0\nK1+200 右,50,-50,0"));
+        calculate();
+        w->exec();
+        return;
+    }
     // QY_FIELD_LOOK=lines: a line with a decimal comma, more fields than a row takes.
-    w->Text1->setPlainText(qEnvironmentVariable("QY_FIELD_LOOK") == QStringLiteral("lines")
+    w->Text1->setPlainText(look == QStringLiteral("lines")
                                ? QStringLiteral("B,4391780.085,500000,0\nA,4391780.085,500000,23,441\n")
                                : QStringLiteral("B,0,0,0\nA,100,abc,5\n"));
     calculate();

@@ -57,8 +57,9 @@ const Line kLines[] = {
     {"60", Reads(60), No("应小于 60"), Reads(60)},
     {"-3", Reads(-3), No("不能为负数"), No("不能为负数")},
     {"1E-400", Reads(0), Reads(0), No("不能写成指数形式")},
-    {"", No(kEmpty), No(kEmpty), Reads(0)},
-    {" 　 ", No(kEmpty), No(kEmpty), Reads(0)},
+    // An empty seconds box is no seconds: 0.
+    {"", No(kEmpty), Reads(0), Reads(0)},
+    {" 　 ", No(kEmpty), Reads(0), Reads(0)},
     {"656 256.123", No(kBlank), No(kBlank), No(kBlank)},
     {"4 391 819.316", No(kBlank), No(kBlank), No(kBlank)},
     {"12 8 30.5", No(kBlank), No(kBlank), No(kBlank)},

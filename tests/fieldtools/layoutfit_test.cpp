@@ -19,8 +19,8 @@ namespace {
 
 class DistanceLayoutFit : public ::testing::Test {
 protected:
-    void SetUp() override { test::UseProgramLook(); }
     test::ScopedFakeHost host;
+    test::ScopedProgramLook look;
 };
 
 TEST_F(DistanceLayoutFit, HeadsStartWhereTheTableStarts)

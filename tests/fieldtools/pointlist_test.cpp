@@ -17,7 +17,6 @@ const QString kDefaultList = QStringLiteral("A001,4395879.562,40400348.322,23.44
 const QString kDefaultTidied = QStringLiteral("A001 ,4395879.562 ,40400348.322 ,23.441 ,\r\n"
                                               " Z02 ,4394582.954 ,40397385.291 ,19.838 ,\r\n"
                                               " Z03 ,4394926.422 ,40397410.355 ,19.851 ,\r\n");
-const QString kRemoved = QStringLiteral("数据中存在无用的字符或汉字！已被自动清除，计算继续进行。");
 
 // Column c (1..5) of rows 1..PointListRowCount as texts; "_" for an empty entry.
 QString Column(int c)
@@ -54,8 +53,10 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
          "4395879.562|4394582.954|4394926.422", 0},
         // Number fields are read as typed: full-width forms are the reader's,
         // "—1" (an em dash) is no number and stays as typed.
+        // IDs are kept as typed; the columns line up in display columns ("、"
+        // and "—" take two).
         {"full-width separators, point and signs", QStringLiteral("A1，100．5；－20／＋3\r\nB2、x，1。5，2，—1\r\n"), 1,
-         QStringLiteral("  A1 ,100.5 ,-20 , 3 ,\r\nB2.x ,1.5   ,2   ,—1 ,\r\n"), {2, 2, 2, 2, 0}, "A1|B2.x",
+         QStringLiteral("   A1 ,100.5 ,-20 ,  3 ,\r\nB2、x ,1.5   ,2   ,—1 ,\r\n"), {2, 2, 2, 2, 0}, "A1|B2、x",
          "100.5|1.5", 0},
         {"last line without a line end", QStringLiteral("P,1,2,3"), 1, QStringLiteral("P ,1 ,2 ,3 ,\r\n"),
          {1, 1, 1, 1, 0}, "P", "1", 0},
@@ -68,9 +69,13 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
         {"a line with more fields than the list takes stays as typed", QStringLiteral("A,1,2,3,4,5,6\r\n"), 1,
          QStringLiteral("A,1,2,3,4,5,6\r\n"), {0, 0, 0, 0, 0}, "_", "_", 0},
         // Removing "１２" made 125 read as 5, and "高23" as 23: a number field
-        // is read whole or kept as typed for the calculation to name.
-        {"a Chinese word is removed from an ID, never from a number", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
-         QStringLiteral("A ,125 ,高23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A", "125", 1},
+        // is read whole or kept as typed for the calculation to name. An ID
+        // lost its Chinese characters, one message each naming nothing.
+        {"nothing is removed from an ID or a number", QStringLiteral("A点,１２5,高23,4\r\n"), 1,
+         QStringLiteral("A点 ,125 ,高23 ,4 ,\r\n"), {1, 1, 1, 1, 0}, "A点", "125", 0},
+        {"IDs as typed stay apart", QStringLiteral("测站1,1,2,3\r\n甲27,1,2,3\r\nK1+200 左,1,2,3\r\nK1+200 右,1,2,3\r\n"), 1,
+         QStringLiteral("    测站1 ,1 ,2 ,3 ,\r\n     甲27 ,1 ,2 ,3 ,\r\nK1+200 左 ,1 ,2 ,3 ,\r\nK1+200 右 ,1 ,2 ,3 ,\r\n"),
+         {4, 4, 4, 4, 0}, "测站1|甲27|K1+200 左|K1+200 右", "1|1|1|1", 0},
         {"without IDs: row numbers in column 1", QStringLiteral("1,2,3\r\n\r\n4,5\r\n"), 0,
          QStringLiteral("1 ,1 ,2 ,3 ,\r\n  ,  ,  ,  ,\r\n3 ,4 ,5 ,  ,\r\n"), {0, 2, 2, 1, 0}, "1|_|3", "1|_|4", 0},
         {"without IDs: one number is no point", QStringLiteral("1,2,3\r\n4\r\n"), 0,
@@ -86,8 +91,6 @@ TEST(TidyPointList, SplitsAndAlignsTheList)
         EXPECT_EQ(Column(1), c.column1);
         EXPECT_EQ(Column(2), c.column2);
         EXPECT_EQ(host->messages.size(), c.messages);
-        for (const auto& m : host->messages)
-            EXPECT_EQ(m.text, kRemoved);
     }
     TidyPointList(kDefaultList, 1);
     EXPECT_TRUE(ColumnValues[1][1].isDecimal()) << "numbers are calculation numbers";
@@ -216,7 +219,7 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
 }
 
 // A list kept as typed because a line does not fit removes no character of
-// an ID and says nothing of it; once the line fits, the ID is tidied and said.
+// an ID and says nothing of it; once the line fits, the ID is kept as typed too.
 TEST(TidyPointList, AListKeptAsTypedSaysNothingOfItsIds)
 {
     test::ScopedFakeHost host;
@@ -228,8 +231,8 @@ TEST(TidyPointList, AListKeptAsTypedSaysNothingOfItsIds)
     EXPECT_EQ(PointListUnread[0].row, 2);
 
     TidyPointList(QStringLiteral("甲A,4391780.085,500000,0\r\nB,4391790.085,500010,23.441\r\n"), 1);
-    ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), kRemoved);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_EQ(Column(1), QStringLiteral("甲A|B"));
 }
 
 TEST(PointListTable, NoListIsAnError)

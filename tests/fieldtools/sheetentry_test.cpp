@@ -26,11 +26,28 @@ TEST(SheetEntry, CodeFieldsKeepWhatWasTyped)
                              {"5O", "5O"}, {"1.5", "1.5"}, {"-5", "-5"}, {"5 ", "5 "}};
     for (const CodeRow& c : codes)
         EXPECT_EQ(FilterCodeFieldText(U(c.typed)), U(c.shown)) << c.typed;
-    // A blank is refused as a key: it would take the place of the next digit.
-    for (const char* typed : {"5 ", "5 0", " 5", "5　", "5\t"})
-        EXPECT_FALSE(CodeFieldTakesText(U(typed))) << typed;
-    for (const char* typed : {"", "50", "5O", "-5", "1.5", "６１"})
-        EXPECT_TRUE(CodeFieldTakesText(U(typed))) << typed;
+    // A blank inside is refused as a key: it would take the place of the next
+    // digit. Blanks around a paste go ("50 " copied from a spreadsheet's cell
+    // was refused whole, without a word), and zeros in front take no place of
+    // a digit ("０５０" kept "05" and converted J05).
+    struct EditRow {
+        const char *typed, *shown;
+        int length;
+        const char* kept; // nullptr: refused
+    };
+    const EditRow edits[] = {
+        {"5 0", "5", 2, nullptr}, {"5 ", "5", 2, "5"},    {" 5", "5", 2, "5"},        {"5　", "5", 2, "5"},
+        {"5\t", "5", 2, "5"},     {"50 ", "", 2, "50"},   {" 50", "", 2, "50"},       {"50\r\n", "", 2, "50"},
+        {"050", "05", 2, "050"},  {"０５０", "０５", 2, "０５０"}, {"123", "12", 2, nullptr}, {"12345", "", 4, nullptr},
+        {"", "5", 2, ""},         {"5O", "5", 2, "5O"},   {"-5", "-", 2, "-5"},       {"1234", "12345", 4, "1234"},
+    };
+    for (const EditRow& e : edits) {
+        const std::optional<QString> kept = CodeFieldEdit(U(e.typed), U(e.shown), e.length);
+        EXPECT_EQ(kept.has_value(), e.kept != nullptr) << e.typed;
+        if (kept && e.kept) {
+            EXPECT_EQ(*kept, U(e.kept)) << e.typed;
+        }
+    }
     struct PadRow {
         const char* typed;
         int limit;
@@ -58,7 +75,8 @@ TEST(SheetEntry, TheConversionNamesWhatItCannotRead)
         {P::LongitudeDegrees, "经度的度", "-180", "经度的度“-180”应在 -179 到 179 之间，请修改后再转换。"},
         {P::Minutes, "经度的分", "60", "经度的分“60”应在 0 到 59 之间，请修改后再转换。"},
         {P::Seconds, "经度的秒", "1E309", "经度的秒“1E309”超出了数值范围，请修改后再转换。"},
-        {P::Seconds, "经度的秒", "", "经度的秒没有输入数值，请修改后再转换。"},
+        {P::Seconds, "经度的秒", "", ""},
+        {P::LongitudeDegrees, "经度的度", "", "经度的度没有输入数值，请修改后再转换。"},
         {P::Seconds, "经度的秒", "60", "经度的秒“60”应小于 60，请修改后再转换。"},
         {P::Minutes, "经度的分", "-", "经度的分“-”不是一个数，请修改后再转换。"},
         // Whole numbers are judged by their digits as written: no exponent.

@@ -547,20 +547,30 @@ TEST_F(SheetNumbersWindowTest, ATypoInAPositionBoxIsKeptAndNamed)
     EXPECT_EQ(host->lastMessage(), U("纬度的度“3 9”中间有空格，不是一个数，请修改后再转换。"));
     EXPECT_EQ(Latitude(), U("3 9|30|00.00"));
 
-    // Degrees with a fraction, and an emptied seconds box.
+    // Degrees with a fraction, and an emptied degrees box.
     QApplication::clipboard()->setText(U("9.5"));
     w->TextWdD->selectAll();
     QTest::keyClick(w->TextWdD, Qt::Key_V, Qt::ControlModifier);
     Click(w->dcButZhuan);
     EXPECT_EQ(host->lastMessage(), U("纬度的度“9.5”不能有小数，请修改后再转换。"));
     Type(w->TextWdD, U("39"));
+    Focus(w->TextJdD);
+    w->TextJdD->selectAll();
+    QTest::keyClick(w->TextJdD, Qt::Key_Delete);
+    Click(w->dcButZhuan);
+    EXPECT_EQ(host->lastMessage(), U("经度的度没有输入数值，请修改后再转换。"));
+    EXPECT_EQ(host->messages.size(), 3);
+    EXPECT_EQ(w->LabXin[5]->text(), shownCode);
+
+    // An emptied seconds box was refused: it is no seconds, 0.
+    Type(w->TextJdD, U("116"));
+    Type(w->TextJdF, U("15"));
     Focus(w->TextJdM);
     w->TextJdM->selectAll();
     QTest::keyClick(w->TextJdM, Qt::Key_Delete);
     Click(w->dcButZhuan);
-    EXPECT_EQ(host->lastMessage(), U("经度的秒没有输入数值，请修改后再转换。"));
     EXPECT_EQ(host->messages.size(), 3);
-    EXPECT_EQ(w->LabXin[5]->text(), shownCode);
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001001"));
 
     // Mended, the position converts.
     ShowPosition("39", "58", "45", "116", "15", "37.5");
@@ -622,6 +632,41 @@ TEST_F(SheetNumbersWindowTest, ACodeBoxTakesNoBlank)
     Click(w->dcButZhuan);
     EXPECT_TRUE(host->messages.isEmpty());
     EXPECT_EQ(w->TextID1->text(), U("51"));
+}
+
+// A one-cell spreadsheet copy ("50" and a line end), or a code pasted with a
+// blank around it, was refused whole without a word; "０５０" typed kept "05"
+// (its last key lost) and converted column 5. Blanks around a paste go, and
+// zeros in front take no place of a digit.
+TEST_F(SheetNumbersWindowTest, ACodeBoxTakesAPasteWithBlanksAroundAndZerosInFront)
+{
+    ChooseScale(1);
+    Choose(w->ComIdB, U("J"));
+    for (const char* pasted : {"50 ", " 50", "50\n", "50\r\n", "\t50"}) {
+        SCOPED_TRACE(pasted);
+        Focus(w->TextID1);
+        w->TextID1->selectAll();
+        QApplication::clipboard()->setText(U(pasted));
+        QTest::keyClick(w->TextID1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->TextID1->text(), U("50"));
+        EXPECT_EQ(w->TextID1->cursorPosition(), 2);
+        EXPECT_EQ(Longitude(), U("115|30|00.00"));
+    }
+    Focus(w->TextID1);
+    w->TextID1->selectAll();
+    for (const QChar c : U("０５０"))
+        QTest::sendKeyEvent(QTest::Click, w->TextID1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(w->TextID1->text(), U("050"));
+    EXPECT_EQ(Longitude(), U("115|30|00.00"));
+    Click(w->dcButZhuan);
+    EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+    EXPECT_EQ(w->TextID1->text(), U("50"));
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001001"));
+    // A third digit that is no zero in front is refused as before.
+    Focus(w->TextID1);
+    w->TextID1->end(false);
+    QTest::keyClicks(w->TextID1, U("1"));
+    EXPECT_EQ(w->TextID1->text(), U("50"));
 }
 
 TEST(SheetNumbersWindowRegistry, OpensFromTheRegistry)

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -560,10 +561,12 @@ TEST_F(FlexGridTest, SavingOverAnExistingFileAsksFirst)
 
 TEST_F(FlexGridTest, SaveFailureIsReported)
 {
-    host->saveNames.push_back(dir.filePath(QStringLiteral("no/such/folder/a.txt")));
+    const QString path = dir.filePath(QStringLiteral("no/such/folder/a.txt"));
+    host->saveNames.push_back(path);
     click("CommSave");
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("存储文本格式文件时出现异常！"));
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
+                                          + QStringLiteral(" ] 没有存储：所在的文件夹不存在。\r\n没有留下不完整的文件。"));
     EXPECT_EQ(host->messages[0].title, QStringLiteral("存储异常"));
 }
 
@@ -587,7 +590,7 @@ TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
     const QString path = dir.filePath(QStringLiteral("bad.txt"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QByteArray bytes = "*ID,X\r\n,,,,,,,\r\nabc\n\n-,-,-\r;;;\r\n\xff\xfe\x80\r\n1,2,3,4,5,6,7,8,9\r\n";
+    QByteArray bytes = "*ID,X\r\n,,,,,,,\r\nabc\n\n-,-,-\r;;;\r\n\xa1\xa2\xa3\xbf\r\n1,2,3,4,5,6,7,8,9\r\n";
     for (int i = 0; i < 20; ++i)
         bytes += "\t\t,\r\n" + QByteArray::number(i) + ",x";
     f.write(bytes);

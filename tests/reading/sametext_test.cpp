@@ -196,7 +196,7 @@ std::vector<NumberReader> NumberReaders()
                      return p.refusal.isEmpty() && p.fault == TypedFault::None
                          ? Reads(p.value)
                          : Refused(PositionRefusal(u"分"_s, t, p));
-                 }, false, true, true});
+                 }, true /* an empty minutes box is 0 minutes */, true, true});
     r.push_back({"图幅编号 所在行的数字编码", [](const QString& t) {
                      const CodeFieldReading c = ReadCodeField(t);
                      if (c.empty)
@@ -208,7 +208,7 @@ std::vector<NumberReader> NumberReaders()
                      return p.refusal.isEmpty() && p.fault == TypedFault::None
                          ? Reads(p.value)
                          : Refused(PositionRefusal(u"秒"_s, t, p));
-                 }});
+                 }, true /* an empty seconds box is 0 seconds */});
     // Calculator tools.
     r.push_back({"统计 单元格", [](const QString& t) {
                      const NumberReading n = ReadTableField(t, false);

@@ -19,10 +19,10 @@ protected:
     void SetUp() override
     {
         InitCalcEngine();
-        test::UseProgramLook();
     }
     void TearDown() override { InitCalcEngine(); }
     test::ScopedFakeHost host;
+    test::ScopedProgramLook look;
 };
 
 TEST_F(IntegralLayoutFit, TextsFitAndTheButtonKeepsItsMargin)

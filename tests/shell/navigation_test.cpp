@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -81,6 +82,12 @@ TEST(Navigation, WindowsReplaceEachOtherOneDeep)
     reg(WindowId::FreeMeridian, "free");
     reg(WindowId::ZoneChange, "zone");
     reg(WindowId::HandheldGps, "gps", true);
+    // The openers hold this test's walk: they go with it.
+    const auto unregister = qScopeGuard([] {
+        for (const WindowId id : {WindowId::GridCoordinates, WindowId::FreeMeridian, WindowId::ZoneChange,
+                                  WindowId::HandheldGps})
+            RegisterWindow(id, {});
+    });
     QWidget menu;
     walk.route = {WindowId::FreeMeridian, WindowId::GridCoordinates, WindowId::ZoneChange,
                   WindowId::GridCoordinates, WindowId::Attitude /* not in this program */};

@@ -1,19 +1,52 @@
 #pragma once
 // Files in the states a user's machine can leave them in: a database file cut
-// short, overwritten or with a broken page, and a folder the program cannot
-// write.
+// short, overwritten or with a broken page, a folder the program cannot
+// write, and a small disk that fills up or is read-only.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QString>
+#include <cerrno>
+#include <vector>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include "platform/gbk.h"
+
 namespace qy::test {
+
+// Writes `bytes` as the whole file; false when it could not.
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The bytes of a file; "(none)" when it cannot be read.
+inline QByteArray BytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+// A text in the encodings users' files have: UTF-8 without a byte-order mark
+// (as today's editors save), UTF-8 with one, and GBK.
+struct EncodedText {
+    const char* name;
+    QByteArray bytes;
+};
+inline std::vector<EncodedText> InUsersEncodings(const QString& text)
+{
+    return {{"UTF-8 without a mark", text.toUtf8()},
+            {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
+            {"GBK", EncodeGbk(text)}};
+}
 
 enum class Damage {
     ZeroBytes,  // an empty file
@@ -119,6 +152,58 @@ private:
     QString m_path;
     bool m_held = false;
     bool m_immutable = false;
+};
+
+// A small disk (a tmpfs of `kilobytes`) mounted on an empty folder while the
+// object lives. Mounting needs the right to mount (root has it); held() is
+// false where it is not permitted, and why() says what the system said: the
+// test then has no such disk to run on. Fill() takes every byte left (a file
+// of its own); MakeReadOnly() mounts the disk read-only.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, int kilobytes) : m_folder(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
+        m_held = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+        if (!m_held)
+            m_why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~SmallDisk()
+    {
+        if (m_held)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool held() const { return m_held; }
+    QString why() const { return m_why; }
+
+    // Writes a filler file until the disk is full: true when it is.
+    bool Fill() const
+    {
+        const int fd = ::open((m_folder + "/.filler").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        bool full = errno == ENOSPC;
+        while (full && ::write(fd, "x", 1) > 0) {
+        }
+        full = full && errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+    bool MakeReadOnly() const
+    {
+        return ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_held = false;
+    QString m_why;
 };
 
 } // namespace qy::test

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
@@ -124,10 +126,26 @@ QStringList FitFaultsUnder(const QWidget* root)
     return faults;
 }
 
-void UseProgramLook()
+ScopedProgramLook::ScopedProgramLook()
+    : font_(QApplication::font()), style_(QApplication::style()->name()),
+      families_{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Times New Roman")}
 {
+    for (const QString& family : families_)
+        substitutes_ << QFont::substitutes(family);
     UseProgramFaces();
     UseCaptionOnBorderFrames();
+}
+
+ScopedProgramLook::~ScopedProgramLook()
+{
+    for (qsizetype i = 0; i < families_.size(); ++i) {
+        QFont::removeSubstitutions(families_[i]);
+        if (!substitutes_[i].isEmpty())
+            QFont::insertSubstitutions(families_[i], substitutes_[i]);
+    }
+    QApplication::setFont(font_);
+    if (QStyle* style = QStyleFactory::create(style_))
+        QApplication::setStyle(style);
 }
 
 } // namespace qy::test

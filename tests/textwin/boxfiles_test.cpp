@@ -76,6 +76,6 @@ TEST_F(TextRoutines, BoxFilesFarBeyondAPointListOrHoldingNulAreRefused)
     EXPECT_EQ(ReadBoxFile(nul, &why), std::nullopt);
     EXPECT_EQ(why, QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(nul)
                        + QStringLiteral(" ] 含有空字符（NUL），不是文本文件。"));
-    // Text in UTF-16 holds NUL bytes too: it is not read as text.
-    EXPECT_EQ(ReadBoxFile(write("utf16.txt", QByteArray("\xff\xfeP\0001\0", 6)), &why), std::nullopt);
+    // Text in UTF-16 holds NUL bytes too: it is read as its byte-order mark says.
+    EXPECT_EQ(ReadBoxFile(write("utf16.txt", QByteArray("\xff\xfeP\0001\0", 6)), &why), QStringLiteral("P1\r\n"));
 }

@@ -184,9 +184,11 @@ TEST_F(TextBoxWindowTest, BoxesGoToFilesAndComeBack)
     w->dcButTiQu->click();
     EXPECT_EQ(Left(), QString());
 
-    host->saveNames.push_back(folder.file(QStringLiteral("无此目录/a.txt")));
+    const QString noFolder = folder.file(QStringLiteral("无此目录/a.txt"));
+    host->saveNames.push_back(noFolder);
     w->dcButSave->click();
-    EXPECT_EQ(host->lastMessage(), QStringLiteral("存储右侧栏文本文件时出现异常！"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("存储右侧栏文本文件时出现异常！\r\n文件 [ ") + QDir::toNativeSeparators(noFolder)
+                                       + QStringLiteral(" ] 没有存储：所在的文件夹不存在。\r\n没有留下不完整的文件。"));
 }
 
 TEST_F(TextBoxWindowTest, NavigationButtonsHandTheirPlaceToAnotherWindow)

@@ -17,11 +17,8 @@ namespace {
 
 class TextBoxLayoutFit : public qy::test::WindowTest<FormZB> {
 protected:
-    void SetUp() override
-    {
-        test::UseProgramLook();
-        Open();
-    }
+    void SetUp() override { Open(); }
+    test::ScopedProgramLook look;
 };
 
 TEST_F(TextBoxLayoutFit, EveryPageAndTheRightBox)

@@ -108,6 +108,18 @@ TEST_F(AngleConverter, GuardsLimitsAndSigns)
         {"an empty degree box", AngleDegreesBox, kDesign, "", {"", "3", "0.0", "", "", "", ""}},
         {"zero seconds stay as typed", AngleSymbolBox, kEmpty, "45°30′0″",
          {"45", "30", "0", "45.3", "45°30′0″", "45.5", "0.7941248096574199575002793004"}},
+        // The box typed in keeps what it holds while a number is typed: an
+        // emptied seconds box, or one holding the point of ".5", is 0 seconds
+        // but shows what was typed (it was refilled with "0" at once).
+        {"the seconds box emptied", AngleSecondsBox, {"10", "5", "3", "", "", "", ""}, "",
+         {"10", "5", "", "10.05", "10°05′00.00000″", "10.083333333333333333333333333",
+          "0.1759873662427615656731388193"}},
+        {"a point alone in the seconds box", AngleSecondsBox, {"10", "5", "", "", "", "", ""}, ".",
+         {"10", "5", ".", "10.05", "10°05′00.00000″", "10.083333333333333333333333333",
+          "0.1759873662427615656731388193"}},
+        {"zero degrees, minutes and seconds", AngleDegreesBox, {"", "0", "0", "", "", "", ""}, "0",
+         {"0", "0", "0", "0", "0°00′00.00000″", "0", "0"}},
+        {"zero in the symbol box", AngleSymbolBox, kEmpty, "0°0′0″", {"0", "0", "0", "0", "0°0′0″", "0", "0"}},
         {"typed zero minutes stay", AngleSymbolBox, kEmpty, "45°0′",
          {"45", "0", "0", "45", "45°0′", "45", "0.7853981633974483096156608465"}},
         {"digits after a symbol wait for the next one", AngleSymbolBox, kDesign, "45°3",

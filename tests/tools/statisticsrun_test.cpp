@@ -145,47 +145,57 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
          "例1  , 2 , 3.468 , 4 , 51.987 ,  |例2  , 2 , 6.324 , 5 , 63.985 ,  |1    ,   ,       ,   ,        ,  |"
          "2    ,   ,       ,   ,        ,  |3    ,   ,       ,   ,        ,  |",
          {2, 2}, "3.468",
-         "有 3 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 3 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+         "第 3、4、5 行与第 1 行的形式不同（数据项比第 1 行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 1 列为序号”。"},
         {"a number in the label column under labels", "A,1,2|7,3,4|", 1, "A  , 1 , 2 ,  ,  ,  |7  , 3 , 4 ,  ,  ,  |",
          {2, 2}, "2",
-         "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+         "第 2 行与第 1 行的形式不同（数据项比第 1 行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 1 列为序号”。"},
         {"shorter rows without label columns", "1,2,3|4||5,6|", 0, " 1 , 2 , 3 ,  ,  | 4 ,   ,   ,  ,  |   ,   ,   ,  ,  | 5 , 6 ,   ,  ,  |",
-         {3, 2}, "2", "有 2 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 2 行。"},
+         {3, 2}, "2", "第 2、4 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
         {"serial numbers in every row are no other shape", "1,5,6|2,7,8|", 1, "1  , 5 , 6 ,  ,  ,  |2  , 7 , 8 ,  ,  ,  |",
          {2, 2}, "6", ""},
         {"the last row one field short, without a line end", "1,2,3|4,5", 0, " 1 , 2 , 3 ,  ,  | 4 , 5 ,   ,  ,  |",
-         {2, 2}, "2", "有 1 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 2 行。"},
+         {2, 2}, "2", "第 2 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
+        // Fields beyond the format count, and are written back as typed.
         {"fields beyond the format count too", "1,2,3,4,5,6,7|1,2,3,4,5|", 0,
-         " 1 , 2 , 3 , 4 , 5 | 1 , 2 , 3 , 4 , 5 |", {2, 2}, "2",
-         "有 1 行的数据项比第一行少，这些行缺少的列没有数据参加统计。第一处在第 2 行。"},
+         " 1 , 2 , 3 , 4 , 5 ,6,7| 1 , 2 , 3 , 4 , 5 |", {2, 2}, "2",
+         "第 2 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
         // A decimal comma splits a number in two: the row gains a field, and
-        // every number after it moves into the next column.
+        // every number after it would move into the next column. The row is
+        // named by its line, left out of the figures and kept as typed, so
+        // that the next click reads the same (the rows were rewritten
+        // "13 , 5 , 4" and computed shifted, named on the first click only).
         {"a decimal comma in a row under labels", "例1 , 2 , 3.468|例2 , 2 , 3,468|", 1,
-         "例1  , 2 , 3.468 ,     ,  ,  |例2  , 2 ,     3 , 468 ,  ,  |", {2, 2}, "3",
-         "有 1 行的数据项比第一行多（数中间写了分隔符，例如用逗号作小数点），这些行的数可能错列，已按所在的项参加统计。"
-         "第一处在第 2 行。"},
+         "例1  , 2 , 3.468 ,  ,  ,  |例2 , 2 , 3,468|", {1, 1}, "3.468",
+         "第 2 行的数据项比第 1 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。"},
         {"a decimal comma without labels", "12.5 , 4|13,5 , 4|14 , 6|", 0,
-         " 12.5 , 4 ,   ,  ,  |   13 , 5 , 4 ,  ,  |   14 , 6 ,   ,  ,  |", {3, 3}, "4",
-         "有 1 行的数据项比第一行多（数中间写了分隔符，例如用逗号作小数点），这些行的数可能错列，已按所在的项参加统计。"
-         "第一处在第 2 行。"},
+         " 12.5 , 4 ,  ,  ,  |13,5 , 4|   14 , 6 ,  ,  ,  |", {2, 2}, "4",
+         "第 2 行的数据项比第 1 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。"},
+        // In the first row, it does not decide the block: the two good rows
+        // below it were named instead.
+        {"a decimal comma in the first row", "13,5 , 4|12.5 , 4|14 , 6|", 0,
+         "13,5 , 4| 12.5 , 4 ,  ,  ,  |   14 , 6 ,  ,  ,  |", {2, 2}, "4",
+         "第 1 行的数据项比第 2 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。"},
         {"a decimal comma beyond the format's columns", "1,2,3,4,5|1,2,3,4,5,5|", 0,
-         " 1 , 2 , 3 , 4 , 5 | 1 , 2 , 3 , 4 , 5 |", {2, 2}, "2",
-         "有 1 行的数据项比第一行多（数中间写了分隔符，例如用逗号作小数点），这些行的数可能错列，已按所在的项参加统计。"
-         "第一处在第 2 行。"},
+         " 1 , 2 , 3 , 4 , 5 |1,2,3,4,5,5|", {1, 1}, "2",
+         "第 2 行的数据项比第 1 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。"},
         {"longer and shorter rows in one message", "A,1,2|B,3,4,5|C,6|", 1,
-         "A  , 1 , 2 ,   ,  ,  |B  , 3 , 4 , 5 ,  ,  |C  , 6 ,   ,   ,  ,  |", {3, 2}, "2",
-         "有 1 行的数据项比第一行多（数中间写了分隔符，例如用逗号作小数点），这些行的数可能错列，已按所在的项参加统计。"
-         "第一处在第 2 行。|"
-         "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 3 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+         "A  , 1 , 2 ,  ,  ,  |B,3,4,5|C  , 6 ,   ,  ,  ,  |", {2, 1}, "2",
+         "第 2 行的数据项比第 1 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。|"
+         "第 3 行与第 1 行的形式不同（数据项比第 1 行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 1 列为序号”。"},
+        // Blank cells after a row's last value are no fields of it; a
+        // spreadsheet's column may hold a value where the first row has none.
+        {"a trailing TAB", "12\t4\t|13\t5|", 0, " 12 , 4 ,  ,  ,  | 13 , 5 ,  ,  ,  |", {2, 2}, "4", ""},
+        {"a pasted row with a cell more than the first", "1\t2|3\t4\t5|", 0,
+         " 1 , 2 ,   ,  ,  | 3 \t 4 \t 5 \t  \t  |", {2, 2}, "2", ""},
         {"an empty label in the first row is no text", " ,1,2|7,3,4|", 1, "   , 1 , 2 ,  ,  ,  |7  , 3 , 4 ,  ,  ,  |",
          {2, 2}, "2", ""},
         {"a thousands number in a pasted label column is a number", "A\t1\t2|1,000\t3\t4|", 1,
          "A      , 1 , 2 ,  ,  ,  |1,000  \t 3 \t 4 \t  \t  \t  |", {2, 2}, "2",
-         "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+         "第 2 行与第 1 行的形式不同（数据项比第 1 行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 1 列为序号”。"},
         // Cells read as typed: a full-width or small comma groups thousands
         // in a pasted cell; a decimal comma ("0,500": no first group starts
         // with 0), a Chinese numeral or a box-drawing cross is no number.
@@ -199,16 +209,16 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
         // Every leading text column is checked, not only the first.
         {"a number in the second label column", "A,B,1,2|C,7,3,4|", 2,
          "A  , B , 1 , 2 ,  ,  ,  |C  , 7 , 3 , 4 ,  ,  ,  |", {2, 2}, "2",
-         "有 1 行与第一行的形式不同（数据项比第一行少，或前 2 列序号中是数字），已按“前 2 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 2 列为序号”。"},
+         "第 2 行与第 1 行的形式不同（数据项比第 1 行少，或前 2 列序号中是数字），已按“前 2 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 2 列为序号”。"},
         {"a number in the third label column", "A,B,C,1|D,E,7,2|", 3,
          "A  , B , C , 1 ,  ,  ,  ,  |D  , E , 7 , 2 ,  ,  ,  ,  |", {2, 0}, " ",
-         "有 1 行与第一行的形式不同（数据项比第一行少，或前 3 列序号中是数字），已按“前 3 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 3 列为序号”。"},
+         "第 2 行与第 1 行的形式不同（数据项比第 1 行少，或前 3 列序号中是数字），已按“前 3 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 3 列为序号”。"},
         {"both kinds in one message", "A,1,2|B,x|", 1, "A  , 1 , 2 ,  ,  ,  |B  , x ,   ,  ,  ,  |", {1, 1}, "2",
          "有 1 个数据没有参加统计：|第 2 行第 2 项（第 1 列数字）：“x”不是一个数。||"
-         "有 1 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
-         "第一处在第 2 行。|如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"},
+         "第 2 行与第 1 行的形式不同（数据项比第 1 行少，或前 1 列序号中是数字），已按“前 1 列为序号”读取：序号列中的数字不参加统计。"
+         "|如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 1 列为序号”。"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -220,6 +230,12 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
         EXPECT_EQ(run.notice, Rows(r.notice));
         EXPECT_TRUE(run.refusal.isEmpty());
         EXPECT_EQ(CalcErrorCount, 0);
+        // The rewritten text reads as the text did: the next click gives the
+        // same text, figures and notice.
+        const StatisticsRun again = RunStatistics(run.text, r.leading, QStringLiteral(","), 15);
+        EXPECT_EQ(again.text, run.text);
+        EXPECT_EQ(again.columns, run.columns);
+        EXPECT_EQ(again.notice, run.notice);
     }
 }
 

@@ -267,9 +267,47 @@ TEST_F(ToolWindows, StatisticsOfAColumnPastedUnderTheExamples)
     EXPECT_EQ(w.resultBox(StatCount, 5)->text(), QStringLiteral(" "));
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(),
-              QStringLiteral("有 6 行与第一行的形式不同（数据项比第一行少，或前 1 列序号中是数字），"
-                             "已按“前 1 列为序号”读取：序号列中的数字不参加统计。第一处在第 5 行。\r\n"
-                             "如果这些数字也要统计，请把它们放在第一行相同的列中，或修改“前 1 列为序号”。"));
+              QStringLiteral("第 5、6、7、8、9、10 行与第 1 行的形式不同（数据项比第 1 行少，或前 1 列序号中是数字），"
+                             "已按“前 1 列为序号”读取：序号列中的数字不参加统计。\r\n"
+                             "如果这些数字也要统计，请把它们放在与第 1 行相同的列中，或修改“前 1 列为序号”。"));
+}
+
+// A decimal comma "13,5" was named on the first click only: the box was
+// rewritten "13 , 5 , 4", and the next click gave the same wrong mean 13.17
+// without a word; in the first row, the message named the two good rows.
+// The row is named by its line on every click, left out of the figures and
+// kept as typed.
+TEST_F(ToolWindows, StatisticsNameADecimalCommaOnEveryClick)
+{
+    StatisticsWindow w;
+    SetListText(w.Combo1, QStringLiteral("0"));
+    const struct {
+        const char *typed, *line;
+        int other;
+    } cases[] = {{"12.5 , 4\n13,5 , 4\n14 , 6\n", "13,5 , 4", 1}, {"13,5 , 4\n12.5 , 4\n14 , 6\n", "13,5 , 4", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.Text1->setFocus();
+        w.Text1->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+        for (int click = 1; click <= 2; ++click) {
+            SCOPED_TRACE(click);
+            host->messages.clear();
+            QTest::mouseClick(w.Command1, Qt::LeftButton);
+            ASSERT_EQ(host->messages.size(), 1);
+            const int line = c.other == 1 ? 2 : 1;
+            EXPECT_EQ(host->lastMessage(),
+                      QStringLiteral("第 %1 行的数据项比第 %2 行多（数中间写了分隔符，例如用逗号作小数点），"
+                                     "这些行的数会错列，没有参加统计，保留原样。")
+                          .arg(line)
+                          .arg(c.other));
+            EXPECT_EQ(w.Text1->toPlainText().split(u'\n').at(line - 1), QString::fromUtf8(c.line));
+            EXPECT_EQ(w.resultBox(StatCount, 1)->text(), QStringLiteral("2"));
+            EXPECT_EQ(w.resultBox(StatMean, 1)->text(), QStringLiteral("13.25"));
+            EXPECT_EQ(w.resultBox(StatMean, 2)->text(), QStringLiteral("5"));
+        }
+    }
 }
 
 // Columns beyond the range of the core's numbers: a statistic the core could
@@ -448,6 +486,65 @@ TEST_F(ToolWindows, AngleConverterKeepsEveryKeyAndNamesANumberBeyondItsBox)
     EXPECT_EQ(w.TextDu->text(), QStringLiteral("45."));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("45.053"));
     EXPECT_EQ(w.LabelNote->text(), QString());
+}
+
+// While a number is being typed the boxes take every key as it comes: the
+// seconds box emptied, or holding a point alone, was refilled with "0" at
+// once; the point of ".5" drew a refusal before the 5; 0°0′0″ showed no
+// result. Written marks read as the marks.
+TEST_F(ToolWindows, AngleConverterTakesNumbersBeingTypedAndZero)
+{
+    AngleConverterWindow w;
+    Activate(&w);
+    TypeInto(w.TextDu, QStringLiteral("10"));
+    TypeInto(w.TextFen, QStringLiteral("5"));
+    TypeInto(w.TextMiao, QStringLiteral("30"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10.053"));
+
+    // Backspace empties the seconds box: it stays empty and stands for 0.
+    w.TextMiao->setFocus();
+    w.TextMiao->end(false);
+    QTest::keyClick(w.TextMiao, Qt::Key_Backspace);
+    QTest::keyClick(w.TextMiao, Qt::Key_Backspace);
+    EXPECT_EQ(w.TextMiao->text(), QString());
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10.05"));
+    // ".5" typed key by key: the point alone stays and says nothing.
+    QTest::keyClick(w.TextMiao, '.');
+    EXPECT_EQ(w.TextMiao->text(), QStringLiteral("."));
+    EXPECT_EQ(w.LabelNote->text(), QString());
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10.05"));
+    QTest::keyClick(w.TextMiao, '5');
+    EXPECT_EQ(w.TextMiao->text(), QStringLiteral(".5"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10.05005"));
+    EXPECT_EQ(w.LabelNote->text(), QString());
+
+    // Zero degrees, minutes and seconds is an angle like any other, the
+    // degrees typed last or the seconds.
+    for (QLineEdit* last : {w.TextDu, w.TextMiao}) {
+        for (QLineEdit* box : {w.TextDu, w.TextFen, w.TextMiao}) {
+            if (box != last)
+                TypeInto(box, QStringLiteral("0"));
+        }
+        TypeInto(last, QStringLiteral("0"));
+        for (QLineEdit* b : {w.Text2, w.Text4, w.Text5})
+            EXPECT_EQ(b->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("0°00′00.00000″"));
+        TypeInto(w.TextFen, QStringLiteral("1"));
+    }
+    TypeInto(w.Text3, QStringLiteral("0°0′0″"));
+    EXPECT_EQ(w.TextDu->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("0"));
+
+    // 度分秒 and d m s are the marks, written or typed.
+    for (const char* typed : {"117度45分14.1234秒", "117d45m14.1234s"}) {
+        SCOPED_TRACE(typed);
+        TypeInto(w.Text3, QString::fromUtf8(typed));
+        EXPECT_EQ(w.Text3->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("117.45141234"));
+        EXPECT_EQ(w.LabelNote->text(), QString());
+    }
+    EXPECT_TRUE(host->messages.isEmpty());
 }
 
 TEST_F(ToolWindows, AngleConverterConvertsFromTheActiveBoxOnly)
@@ -757,6 +854,15 @@ TEST(ToolWindowLook, DISABLED_Show)
             a->TextFen->selectAll();
             QTest::keyClicks(a->TextFen, QStringLiteral("1O"));
         });
+    } else if (name == QStringLiteral("FormDC2-marks")) {
+        // An angle written with 度分秒 in the symbol box.
+        auto* a = new AngleConverterWindow;
+        w.reset(a);
+        QTimer::singleShot(300, a, [a] {
+            a->Text3->setFocus();
+            a->Text3->selectAll();
+            SetBoxText(a->Text3, QStringLiteral("117度45分14.1234秒"));
+        });
     } else if (name == QStringLiteral("Form202")) {
         w = std::make_unique<OldAngleConverterWindow>();
     } else if (name == QStringLiteral("Form202-comma")) {
@@ -775,9 +881,11 @@ TEST(ToolWindowLook, DISABLED_Show)
         w.reset(s);
         QTimer::singleShot(300, s, [s, variant] {
             if (variant == QStringLiteral("tab") || variant == QStringLiteral("thousands")
-                || variant == QStringLiteral("typed"))
+                || variant == QStringLiteral("typed") || variant == QStringLiteral("comma"))
                 SetListText(s->Combo1, QStringLiteral("0"));
-            if (variant == QStringLiteral("under"))
+            if (variant == QStringLiteral("comma"))
+                s->Text1->setPlainText(QStringLiteral("12.5 , 4\n13,5 , 4\n14 , 6\n"));
+            else if (variant == QStringLiteral("under"))
                 s->Text1->appendPlainText(QStringLiteral("11\n12\n13\n14\n15\n16"));
             else if (variant == QStringLiteral("thousands"))
                 s->Text1->setPlainText(QStringLiteral("1,000\t2\n2,500\t3\n"));

@@ -84,8 +84,8 @@ void SaveTextAsFile(const QString& text, const QString& failure)
         && ShowMessage(QStringLiteral("该文本文件已经存在！是否覆盖此文件？"), QStringLiteral("是否覆盖？"),
                        MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    if (!WriteBoxFile(name, text))
-        ShowMessage(failure, QStringLiteral("存储异常"));
+    if (const FileWriteOutcome saved = WriteBoxFile(name, text); !saved)
+        ShowMessage(failure + QStringLiteral("\r\n") + FileWriteFailureMessage(name, saved), QStringLiteral("存储异常"));
 }
 
 std::optional<QString> ExtractTextFile()

@@ -1,0 +1,122 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "grid/flexgrid.h"
+#include "grid/gridtestwindow.h"
+#include "platform/gbk.h"
+#include "tests/support/fakehost.h"
+#include "tests/support/filefaults.h"
+
+using namespace qy;
+
+namespace {
+
+// The grid's 提取 and 存储 as the user uses them: a file chosen in the dialog
+// (the scripted host answers), the messages checked as shown.
+class GridFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<GridTestWindow>();
+        window->show();
+        grid = window->grid();
+    }
+    void click(const char* name) const
+    {
+        QTest::mouseClick(grid->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    // Saves the grid over `path`, answering Yes when asked to overwrite.
+    void saveOver(const QString& path)
+    {
+        host->saveNames.push_back(path);
+        host->answers.push_back(MessageAnswer::Yes);
+        click("CommSave");
+    }
+
+    test::ScopedFakeHost host;
+    std::unique_ptr<GridTestWindow> window;
+    FlexGrid* grid = nullptr;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// A UTF-8 file without a byte-order mark garbled its Chinese IDs through 提取
+// ("测站1" became "娴嬬珯1"), without a word. Files in the encodings users
+// have read alike; a file that is none of them is named and loads nothing.
+TEST_F(GridFiles, ExtractReadsTheEncodingAFileIsIn)
+{
+    const QString text = QStringLiteral("测站1 , 4391819.316 , 564702.598 , 23.441\r\n测站2 , 4391820.316 , 564703.598\r\n");
+    for (const test::EncodedText& f : test::InUsersEncodings(text)) {
+        SCOPED_TRACE(f.name);
+        const QString path = dir.filePath(QStringLiteral("点.txt"));
+        ASSERT_TRUE(test::WriteBytes(path, f.bytes));
+        host->openNames.push_back(path);
+        click("CommRead");
+        EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+        EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("测站1"));
+        EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("测站2"));
+        EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("23.441"));
+    }
+
+    const QString noText = dir.filePath(QStringLiteral("坏.txt"));
+    ASSERT_TRUE(test::WriteBytes(noText, "P1,1\xFF,2\r\n"));
+    host->openNames.push_back(noText);
+    click("CommRead");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(noText)
+                                       + QStringLiteral(" ] 既不是 UTF-8 也不是 GBK 编码的文本（第 5 个字节无法识别），"
+                                                        "不是可以读取的文本文件。"));
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("测站1")) << "the grid stays as it was";
+}
+
+// 存储 on a full disk said nothing and left a 0-byte file in place of the old
+// one: the save file's commit reported success after its buffered write had
+// failed. The old file stays as it was, and the message names the file and
+// the cause.
+TEST_F(GridFiles, SavingOnAFullDiskLeavesTheOldFileAndSaysWhy)
+{
+    test::SmallDisk disk(dir.path(), 64);
+    if (!disk.held())
+        GTEST_SKIP() << "no small disk can be mounted here (" << disk.why().toStdString() << ")";
+    const QString path = dir.filePath(QStringLiteral("点.txt"));
+    const QByteArray old = EncodeGbk(QStringLiteral("*ID , X , Y\r\n旧1 , 4391819.316 , 564702.598\r\n"));
+    ASSERT_TRUE(test::WriteBytes(path, old));
+    for (int r = 1; r <= 3; ++r) {
+        grid->setCellText(r, 0, QStringLiteral("新%1").arg(r));
+        grid->setCellText(r, 1, QStringLiteral("564702.598"));
+        grid->setCellText(r, 2, QStringLiteral("4391819.316"));
+    }
+    ASSERT_TRUE(disk.Fill());
+    saveOver(path);
+    ASSERT_EQ(host->messages.size(), 2); // asked to overwrite, then told why it did not
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
+                                       + QStringLiteral(" ] 没有存储：磁盘空间已满。\r\n原来的文件保持原样。"));
+    EXPECT_EQ(host->messages.last().title, QStringLiteral("存储异常"));
+    EXPECT_EQ(test::BytesOf(path), old);
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("新3")) << "the grid stays as it was";
+}
+
+TEST_F(GridFiles, SavingIntoAReadOnlyFolderNamesTheFileAndTheCause)
+{
+    const QString folder = dir.filePath(QStringLiteral("只读"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/点.txt");
+    grid->setCellText(1, 0, QStringLiteral("P1"));
+    grid->setCellText(1, 1, QStringLiteral("564702.598"));
+    grid->setCellText(1, 2, QStringLiteral("4391819.316"));
+    test::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.held())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    host->saveNames.push_back(path);
+    click("CommSave");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
+                                       + QStringLiteral(" ] 没有存储：文件或所在的文件夹是只读的（没有写入权限）。\r\n"
+                                                        "没有留下不完整的文件。"));
+    EXPECT_FALSE(QFile::exists(path));
+}
