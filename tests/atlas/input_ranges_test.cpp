@@ -151,7 +151,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // Polygon: S = 0 before, for an outline crossing itself and for corners on
         // one point; the crossing names its edges.
         {"self-crossing outline", "JiHe0100003", "U=0, 10, 10, 0; V=0, 10, 0, 10", 8, nullptr, "顶点坐标 x、y",
-         "边界自相交：第 1 边与第 3 边相交（第 k 边连第 k 点与下一点），请按边界顺序排列顶点"},
+         "点 1—2 与点 3—4 的连线相交，请按边界顺序排列顶点"},
         {"four identical corners", "JiHe0100003", "U=5, 5, 5, 5; V=7, 7, 7, 7", 8, nullptr, "顶点坐标 x、y",
          "面积不为零（各点重合或在一条直线上）"},
         {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, nullptr, nullptr,

@@ -305,9 +305,9 @@ TEST(FieldPageBounds, ResultsAtTheEdgesAreRightOrRefused)
          "S = 4376.45785; N = 5", nullptr, nullptr, true},
         {"parcel with corners 3 and 4 swapped", "JiHe0100003",
          "U=618.92, 668.04, 662.074, 680.13, 608.13; V=411.31, 419.34, 501.5, 486.99, 464.59", nullptr, "顶点坐标 x、y",
-         "边界自相交：第 2 边与第 4 边相交（第 k 边连第 k 点与下一点），请按边界顺序排列顶点"},
+         "点 2—3 与点 4—5 的连线相交，请按边界顺序排列顶点"},
         {"two lobes", "JiHe0100003", "U=0, 20, 0, 10; V=0, 0, 10, 10", nullptr, "顶点坐标 x、y",
-         "边界自相交：第 2 边与第 4 边相交（第 k 边连第 k 点与下一点），请按边界顺序排列顶点"},
+         "点 2—3 与点 4—1 的连线相交，请按边界顺序排列顶点"},
         // The sector of a whole turn, at the edge of its range.
         {"sector of 360°", "JiHe0100002", "X=2.5; Y=360", "L = 15.70796327; C = 0; S = 19.63495408; SG = 19.63495408; H = 5"},
         {"sector just beyond 360°", "JiHe0100002", "X=2.5; Y=360.000000000001", nullptr, "圆心角 θ", "0° < θ ≤ 360°"},

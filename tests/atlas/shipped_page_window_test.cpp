@@ -76,7 +76,7 @@ TEST_F(ShippedPageWindowTest, TheBearingCapacityAtNoFrictionHasNcOfPiPlusTwo)
 
 // A parcel of five corners typed in order gives its area; with corners 3 and 4
 // typed in swapped order its outline crosses itself, and the page names the
-// two edges that cross where it showed S = 1707.8529 before.
+// corners of the two edges that cross, where it showed S = 1707.8529 before.
 TEST_F(ShippedPageWindowTest, AParcelWhoseOutlineCrossesItselfIsRefusedNamingTheEdges)
 {
     QStringList typed(20, QString());
@@ -93,8 +93,8 @@ TEST_F(ShippedPageWindowTest, AParcelWhoseOutlineCrossesItselfIsRefusedNamingThe
                                                           : QStringLiteral("411.31, 419.34, 501.5, 486.99, 464.59"));
     }
     w->dcBut计算->click();
-    const QString refusal = QStringLiteral("输入的“顶点坐标 x、y”超出本页范围：边界自相交：第 2 边与第 4 边相交（第 k 边连第 k "
-                                           "点与下一点），请按边界顺序排列顶点。请修改输入数据。");
+    const QString refusal =
+        QStringLiteral("输入的“顶点坐标 x、y”超出本页范围：点 2—3 与点 4—5 的连线相交，请按边界顺序排列顶点。请修改输入数据。");
     EXPECT_EQ(w->TxtSc->text(), refusal);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n") + refusal + QStringLiteral("\r\n"));
