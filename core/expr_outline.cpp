@@ -19,34 +19,28 @@ bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.
 int SignOf(long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 int SignOf(const Decimal& v) { return v.isZero() ? 0 : v.isNegative() ? -1 : 1; }
 
-// The sign of the cross product (b − a) × (c − a): which side of a→b the point c
-// lies on. Exact in decimals; in long doubles where a product leaves the decimal.
-int Orientation(const Point& a, const Point& b, const Point& c)
+// The sign of the cross product (b − a) × (c − a), or of the dot product
+// (b − a)·(c − a): exact in decimals; in long doubles where a product leaves
+// the decimal.
+int SignOfProduct(const Point& a, const Point& b, const Point& c, bool cross)
 {
     try {
+        const Decimal ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
         bool r1 = false, r2 = false;
-        const Decimal p = Decimal::multiply(b.x - a.x, c.y - a.y, r1);
-        const Decimal q = Decimal::multiply(b.y - a.y, c.x - a.x, r2);
+        const Decimal p = Decimal::multiply(ux, cross ? vy : vx, r1);
+        const Decimal q = Decimal::multiply(uy, cross ? vx : vy, r2);
         if (!r1 && !r2)
-            return SignOf(p - q);
+            return SignOf(cross ? p - q : p + q);
     } catch (const NumberError&) {
     }
-    return SignOf((b.lx - a.lx) * (c.ly - a.ly) - (b.ly - a.ly) * (c.lx - a.lx));
+    const long double ux = b.lx - a.lx, uy = b.ly - a.ly, vx = c.lx - a.lx, vy = c.ly - a.ly;
+    return SignOf(cross ? ux * vy - uy * vx : ux * vx + uy * vy);
 }
 
-// The sign of the dot product (b − a)·(c − a).
-int Direction(const Point& a, const Point& b, const Point& c)
-{
-    try {
-        bool r1 = false, r2 = false;
-        const Decimal p = Decimal::multiply(b.x - a.x, c.x - a.x, r1);
-        const Decimal q = Decimal::multiply(b.y - a.y, c.y - a.y, r2);
-        if (!r1 && !r2)
-            return SignOf(p + q);
-    } catch (const NumberError&) {
-    }
-    return SignOf((b.lx - a.lx) * (c.lx - a.lx) + (b.ly - a.ly) * (c.ly - a.ly));
-}
+// Which side of a→b the point c lies on.
+int Orientation(const Point& a, const Point& b, const Point& c) { return SignOfProduct(a, b, c, true); }
+// Whether b and c lie the same way from a.
+int Direction(const Point& a, const Point& b, const Point& c) { return SignOfProduct(a, b, c, false); }
 
 // True when c, on the line through a and b, lies within the segment a–b.
 bool Within(const Point& a, const Point& b, const Point& c)
