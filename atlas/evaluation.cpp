@@ -4,6 +4,7 @@
 #include "core/brackets.h"
 #include "core/engine.h"
 #include "core/formula.h"
+#include "core/formuladomain.h"
 #include "core/inputclean.h"
 #include "core/numbers.h"
 #include "core/resultlayout.h"
@@ -97,10 +98,12 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
         const std::optional<Decimal> letter = LetterVariableOf(r, fullPrecision);
         double& number = out.numbers[size_t(row - 1)];
         Decimal& decimal = out.decimals[size_t(row - 1)];
+        Decimal& typedDecimal = out.typed[size_t(row - 1)];
         if (!shown.shown) {
             if (letter) {
                 number = r.value;
                 decimal = *letter;
+                typedDecimal = r.decimal().value_or(decimal);
             }
             continue;
         }
@@ -109,6 +112,7 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
             const NumberReading given = ReadNumber(*emptyAs);
             number = given.value;
             decimal = LetterVariableOf(given, fullPrecision).value_or(Decimal());
+            typedDecimal = given.decimal().value_or(decimal);
             continue;
         }
         if (r.fault == TypedFault::Empty)
@@ -120,6 +124,7 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
         else {
             number = r.value;
             decimal = *letter;
+            typedDecimal = r.decimal().value_or(decimal);
             out.shown[size_t(row - 1)] = ShownNumberText(r, fullPrecision);
         }
     }
@@ -198,8 +203,11 @@ void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& c
 {
     // The decimals of the readings, made at the page's precision (the reading
     // refused a number no decimal holds).
-    for (int row = 1; row <= 20; ++row)
+    ClearTypedLetterValues();
+    for (int row = 1; row <= 20; ++row) {
         Var(RowVariable(row)) = CalcValue(rows.decimals[size_t(row - 1)]);
+        SetTypedLetterValue(RowVariable(row), rows.typed[size_t(row - 1)]);
+    }
     LoadArrayFromList(rows.lists[0], ArrayU, ArrayUCount, ArrayUText);
     LoadArrayFromList(rows.lists[1], ArrayV, ArrayVCount, ArrayVText);
     DecimalPlaces = choices.decimals;

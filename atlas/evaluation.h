@@ -52,6 +52,9 @@ struct ParameterRowsRead {
     // 28-digit decimal of the same reading, which a 28-digit page binds.
     std::array<double, 20> numbers{};
     std::array<Decimal, 20> decimals{};
+    // The decimal of what was typed, every digit a decimal keeps: what a page's
+    // domain statements compare (on a 28-digit page the decimal bound).
+    std::array<Decimal, 20> typed{};
     // What U and V bind: their items' plain texts joined by ", "; "" for an
     // empty list that counts as nothing (the core's one item 0).
     std::array<QString, 2> lists;
@@ -72,7 +75,8 @@ bool ProgramPairsLists(const QString& program);
 // Copies read rows and the choices into the core, in this order: each letter
 // variable the decimal of its row's number (on a 28-digit page the decimal of
 // the reading, every digit a decimal keeps; on a page of doubles through the
-// double's 15-digit text), U and V their lists (converted in the precision
+// double's 15-digit text, the typed decimal kept beside it for the page's
+// domain statements: SetTypedLetterValue), U and V their lists (converted in the precision
 // mode in force before this call), then DecimalPlaces, AngleUnit (60, 100 or
 // 3) and HighPrecision last.
 void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& choices);

@@ -91,6 +91,22 @@ bool LostDigitsToTheScale(const Decimal& result, bool rounded)
 // The decimal attempt; false when the operation has to go to doubles.
 bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
 {
+    if ((op == Op::Add || op == Op::Subtract) && HighPrecision != -1 && !ShowsExponent(a) && !ShowsExponent(b)) {
+        // Computing in doubles, a sum or a difference of numbers written without
+        // an exponent is still taken in decimals, where it is exact: 273.15 + t
+        // at t = -273.149999999999 is 1E-12, where the doubles give 1.03E-12.
+        try {
+            const Decimal x = DecimalReading(a), y = DecimalReading(b);
+            bool rounded = false;
+            result = ApplyDecimal(op, x, y, rounded);
+            ToCalcNumber(a); // the readings the doubles take, which trust no more than 15 digits
+            ToCalcNumber(b);
+            CountDecimalOperation();
+            return true;
+        } catch (const std::exception&) {
+            // beyond the decimal: the general path below decides
+        }
+    }
     try {
         bool aIsReading = false, bIsReading = false;
         const CalcValue x = ToCalcNumber(a, aIsReading);

@@ -1,9 +1,13 @@
-// The 43 functions of the expression language. Trigonometric arguments are read in
+// The 44 functions of the expression language. Trigonometric arguments are read in
 // the unit AngleUnit (DecAngleToRadians); inverse functions give radians for unit 3
-// and degrees (packed for 60) for every other code. Elementary and inverse
-// functions that use the double library mark the result as a double
-// (MarkDoubleUsed), so that it is later trusted to 15 significant digits only.
+// and degrees (packed for 60) for every other code. The sine and cosine of a whole
+// number of right angles in a unit of degrees are exact (0, 1 or -1), in either
+// precision. Elementary and inverse functions that use the double library mark
+// the result as a double (MarkDoubleUsed), so that it is later trusted to 15
+// significant digits only. JC(k) tells where the outline through the points
+// (U(i), V(i)) crosses itself (core/expr_outline.h).
 #include <QHash>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +16,7 @@
 #include "core/bases.h"
 #include "core/engine.h"
 #include "core/expr_internal.h"
+#include "core/expr_outline.h"
 #include "core/numbers.h"
 #include "core/powers.h"
 #include "core/statistics.h"
@@ -22,7 +27,7 @@ namespace {
 
 enum class Fn {
     Sin, Cos, Tan, Cot, Asin, Acos, Atan, Acot, Lg, Ln, Sinh, Cosh, Tanh, Coth, Sec, Csc, Asec, Acsc,
-    Abs, Int, Sqr, Sign, Rand, Rts, Str, Bth, Btd, Dtb, Dth, Htd, Hud,
+    Abs, Int, Sqr, Sign, Rand, Rts, Str, Bth, Btd, Dtb, Dth, Htd, Hud, Jc,
     Un, Uh, Up, Ud, Ux, Uj, Vn, Vh, Vp, Vd, Vx, Vj
 };
 
@@ -35,7 +40,7 @@ const QHash<QString, Fn>& Names()
         {"CSC", Fn::Csc}, {"ASEC", Fn::Asec}, {"ACSC", Fn::Acsc}, {"ABS", Fn::Abs}, {"INT", Fn::Int},
         {"SQR", Fn::Sqr}, {"SIGN", Fn::Sign}, {"RAND", Fn::Rand}, {"RTS", Fn::Rts}, {"STR", Fn::Str},
         {"BTH", Fn::Bth}, {"BTD", Fn::Btd}, {"DTB", Fn::Dtb}, {"DTH", Fn::Dth}, {"HTD", Fn::Htd},
-        {"HUD", Fn::Hud}, {"UN", Fn::Un}, {"UH", Fn::Uh}, {"UP", Fn::Up}, {"UD", Fn::Ud}, {"UX", Fn::Ux},
+        {"HUD", Fn::Hud}, {"JC", Fn::Jc}, {"UN", Fn::Un}, {"UH", Fn::Uh}, {"UP", Fn::Up}, {"UD", Fn::Ud}, {"UX", Fn::Ux},
         {"UJ", Fn::Uj}, {"VN", Fn::Vn}, {"VH", Fn::Vh}, {"VP", Fn::Vp}, {"VD", Fn::Vd}, {"VX", Fn::Vx},
         {"VJ", Fn::Vj}};
     return names;
@@ -115,6 +120,18 @@ std::optional<CalcValue> Fail(const char* message)
     return std::nullopt;
 }
 
+// The sine (or the cosine) of an angle that is a whole number of right angles
+// in a unit of degrees: exactly 0, 1 or -1, never the series' or the double's
+// neighbour of it. Empty for any other angle.
+std::optional<CalcValue> RightAngleValue(Fn fn, const CalcValue& angle)
+{
+    const int k = ExactRightAngles(angle);
+    if (k < 0)
+        return std::nullopt;
+    static const int sine[4] = {0, 1, 0, -1};
+    return CalcValue(Decimal::fromInt(sine[(fn == Fn::Cos ? k + 1 : k) % 4]));
+}
+
 } // namespace
 
 bool IsFunctionName(const QString& name) { return Names().contains(name); }
@@ -183,8 +200,12 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
     case Fn::Sign:
         return CalcValue(Decimal::fromInt(x >= kZero ? 1 : -1));
     case Fn::Sin:
+        if (const auto exact = RightAngleValue(fn, x))
+            return exact;
         return ToCalcNumber(CalcSin(DecAngleToRadians(x)));
     case Fn::Cos:
+        if (const auto exact = RightAngleValue(fn, x))
+            return exact;
         return ToCalcNumber(CalcCos(DecAngleToRadians(x)));
     case Fn::Tan:
         return CalcTan(TrigRadians(fn, x));
@@ -193,7 +214,8 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
     case Fn::Sec:
     case Fn::Csc: {
         const CalcValue rad = TrigRadians(fn, x);
-        const CalcValue c = ToCalcNumber(fn == Fn::Sec ? CalcCos(rad) : CalcSin(rad));
+        const std::optional<CalcValue> exact = RightAngleValue(fn == Fn::Sec ? Fn::Cos : Fn::Sin, x);
+        const CalcValue c = exact ? *exact : ToCalcNumber(fn == Fn::Sec ? CalcCos(rad) : CalcSin(rad));
         if (IsZero(c)) {
             ShowMessage(fn == Fn::Sec ? QStringLiteral("sec(x)为无穷大，采用近似计算....1E+28。")
                                       : QStringLiteral("csc(x)为无穷大，采用近似计算....1E+28。"));
@@ -278,6 +300,14 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
         return DecDegreesToDms(x / CalcValue(RadiansPerDegree()));
     case Fn::Hud:
         return DecAngleToRadians(x);
+    case Fn::Jc: {
+        const OutlineCrossing crossing = FirstOutlineCrossing(ArrayU, ArrayV, std::min(ArrayUCount, ArrayVCount));
+        if (x == CalcValue(std::int32_t(1)))
+            return CalcValue(Decimal::fromInt(crossing.first));
+        if (x == CalcValue(std::int32_t(2)))
+            return CalcValue(Decimal::fromInt(crossing.second));
+        return Fail("JC(k)的k 应为 1 或 2：JC(1)、JC(2)为边界第一处交叉的两条边。");
+    }
     case Fn::Rts:
         return ToCalcNumber(BinaryToDecimal(ValueText(x)));
     case Fn::Str:

@@ -22,11 +22,11 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Every allowed name followed by ";": the 25 letter variables, then the 43 functions.
+// Every allowed name followed by ";": the 25 letter variables, then the 44 functions.
 const QString kAllowedNames = QStringLiteral(
     "A;B;C;D;E;F;G;H;I;J;K;L;M;N;P;Q;R;S;T;U;V;W;X;Y;Z;"
     "SIN;COS;TAN;COT;ASIN;ACOS;ATAN;ACOT;LG;LN;SINH;COSH;TANH;COTH;SEC;CSC;ASEC;ACSC;"
-    "ABS;INT;SQR;SIGN;RAND;RTS;STR;BTH;BTD;DTB;DTH;HTD;HUD;"
+    "ABS;INT;SQR;SIGN;RAND;RTS;STR;BTH;BTD;DTB;DTH;HTD;HUD;JC;"
     "UN;UH;UP;UD;UX;UJ;VN;VH;VP;VD;VX;VJ;");
 
 void LogAndShow(const QString& message)

@@ -130,6 +130,27 @@ bool PackedAngleExpression(const QString& expression)
 
 } // namespace
 
+QString OutputValueText(const CalcValue& number, bool fromDouble, bool packed)
+{
+    CalcValue value = number;
+    int places = DecimalPlaces;
+    if (fromDouble && value.isDecimal() && !value.decimal().isZero()) {
+        // The digits beyond a double's 15 are noise: rounded once, at the 15th
+        // digit where that stands before the decimals asked for.
+        const int fifteenth = FifteenthDigitPlace(value.decimal());
+        if (fifteenth < 0)
+            value = DigitsADoubleCarries(value); // no decimal left: a whole number of 15 digits
+        places = std::clamp(fifteenth, 0, places);
+    }
+    const CalcValue rounded = packed ? RoundPackedAngle(value, places) : RoundToDecimals(value, places);
+    QString text = ValueText(rounded).trimmed();
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text = QStringLiteral("-0.") + text.mid(2);
+    return text;
+}
+
 QString RunOutputStatement(const QString& statement)
 {
     const QString s = TrimBlanks(DropFinalSemicolon(statement));
@@ -142,26 +163,17 @@ QString RunOutputStatement(const QString& statement)
     }
     const QString& name = r.name;
     const QString& expression = r.expression;
+    if (CalcErrorCount == 0 && !name.isEmpty()) {
+        // A domain statement said the output has no value here: it is named, not computed.
+        const QString reason = NoValueReason(name);
+        if (!reason.isNull())
+            return name + QStringLiteral(" = ") + NoValueText(reason);
+    }
     const int doubles = DoubleOperationCount;
-    CalcValue value = EvaluateToNumber(expression);
+    const CalcValue value = EvaluateToNumber(expression);
     if (CalcErrorCount > 0)
         return kOutputError;
-    int places = DecimalPlaces;
-    if (DoubleUsedSince(doubles) && value.isDecimal() && !value.decimal().isZero()) {
-        // The digits beyond a double's 15 are noise: rounded once, at the 15th
-        // digit where that stands before the decimals asked for.
-        const int fifteenth = FifteenthDigitPlace(value.decimal());
-        if (fifteenth < 0)
-            value = DigitsADoubleCarries(value); // no decimal left: a whole number of 15 digits
-        places = std::clamp(fifteenth, 0, places);
-    }
-    const CalcValue rounded = PackedAngleExpression(expression) ? RoundPackedAngle(value, places)
-                                                                : RoundToDecimals(value, places);
-    QString text = ValueText(rounded).trimmed();
-    if (text.startsWith(u'.'))
-        text.prepend(u'0');
-    else if (text.startsWith(QStringLiteral("-.")))
-        text = QStringLiteral("-0.") + text.mid(2);
+    const QString text = OutputValueText(value, DoubleUsedSince(doubles), PackedAngleExpression(expression));
     return name.isEmpty() ? text : name + QStringLiteral(" = ") + text;
 }
 
@@ -380,8 +392,17 @@ QString RunFormulaProgram(const QString& program)
     FormulaOutput.clear();
     FormulaOutputPacked = false;
     PackedLetters.clear();
+    ClearNoValueOutputs();
 
+    // Each statement starts from the full trust of the decimal: a double that an
+    // earlier statement used (a guard's logarithm) lowers only what is computed
+    // from its value, through the letter that holds it (MarkLetterFromDouble),
+    // never the digits of a statement that does not read it. What the run
+    // leaves is the trust of its outputs.
+    int outputTrust = ResultSignificantDigits;
+    bool anyOutput = false;
     for (const QString& written : statements) {
+        ResultSignificantDigits = 29;
         QString output;
         bool outputs = false, packed = false;
         const QString statement = ReadTypedStatement(written);
@@ -420,8 +441,12 @@ QString RunFormulaProgram(const QString& program)
         if (outputs) {
             FormulaOutputPacked = packed && FormulaOutput.isEmpty();
             FormulaOutput = FormulaOutput.isEmpty() ? output : FormulaOutput + QStringLiteral("; ") + output;
+            outputTrust = anyOutput ? std::min(outputTrust, ResultSignificantDigits) : ResultSignificantDigits;
+            anyOutput = true;
         }
     }
+    if (anyOutput)
+        ResultSignificantDigits = outputTrust;
     return FormulaOutput;
 }
 

@@ -23,7 +23,14 @@
 //                       seconds and minutes that round to 60; a value that came
 //                       through a double (computed with one, or from a letter
 //                       that did: MarkLetterFromDouble) shows no more than the
-//                       double's 15 significant digits
+//                       double's 15 significant digits; an output that a
+//                       domain statement left without a value ("须(W≠0)(→HV)(…)")
+//                       shows "HV = 无值：" and the page's words instead
+//
+// Each statement computes with the decimal's full trust: a double used by an
+// earlier statement (a guard's logarithm) lowers the digits only of what reads
+// the letter it was stored in, so a guard never costs a later result its 28
+// digits (ResultSignificantDigits after a run is the trust of its outputs).
 //
 // The interpreter never clears the error log; its callers reset it before a run and
 // judge the run by CalcErrorCount afterwards. Only a domain statement stops the
@@ -42,6 +49,8 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+
+#include "platform/calcvalue.h"
 
 namespace qy {
 
@@ -86,6 +95,10 @@ QChar FormulaTargetLetter(const QString& textInFront);
 // The message that a run logs for a statement that holds a character it cannot
 // read, naming the statement as written.
 QString UnreadableCharacterMessage(const QString& statement, const QString& character);
+// A value as an output statement writes it: rounded to DecimalPlaces (a value
+// that came through a double to at most its 15 significant digits, a packed
+// angle carrying 60 seconds and minutes), "0" before a leading point.
+QString OutputValueText(const CalcValue& value, bool fromDouble, bool packed);
 // True for a statement that is marked as still to be corrected ("请修改") or is
 // an integral format sample that older programs may hold.
 bool IsUncorrectedStatement(const QString& statement);

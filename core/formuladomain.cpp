@@ -1,6 +1,9 @@
 #include "core/formuladomain.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
+#include <map>
 
 #include "core/engine.h"
 #include "core/expression.h"
@@ -96,6 +99,65 @@ bool Holds(int order, const QString& sign)
 CalcValue ValueOf(const QString& part)
 {
     return ToCalcNumber(CalcValue(EvaluateExpression(part.toUpper())));
+}
+
+// The outputs the run's domain statements left without a value, by name as the
+// output statement reads it, with the words that say why.
+QHash<QString, QString> NoValueOutputs;
+
+// Rows bound with fewer digits than were typed: the value bound and the typed one.
+struct TypedLetter {
+    Decimal bound, typed;
+};
+std::map<char16_t, TypedLetter> TypedLetters;
+
+// While a condition is evaluated: the 28-digit decimal, whatever the page's
+// precision, and each letter that still holds what its row bound reads what was
+// typed; both given back afterwards.
+class TypedReading {
+public:
+    TypedReading() : precision_(HighPrecision)
+    {
+        HighPrecision = -1;
+        for (const auto& [letter, t] : TypedLetters) {
+            CalcValue& v = Var(QChar(letter));
+            if (v.isDecimal() && v.decimal() == t.bound) {
+                v = CalcValue(t.typed);
+                swapped_.push_back(letter);
+            }
+        }
+    }
+    ~TypedReading()
+    {
+        for (const char16_t letter : swapped_)
+            Var(QChar(letter)) = CalcValue(TypedLetters.at(letter).bound);
+        HighPrecision = precision_;
+    }
+    TypedReading(const TypedReading&) = delete;
+    TypedReading& operator=(const TypedReading&) = delete;
+
+private:
+    short precision_;
+    std::vector<char16_t> swapped_;
+};
+
+// The words with each "{L}" (a letter variable in braces) replaced by the
+// letter's value, written as an output writes it.
+QString WordsWithValues(const QString& words)
+{
+    static const QRegularExpression letter(QStringLiteral("\\{([A-Za-z])\\}"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = letter.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QChar l = m.captured(1).at(0).toUpper();
+        if (!HasLetterVariable(l))
+            continue;
+        out += words.mid(from, m.capturedStart() - from);
+        out += OutputValueText(Var(l), LetterFromDouble(l), false);
+        from = m.capturedEnd();
+    }
+    return from == 0 ? words : out + words.mid(from);
 }
 
 // True when every comparison of the condition holds; false as soon as one does
@@ -194,6 +256,36 @@ QString DomainRefusal(const QString& input, const QString& range)
     return QStringLiteral("输入的“%1”超出本页范围：%2。请修改输入数据。").arg(input, range);
 }
 
+QString NoValueText(const QString& reason)
+{
+    return QStringLiteral("无值：") + reason;
+}
+
+QString NoValueReason(const QString& outputName)
+{
+    const auto it = NoValueOutputs.constFind(outputName);
+    return it == NoValueOutputs.cend() ? QString() : *it;
+}
+
+void ClearNoValueOutputs()
+{
+    NoValueOutputs.clear();
+}
+
+void SetTypedLetterValue(QChar letter, const Decimal& typed)
+{
+    const CalcValue& bound = Var(letter);
+    if (HasLetterVariable(letter) && bound.isDecimal() && !(bound.decimal() == typed))
+        TypedLetters[letter.unicode()] = {bound.decimal(), typed};
+    else
+        TypedLetters.erase(letter.unicode());
+}
+
+void ClearTypedLetterValues()
+{
+    TypedLetters.clear();
+}
+
 bool RunDomainStatement(const QString& statement)
 {
     if (CalcErrorCount > 0)
@@ -212,9 +304,19 @@ bool RunDomainStatement(const QString& statement)
         LogCalcError(UnreadableCharacterMessage(statement, c.foreign));
         return false;
     }
-    if (ConditionHolds(c))
+    bool holds = false;
+    {
+        const TypedReading typed;
+        holds = ConditionHolds(c);
+    }
+    if (holds)
         return true;
-    LogCalcError(DomainRefusal(d.input, d.range));
+    if (CalcErrorCount == 0 && d.input.startsWith(u'→')) {
+        // An output without a value here: the run goes on, and the output is named.
+        NoValueOutputs.insert(PrepareFormulaStatement(d.input.mid(1)), WordsWithValues(d.range));
+        return true;
+    }
+    LogCalcError(DomainRefusal(WordsWithValues(d.input), WordsWithValues(d.range)));
     return false;
 }
 

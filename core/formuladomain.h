@@ -20,6 +20,24 @@
 // full-width signs included), never normalised; their brackets must pair, and a
 // ";" or "；" inside them belongs to the statement.
 //
+// Its words may carry computed numbers: "{L}" in the input or the range (L a
+// letter variable) is the letter's value when the statement is reached, written
+// as an output writes it ("第 {I} 边与第 {J} 边交叉" names the edges found).
+//
+// An output that has no value where the others have one is stated the same
+// way, with the output's name after "→" as the second group:
+//
+//   须(W≠0)(→HV)(岩层直立时没有铅直厚度)
+//
+// When the condition does not hold, the run goes on, and the output statement
+// of that name (after this statement) is not computed: it shows
+// "HV = 无值：岩层直立时没有铅直厚度", in the page's words, beside the outputs
+// that have a value.
+//
+// A condition compares the numbers as typed: it is evaluated in 28-digit
+// decimals on a page of either precision, and a letter still holding what its
+// row bound with fewer digits (SetTypedLetterValue) reads the typed number.
+//
 // A statement that holds "须" anywhere else (inside a conditional, after an
 // assignment), a malformed one, and one whose condition the tidier cannot keep as
 // written (a sign it does not take, a chain that turns, a part that tidying would
@@ -27,7 +45,10 @@
 // tidier puts "请修改" in front of its text as written, and the interpreter stops
 // the run with a message that says the form. A statement that holds "请修改" is
 // kept as it stands by every later tidying, until the author takes the mark away.
+#include <QChar>
 #include <QString>
+
+#include "platform/decimal.h"
 
 namespace qy {
 
@@ -54,5 +75,22 @@ QString TidyDomainStatement(const QString& statement);
 bool RunDomainStatement(const QString& statement);
 // The refusal that a domain statement logs.
 QString DomainRefusal(const QString& input, const QString& range);
+
+// What an output without a value shows after its name and " = ": "无值：" and
+// the words.
+QString NoValueText(const QString& reason);
+// The words of the running program's domain statement that left the output
+// `outputName` (as the output statement reads its name) without a value; a
+// null text for an output that has one.
+QString NoValueReason(const QString& outputName);
+// Forgets them; a program's run begins with it.
+void ClearNoValueOutputs();
+
+// The number typed into the row bound to `letter`, where the letter holds fewer
+// of its digits (a page of doubles binds the double's 15): a domain condition
+// reads it while the letter still holds the value bound now. A typed number
+// equal to the bound one is forgotten.
+void SetTypedLetterValue(QChar letter, const Decimal& typed);
+void ClearTypedLetterValues();
 
 } // namespace qy

@@ -57,6 +57,13 @@ const Decimal& ThreeHalfPi()
     static const Decimal d = Decimal::fromText(u"4.7123889803846898576939650749");
     return d;
 }
+// The text the evaluator writes for the constant ε.
+const QString& EulerText()
+{
+    static const QString text = QStringLiteral("2.7182818284590452353602874714");
+    return text;
+}
+
 const Decimal& Half()
 {
     static const Decimal d = Decimal::fromText(u"0.5");
@@ -298,7 +305,10 @@ CalcValue CalcPower(const CalcValue& x, const CalcValue& y)
     }
 
     try {
-        const double result = CheckedResult(std::pow(DoubleReading(x), DoubleReading(y)));
+        // ε to a power from the exponential itself: the double nearest e is off
+        // by 5E-17 of it, which e^100 would carry a hundredfold.
+        const double result = CheckedResult(ValueText(x) == EulerText() ? std::exp(DoubleReading(y))
+                                                                         : std::pow(DoubleReading(x), DoubleReading(y)));
         MarkDoubleUsed();
         return result;
     } catch (const NumberError&) {

@@ -393,7 +393,7 @@ for pts in [[(0, 0, 100), (100, 0, 100), (0, 100, 50)],
             [(2530.4, 4120.8, 312.5), (2710.2, 4185.6, 268.1), (2605.7, 4390.3, 241.9)]]:
     dd, dip = plane3(pts)
     show("DiZhi0100003", [(k, p[0]) for k, p in zip("XYZ", pts)] + [(k, p[1]) for k, p in zip("ABC", pts)]
-         + [(k, p[2]) for k, p in zip("HIJ", pts)], [("QX", dd), ("QJ", dip)])
+         + [(k, p[2]) for k, p in zip("HIJ", pts)], [("QX", dd), ("QJ", dip), ("ZX", (dd - 90) % 360)])
 # True thickness of a layer cut by an inclined borehole: the hole's length inside
 # the layer projected on the layer's normal (dip direction taken as 0°)
 for L, al, th, ga in [(12.5, 35, 10, 40), (8.2, 62, 15, 180), (20, 0, 12, 90),
@@ -896,7 +896,7 @@ show("DiZhi0100002", [("X", 20), ("Y", 60), ("Z", 20), ("M", 120)], [("QX", az8(
 # Three points of a plane dipping north, tilted by 1E-12 m over 100 m
 dd, dip = plane3([(0, 0, 100), (0, 100, 100.000000000001), (100, 0, 50)])
 show("DiZhi0100003", [("X", 0), ("Y", 0), ("Z", 100), ("A", 0), ("B", 100), ("C", 0), ("H", 100),
-                      ("I", "100.000000000001"), ("J", 50)], [("QX", az8(dd)), ("QJ", dip)])
+                      ("I", "100.000000000001"), ("J", 50)], [("QX", az8(dd)), ("QJ", dip), ("ZX", az8(dd - 90))])
 # Line of intersection trending a hair west of north
 t1, t2, d1, d2 = tan(rad(30)), tan(rad(30)), 60, 299.9999999999
 t = math.degrees(math.atan2(t2 * cos(rad(d2)) - t1 * cos(rad(d1)), t1 * sin(rad(d1)) - t2 * sin(rad(d2))))
@@ -1185,3 +1185,192 @@ for phi, places in [("1E-12", 8), ("0.01", 12)]:
 ea = coulomb_wedge(18, 6, 30, 30, 0, 0)
 print(f"LiXue0300006: X=18; Y=6; Z=30; M=30; N=0; A=0; 小数=4 => KA = {f(2 * ea / (18 * 36), 4)}; EA = {f(ea, 4)}; "
       f"EX = {f(ea * cos(rad(30)), 4)}; EY = {f(ea * sin(rad(30)), 4)}")
+
+# ---------------------------------------------------------------------------
+# Signed conventions of the field, outputs without a value, and results a
+# guard, a division or a double must not cost their digits (the rows added to
+# tests/atlas/page_bounds_test.cpp and page_domains_test.cpp), in 60-digit
+# decimals where the page computes with 28 digits.
+def dpk(text):
+    """Packed degrees as a decimal number of degrees."""
+    v = Dec(text)
+    s = -1 if v < 0 else 1
+    v = abs(v)
+    d = int(v)
+    rest = (v - d) * 100
+    m = int(rest)
+    return s * (d + Dec(m) / 60 + (rest - m) * 100 / 3600)
+
+def dtan(x):
+    return dsin(x) / dcos(x)
+
+# Trigonometric levelling from a roof station in a mine (i and v negative,
+# k = 0.13): h = D·tan α + i − v + (1 − k)D²/2R
+D, al, i, v, HA, k, R = Dec("86.254"), dpk("4.2130"), Dec("-1.235"), Dec("-1.482"), Dec("-352.641"), Dec("0.13"), 6371000
+F = (1 - k) * D * D / (2 * R)
+H = D * dtan(drad(al)) + i - v + F
+print(f"CeLiang0200001: X=86.254; Y=4.2130; Z=-1.235; M=-1.482; N=-352.641; A=0.13; B=6371000; 小数=9 => "
+      f"F = {df(F, 9)}; H = {df(H, 9)}; HB = {df(HA + H, 9)}")
+# Slope distance and zenith angle to a roof target: D = S·sin z, h = S·cos z + f + i − v
+S, z, i, v = Dec("52.631"), dpk("88.1530"), Dec("-1.12"), Dec("-1.35")
+D = S * dsin(drad(z))
+F = (1 - k) * D * D / (2 * R)
+print(f"CeLiang0200004: X=52.631; Y=88.1530; Z=-1.12; M=-1.35; N=0.13; A=6371000; 小数=9 => "
+      f"D = {df(D, 9)}; F = {df(F, 9)}; H = {df(S * dcos(drad(z)) + F + i - v, 9)}")
+# A horizontal sight (z = 90° exactly): D = S, h = f + i − v, every digit
+D = Dec("52.631")
+F = Dec("0.86") * D * D / (2 * 6371000)
+print(f"CeLiang0200004: X=52.631; Y=90; Z=1.12; M=1.35; N=0.14; A=6371000; 小数=26 => "
+      f"D = 52.631; F = {df(F, 26)}; H = {df(F + Dec('1.12') - Dec('1.35'), 26)}")
+# Levelling line: the correction per km, −W/ΣL·1000, to 26 decimals
+W = Dec("1.224") - Dec("0.851") + Dec("2.306") - Dec("2.665") - (100 - 100)
+print(f"CeLiang0200002: X=100; Y=100; U=1.224, -0.851, 2.306, -2.665; V=0.8, 0.5, 0.9, 1.1; 小数=26 => "
+      f"FH = {df(W * 1000, 26)}; FHR = {df(40 * Dec('3.3').sqrt(), 26)}; VK = {df(-W / Dec('3.3') * 1000, 26)}")
+# Borehole through a vertical bed, and an upward hole (θ = 120°):
+# h = L·|cos α cos θ − sin α sin θ cos γ|
+for L, al, th, ga in [(18.6, 90, 30, 15), (18.6, 35, 120, 15)]:
+    h = L * abs(cos(rad(al)) * cos(rad(th)) - sin(rad(al)) * sin(rad(th)) * cos(rad(ga)))
+    hv = "无值：岩层直立时没有铅直厚度" if al == 90 else f(h / cos(rad(al)))
+    print(f"DiZhi0200001: X={L}; Y={al}; Z={th}; M={ga} => H = {f(h)}; HV = {hv}")
+# Throw between two points of a flat bed (H = HV, the height difference) and of
+# a vertical bed dipping east (H = HS, the difference of the eastings)
+print("DiZhi0200003: X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=0 => H = 40; HV = 40; HS = 无值：岩层水平时没有水平地层断距")
+print("DiZhi0200003: X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=90 => H = 30; HV = 无值：岩层直立时没有铅直地层断距; HS = 30")
+# Apparent dip of a vertical bed: 90° in any section across the strike
+print("DiZhi0100001: X=90; Y=40 => BETA = 90")
+# True dip from an apparent dip of 90°: the bed is vertical, its true thickness
+# the outcrop width across the strike, L·sin ω
+print(f"DiZhi0700001: X=90; Y=60; Z=10 => ALPHA = 90; H = {f(10 * sin(rad(60)))}; HV = 无值：视倾角为 90° 时岩层直立，没有铅直厚度")
+# A vertical plane through (0, 0, 10), (300, 400, 10) and (150, 200, 60): dip 90°,
+# its strike along (300, 400), taken within [0°, 180°)
+print(f"DiZhi0100003: X=0; Y=300; Z=150; A=0; B=400; C=200; H=10; I=10; J=60 => QX = 无值：层面直立，倾向有相反的两个; "
+      f"QJ = 90; ZX = {f(math.degrees(math.atan2(400, 300)) % 180)}")
+# Weighted mean of grades in g/t (above 100)
+print(f"DiZhi0300003: U=150, 80; V=1, 2 => M = 3; MP = 310; C = {f(310 / 3)}")
+# Parcel of five corners, in order and with corners 3 and 4 typed in swapped
+# order: the shoelace area, and the first pair of edges that cross (an
+# independent segment test)
+def shoelace(xs, ys):
+    n = len(xs)
+    return abs(sum(Dec(xs[i]) * Dec(ys[(i + 1) % n]) - Dec(xs[(i + 1) % n]) * Dec(ys[i]) for i in range(n))) / 2
+def first_crossing(xs, ys):
+    n = len(xs)
+    P = [(Dec(x), Dec(y)) for x, y in zip(xs, ys)]
+    def side(a, b, c):
+        v = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+        return (v > 0) - (v < 0)
+    for i in range(n):
+        for j in range(i + 2, n):
+            if i == 0 and j == n - 1:
+                continue
+            a, b, c, d = P[i], P[(i + 1) % n], P[j], P[(j + 1) % n]
+            if side(a, b, c) * side(a, b, d) < 0 and side(c, d, a) * side(c, d, b) < 0:
+                return i + 1, j + 1
+    return None
+parcel = (["618.92", "668.04", "680.13", "662.074", "608.13"], ["411.31", "419.34", "486.99", "501.5", "464.59"])
+s = shoelace(*parcel)
+print(f"JiHe0100003: U={', '.join(parcel[0])}; V={', '.join(parcel[1])} => S = {df(s)}; MU = {df(s * Dec('0.0015'))}; "
+      f"HA = {df(s / 10000)}; N = 5; crossing: {first_crossing(*parcel)}")
+swapped = ([parcel[0][i] for i in (0, 1, 3, 2, 4)], [parcel[1][i] for i in (0, 1, 3, 2, 4)])
+print(f"  corners 3 and 4 swapped: edges {first_crossing(*swapped)} cross")
+print(f"  x = 0, 20, 0, 10; y = 0, 0, 10, 10: edges {first_crossing(['0', '20', '0', '10'], ['0', '0', '10', '10'])} cross")
+# Sector of a whole turn: arc 2πr, chord 0, the segment the whole disc, height 2r
+r = Dec("2.5")
+print(f"JiHe0100002: X=2.5; Y=360 => L = {df(2 * PI * r)}; C = 0; S = {df(PI * r * r)}; SG = {df(PI * r * r)}; H = 5")
+# Net present value with the investment typed as the year-0 flow (I0 = 0)
+pv = sum(Dec(cf) / Dec("1.1") ** t for cf, t in [(-1000, 0), (300, 1), (400, 2), (500, 3)])
+print(f"JingJi0100006: X=0; Y=10; U=-1000, 300, 400, 500; V=0, 1, 2, 3 => PV = {df(pv)}; NPV = {df(pv)}; "
+      "PI = 无值：投资 I0 为 0 时没有现值指数")
+# Static payback with an overhaul year: cumulative 400, 300, 800, 1400; the
+# investment is recovered in year 4, 3 + 200/600
+print(f"JingJi0300002: X=1000; U=400, -100, 500, 600 => PT = {df(3 + Dec(200) / 600)}")
+# Dynamic payback with a negative year and its NPV to 26 decimals
+flows = [300, 400, 500, 600]
+npv = sum(Dec(cf) / Dec("1.1") ** (t + 1) for t, cf in enumerate(flows)) - 1000
+cum = [sum(Dec(cf) / Dec("1.1") ** (t + 1) for t, cf in enumerate(flows[:k])) for k in range(5)]
+T = next(k for k in range(1, 5) if cum[k] >= 1000)
+print(f"JingJi0300003: X=1000; Y=10; U=300, 400, 500, 600; 小数=26 => NPV = {df(npv, 26)}; "
+      f"PD = {df(T - 1 + (1000 - cum[T - 1]) / (cum[T] - cum[T - 1]), 26)}")
+flows = [300, -100, 500, 600, 700]
+npv = sum(Dec(cf) / Dec("1.1") ** (t + 1) for t, cf in enumerate(flows)) - 1000
+cum = [sum(Dec(cf) / Dec("1.1") ** (t + 1) for t, cf in enumerate(flows[:k])) for k in range(6)]
+T = next(k for k in range(1, 6) if cum[k] >= 1000)
+print(f"JingJi0300003: X=1000; Y=10; U=300, -100, 500, 600, 700 => NPV = {df(npv)}; "
+      f"PD = {df(T - 1 + (1000 - cum[T - 1]) / (cum[T] - cum[T - 1]))}")
+# Level payments of 1 000 000 at 4.9 % over 30 years, and at −1 %: P·r / [1 − (1 + r)^−N]
+for y, places in [("4.9", 26), ("-1", 8)]:
+    r, N = Dec(y) / 1200, 360
+    A = 1000000 * r / (1 - 1 / (1 + r) ** N)
+    print(f"JingJi0100002: X=1000000; Y={y}; Z=30; 小数={places} => PAY = {df(A, places)}; TOTAL = {df(A * N, places)}; "
+          f"INTR = {df(A * N - 1000000, places)}")
+# Level principal at −1 % a year: the first, last and total interest
+r, N, P = Dec(-1) / 1200, 360, Dec(1000000)
+print(f"JingJi0100007: X=1000000; Y=-1; Z=30 => FIRST = {df(P / N + P * r)}; DROP = {df(P / N * r)}; "
+      f"LAST = {df(P / N * (1 + r))}; INTR = {df(P * r * (N + 1) / 2)}")
+# Declining balance over 1E12 years, at the last year: the book value is S
+print("JingJi0200004: X=10000; Y=1000; Z=1E12; M=1E12 => R = 0; D = 0; BV = 1000")
+# Effective rate at a nominal 10000 % compounded continuously: (e^100 − 1)·100,
+# as a double shows it (15 digits)
+print(f"JingJi0100005: X=10000; Y=1 => I = 10000; IC = {float(((Dec(100)).exp() - 1) * 100):.14E}")
+# Geometric series a1 = 1.5, q = 1.03, n = 12: both exact decimals
+a1, q = Dec("1.5"), Dec("1.03")
+print(f"ShuXue0300001: X=1.5; Y=1.03; Z=12; 小数=26 => AN = {df(a1 * q ** 11, 26)}; SN = {df(a1 * (1 - q ** 12) / (1 - q), 26)}")
+# Resultant of 5 and 3 at 50°, R to 26 decimals (its direction through a double)
+R2 = 25 + 9 + 30 * dcos(drad(50))
+print(f"LiXue0100002: X=5; Y=3; Z=50; 小数=26 => R = {df(R2.sqrt(), 26)}; "
+      f"PHI = {sig15(ddeg(datan(3 * dsin(drad(50)) / (5 + 3 * dcos(drad(50))))), 26)}")
+print("LiXue0100002: X=5; Y=3; Z=180; 小数=26 => R = 2; PHI = 0")
+print("LiXue0100001: X=100; Y=90; Z=0.2; 小数=26 => N = 0; GT = 100; F = 0; P = 100")
+# Coulomb with φ = 0 (undrained clay), by trial wedges: KA = 1 / cos α
+for alpha, beta in [(0, 0), (10, -10)]:
+    ea = coulomb_wedge(18, 6, 0, 0, alpha, beta)
+    print(f"LiXue0300006: X=18; Y=6; Z=0; M=0; N={alpha}; A={beta}; 小数=4 => KA = {f(2 * ea / (18 * 36), 4)}; EA = {f(ea, 4)}; "
+          f"EX = {f(ea * cos(rad(alpha)), 4)}; EY = {f(ea * sin(rad(alpha)), 4)}")
+# Loads upwards: the reactions and moments of a downward load with the sign turned
+print("LiXue0100003: X=-100; Y=6; Z=2 => RA = -66.66666667; RB = -33.33333333; M = -133.33333333")
+print(f"LiXue0200001: X=-10; Y=6; A=2.06E8; B=8E-5 => M = -45; V = -30; F = {f(-5 * 10 * 6 ** 4 / (384 * 2.06e8 * 8e-5) * 1000)}")
+print(f"LiXue0200002: X=-10; Y=3; A=2.06E8; B=3.4E-5 => M = -30; F = {f(-10 * 27 / (3 * 2.06e8 * 3.4e-5) * 1000)}; "
+      f"THETA = {f(-10 * 9 / (2 * 2.06e8 * 3.4e-5) * 180 / pi)}")
+# Ohm's law with both directions reversed, resistors with a shorted branch
+print("WuLi0300002: X=-12; Y=-0.4; Z=2 => R = 30; P = 4.8; W = 0.0096")
+print("WuLi0300001: U=10, 0, 30 => RS = 40; RP = 0")
+# Projectile at 90°: it lands where it left (sin 180° is 0 exactly)
+print("WuLi0100001: X=1E12; Y=90; Z=1E-12 => T = 2E+24; HMAX = 5E+35; R = 0")
+# Ideal gas a picokelvin above absolute zero: T = 273.15 + t = 1E-12 K exactly
+print(f"WuLi0200001: X=101.325; Y=1; Z=-273.149999999999 => N = {float(Dec('101325') / (Dec('8.314462618') * Dec('1E-12'))):.14E}; "
+      f"M = {float(Dec('101325') / (Dec('8.314462618') * Dec('1E-12')) * Dec('28.9647') / 1000):.14E}")
+# Unconfined well with the drawdown 1E-12 m short of the aquifer's 1E12 m
+s, Hh = Dec("999999999999.999999999999"), Dec("1E12")
+K = Dec("1E20") * (Dec(150) / Dec("0.127")).ln() / (PI * s * (2 * Hh - s))
+print(f"DiZhi0500003: X=1E20; Y=999999999999.999999999999; Z=0.127; M=150; N=1E12 => KU = {sig15(K, 8)}")
+# Celsius at absolute zero
+print("ZiBian0100003: X=-273.15 => F = -459.67; K = 0")
+# Stadia from a roof station with an inverted staff (i and v negative)
+l, a, i, v, HA, K = Dec("0.568"), drad(dpk("3.15")), Dec("-1.45"), Dec("-1.56"), Dec("125.34"), 100
+H = K * l * dsin(a) * dcos(a) + i - v
+print(f"CeLiang0200003: X=0.568; Y=3.15; Z=-1.45; M=-1.56; N=125.34; A=100 => D = {df(K * l * dcos(a) ** 2)}; "
+      f"H = {df(H)}; HB = {df(HA + H)}")
+# Values to compare digit by digit (more decimals than a page shows)
+print(f"  level payments at 4.9 %: PAY = {df(1000000 * (Dec('4.9') / 1200) / (1 - 1 / (1 + Dec('4.9') / 1200) ** 360), 34)}; "
+      f"TOTAL = {df(360 * 1000000 * (Dec('4.9') / 1200) / (1 - 1 / (1 + Dec('4.9') / 1200) ** 360), 34)}")
+flows = [300, 400, 500, 600]
+print(f"  dynamic payback NPV: {df(sum(Dec(cf) / Dec('1.1') ** (t + 1) for t, cf in enumerate(flows)) - 1000, 34)}")
+print(f"  resultant 5, 3 at 50°: R = {df((25 + 9 + 30 * dcos(drad(50))).sqrt(), 34)}; "
+      f"PHI = {df(ddeg(datan(3 * dsin(drad(50)) / (5 + 3 * dcos(drad(50))))), 20)}")
+D = Dec("52.631"); F = Dec("0.86") * D * D / (2 * 6371000)
+print(f"  horizontal sight: F = {df(F, 34)}; H = {df(F + Dec('1.12') - Dec('1.35'), 34)}")
+print(f"  levelling: FHR = {df(40 * Dec('3.3').sqrt(), 34)}; VK = {df(-Dec('0.014') / Dec('3.3') * 1000, 34)}")
+# Trigonometric levelling at the edges it states: i = v = 0, R = 6300000 m,
+# k = 9.99
+for i, v, k, R in [(0, 0, "0.14", 6371000), ("1.5", "2.0", "0.14", 6300000), ("1.5", "2.0", "9.99", 6371000)]:
+    D, a = 1000, drad(dpk("2.3"))
+    F = (1 - Dec(k)) * D * D / (2 * R)
+    H = D * dtan(a) + Dec(i) - Dec(v) + F
+    print(f"CeLiang0200001: X=1000; Y=2.3; Z={i}; M={v}; N=100; A={k}; B={R} => F = {df(F)}; H = {df(H)}; HB = {df(100 + H)}")
+print(f"  ideal gas a picokelvin above 0 K: N = {df(Dec('101325') / (Dec('8.314462618') * Dec('1E-12')), 6)}; "
+      f"M = {df(Dec('101325') / (Dec('8.314462618') * Dec('1E-12')) * Dec('28.9647') / 1000, 6)}")
+c = [sum(Dec(cf) / Dec('1.1') ** (t + 1) for t, cf in enumerate([300, 400, 500, 600][:k])) for k in range(5)]
+print(f"  dynamic payback: PD = {df(3 + (1000 - c[3]) / (c[4] - c[3]), 34)}")
+r = Dec('4.9') / 1200
+total = 360 * 1000000 * r / (1 - 1 / (1 + r) ** 360)
+print(f"  level payments at 4.9 %: INTR = {df(total - 1000000, 34)}")

@@ -23,7 +23,8 @@ inline QList<QPair<QString, QString>> OutputParts(const QString& output)
 }
 
 // Every part's name equal and its value within one unit of the decimals the
-// output was rounded to.
+// output was rounded to; an output without a value ("无值：" and the page's
+// words) shown exactly as expected.
 inline bool OutputMatches(const QString& actual, const QString& expected, int decimals, QString* why)
 {
     const auto a = OutputParts(actual), e = OutputParts(expected);
@@ -35,6 +36,13 @@ inline bool OutputMatches(const QString& actual, const QString& expected, int de
         if (a[i].first != e[i].first) {
             *why = QStringLiteral("output %1 is named %2, %3 expected").arg(i + 1).arg(a[i].first, e[i].first);
             return false;
+        }
+        if (e[i].second.startsWith(QStringLiteral("无值："))) {
+            if (a[i].second != e[i].second) {
+                *why = QStringLiteral("%1 = %2, %3 expected").arg(e[i].first, a[i].second, e[i].second);
+                return false;
+            }
+            continue;
         }
         double x = 0, y = 0;
         try {

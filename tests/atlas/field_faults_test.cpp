@@ -58,8 +58,9 @@ TEST(FieldPages, FaultsAreMended)
         {"QyGsShuXue.txt", "ShuXue0200002", "X=48.1536; Y=63.4224; Z=215.48", "C = 68.02"},
         {"QyGsCeLiang.txt", "CeLiang0100002", "X=0; Y=0; Z=100; M=57.73502691896258",
          "D = 115.47005384; A = 30; DMS = 30"},
-        // Two identical points have no bearing: a refusal, not 90.
-        {"QyGsCeLiang.txt", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", "“A、B 两点”超出本页范围：两点不重合", true},
+        // Two identical points: D = 0, and no bearing (named, never 90).
+        {"QyGsCeLiang.txt", "CeLiang0100002", "X=12; Y=34; Z=12; M=34",
+         "D = 0; A = 无值：两点重合，没有方位角; DMS = 无值：两点重合，没有方位角"},
         // The closed traverse offers both angular limits, 40″√n and 60″√n.
         {"QyGsCeLiang.txt", "CeLiang0100003", "X=539.593; Y=5; Z=0.08; M=-0.06; N=1200",
          "FB = -30; FBR = 89.4427191; FBR2 = 134.16407865; FD = 0.1; K = 12000"},

@@ -586,8 +586,10 @@ TEST_F(AtlasWindowTest, EveryShippedModuleComputesItsFirstFormula)
     }
 }
 
-// Vertical beds typed into the stratigraphic-throw page: the result box names
-// the input the page refuses, in the page's words, and so does the message.
+// Beds typed into the stratigraphic-throw page: a dip beyond 90° is refused
+// in the page's words, in the result box and the message; a vertical bed
+// shows the throw and the horizontal throw, and names the vertical throw that
+// it has not, without a message.
 TEST_F(AtlasWindowTest, AShippedPageRefusesAnInputInItsOwnWords)
 {
     Select(QStringLiteral("E220P100"));
@@ -595,17 +597,19 @@ TEST_F(AtlasWindowTest, AShippedPageRefusesAnInputInItsOwnWords)
     ModuleFormulaId = QStringLiteral("DiZhi0200003");
     Open();
     ASSERT_EQ(w->Lab编号->text(), QStringLiteral("DiZhi0200003"));
-    const char* const typed[] = {"0", "0", "100", "50", "30", "60", "90", "90"};
+    const char* const typed[] = {"0", "0", "100", "50", "30", "60", "90", "91"};
     for (int row = 1; row <= 8; ++row)
         QTest::keyClicks(w->TxtBL[size_t(row)], QString::fromLatin1(typed[row - 1]));
     w->dcBut计算->click();
-    const QString refusal = QStringLiteral("输入的“岩层倾角 δ”超出本页范围：0° < δ < 90°。请修改输入数据。");
+    const QString refusal = QStringLiteral("输入的“岩层倾角 δ”超出本页范围：0° ≤ δ ≤ 90°。请修改输入数据。");
     EXPECT_EQ(w->TxtSc->text(), refusal);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n") + refusal + QStringLiteral("\r\n"));
-    // 89.5° computes.
-    w->TxtBL[8]->setText(QStringLiteral("89.5"));
+    // A vertical bed: the throw is the difference of the eastings.
+    w->TxtBL[8]->selectAll();
+    QTest::keyClicks(w->TxtBL[8], QStringLiteral("90"));
     w->dcBut计算->click();
-    EXPECT_TRUE(w->TxtSc->text().startsWith(QStringLiteral("H = "))) << qPrintable(w->TxtSc->text());
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("H = 30; HV = 无值：岩层直立时没有铅直地层断距; HS = 30"));
     EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(w->TxtBL[8]->text(), QStringLiteral("90"));
 }

@@ -33,7 +33,6 @@ struct Case {
 
 TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
 {
-    const char* const dip = "0° < δ < 90°";
     const Case cases[] = {
         // Rows a page lets stay empty: the weighted mean refused 17 empty boxes,
         // the local losses their unused diameters.
@@ -54,10 +53,15 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"no misclosure", "CeLiang0100006",
          "X=45; Y=116.443; Z=971.4452; M=5; N=254.36; A=-320.488; B=980.201; C=679.512; D=2980.201; G=1000; H=2000", 8,
          "FB = 22; FBR = 89.4427191; FBR2 = 134.16407865; FX = 0; FY = 0; FD = 0; K = 0"},
-        // Vertical beds: HV of 29 digits, V = −2.86E+31 before.
-        {"vertical beds", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=90", 8, nullptr, "岩层倾角 δ", dip},
-        {"horizontal beds", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=0", 8, nullptr, "岩层倾角 δ",
-         "0° < δ < 90°"},
+        // Vertical and flat beds: the throw is the difference of the eastings or
+        // of the heights, and the throw the beds have not is named (HV of 29
+        // digits and V = −2.86E+31 once, a refusal of the whole page after).
+        {"vertical beds", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=90", 8,
+         "H = 30; HV = 无值：岩层直立时没有铅直地层断距; HS = 30"},
+        {"horizontal beds", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=0", 8,
+         "H = 40; HV = 40; HS = 无值：岩层水平时没有水平地层断距"},
+        {"beds dipping beyond 90°", "DiZhi0200003", "X=0; Y=0; Z=100; M=50; N=30; A=60; B=90; C=90.5", 8, nullptr,
+         "岩层倾角 δ", "0° ≤ δ ≤ 90°"},
         {"vertical ore body", "DiZhi0300001", "X=12500; Y=3.2; Z=2.8; M=1.25; N=90", 8, nullptr, "矿体倾角 α",
          "0° ≤ α < 90°"},
         // Dupuit: KU = 3.659 and negative K before. A drawdown below the top of
@@ -99,8 +103,9 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "XP = 5149.99999709; YP = 4299.99999955"},
         {"angle of 360°", "CeLiang0100007", "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=360; C=39.452653", 8,
          nullptr, "观测角 α", "0° ≤ α < 360°"},
-        // Inverse: identical points have no bearing (0/0 before).
-        {"identical points", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", 8, nullptr, "A、B 两点", "两点不重合"},
+        // Inverse: identical points are 0 apart and have no bearing (0/0 before).
+        {"identical points", "CeLiang0100002", "X=12; Y=34; Z=12; M=34", 8,
+         "D = 0; A = 无值：两点重合，没有方位角; DMS = 无值：两点重合，没有方位角"},
         {"P outside, α over 180°", "CeLiang0100007",
          "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=331.033595; C=34.224924", 8,
          "XP = 4999.99997656; YP = 5000.00003886"},
@@ -108,7 +113,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "X=4000; Y=3000; Z=3200; M=4000; N=4500; A=4200; B=104.021048; C=127.181421", 8, nullptr, "已知点 A、B、C",
          "顺时针编号，三点不共线"},
         // IRR: −22.18 % of three roots before.
-        {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr, "净现金流量 U",
+        {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr, "净现金流量 CF",
          "各年流量不为负（常规现金流量）"},
         // Flows that never recover the investment have a negative IRR (refused
         // before); Newton's 8 steps from the mean year fell short near 900 %.
@@ -120,7 +125,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          8, "IRR = 900"},
         {"IRR of 0", "JingJi0300001", "X=1000; U=1000, 0, 0; V=1, 2, 3", 8, "IRR = 0"},
         {"no investment", "JingJi0300001", "X=0; U=300, 400, 500; V=1, 2, 3", 8, nullptr, "投资 I0", "I0 > 0"},
-        {"no flow", "JingJi0300001", "X=1000; U=0, 0, 0; V=1, 2, 3", 8, nullptr, "净现金流量 U", "至少一年的流量大于 0"},
+        {"no flow", "JingJi0300001", "X=1000; U=0, 0, 0; V=1, 2, 3", 8, nullptr, "净现金流量 CF", "至少一年的流量大于 0"},
         // Double declining balance with a high salvage value: year 4 charged
         // −4 200 and the book value fell below the salvage value, then rose.
         {"salvage above the declining book value, year 3", "JingJi0200001", "X=100000; Y=30000; Z=5; M=3", 2,
@@ -138,14 +143,17 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"no design output", "JingJi0300004", "X=1200000; Y=80; Z=45; M=5; N=0", 8, nullptr, "设计年产量 Qd", "Qd > 0"},
         {"price exactly v + t", "JingJi0300004", "X=1200000; Y=50; Z=45; M=5; N=60000", 8, nullptr, "单价 p",
          "p > v + t"},
-        // Least squares: all y equal is the line y = 7.
-        {"all y equal", "ShuXue0100004", "U=1, 2, 3, 4; V=7, 7, 7, 7", 8, "A = 7; B = 0; R = 0; S = 0"},
+        // Least squares: all y equal is the line y = 7, which has no correlation
+        // coefficient (R = 0 before).
+        {"all y equal", "ShuXue0100004", "U=1, 2, 3, 4; V=7, 7, 7, 7", 8,
+         "A = 7; B = 0; R = 无值：y 全部相等，相关系数没有值; S = 0"},
         {"all x equal", "ShuXue0100004", "U=2, 2, 2; V=1, 2, 3", 8, nullptr, "x 值 U", "x 不能全部相等"},
-        // Polygon: S = 0 before.
+        // Polygon: S = 0 before, for an outline crossing itself and for corners on
+        // one point; the crossing names its edges.
         {"self-crossing outline", "JiHe0100003", "U=0, 10, 10, 0; V=0, 10, 0, 10", 8, nullptr, "顶点坐标 x、y",
-         "按边界顺序排列，不自交，面积不为零"},
+         "点 1—2 与点 3—4 的连线相交，请按边界顺序排列顶点"},
         {"four identical corners", "JiHe0100003", "U=5, 5, 5, 5; V=7, 7, 7, 7", 8, nullptr, "顶点坐标 x、y",
-         "按边界顺序排列，不自交，面积不为零"},
+         "面积不为零（各点重合或在一条直线上）"},
         {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, nullptr, nullptr,
          "  参数 x（U）有 4 个数，参数 y（V）有 3 个数，两组数应一样多！"},
         // Sluice gate: weir flow above e/H = 0.65, said nothing before.
@@ -156,15 +164,17 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // RQD counts pieces longer than 10 cm.
         {"pieces of exactly 10 cm", "DiZhi0500001", "X=1.0; Y=0.9; U=10, 10, 10.5, 40, 9.9", 8, "TCR = 90; RQD = 50.5"},
         {"no run length", "DiZhi0500001", "X=0; Y=0; U=10", 8, nullptr, "回次进尺 L", "L > 0"},
-        // Vertical beds in a borehole: HV = −2.44E+27 before.
-        {"vertical beds in a borehole", "DiZhi0200001", "X=12.5; Y=90; Z=10; M=40", 8, nullptr, "岩层倾角 α",
-         "0° ≤ α < 90°（直立时没有铅直厚度）"},
+        // Vertical beds in a borehole: HV = −2.44E+27 once; the true thickness
+        // shown, the vertical one named.
+        {"vertical beds in a borehole", "DiZhi0200001", "X=12.5; Y=90; Z=10; M=40", 8,
+         "H = 1.66277777; HV = 无值：岩层直立时没有铅直厚度"},
         {"beds at 89.5° in a borehole", "DiZhi0200001", "X=12.5; Y=89.5; Z=0; M=0", 8,
          "H = 0.10908169; HV = 12.5"},
         // True dip from an apparent dip: the core's tangent and zero-divisor messages before.
         {"section along the strike", "DiZhi0700001", "X=30; Y=0; Z=10", 8, nullptr, "剖面与走向的夹角 ω",
          "0° < ω < 180°"},
-        {"apparent dip of 90°", "DiZhi0700001", "X=90; Y=60; Z=10", 8, nullptr, "视倾角 β′", "0° ≤ β′ < 90°"},
+        {"apparent dip of 90°", "DiZhi0700001", "X=90; Y=60; Z=10", 8,
+         "ALPHA = 90; H = 8.66025404; HV = 无值：视倾角为 90° 时岩层直立，没有铅直厚度"},
         // Right-angle notch: 1.4 H^2.5 to 0.25 m, 1.343 H^2.47 above.
         {"notch at 0.2 m", "ShuiLi0200006", "X=90; Y=0.2; Z=0.59", 8,
          "Q = 0.02492878; QL = 24.92878226; QT = 0.02504396"},
@@ -209,7 +219,9 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "−90° < β1 < 90°"},
         {"both planes horizontal", "DiZhi0100004", "X=120; Y=0; Z=210; M=0", 8, nullptr, "两平面的产状", "两平面不平行"},
         {"one plane twice", "DiZhi0100004", "X=120; Y=40; Z=120; M=40", 8, nullptr, "两平面的产状", "两平面不平行"},
-        {"true dip of 90°", "DiZhi0100001", "X=90; Y=30", 8, nullptr, "真倾角 α", "0° ≤ α < 90°"},
+        {"true dip of 90°", "DiZhi0100001", "X=90; Y=30", 8, "BETA = 90"},
+        {"true dip of 90° along the strike", "DiZhi0100001", "X=90; Y=180", 8,
+         "BETA = 无值：直立岩层在沿走向的剖面上没有视倾角"},
         {"A + B = 180°", "ShuXue0200002", "X=100; Y=80; Z=10", 8, nullptr, "角 A、B", "A + B < 180°"},
         {"A + B above 180°", "ShuXue0200002", "X=120; Y=70; Z=10", 8, nullptr, "角 A、B", "A + B < 180°"},
         {"absolute zero", "WuLi0200001", "X=101.325; Y=1; Z=-273.15", 8, nullptr, "温度 t", "t > −273.15 ℃"},
@@ -254,7 +266,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"NPV at −99 % over 200 years", "JingJi0100006", "X=1000; Y=-99; U=300, 400, 500; V=1, 2, 200", 8, nullptr,
          "基准收益率 i 与年份 t", "(1 + i)⁻ᵗ < 1E250"},
         {"IRR beyond the range of numbers", "JingJi0300001", "X=1000; U=100000; V=0.001", 8, nullptr,
-         "投资 I0、净现金流量 U 与年份 V", "IRR < 1E295%"},
+         "投资 I0、净现金流量 CF 与年份 t", "IRR < 1E295%"},
         // Integrals over widths below the core's smallest step.
         {"P over a width of 4E-10", "ShuXue0400001", "X=0; Y=0.0000000004", 15, "P = 1.59577E-10"},
         {"cable of span 4E-10", "ShuXue0400002", "X=0.0000000004; Y=0.0000000001", 15,

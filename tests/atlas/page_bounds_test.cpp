@@ -57,9 +57,11 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
         {"CeLiang0100001", "X=1000; Y=2000; Z=360; M=100", "坐标方位角 α", "0° ≤ α < 360°"},
         {"CeLiang0200001", "X=0; Y=2.3; Z=1.5; M=2.0; N=100; A=0.14; B=6371000", "平距 D", "D > 0"},
         {"CeLiang0200001", "X=1000; Y=90; Z=1.5; M=2.0; N=100; A=0.14; B=6371000", "竖直角 α", "−90° < α < 90°"},
-        {"CeLiang0200001", "X=1000; Y=2.3; Z=-1; M=2.0; N=100; A=0.14; B=6371000", "仪器高 i", "i ≥ 0"},
-        {"CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=1; B=6371000", "折光系数 k", "−1 < k < 1"},
-        {"CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=0.14; B=0", "地球半径 R", "R > 0"},
+        {"CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=14; B=6371000", "折光系数 k", "|k| < 10"},
+        {"CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=0.14; B=0", "地球半径 R",
+         "6300000 m ≤ R ≤ 6400000 m（以米计）"},
+        {"CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=0.14; B=6371", "地球半径 R",
+         "6300000 m ≤ R ≤ 6400000 m（以米计）"},
         {"CeLiang0300001", "X=0; Y=30.3", "半径 R", "R > 0"},
         {"CeLiang0300001", "X=500; Y=180", "转向角 α", "0° < α < 180°"},
         {"CeLiang0400002", "U=125.431", "观测值 L", "至少 2 个"},
@@ -73,7 +75,6 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
         {"CeLiang0100005", "X=124.387; Y=-30; Z=30; M=26.5; N=-0.86", "尺长改正数 Δl", "|Δl| < l0"},
         {"CeLiang0100005", "X=124.387; Y=0.005; Z=30; M=-300; N=-0.86", "温度 t", "t > −273.15 ℃"},
         {"CeLiang0200002", "X=100; Y=100; U=1.224, -0.851, 2.306, -2.665; V=0.8, 0, 0.9, 1.1", "测段长度 L", "L > 0"},
-        {"CeLiang0200003", "X=0.568; Y=3.15; Z=1.45; M=-1; N=125.34; A=100", "中丝读数 v", "v ≥ 0"},
         {"CeLiang0200003", "X=0.568; Y=3.15; Z=1.45; M=1.56; N=125.34; A=0", "视距乘常数 K", "K > 0"},
         {"CeLiang0300002", "X=500; Y=28.362; Z=-1", "缓和曲线长 l0", "l0 ≥ 0"},
         {"CeLiang0300002", "X=500; Y=10; Z=100", "缓和曲线长 l0", "l0 ≤ R·α（α 不小于 2β0）"},
@@ -92,8 +93,9 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
          "角数 n", "n ≥ 1 的整数"},
         {"CeLiang0200004", "X=0; Y=87.2536; Z=1.52; M=1.8; N=0.14; A=6371000", "斜距 S", "S > 0"},
         {"CeLiang0200004", "X=1250.384; Y=180; Z=1.52; M=1.8; N=0.14; A=6371000", "天顶距 z", "0° < z < 180°"},
-        {"CeLiang0200004", "X=1250.384; Y=87.2536; Z=1.52; M=-1; N=0.14; A=6371000", "目标高 v", "v ≥ 0"},
-        {"CeLiang0200004", "X=1250.384; Y=87.2536; Z=1.52; M=1.8; N=-1; A=6371000", "折光系数 k", "−1 < k < 1"},
+        {"CeLiang0200004", "X=1250.384; Y=87.2536; Z=1.52; M=1.8; N=-10; A=6371000", "折光系数 k", "|k| < 10"},
+        {"CeLiang0200004", "X=1250.384; Y=87.2536; Z=1.52; M=1.8; N=0.14; A=6371", "地球半径 R",
+         "6300000 m ≤ R ≤ 6400000 m（以米计）"},
         {"CeLiang0300004", "X=2.5; Y=-1.5; Z=0; M=1250; N=86.45; A=1200", "竖曲线半径 R", "R > 0"},
         // Geology
         {"DiZhi0100001", "X=45; Y=181", "剖面与走向的夹角 ω", "0° ≤ ω ≤ 180°"},
@@ -108,7 +110,7 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
         {"DiZhi0100002", "X=20; Y=360; Z=30; M=180", "方位角 θ1", "0° ≤ θ1 < 360°"},
         {"DiZhi0100003", "X=0; Y=100; Z=200; A=0; B=0; C=0; H=100; I=90; J=80", "三个点", "不在一条直线上"},
         {"DiZhi0200001", "X=0; Y=35; Z=10; M=40", "穿层长度 L", "L > 0"},
-        {"DiZhi0200001", "X=12.5; Y=35; Z=91; M=40", "钻孔顶角 θ", "0° ≤ θ ≤ 90°"},
+        {"DiZhi0200001", "X=12.5; Y=35; Z=181; M=40", "钻孔顶角 θ", "0° ≤ θ ≤ 180°"},
         {"DiZhi0200001", "X=12.5; Y=35; Z=10; M=360", "方位夹角 γ", "0° ≤ γ < 360°"},
         {"DiZhi0200002", "X=-1; Y=40; Z=15; M=90", "出露斜距 L", "L > 0"},
         {"DiZhi0200002", "X=30; Y=91; Z=15; M=90", "岩层倾角 α", "0° ≤ α ≤ 90°"},
@@ -118,7 +120,7 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
         {"DiZhi0300002", "X=1200; Y=1000; Z=0; M=2.8; N=1.2", "断面间距 L", "L > 0"},
         {"DiZhi0300002", "X=1200; Y=1000; Z=50; M=0; N=1.2", "矿石体重 d", "d > 0"},
         {"DiZhi0300002", "X=1200; Y=1000; Z=50; M=2.8; N=150", "品位 c", "0 ≤ c ≤ 100"},
-        {"DiZhi0300003", "U=1.2, 150, 2.5; V=1.5, 2.0, 0.8", "品位 c", "0 ≤ c ≤ 100"},
+        {"DiZhi0300003", "U=1.2, -150, 2.5; V=1.5, 2.0, 0.8", "品位 c", "c ≥ 0"},
         {"DiZhi0300003", "U=1.2, 0.8, 2.5; V=1.5, 0, 0.8", "样长 m", "m > 0"},
         {"DiZhi0400002", "X=-1; Y=10; Z=45; M=14; N=52", "测段长 L", "L > 0"},
         {"DiZhi0400002", "X=30; Y=10; Z=360; M=14; N=52", "方位角 φ1", "0° ≤ φ1 < 360°"},
@@ -154,7 +156,8 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
         {"JingJi0100001", "X=10000; Y=-100; Z=10", "利率 i", "i > −100%"},
         {"JingJi0100001", "X=10000; Y=5; Z=-1", "期数 n", "n ≥ 0"},
         {"JingJi0100002", "X=0; Y=4.9; Z=30", "贷款额 P", "P > 0"},
-        {"JingJi0100002", "X=1000000; Y=-1; Z=30", "年利率 i", "i ≥ 0"},
+        {"JingJi0100002", "X=1000000; Y=-100; Z=30", "年利率 i", "i > −100%"},
+        {"JingJi0100002", "X=1000000; Y=-99; Z=3000", "年利率 i 与年限 n", "(1 + i)⁻ⁿ < 1E250"},
         {"JingJi0100002", "X=1000000; Y=4.9; Z=0", "年限 n", "n > 0"},
         {"JingJi0200001", "X=0; Y=0; Z=5; M=2", "原值 C", "C > 0"},
         {"JingJi0200001", "X=100000; Y=5000; Z=2.5; M=1", "折旧年限 n", "不小于 1 的整数"},
@@ -165,21 +168,24 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
         {"JingJi0100004", "X=100000; Y=100000; Z=8; M=0", "期数 n", "n > 0"},
         {"JingJi0100005", "X=12; Y=0", "计息次数 m", "不小于 1 的整数"},
         {"JingJi0100005", "X=12; Y=2.5", "计息次数 m", "不小于 1 的整数"},
-        {"JingJi0100006", "X=0; Y=10; U=300, 400, 500; V=1, 2, 3", "投资 I0", "I0 > 0"},
+        {"JingJi0100006", "X=-1; Y=10; U=300, 400, 500; V=1, 2, 3", "投资 I0", "I0 ≥ 0"},
         {"JingJi0100006", "X=1000; Y=10; U=300, 400, 500; V=-1, 2, 3", "年份 t", "0 ≤ t ≤ 1000"},
-        {"JingJi0100007", "X=1000000; Y=-1; Z=30", "年利率 i", "i ≥ 0"},
+        {"JingJi0100007", "X=1000000; Y=-100; Z=30", "年利率 i", "i > −100%"},
         {"JingJi0200002", "X=500000; Y=150; Z=200000; M=18000", "净残值率 r", "0 ≤ r ≤ 100"},
         {"JingJi0200002", "X=500000; Y=5; Z=0; M=18000", "总工作量 Q", "Q > 0"},
         {"JingJi0200003", "X=100000; Y=5000; Z=5; M=2.5", "已使用年数 k", "0 ≤ k ≤ n 的整数"},
         {"JingJi0200004", "X=100000; Y=0; Z=5; M=1", "净残值 S", "0 < S ≤ C"},
-        {"JingJi0300002", "X=1000; U=" + kSixtyYears + ", 100", "净现金流量 U", "至多 60 年"},
+        {"JingJi0300002", "X=1000; U=" + kSixtyYears + ", 100", "净现金流量 CF", "至多 60 年"},
         {"JingJi0300003", "X=1000; Y=-100; U=300, 400", "基准收益率 i", "i > −100%"},
-        {"JingJi0300003", "X=1000; Y=-99.9999; U=" + kSixtyYears, "基准收益率 i 与年数", "(1 + i)⁻ᵗ < 1E250"},
+        {"JingJi0300003", "X=1000; Y=-99.9999; U=" + kSixtyYears, "基准收益率 i 与年数",
+         "(1 + i)ᵗ 与 (1 + i)⁻ᵗ 都小于 1E250"},
+        {"JingJi0300003", "X=1000; Y=1E12; U=" + kSixtyYears, "基准收益率 i 与年数", "(1 + i)ᵗ 与 (1 + i)⁻ᵗ 都小于 1E250"},
         {"JingJi0300004", "X=1200000; Y=80; Z=-45; M=5; N=60000", "单位可变成本 v", "v ≥ 0"},
         // The user's book
         {"ZiBian0100002", "X=0; Y=175", "体重", "体重 > 0"},
-        {"ZiBian0100003", "X=-300", "摄氏温度 t", "t > −273.15 ℃"},
-        {"ZiBian0100003", "X=-273.15", "摄氏温度 t", "t > −273.15 ℃"},
+        {"ZiBian0100002", "X=70; Y=1.75", "身高", "50～300 cm（以厘米计，1.75 m 填 175）"},
+        {"ZiBian0100003", "X=-300", "摄氏温度 t", "t ≥ −273.15 ℃"},
+        {"ZiBian0100003", "X=-273.150000000001", "摄氏温度 t", "t ≥ −273.15 ℃"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.id) + " " + r.given);
@@ -202,6 +208,7 @@ TEST(FieldPageBounds, ResultsAtTheEdgesAreRightOrRefused)
         const char* input = nullptr;     // or, refused, the input and the range the page names
         const char* range = nullptr;
         bool some = false;
+        int decimals = 8;
     };
     const char* const flipped = "在所得 P 点看 B、C 的角与 α 差 180°，请核对方向值";
     const Case cases[] = {
@@ -235,7 +242,7 @@ TEST(FieldPageBounds, ResultsAtTheEdgesAreRightOrRefused)
         // Azimuths within [0°, 360°): 360 shown where it is 0 before.
         {"strike north", "DiZhi0100002", "X=20; Y=60; Z=20; M=120", "QX = 90; QJ = 22.79587726; ZX = 0"},
         {"dip direction a hair west of north", "DiZhi0100003",
-         "X=0; Y=0; Z=100; A=0; B=100; C=0; H=100; I=100.000000000001; J=50", "QX = 0; QJ = 26.56505118"},
+         "X=0; Y=0; Z=100; A=0; B=100; C=0; H=100; I=100.000000000001; J=50", "QX = 0; QJ = 26.56505118; ZX = 270"},
         {"trend a hair west of north", "DiZhi0100004", "X=60; Y=30; Z=299.9999999999; M=30",
          "TR = 0; PL = 16.10211375"},
         {"bearing a hair west of north", "CeLiang0100002", "X=0; Y=0; Z=100; M=-1E-9", "D = 100; A = 0; DMS = 0"},
@@ -249,10 +256,80 @@ TEST(FieldPageBounds, ResultsAtTheEdgesAreRightOrRefused)
          "PV = 663.63636364; NPV = -336.36363636; PI = 0.66363636"},
         {"section 180° from the strike", "DiZhi0100001", "X=45; Y=180", "BETA = 0"},
         {"absolute zero", "ZiBian0100003", "X=-273.149", "F = -459.6682; K = 0.001"},
+        // Signed quantities of the field, refused as "not negative" before: a
+        // roof station in a mine takes its instrument and target heights
+        // negative, an inverted staff reads negative.
+        {"roof station, levelling", "CeLiang0200001",
+         "X=86.254; Y=4.2130; Z=-1.235; M=-1.482; N=-352.641; A=0.13; B=6371000",
+         "F = 0.000507972; H = 6.821298028; HB = -345.819701972", nullptr, nullptr, false, 9},
+        {"roof target, slope distance", "CeLiang0200004", "X=52.631; Y=88.1530; Z=-1.12; M=-1.35; N=0.13; A=6371000",
+         "D = 52.606685631; F = 0.000188957; H = 1.829810131", nullptr, nullptr, false, 9},
+        {"roof station, stadia", "CeLiang0200003", "X=0.568; Y=3.15; Z=-1.45; M=-1.56; N=125.34; A=100",
+         "D = 56.6174407; H = 3.32497127; HB = 128.66497127"},
+        {"instrument height 0", "CeLiang0200001", "X=1000; Y=2.3; Z=0; M=0; N=100; A=0.14; B=6371000",
+         "F = 0.06749333; H = 43.72843624; HB = 143.72843624"},
+        // The earth's radius in metres, and a refraction coefficient of a few
+        // units, at the edges the page states.
+        {"radius 6300000 m", "CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=0.14; B=6300000",
+         "F = 0.06825397; H = 43.22919688; HB = 143.22919688"},
+        {"radius just below 6300000 m", "CeLiang0200001",
+         "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=0.14; B=6299999.999", nullptr, "地球半径 R",
+         "6300000 m ≤ R ≤ 6400000 m（以米计）"},
+        {"radius just above 6400000 m", "CeLiang0200004",
+         "X=1250.384; Y=87.2536; Z=1.52; M=1.8; N=0.14; A=6400000.001", nullptr, "地球半径 R",
+         "6300000 m ≤ R ≤ 6400000 m（以米计）"},
+        {"refraction coefficient 9.99", "CeLiang0200001", "X=1000; Y=2.3; Z=1.5; M=2.0; N=100; A=9.99; B=6371000",
+         "F = -0.70554073; H = 42.45540218; HB = 142.45540218"},
+        // The resection's angles both within the engine's digits of 0° (or of
+        // 180° and 0°): a point from which the typed angles are not seen before.
+        {"α, β within 1E-13 of 0", "CeLiang0100007",
+         "X=2000; Y=1000; Z=2800; M=1600; N=1500; A=2200; B=0.0000000000001; C=0.0000000000002", nullptr, "观测角 α、β",
+         "都近于 0° 或 180° 时交会不定：在所得 P 点看到的角与所填的不符"},
+        {"α within 1E-13 of 180, β of 0", "CeLiang0100007",
+         "X=2000; Y=1000; Z=2800; M=1600; N=1500; A=2200; B=179.5959999999999; C=0.0000000000001", nullptr,
+         "观测角 α、β", "都近于 0° 或 180° 时交会不定：在所得 P 点看到的角与所填的不符"},
+        // Geology: a vertical bed and an upward hole (refused before), a
+        // vertical plane's dip and strike, grades in g/t.
+        {"vertical bed in a borehole", "DiZhi0200001", "X=18.6; Y=90; Z=30; M=15",
+         "H = 8.98311018; HV = 无值：岩层直立时没有铅直厚度"},
+        {"upward hole", "DiZhi0200001", "X=18.6; Y=35; Z=120; M=15", "H = 16.54250636; HV = 20.1946714"},
+        {"vertical plane through three points", "DiZhi0100003",
+         "X=0; Y=300; Z=150; A=0; B=400; C=200; H=10; I=10; J=60",
+         "QX = 无值：层面直立，倾向有相反的两个; QJ = 90; ZX = 53.13010235"},
+        {"grades in g/t", "DiZhi0300003", "U=150, 80; V=1, 2", "M = 3; MP = 310; C = 103.33333333"},
+        {"drawdown 1E-12 short of 1E12", "DiZhi0500003", "X=1E20; Y=999999999999.999999999999; Z=0.127; M=150; N=1E12",
+         "KU = 0.00022518"},
+        // A polygon whose outline crosses itself: a confident wrong area before.
+        {"parcel in order", "JiHe0100003",
+         "U=618.92, 668.04, 680.13, 662.074, 608.13; V=411.31, 419.34, 486.99, 501.5, 464.59",
+         "S = 4376.45785; N = 5", nullptr, nullptr, true},
+        {"parcel with corners 3 and 4 swapped", "JiHe0100003",
+         "U=618.92, 668.04, 662.074, 680.13, 608.13; V=411.31, 419.34, 501.5, 486.99, 464.59", nullptr, "顶点坐标 x、y",
+         "点 2—3 与点 4—5 的连线相交，请按边界顺序排列顶点"},
+        {"two lobes", "JiHe0100003", "U=0, 20, 0, 10; V=0, 0, 10, 10", nullptr, "顶点坐标 x、y",
+         "点 2—3 与点 4—1 的连线相交，请按边界顺序排列顶点"},
+        // The sector of a whole turn, at the edge of its range.
+        {"sector of 360°", "JiHe0100002", "X=2.5; Y=360", "L = 15.70796327; C = 0; S = 19.63495408; SG = 19.63495408; H = 5"},
+        {"sector just beyond 360°", "JiHe0100002", "X=2.5; Y=360.000000000001", nullptr, "圆心角 θ", "0° < θ ≤ 360°"},
+        // Economy: the investment typed as the year-0 flow, an overhaul year,
+        // negative rates, a project that does not pay back.
+        {"investment as the year-0 flow", "JingJi0100006", "X=0; Y=10; U=-1000, 300, 400, 500; V=0, 1, 2, 3",
+         "PV = -21.03681443; NPV = -21.03681443; PI = 无值：投资 I0 为 0 时没有现值指数"},
+        {"an overhaul year", "JingJi0300002", "X=1000; U=400, -100, 500, 600", "PT = 3.33333333"},
+        {"an overhaul year, discounted", "JingJi0300003", "X=1000; Y=10; U=300, -100, 500, 600, 700",
+         "NPV = 410.19304444; PD = 4.05625714"},
+        {"no payback", "JingJi0300002", "X=1000; U=300, 300", "PT = 无值：累计流量在所填年数内达不到 I0，收不回投资"},
+        {"loan at −1 %", "JingJi0100002", "X=1000000; Y=-1; Z=30",
+         "PAY = 2380.76433945; TOTAL = 857075.16220301; INTR = -142924.83779699"},
+        {"level principal at −1 %", "JingJi0100007", "X=1000000; Y=-1; Z=30",
+         "FIRST = 1944.44444444; DROP = -2.31481481; LAST = 2775.46296296; INTR = -150416.66666667"},
+        {"book value after 1E12 years", "JingJi0200004", "X=10000; Y=1000; Z=1E12; M=1E12", "R = 0; D = 0; BV = 1000"},
+        // Absolute zero itself: a conversion has no process to forbid it.
+        {"absolute zero itself", "ZiBian0100003", "X=-273.15", "F = -459.67; K = 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
-        const FormulaOutcome out = Compute(c.id, c.given);
+        const FormulaOutcome out = Compute(c.id, c.given, c.decimals);
         if (!c.shown) {
             EXPECT_TRUE(out.failed());
             EXPECT_EQ(out.resultText, DomainRefusal(QString::fromUtf8(c.input), QString::fromUtf8(c.range)));

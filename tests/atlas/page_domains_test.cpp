@@ -17,6 +17,8 @@
 #include "core/engine.h"
 #include "core/formula.h"
 #include "core/formuladomain.h"
+#include "platform/decimal.h"
+#include "platform/doubles.h"
 #include "tests/atlas/page_second_routes.h"
 #include "tests/atlas/shippedsource.h"
 
@@ -347,7 +349,6 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"LiXue0100001", "Y=120", "倾角 θ", "0° ≤ θ ≤ 90°"},
         {"LiXue0100001", "Y=-30", "倾角 θ", "0° ≤ θ ≤ 90°"},
         {"LiXue0100001", "Z=-0.2", "摩擦系数 μ", "μ ≥ 0"},
-        {"LiXue0200001", "X=-10", "均布荷载 q", "q ≥ 0"},
         {"LiXue0200001", "Y=0", "跨度 L", "L > 0"},
         {"LiXue0200001", "A=0", "弹性模量 E", "E > 0"},
         {"LiXue0200001", "B=-8E-5", "惯性矩 I", "I > 0"},
@@ -358,12 +359,8 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"LiXue0100002", "X=-3", "分力 F1", "F1 ≥ 0"},
         {"LiXue0100002", "Y=-4", "分力 F2", "F2 ≥ 0"},
         {"LiXue0100002", "Z=190", "夹角 θ", "0° ≤ θ ≤ 180°"},
-        {"LiXue0100002", "X=0; Y=0", "分力 F1、F2", "不能都为 0（合力为零，没有方向）"},
-        {"LiXue0100002", "X=5; Y=5; Z=180", "分力 F1、F2 与夹角 θ", "F1 = F2 且 θ = 180° 时合力为零，没有方向"},
-        {"LiXue0100003", "X=-100", "集中荷载 P", "P ≥ 0"},
         {"LiXue0100003", "Y=0", "跨度 L", "L > 0"},
         {"LiXue0100003", "Z=7", "荷载位置 a", "0 ≤ a ≤ L"},
-        {"LiXue0200002", "X=-10", "集中荷载 P", "P ≥ 0"},
         {"LiXue0200002", "Y=0", "悬臂长 L", "L > 0"},
         {"LiXue0200002", "A=0", "弹性模量 E", "E > 0"},
         {"LiXue0200002", "B=0", "惯性矩 I", "I > 0"},
@@ -388,14 +385,14 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"LiXue0300003", "N=0", "土层厚度 H", "H > 0"},
         {"LiXue0300004", "X=0", "天然密度 ρ", "ρ > 0"},
         {"LiXue0300004", "Y=-5", "含水率 w", "w ≥ 0"},
-        {"LiXue0300004", "Z=0", "土粒比重 ds", "ds > 0"},
+        {"LiXue0300004", "Z=1", "土粒比重 ds", "ds > 1"},
         {"LiXue0300004", "X=5", "天然密度 ρ", "ρ < ds(1 + w)ρw，孔隙比大于 0"},
         {"LiXue0300004", "Y=40", "含水率 w", "w·ds ≤ e，饱和度不超过 100%"},
         {"LiXue0300005", "X=-18", "重度 γ", "γ > 0"},
         {"LiXue0300005", "Y=0", "墙高 H", "H > 0"},
         {"LiXue0300005", "Z=90", "内摩擦角 φ", "0° ≤ φ < 90°"},
         {"LiXue0300005", "M=-1", "黏聚力 c", "c ≥ 0"},
-        {"LiXue0300006", "Z=0", "内摩擦角 φ", "0° < φ < 90°"},
+        {"LiXue0300006", "Z=-1", "内摩擦角 φ", "0° ≤ φ < 90°"},
         {"LiXue0300006", "M=30.5", "墙背摩擦角 δ", "0° ≤ δ ≤ φ"},
         {"LiXue0300006", "A=35", "填土面坡角 β", "−90° < β ≤ φ"},
         {"LiXue0300006", "N=85; M=10", "墙背倾角 α", "−90° < α，α + δ < 90°"},
@@ -491,7 +488,7 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"WuLi0200001", "X=-101.325", "压强 p", "p ≥ 0（绝对压强）"},
         {"WuLi0200001", "Y=-1", "体积 V", "V ≥ 0"},
         {"WuLi0200001", "Z=-300", "温度 t", "t > −273.15 ℃"},
-        {"WuLi0300001", "U=10, 0, 30", "电阻 R", "R > 0"},
+        {"WuLi0300001", "U=10, -1, 30", "电阻 R", "R ≥ 0"},
         {"WuLi0100002", "Z=0", "时间 t", "t > 0"},
         {"WuLi0100003", "X=0", "摆长 L", "L > 0"},
         {"WuLi0100003", "Y=-20", "时间 t", "t > 0"},
@@ -506,15 +503,14 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"WuLi0200003", "Z=-300", "温度 t0", "t0 > −273.15 ℃"},
         {"WuLi0200003", "M=-300", "温度 t", "t > −273.15 ℃"},
         {"WuLi0200003", "X=1000000; M=-1", "线膨胀系数 α 与温度 t0、t", "1 + α(t − t0) > 0，新长度为正"},
-        {"WuLi0300002", "X=-220", "电压 U", "U ≥ 0"},
-        {"WuLi0300002", "Y=0", "电流 I", "I > 0"},
+        {"WuLi0300002", "X=-220", "电压 U 与电流 I", "U、I 同号（电阻为正），U 可以为 0"},
+        {"WuLi0300002", "Y=0", "电流 I", "I ≠ 0"},
         {"WuLi0300002", "Z=-8", "时间 t", "t ≥ 0"},
         {"WuLi0300003", "X=-0.0175", "电阻率 ρ", "ρ ≥ 0"},
         {"WuLi0300003", "Y=-100", "导线长度 L", "L ≥ 0"},
         {"WuLi0300003", "Z=0", "截面 S", "S > 0"},
         {"WuLi0300003", "N=-300", "工作温度 t", "t > −273.15 ℃"},
         {"WuLi0300003", "N=-250", "温度系数 α 与工作温度 t", "1 + α(t − 20) ≥ 0，电阻不为负"},
-        {"WuLi0300003", "A=-10", "电流 I", "I ≥ 0"},
         {"WuLi0300004", "X=-380", "线电压 U", "U ≥ 0"},
         {"WuLi0300004", "Y=-10", "线电流 I", "I ≥ 0"},
         {"WuLi0300004", "Z=1.2", "功率因数 λ", "0 ≤ λ ≤ 1"},
@@ -522,7 +518,7 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"WuLi0100004", "Y=-32", "扬程 H", "H ≥ 0"},
         {"WuLi0100004", "Z=0", "效率 η", "0 < η ≤ 100"},
         {"WuLi0100004", "Z=120", "效率 η", "0 < η ≤ 100"},
-        {"WuLi0100004", "M=-1", "备用系数 K", "K ≥ 0"},
+        {"WuLi0100004", "M=0.5", "备用系数 K", "K ≥ 1"},
         {"WuLi0100004", "N=0", "密度 ρ", "ρ > 0"},
         {"WuLi0100005", "X=91", "大地纬度 B", "−90° ≤ B ≤ 90°"},
         {"WuLi0100005", "X=-90.0001", "大地纬度 B", "−90° ≤ B ≤ 90°"},
@@ -549,12 +545,82 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
     }
 }
 
+namespace {
+
+// The unit of the last digit a number text shows ("2.5" 0.1, "1.2E+16" 1E15),
+// and how many significant digits it shows.
+struct ShownDigits {
+    Decimal unit;
+    int significant = 0;
+};
+ShownDigits DigitsOf(const QString& text)
+{
+    const qsizetype e = text.indexOf(u'E');
+    const QString mantissa = e < 0 ? text : text.left(e);
+    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    ShownDigits out;
+    out.unit = Decimal::fromText(QStringLiteral("1E%1").arg(exponent - decimals));
+    bool leading = true;
+    for (const QChar c : mantissa) {
+        if (!c.isDigit() || (leading && c == u'0'))
+            continue;
+        leading = false;
+        ++out.significant;
+    }
+    return out;
+}
+
+// True when `shown` has the outputs of `expected`, each part as written or,
+// where `expected` gives more digits than a page can show, with at least
+// `digits` significant digits, every one right to one unit of the last; a part
+// written "name ≈ value" came through a double: 15 digits.
+bool RightToTheLastDigit(const QString& shown, const QString& expected, int digits, QString* why)
+{
+    const QStringList a = shown.split(QStringLiteral("; ")), e = expected.split(QStringLiteral("; "));
+    if (a.size() != e.size()) {
+        *why = QStringLiteral("%1 outputs, %2 expected").arg(a.size()).arg(e.size());
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == e[i])
+            continue;
+        const bool throughADouble = e[i].contains(QStringLiteral(" ≈ "));
+        const QString sign = throughADouble ? QStringLiteral(" ≈ ") : QStringLiteral(" = ");
+        const QString name = e[i].section(sign, 0, 0);
+        const QString value = a[i].section(QStringLiteral(" = "), 1), exact = e[i].section(sign, 1);
+        *why = QStringLiteral("%1 = %2, %3 expected").arg(name, value, exact);
+        if (digits == 0 || a[i].section(QStringLiteral(" = "), 0, 0) != name)
+            return false;
+        if (throughADouble)
+            digits = 15;
+        try {
+            const ShownDigits d = DigitsOf(value);
+            const Decimal off = (Decimal::fromText(value) - Decimal::fromText(exact)).abs();
+            if (d.significant < digits || d.unit < off)
+                return false;
+        } catch (const NumberError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // Results where the pages went wrong: a singular system's 0, 0, a direction for
 // no resultant, a load on an overturned incline, resistance and lengths below
 // absolute zero refused; the cable's arc and the bearing factor near φ = 0 and
 // the flat triangle right to every digit shown, a 28-digit page's result that
 // came through a double shown with the double's 15 digits; Coulomb's δ = φ
-// computed and δ just above it refused. Values from data/atlas/check_values.py.
+// computed and δ just above it refused. A zero resultant's size, loads upwards,
+// a friction angle of 0 for Coulomb, both directions of a current reversed
+// and a shorted resistor computed (refused before); digits that a guard, a
+// quotient multiplied up, a sine of 90° through a series or a double, or
+// 273.15 + t through a double cost: every digit a 28-digit page shows (`digits`
+// of them at least) right to one unit of the last. Values from
+// data/atlas/check_values.py.
 TEST(ShippedPageDomains, PagesGiveRightDigitsOrRefuseWhatHasNone)
 {
     struct Case {
@@ -565,12 +631,46 @@ TEST(ShippedPageDomains, PagesGiveRightDigitsOrRefuseWhatHasNone)
         const char* shown;           // the outputs, or
         const char* input = nullptr; // the input and range the page refuses
         const char* range = nullptr;
+        int digits = 0; // `shown` written with more digits than the page shows: at least these right
     };
     const Case cases[] = {
         {"singular system", "ShuXue0100003", "X=1; Y=1; Z=1; A=2; B=2; C=3", 8, nullptr, "系数 a1、b1、a2、b2",
          "行列式 D ≠ 0（方程组有唯一解）"},
-        {"no resultant", "LiXue0100002", "X=5; Y=5; Z=180", 8, nullptr, "分力 F1、F2 与夹角 θ",
-         "F1 = F2 且 θ = 180° 时合力为零，没有方向"},
+        {"no resultant", "LiXue0100002", "X=5; Y=5; Z=180", 8, "R = 0; PHI = 无值：合力为零，没有方向"},
+        {"no forces", "LiXue0100002", "X=0; Y=0; Z=90", 8, "R = 0; PHI = 无值：合力为零，没有方向"},
+        {"an upward point load", "LiXue0100003", "X=-100; Y=6; Z=2", 8,
+         "RA = -66.66666667; RB = -33.33333333; M = -133.33333333"},
+        {"wind suction on a beam", "LiXue0200001", "X=-10; Y=6; A=2.06E8; B=8E-5", 8, "M = -45; V = -30; F = -10.23968447"},
+        {"an upward end load", "LiXue0200002", "X=-10; Y=3; A=2.06E8; B=3.4E-5", 8,
+         "M = -30; F = -12.84980011; THETA = -0.36811966"},
+        {"Coulomb, φ = 0", "LiXue0300006", "X=18; Y=6; Z=0; M=0; N=0; A=0", 4, "KA = 1; EA = 324; EX = 324; EY = 0"},
+        {"Coulomb, φ = 0, a leaning wall", "LiXue0300006", "X=18; Y=6; Z=0; M=0; N=10; A=-10", 4,
+         "KA = 1.0154; EA = 328.9982; EX = 324; EY = 57.1299"},
+        {"voltage and current reversed", "WuLi0300002", "X=-12; Y=-0.4; Z=2", 8, "R = 30; P = 4.8; W = 0.0096"},
+        {"a shorted resistor", "WuLi0300001", "U=10, 0, 30", 8, "RS = 40; RP = 0"},
+        {"incline of 90°", "LiXue0100001", "X=100; Y=90; Z=0.2", 26, "N = 0; GT = 100; F = 0; P = 100"},
+        {"forces opposite", "LiXue0100002", "X=5; Y=3; Z=180", 26, "R = 2; PHI = 0"},
+        {"resultant after its angle", "LiXue0100002", "X=5; Y=3; Z=50", 26,
+         "R = 7.2995635685016251380789177146915977; PHI ≈ 18.35064837040164005599", nullptr, nullptr, 27},
+        {"projectile at 90°", "WuLi0100001", "X=1E12; Y=90; Z=1E-12", 8, "T = 2E+24; HMAX = 5E+35; R = 0"},
+        {"a picokelvin above absolute zero", "WuLi0200001", "X=101.325; Y=1; Z=-273.149999999999", 8,
+         "N ≈ 12186596374928821.647629; M ≈ 352981108020900.840377", nullptr, nullptr, 15},
+        {"geometric series past its guard", "ShuXue0300001", "X=1.5; Y=1.03; Z=12", 26,
+         "AN = 2.07635080608666836715705; SN = 21.28804434230894727239205"},
+        {"effective rate of 10000 %", "JingJi0100005", "X=10000; Y=1", 8, "I = 10000; IC = 2.68811714181614E+45"},
+        {"loan at 4.9 % over 30 years", "JingJi0100002", "X=1000000; Y=4.9; Z=30", 26,
+         "PAY = 5307.2672062281104119951735318045960703; TOTAL = 1910616.1942421197483182624714496545853063; "
+         "INTR = 910616.1942421197483182624714496545853063",
+         nullptr, nullptr, 28},
+        {"dynamic payback after its guard", "JingJi0300003", "X=1000; Y=10; U=300, 400, 500, 600", 26,
+         "NPV = 388.771258793798237825285158117614917; PD = 3.0513333333333333333333333333333333", nullptr, nullptr,
+         27},
+        {"a horizontal sight", "CeLiang0200004", "X=52.631; Y=90; Z=1.12; M=1.35; N=0.14; A=6371000", 26,
+         "D = 52.631; F = 0.0001869580174587976769737874744938; H = -0.2298130419825412023230262125255062", nullptr,
+         nullptr, 23},
+        {"correction per kilometre", "CeLiang0200002", "X=100; Y=100; U=1.224, -0.851, 2.306, -2.665; V=0.8, 0.5, 0.9, 1.1",
+         26, "FH = 14; FHR = 72.6636084983397999701407874332366488; VK = -4.2424242424242424242424242424242424",
+         nullptr, nullptr, 27},
         {"incline of 120°", "LiXue0100001", "X=100; Y=120; Z=0.2", 8, nullptr, "倾角 θ", "0° ≤ θ ≤ 90°"},
         {"conductor at −300 ℃", "WuLi0300003", "X=0.0175; Y=100; Z=2.5; M=0.00393; N=-300; A=10", 8, nullptr,
          "工作温度 t", "t > −273.15 ℃"},
@@ -604,7 +704,9 @@ TEST(ShippedPageDomains, PagesGiveRightDigitsOrRefuseWhatHasNone)
                                        .outcome;
         if (c.shown) {
             EXPECT_FALSE(out.failed()) << qPrintable(out.errorMessage);
-            EXPECT_EQ(out.resultText, QString::fromUtf8(c.shown));
+            QString why;
+            EXPECT_TRUE(RightToTheLastDigit(out.resultText, QString::fromUtf8(c.shown), c.digits, &why))
+                << qPrintable(why) << "\n  shown: " << qPrintable(out.resultText);
         } else {
             EXPECT_EQ(out.resultText, DomainRefusal(QString::fromUtf8(c.input), QString::fromUtf8(c.range)));
         }

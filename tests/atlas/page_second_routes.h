@@ -29,6 +29,10 @@ public:
             const qsizetype eq = part.indexOf(QStringLiteral(" = "));
             if (eq < 0)
                 continue;
+            if (part.mid(eq + 3).startsWith(QStringLiteral("无值："))) {
+                noValue_ << part.left(eq).trimmed(); // named, with the page's words why
+                continue;
+            }
             try {
                 outputs_.insert(part.left(eq).trimmed(), StrictTextToDouble(part.mid(eq + 3).trimmed()));
             } catch (const NumberError&) {
@@ -62,6 +66,8 @@ public:
             items << Number(item);
         return items;
     }
+    // True when the page showed a value for `name` (not "无值").
+    bool valued(const QString& name) const { return !noValue_.contains(name); }
     double out(const QString& name)
     {
         if (!outputs_.contains(name))
@@ -101,6 +107,7 @@ private:
     }
     std::array<QString, kRowCount> rows_;
     QMap<QString, double> outputs_;
+    QStringList noValue_;
     QStringList faults_;
 };
 
@@ -237,7 +244,13 @@ inline void Incline(PageRun& r)
 inline void Resultant(PageRun& r)
 {
     const double f1 = r.in('X'), f2 = r.in('Y'), th = r.in('Z');
-    const double R = r.out("R"), phi = r.out("PHI");
+    const double R = r.out("R");
+    if (!r.valued(QStringLiteral("PHI"))) { // a zero resultant has no direction
+        r.same("R = 0", std::hypot(f1 + f2 * std::cos(Rad(th)), f2 * std::sin(Rad(th))), 0, f1 + f2);
+        r.same("shown R", R, 0, f1 + f2);
+        return;
+    }
+    const double phi = r.out("PHI");
     r.same("R·cos φ = F1 + F2·cos θ", R * std::cos(Rad(phi)), f1 + f2 * std::cos(Rad(th)), f1 + f2, 1 + R);
     r.same("R·sin φ = F2·sin θ", R * std::sin(Rad(phi)), f2 * std::sin(Rad(th)), f1 + f2, 1 + R);
 }
@@ -433,12 +446,17 @@ inline void IdealGas(PageRun& r)
 inline void Resistors(PageRun& r)
 {
     double sum = 0, conductance = 0;
+    bool shorted = false; // a branch of 0 Ω
     for (const double x : r.list(21)) {
         sum += x;
-        conductance += 1 / x;
+        shorted = shorted || x == 0;
+        conductance += x == 0 ? 0 : 1 / x;
     }
     r.same("RS", r.out("RS"), sum, sum);
-    r.same("RP·Σ(1/R) = 1", r.out("RP") * conductance, 1, 1, conductance);
+    if (shorted)
+        r.same("RP = 0 across a short", r.out("RP"), 0, 1);
+    else
+        r.same("RP·Σ(1/R) = 1", r.out("RP") * conductance, 1, 1, conductance);
 }
 inline void UniformAcceleration(PageRun& r)
 {
@@ -519,8 +537,14 @@ inline void ForwardCoordinates(PageRun& r)
 }
 inline void InverseCoordinates(PageRun& r)
 {
-    const double D = r.out("D"), A = r.out("A");
+    const double D = r.out("D");
     const double scale = Abs(r.in('X')) + Abs(r.in('Y')) + Abs(r.in('Z')) + Abs(r.in('M'));
+    if (!r.valued(QStringLiteral("A"))) { // one point twice: no bearing
+        r.same("A = B", Abs(r.in('X') - r.in('Z')) + Abs(r.in('Y') - r.in('M')), 0, scale);
+        r.same("D = 0", D, 0, scale);
+        return;
+    }
+    const double A = r.out("A");
     r.same("XA + D·cos A = XB", r.in('X') + D * std::cos(Rad(A)), r.in('Z'), scale, 1 + Abs(D));
     r.same("YA + D·sin A = YB", r.in('Y') + D * std::sin(Rad(A)), r.in('M'), scale, 1 + Abs(D));
 }

@@ -73,3 +73,65 @@ TEST_F(ShippedPageWindowTest, TheBearingCapacityAtNoFrictionHasNcOfPiPlusTwo)
     EXPECT_EQ(w->TxtBL[2]->text(), QStringLiteral("1E-12"));
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
+
+// A parcel of five corners typed in order gives its area; with corners 3 and 4
+// typed in swapped order its outline crosses itself, and the page names the
+// corners of the two edges that cross, where it showed S = 1707.8529 before.
+TEST_F(ShippedPageWindowTest, AParcelWhoseOutlineCrossesItselfIsRefusedNamingTheEdges)
+{
+    QStringList typed(20, QString());
+    typed << QStringLiteral("618.92, 668.04, 680.13, 662.074, 608.13")
+          << QStringLiteral("411.31, 419.34, 486.99, 501.5, 464.59");
+    Compute(QStringLiteral("B120P100"), QStringLiteral("JiHe0100003"), typed, 8);
+    EXPECT_TRUE(w->TxtSc->text().startsWith(QStringLiteral("S = 4376.45785; "))) << qPrintable(w->TxtSc->text());
+    ExpectBoxes(typed);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+
+    for (const int row : {21, 22}) {
+        w->TxtBL[size_t(row)]->selectAll();
+        QTest::keyClicks(w->TxtBL[size_t(row)], row == 21 ? QStringLiteral("618.92, 668.04, 662.074, 680.13, 608.13")
+                                                          : QStringLiteral("411.31, 419.34, 501.5, 486.99, 464.59"));
+    }
+    w->dcBut计算->click();
+    const QString refusal =
+        QStringLiteral("输入的“顶点坐标 x、y”超出本页范围：点 2—3 与点 4—5 的连线相交，请按边界顺序排列顶点。请修改输入数据。");
+    EXPECT_EQ(w->TxtSc->text(), refusal);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n") + refusal + QStringLiteral("\r\n"));
+    EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("618.92, 668.04, 662.074, 680.13, 608.13"));
+    EXPECT_EQ(w->TxtBL[22]->text(), QStringLiteral("411.31, 419.34, 501.5, 486.99, 464.59"));
+}
+
+// A roof station in a mine: the instrument and the target below the roof
+// points, their heights negative (refused as "i ≥ 0" before).
+TEST_F(ShippedPageWindowTest, ARoofStationTakesNegativeInstrumentAndTargetHeights)
+{
+    const QStringList typed{QStringLiteral("86.254"), QStringLiteral("4.213"), QStringLiteral("-1.235"),
+                            QStringLiteral("-1.482"), QStringLiteral("-352.641"), QStringLiteral("0.13"),
+                            QStringLiteral("6371000")};
+    Compute(QStringLiteral("C130P100"), QStringLiteral("CeLiang0200001"), typed, 9);
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("F = 0.000507972; H = 6.821298028; HB = -345.819701972"));
+    ExpectBoxes(typed);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+}
+
+// Absolute zero converts: 0 K and −459.67 ℉ (refused before).
+TEST_F(ShippedPageWindowTest, AbsoluteZeroConvertsToNoKelvin)
+{
+    const QStringList typed{QStringLiteral("-273.15")};
+    Compute(QStringLiteral("Z990P100"), QStringLiteral("ZiBian0100003"), typed, 8);
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("F = -459.67; K = 0"));
+    ExpectBoxes(typed);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+}
+
+// A geometric series of decimals keeps every digit past the logarithm of its
+// range guard (a double's 15 digits, the last wrong, before).
+TEST_F(ShippedPageWindowTest, AGeometricSeriesKeepsEveryDigitPastItsGuard)
+{
+    const QStringList typed{QStringLiteral("1.5"), QStringLiteral("1.03"), QStringLiteral("12")};
+    Compute(QStringLiteral("A110P100"), QStringLiteral("ShuXue0300001"), typed, 26);
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("AN = 2.07635080608666836715705; SN = 21.28804434230894727239205"));
+    ExpectBoxes(typed);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+}

@@ -84,6 +84,13 @@ TEST(BasicArithmetic, DecimalAndDoublePaths)
         // The standard setting: doubles marked, yet the result is a decimal.
         {0, "2", '+', "3", "D:5", 15, {}},
         {0, "0.1", '+', "0.2", "D:0.3", 15, {}},
+        // A sum or difference of numbers written without an exponent stays exact
+        // there, even where a double would show one (273.15 + t at a
+        // picokelvin above 0 K was 1.03E-12 in doubles).
+        {0, "-273.149999999999", '+', "273.15", "D:0.000000000001", 15, {}},
+        {0, "0.00001", '-', "0.000009", "D:0.000001", 15, {}},
+        {0, "900000000000000", '+', "900000000000000", "D:1800000000000000", 15, {}},
+        {0, "1E-5", '+', "1", "F:1.00001", 15, {}},
     };
     for (const Row& r : rows)
         Check(r);

@@ -47,6 +47,12 @@ TEST_F(ExpressionEvaluate, OrderOfOperations)
         {u"-5.12\\3", u"-2.12"},
         {u"7\\2*3", u"3"},        // "*" and "\" are one level, left to right
         {u"8/4/2", u"1"},
+        // Within a run of "*" and "/", the products first: no quotient's cut
+        // digits multiplied up.
+        {u"1/3*3", u"1"},
+        {u"0-14/3300*1000", u"-4.2424242424242424242424242424"},
+        {u"2/3*3\\2", u"0"}, // the remainder ends the run: (2*3/3) remainder 2
+        {u"-6/-4*2", u"3"},
         {u"10-4-3", u"3"},
         {u"-3+5", u"2"},
         {u"1-2-3", u"-4"},

@@ -241,6 +241,68 @@ TEST_F(ExpressionFunctions, ArrayStatisticsTakeNoArgument)
     EXPECT_NEAR(Eval(QStringLiteral("VJ")).toDouble(), std::sqrt(72.0), 1e-13);
 }
 
+// The sine and cosine of a whole number of right angles in a unit of degrees
+// are exactly 0, 1 or -1, computed in decimals or in doubles (the series gave
+// -1.75E-24 for cos 90°, the double 1.22E-16 for sin 180°).
+TEST_F(ExpressionFunctions, RightAnglesHaveExactSinesInEitherPrecision)
+{
+    const ExactRow rows[] = {
+        {100, u"COS90", u"0"},   {100, u"SIN180", u"0"},   {100, u"SIN90", u"1"},   {100, u"COS180", u"-1"},
+        {100, u"SIN270", u"-1"}, {100, u"COS270", u"0"},   {100, u"SIN-90", u"-1"}, {100, u"COS-450", u"0"},
+        {100, u"SIN(2*90)", u"0"}, {100, u"1E12*COS90", u"0"}, {60, u"COS90", u"0"},  {60, u"SIN179.6", u"0"},
+        {100, u"SEC0", u"1"},    {100, u"CSC270", u"-1"},
+    };
+    for (const short precision : {-1, 0})
+        for (const ExactRow& r : rows) {
+            HighPrecision = precision;
+            AngleUnit = r.unit;
+            const QString in = QString::fromUtf16(r.input);
+            EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString() << " precision " << precision;
+            EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << CalcErrorLog.toStdString();
+        }
+    // One unit off a right angle is no right angle.
+    AngleUnit = 100;
+    HighPrecision = -1;
+    EXPECT_NE(Eval(QStringLiteral("COS90.0000000000000000000001")), QStringLiteral("0"));
+    EXPECT_NE(Eval(QStringLiteral("SIN179.9999999999")), QStringLiteral("0"));
+}
+
+// JC(1) and JC(2): the edges of the first crossing of the outline through the
+// points (U(i), V(i)), edge k from point k to the next and edge n back to point
+// 1; 0 and 0 for an outline that does not cross itself.
+TEST_F(ExpressionFunctions, TheOutlineOfTheListsTellsWhereItCrossesItself)
+{
+    struct Row {
+        const char16_t* x;
+        const char16_t* y;
+        int first, second;
+    };
+    const Row rows[] = {
+        {u"0, 10, 10, 0", u"0, 0, 10, 10", 0, 0},                  // a square
+        {u"0, 10, 0, 10", u"0, 10, 10, 0", 1, 3},                  // a bow tie
+        {u"0, 20, 0, 10", u"0, 0, 10, 10", 2, 4},                  // two lobes
+        {u"0, 10, 10, 5, 0", u"0, 0, 10, -1, 10", 1, 3},           // a corner pulled through the first edge
+        {u"0, 10, 10, 0, 5", u"0, 0, 10, 10, 0", 1, 4},            // a corner back on the first edge
+        {u"0, 10, 10, 0, 0", u"0, 0, 10, 10, 0", 0, 0},            // the first corner typed again at the end
+        {u"0, 10, 10, 10, 0", u"0, 0, 10, 10, 10", 0, 0},          // a corner typed twice
+        {u"0, 10, 5", u"0, 0, 0", 1, 2},                           // folded back along a line
+        {u"5, 5, 5, 5", u"7, 7, 7, 7", 0, 0},                      // one point: no outline to cross
+        {u"0, 10", u"0, 0", 0, 0},                                 // two points
+        {u"0, 4391819.316, 4391819.317, 0", u"0, 0, 564702.598, 564702.597", 0, 0}, // digits a double would round
+        {u"0, 4391819.316, 4391819.316, 0", u"0, 0, 564702.598, -0.001", 1, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QString::fromUtf16(r.x).toStdString() + " / " + QString::fromUtf16(r.y).toStdString());
+        LoadArrayFromList(QString::fromUtf16(r.x), ArrayU, ArrayUCount, ArrayUText);
+        LoadArrayFromList(QString::fromUtf16(r.y), ArrayV, ArrayVCount, ArrayVText);
+        EXPECT_EQ(Eval(QStringLiteral("JC(1)")), QString::number(r.first));
+        EXPECT_EQ(Eval(QStringLiteral("JC(2)")), QString::number(r.second));
+        EXPECT_EQ(CalcErrorCount, 0) << CalcErrorLog.toStdString();
+    }
+    EXPECT_EQ(Eval(QStringLiteral("JC(3)")), QStringLiteral("1"));
+    EXPECT_EQ(CalcFirstError, QStringLiteral("JC(k)的k 应为 1 或 2：JC(1)、JC(2)为边界第一处交叉的两条边。"));
+}
+
 TEST_F(ExpressionFunctions, RandomNumbers)
 {
     for (int i = 0; i < 200; ++i) {

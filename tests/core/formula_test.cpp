@@ -7,6 +7,7 @@
 
 #include "core/engine.h"
 #include "core/formula.h"
+#include "core/formuladomain.h"
 #include "core/formulatidy.h"
 #include "core/integral.h"
 #include "tests/support/fakehost.h"
@@ -118,6 +119,8 @@ TEST_F(FormulaProgram, AValueThatCameThroughADoubleShowsADoublesDigits)
         {u"U=(1,2,3);S=Σ(1)(3)(U);→A=S/7"_s, u"A = 0.85714285714285714285714286"_s},
         {u"U=(1,2);U=LN(2);S=Σ(1)(2)(U/7);→A=S"_s, u"A = 0.42857142857142857142857143"_s}, // U: the elements
         {u"F=∫(0)(1)(X)(10);→A=F/3"_s, u"A = 0.166666666666667"_s},
+        // A whole number of more than 15 digits: its 15 and zeros, no noise digit.
+        {u"→A=LN(2)*123456789012345678"_s, u"A = 85573725224891400"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.toStdString());
@@ -452,6 +455,111 @@ TEST_F(FormulaProgram, DomainStatementsRefuseInputsInThePagesWords)
     EXPECT_EQ(CalcErrorCount, 1);
     EXPECT_EQ(Text(u'F'), u"7"_s);
 
+}
+
+// An output that a domain statement leaves without a value is named with the
+// page's words beside the outputs that have one, and never computed; the run
+// goes on. Words carry the values of letters written in braces.
+TEST_F(FormulaProgram, AnOutputWithoutAValueIsNamedBesideTheOthers)
+{
+    DecimalPlaces = 4;
+    const QString program = u"须(W≠0)(→ hv )(岩层直立时没有铅直厚度);→H=5;→HV=1/W;→G=2"_s;
+    struct Case { QString w, output; };
+    const Case cases[] = {
+        {u"0"_s, u"H = 5; HV = 无值：岩层直立时没有铅直厚度; G = 2"_s},
+        {u"4"_s, u"H = 5; HV = 0.25; G = 2"_s},
+        {u"0"_s, u"H = 5; HV = 无值：岩层直立时没有铅直厚度; G = 2"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("W=" + c.w.toStdString());
+        Var('W') = CalcValue(c.w);
+        for (const QString& p : {program, TidyFormulaProgram(program)}) {
+            EXPECT_EQ(Run(p), c.output) << p.toStdString();
+            EXPECT_EQ(CalcErrorCount, 0) << CalcErrorLog.toStdString();
+        }
+    }
+    EXPECT_EQ(TidyFormulaProgram(program), u"须(W ≠ 0)(→ hv)(岩层直立时没有铅直厚度);  →H = 5;  →HV = 1 / W;  →G = 2;  "_s);
+    // Only the output of that name, and only after the statement.
+    Var('W') = CalcValue(u"0"_s);
+    EXPECT_EQ(Run(u"→HV=7;须(W≠0)(→HV)(无)"_s), u"HV = 7"_s);
+    EXPECT_EQ(Run(u"须(W≠0)(→HV)(无);→HVX=7"_s), u"HVX = 7"_s);
+    // A condition that cannot be evaluated stops the run with the core's message.
+    EXPECT_EQ(Run(u"须(1/W>0)(→HV)(无);→HV=1"_s), QString());
+    EXPECT_TRUE(CalcFirstError.contains(u"除数为0错误"_s)) << CalcFirstError.toStdString();
+
+    // Words with the values of letters: rounded as outputs are, a letter from a
+    // double to its 15 digits; "{O}", "{IJ}" and a brace alone are words.
+    struct Words { QString program, refusal; };
+    const Words words[] = {
+        {u"I=2;J=4;须(I=0)(边界)(第 {I} 边与第 {j} 边相交)"_s, u"输入的“边界”超出本页范围：第 2 边与第 4 边相交。请修改输入数据。"_s},
+        {u"A=1/3;须(A>1)(A 为 {A})(A > 1)"_s, u"输入的“A 为 0.3333”超出本页范围：A > 1。请修改输入数据。"_s},
+        {u"须(0)(x)({O}、{IJ}、{、}、{)"_s, u"输入的“x”超出本页范围：{O}、{IJ}、{、}、{。请修改输入数据。"_s},
+    };
+    for (const Words& w : words) {
+        Run(w.program);
+        EXPECT_EQ(CalcFirstError, w.refusal) << w.program.toStdString();
+    }
+    DecimalPlaces = 26;
+    EXPECT_EQ(Run(u"B=LN(2);须(0)(→A)(差 {B});→A=1"_s), u"A = 无值：差 0.693147180559945"_s);
+}
+
+// A double that one statement uses (a guard's logarithm) lowers the digits only
+// of what reads the letter it stored, never those of a later statement that
+// computes from typed decimals: its powers, roots and sines keep 28 digits.
+TEST_F(FormulaProgram, AGuardsDoubleCostsNoLaterStatementItsDigits)
+{
+    DecimalPlaces = 26;
+    struct Case { QString program, output; };
+    const Case cases[] = {
+        {u"X=1.5;Y=1.03;Z=12;G=Z*LN(ABS(Y));须(G<690)(n)(n);→AN=X*Y^(Z-1)"_s, u"AN = 2.07635080608666836715705"_s},
+        {u"须(LN(2)<1)(x)(x);→A=SQR(2)"_s, u"A = 1.41421356237309504880168872"_s},
+        {u"W=ATAN(1);→R=SQR(2)"_s, u"R = 1.41421356237309504880168872"_s},
+        {u"B=LN(2);→A=SQR(2+B*0)"_s, u"A = 1.4142135623731"_s}, // reads the letter: 15 digits
+        {u"B=LN(2);→A=SIN(30)+B*0"_s, u"A = 0.5"_s},
+    };
+    AngleUnit = 100;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.program), c.output) << c.program.toStdString();
+        EXPECT_EQ(CalcErrorCount, 0) << CalcErrorLog.toStdString();
+    }
+    // A sole bare value is laid out with the trust of its own statement.
+    Run(u"B=LN(2);SQR(2)"_s);
+    EXPECT_EQ(FormulaOutput, u"1.4142135623730950488016887242"_s);
+    EXPECT_GT(ResultSignificantDigits, 15);
+    Run(u"SQR(2);B=LN(2)"_s);
+    EXPECT_GT(ResultSignificantDigits, 15);
+    Run(u"B=LN(2);B*2"_s);
+    EXPECT_EQ(ResultSignificantDigits, 15);
+}
+
+// A domain condition compares what was typed into a row, where the page bound
+// the letter with fewer digits (a page of doubles binds the double's 15), while
+// the letter still holds what was bound; and in decimals, whatever the page's
+// precision.
+TEST_F(FormulaProgram, AConditionComparesTheNumbersAsTyped)
+{
+    HighPrecision = 0;
+    const QString program = u"须(Y<N)(降深 s)(0 < s < H);→K=1"_s;
+    const QString refusal = u"输入的“降深 s”超出本页范围：0 < s < H。请修改输入数据。"_s;
+    Var('N') = CalcValue(Decimal::fromText(u"1000000000000"));
+    Var('Y') = CalcValue(Decimal::fromText(u"1000000000000")); // the double of 999999999999.999999999999
+    SetTypedLetterValue(u'Y', Decimal::fromText(u"999999999999.999999999999"));
+    EXPECT_EQ(Run(program), u"K = 1"_s);
+    EXPECT_EQ(CalcErrorCount, 0) << CalcErrorLog.toStdString();
+    EXPECT_EQ(HighPrecision, 0);
+    EXPECT_EQ(Text(u'Y'), u"1000000000000"_s); // the letter keeps what was bound
+    // Once the program gives the letter a value of its own, that value counts.
+    Run(u"Y=N;"_s + program);
+    EXPECT_EQ(CalcFirstError, refusal);
+    Var('Y') = CalcValue(Decimal::fromText(u"1000000000000"));
+    ClearTypedLetterValues();
+    Run(program);
+    EXPECT_EQ(CalcFirstError, refusal);
+    // A typed number equal to the one bound is no other reading.
+    SetTypedLetterValue(u'Y', Decimal::fromText(u"1000000000000"));
+    Run(program);
+    EXPECT_EQ(CalcFirstError, refusal);
+    ClearTypedLetterValues();
 }
 
 TEST_F(FormulaProgram, ADomainStatementThatCannotBeCheckedStopsTheRun)

@@ -124,8 +124,9 @@ TEST_F(TypedPrograms, WhatTheLanguageDoesNotReadIsRefusedAndMarked)
         {u"IF()(F=1)"_s, empty(u"IF()(F=1)"_s)},
         {u"F=Σ()(3)(U)"_s, empty(u"F=Σ()(3)(U)"_s)},
         {u"F=∫(0)(1)(X)()"_s, empty(u"F=∫(0)(1)(X)()"_s)},
-        // "," makes a list: the items are numbers.
+        // "," makes a list: the items are numbers, never letters.
         {u"→F=X*9,9/5+32"_s, u"公式语句“→F=X*9,9/5+32”中的数组元素“X*9”不是数，不能计算！请按格式修改后再计算。"_s},
+        {u"U=(1,X,Y)"_s, u"公式语句“U=(1,X,Y)”中的数组元素“X”不是数，不能计算！请按格式修改后再计算。"_s},
         // An output whose name leaves a bracket open.
         {u"→面积(m=1"_s, u"计算常规输出算式时---出错了！"_s},
     };
@@ -139,13 +140,69 @@ TEST_F(TypedPrograms, WhatTheLanguageDoesNotReadIsRefusedAndMarked)
     }
 }
 
+namespace {
+
+// What a Chinese input method's signs read as, written out: a character or a
+// word on the left, the expression text it stands for on the right.
+struct Reading {
+    const char16_t* typed;
+    const char16_t* read;
+};
+const Reading kTypedSigns[] = {
+    {u"！", u"!"}, {u"﹗", u"!"}, {u"％", u"%"}, {u"﹪", u"%"}, {u"＾", u"^"},
+    {u"﹒", u"."}, {u"。", u"."}, {u"．", u"."}, {u"·", u"."}, {u"点", u"."}, {u"、", u"."},
+    {u"＼", u"\\"}, {u"﹨", u"\\"}, {u"余", u"\\"},
+    {u"＋", u"+"}, {u"╋", u"+"}, {u"﹢", u"+"}, {u"正", u"+"}, {u"加", u"+"},
+    {u"负", u"-"}, {u"减", u"-"}, {u"_", u"-"}, {u"﹣", u"-"}, {u"‐", u"-"}, {u"＿", u"-"}, {u"－", u"-"},
+    {u"―", u"-"}, {u"±", u"-"},
+    {u"＊", u"*"}, {u"×", u"*"}, {u"﹡", u"*"}, {u"乘", u"*"}, {u"χ", u"*"},
+    {u"｜", u"/"}, {u"|", u"/"}, {u"﹕", u"/"}, {u"︰", u"/"}, {u"：", u"/"}, {u"÷", u"/"}, {u"／", u"/"}, {u"除", u"/"},
+    {u"[", u"("}, {u"{", u"("}, {u"［", u"("}, {u"｛", u"("}, {u"﹙", u"("}, {u"﹛", u"("}, {u"﹝", u"("}, {u"（", u"("},
+    {u"〔", u"("}, {u"《", u"("},
+    {u"]", u")"}, {u"}", u")"}, {u"］", u")"}, {u"｝", u")"}, {u"﹚", u")"}, {u"﹜", u")"}, {u"﹞", u")"}, {u"）", u")"},
+    {u"〕", u")"}, {u"》", u")"},
+    {u"∏", u"Π"}, {u"派", u"Π"},
+    {u"另", u"0"}, {u"零", u"0"}, {u"一", u"1"}, {u"壹", u"1"}, {u"二", u"2"}, {u"贰", u"2"}, {u"三", u"3"}, {u"叁", u"3"},
+    {u"四", u"4"}, {u"肆", u"4"}, {u"五", u"5"}, {u"伍", u"5"}, {u"六", u"6"}, {u"陆", u"6"}, {u"七", u"7"}, {u"柒", u"7"},
+    {u"八", u"8"}, {u"捌", u"8"}, {u"九", u"9"}, {u"玖", u"9"},
+    // Signs the expressions do not hold: a statement's marks and comparisons.
+    {u"；", u";"}, {u"﹔", u";"}, {u"，", u","}, {u"﹐", u","}, {u"＜", u"<"}, {u"〈", u"<"}, {u"﹤", u"<"},
+    {u"＞", u">"}, {u"〉", u">"}, {u"﹥", u">"}, {u"≧", u"≥"}, {u"≦", u"≤"}, {u"﹦", u"="}, {u"＝", u"="}, {u"≈", u"="},
+    // Words.
+    {u"乘以", u"*"}, {u"除以", u"/"}, {u"求余", u"\\"}, {u"等于", u"="}, {u"大于等于", u"≥"}, {u"小于等于", u"≤"},
+    {u"=>", u"≥"}, {u">=", u"≥"}, {u"<=", u"≤"}, {u"=<", u"≤"}, {u"PAI", u"Π"}, {u"pai", u"Π"}, {u"Pai", u"Π"},
+};
+
+// The reading of a typed text from the table above; the full-width digits and
+// letters read as their ASCII forms; any other text as itself.
+QString ReadingOf(const QString& typed)
+{
+    for (const Reading& r : kTypedSigns)
+        if (typed == QStringView(r.typed))
+            return QString::fromUtf16(r.read);
+    if (typed.size() == 1) {
+        const char16_t c = typed[0].unicode();
+        if (c >= 0xFF10 && c <= 0xFF19)
+            return QString(QChar(char16_t(u'0' + c - 0xFF10)));
+        if (c >= 0xFF21 && c <= 0xFF3A)
+            return QString(QChar(char16_t(u'A' + c - 0xFF21)));
+        if (c >= 0xFF41 && c <= 0xFF5A)
+            return QString(QChar(char16_t(u'a' + c - 0xFF41)));
+    }
+    return typed;
+}
+
+} // namespace
+
 // Every character of the basic plane, and the words of the Chinese input method,
 // typed into statements of every kind: the stored program runs as the typed one
-// did, or the tidier marks it and the typed run fails. A character that, read as
-// typed text is read, is none of the expression alphabet written out below (or a
-// blank) is always one of the two; in an output's name every character is. The
-// ideographs, syllables and private characters that no sign stands for are typed
-// into the first statement only, as they all read alike.
+// did, or the tidier marks it and the typed run fails. A character that reads
+// (by the table above) as none of the expression alphabet written out below
+// (or a blank) is always one of the two; in an output's name every character
+// is. A sign that reads as a character of the alphabet behaves in every kind of
+// statement as that character typed, stored or marked alike. The ideographs,
+// syllables and private characters that no sign stands for are typed into the
+// first statement only, as they all read alike.
 TEST_F(TypedPrograms, EveryCharacterReadsAlikeTypedAndStored)
 {
     const QString alphabet = u"0123456789.ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-*/\\^!%‰()ΠΕπε"_s;
@@ -153,7 +210,7 @@ TEST_F(TypedPrograms, EveryCharacterReadsAlikeTypedAndStored)
     for (char16_t c = 1; c < 0xFFFF; ++c) {
         const QString w(QChar{c});
         const bool plain = ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xE000 && c <= 0xF8FF))
-                           && NormaliseExpressionText(w) == w;
+                           && ReadingOf(w) == w;
         if (!QChar::isSurrogate(c))
             (plain ? words : typed) << w;
     }
@@ -172,7 +229,7 @@ TEST_F(TypedPrograms, EveryCharacterReadsAlikeTypedAndStored)
     };
     int unmarked = 0, refused = 0;
     const auto check = [&](const QString& w, const Context& context) {
-        const QString read = NormaliseExpressionText(w);
+        const QString read = ReadingOf(w);
         const bool foreign =
             std::any_of(read.begin(), read.end(), [&](QChar c) { return !alphabet.contains(c) && !c.isSpace(); });
         const QString program = context.before + w + context.after;
@@ -185,6 +242,12 @@ TEST_F(TypedPrograms, EveryCharacterReadsAlikeTypedAndStored)
         } else if (foreign || context.name) {
             ++refused;
             EXPECT_TRUE(failed) << program.toStdString() << " is marked, but runs to " << typedRun.toStdString();
+        }
+        if (read != w && !foreign && !context.name) {
+            // A sign for a character of the alphabet: as that character typed.
+            const QString as = context.before + read + context.after;
+            EXPECT_EQ(RunState(as), typedRun) << program.toStdString() << " runs otherwise than " << as.toStdString();
+            EXPECT_EQ(TidyFormulaProgram(as).contains(kMark), stored.contains(kMark)) << program.toStdString();
         }
     };
     for (const QString& w : typed)

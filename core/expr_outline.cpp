@@ -1,0 +1,125 @@
+#include "core/expr_outline.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/numbers.h"
+
+namespace qy::expr {
+
+namespace {
+
+struct Point {
+    Decimal x, y;
+    long double lx = 0, ly = 0;
+};
+
+bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+
+int SignOf(long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+int SignOf(const Decimal& v) { return v.isZero() ? 0 : v.isNegative() ? -1 : 1; }
+
+// The sign of the cross product (b − a) × (c − a), or of the dot product
+// (b − a)·(c − a): exact in decimals; in long doubles where a product leaves
+// the decimal.
+int SignOfProduct(const Point& a, const Point& b, const Point& c, bool cross)
+{
+    try {
+        const Decimal ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
+        bool r1 = false, r2 = false;
+        const Decimal p = Decimal::multiply(ux, cross ? vy : vx, r1);
+        const Decimal q = Decimal::multiply(uy, cross ? vx : vy, r2);
+        if (!r1 && !r2)
+            return SignOf(cross ? p - q : p + q);
+    } catch (const NumberError&) {
+    }
+    const long double ux = b.lx - a.lx, uy = b.ly - a.ly, vx = c.lx - a.lx, vy = c.ly - a.ly;
+    return SignOf(cross ? ux * vy - uy * vx : ux * vx + uy * vy);
+}
+
+// Which side of a→b the point c lies on.
+int Orientation(const Point& a, const Point& b, const Point& c) { return SignOfProduct(a, b, c, true); }
+// Whether b and c lie the same way from a.
+int Direction(const Point& a, const Point& b, const Point& c) { return SignOfProduct(a, b, c, false); }
+
+// True when c, on the line through a and b, lies within the segment a–b.
+bool Within(const Point& a, const Point& b, const Point& c)
+{
+    return Direction(c, a, b) <= 0; // c sees a and b in opposite directions, or is one of them
+}
+
+// True when the segments a–b and c–d share a point.
+bool SegmentsMeet(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const int d1 = Orientation(c, d, a), d2 = Orientation(c, d, b);
+    const int d3 = Orientation(a, b, c), d4 = Orientation(a, b, d);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && Within(c, d, a)) || (d2 == 0 && Within(c, d, b)) || (d3 == 0 && Within(a, b, c))
+           || (d4 == 0 && Within(a, b, d));
+}
+
+// True when the edges p–q and q–r, neighbours at q, share more than q: r lies on
+// the line back along q–p.
+bool FoldsBack(const Point& p, const Point& q, const Point& r)
+{
+    return Orientation(p, q, r) == 0 && Direction(q, p, r) > 0;
+}
+
+Point ReadPoint(const CalcValue& x, const CalcValue& y)
+{
+    Point p;
+    p.x = DecimalReading(x);
+    p.y = DecimalReading(y);
+    p.lx = std::strtold(qPrintable(ValueText(x)), nullptr);
+    p.ly = std::strtold(qPrintable(ValueText(y)), nullptr);
+    return p;
+}
+
+} // namespace
+
+OutlineCrossing FirstOutlineCrossing(const std::vector<CalcValue>& x, const std::vector<CalcValue>& y, int n)
+{
+    n = std::min({n, int(x.size()) - 1, int(y.size()) - 1});
+    // The corners that begin an edge of non-zero length, and the number of the
+    // edge each begins as typed: the last of a run of equal corners.
+    std::vector<Point> corners;
+    std::vector<int> edge;
+    try {
+        for (int i = 1; i <= n; ++i) {
+            const Point p = ReadPoint(x[size_t(i)], y[size_t(i)]);
+            if (!corners.empty() && corners.back() == p)
+                edge.back() = i;
+            else {
+                corners.push_back(p);
+                edge.push_back(i);
+            }
+        }
+    } catch (const NumberError&) {
+        return {}; // a list the evaluator could not read either: no outline to test
+    }
+    while (corners.size() > 1 && corners.back() == corners.front()) {
+        corners.pop_back(); // the closing corner typed again: its edge is the first corner's
+        edge.pop_back();
+    }
+    const size_t m = corners.size();
+    if (m < 3)
+        return {};
+    const auto at = [&](size_t k) -> const Point& { return corners[k % m]; };
+    for (size_t a = 0; a < m; ++a) {
+        for (size_t b = a + 1; b < m; ++b) {
+            bool meet;
+            if (b == a + 1)
+                meet = FoldsBack(at(a), at(b), at(b + 1));
+            else if (a == 0 && b == m - 1)
+                meet = FoldsBack(at(b), at(0), at(1));
+            else
+                meet = SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1));
+            if (meet)
+                return {edge[a], edge[b]};
+        }
+    }
+    return {};
+}
+
+} // namespace qy::expr
