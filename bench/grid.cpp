@@ -98,8 +98,7 @@ void BM_LoadFile999(benchmark::State& state)
     {
         qy::FlexGrid source;
         FillAngles(source);
-        source.ZovGridToShuZu();
-        qy::WriteGbkFile(host.file, qy::FormatGridText(true, false, QStringLiteral(",")));
+        qy::WriteGbkFile(host.file, qy::FormatGridText(source.table(), true));
     }
     qy::SetHost(&host);
     qy::FlexGrid g;
