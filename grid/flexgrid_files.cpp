@@ -51,18 +51,23 @@ void FlexGrid::switchView()
         m_textView = false;
         m_text1->show();
         m_commHelp->setToolTip(QStringLiteral("网格中相关按键的提示"));
-        const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::TextView);
-        // A text that stands as it was written gives back the cells it was
-        // written from; only a text the user edited is read.
+        // A text that stands as it was written gives back the table it was
+        // written from, unread; only a text the user edited is read. When that
+        // is the grid's own content as it stood, nothing was replaced.
         const QString text = textViewText();
-        if (text == m_viewText) {
+        if (text == m_viewText && SameContent(m_viewTable, table())) {
             setTable(m_viewTable);
         } else {
-            const GridTextReading reading = ParseGridText(text, textDefaults(), kEveryRow);
-            setTable(reading.table);
-            SayMisfits(reading);
+            const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::TextView);
+            if (text == m_viewText) {
+                setTable(m_viewTable);
+            } else {
+                const GridTextReading reading = ParseGridText(text, textDefaults(), kEveryRow);
+                setTable(reading.table);
+                SayMisfits(reading);
+            }
+            Q_EMIT ZovEventLei();
         }
-        Q_EMIT ZovEventLei();
         moveQuietly(currentRow(), 0);
         moveQuietly(2, 0);
         moveQuietly(1, 0);

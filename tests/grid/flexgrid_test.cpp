@@ -619,21 +619,40 @@ TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
     EXPECT_EQ(host->messages[0].title, QStringLiteral("请修改数据"));
 }
 
+// A file of more points than a list takes says how many were left out, down
+// to the one 1000th point; 999 points load without a word.
 TEST_F(FlexGridTest, AFileBeyondAListSaysWhatWasLeftOut)
 {
-    const QString path = dir.filePath(QStringLiteral("many.txt"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int i = 1; i <= 1005; ++i)
-        f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
-    f.close();
-    host->openNames.push_back(path);
-    click("CommRead");
-    ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分（6 个点）没有提取。"));
-    EXPECT_EQ(host->messages[0].title, QStringLiteral("提取数据"));
-    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
-    EXPECT_TRUE(grid->cellText(1000, 0).isEmpty());
+    struct Case {
+        int points;
+        QString said; // empty: nothing
+    };
+    const Case cases[] = {
+        {999, QString()},
+        {1000, QStringLiteral("文件中有 1000 个点，超过 999 个点的部分（1 个点）没有提取。")},
+        {1005, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分（6 个点）没有提取。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(c.points));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= c.points; ++i)
+            f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
+        f.close();
+        host->messages.clear();
+        host->openNames.push_back(path);
+        click("CommRead");
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+        } else {
+            ASSERT_EQ(host->messages.size(), 1);
+            EXPECT_EQ(host->messages[0].text, c.said);
+            EXPECT_EQ(host->messages[0].title, QStringLiteral("提取数据"));
+        }
+        EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+        EXPECT_TRUE(grid->cellText(1000, 0).isEmpty());
+    }
 }
 
 TEST_F(FlexGridTest, ViewSwitchCarriesHandEditsToTheGrid)
@@ -848,20 +867,6 @@ TEST_F(FlexGridTest, EmptyLinesBelowAPastedBlockAreNoLinesLeftOut)
     click("CommPaste");
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("粘贴的数据有 1000 行，超过 999 行的部分（1 行）没有粘贴。"));
-}
-
-TEST_F(FlexGridTest, AFileOfExactly999PointsLoadsWithoutAWord)
-{
-    const QString path = dir.filePath(QStringLiteral("999.txt"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int i = 1; i <= 999; ++i)
-        f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
-    f.close();
-    host->openNames.push_back(path);
-    click("CommRead");
-    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
-    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
 }
 
 // Lines whose fields are separated by blanks were squeezed into the ID cell
