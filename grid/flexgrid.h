@@ -180,6 +180,11 @@ public:
 
 Q_SIGNALS:
     void ZovEventXing();
+    // The content was replaced: by 回退 in the grid view, a file, or a text
+    // the text view brought back (a text the user edited, or one a file or a
+    // 回退 put there). The text view switched back as it was written gives
+    // the cells back and replaces nothing; 回退 in the text view only gives
+    // back a text.
     void ZovEventLei();
     // A property setter ran (the host's "property changed" notice).
     void propertyChanged(const QString& name);

@@ -224,6 +224,13 @@ TEST_F(GridWindowTest, ALatLongListTypedIntoALatLongGridConverts)
     EXPECT_EQ(g->ZovZbXing(), 1);
     EXPECT_EQ(Points(g), (Rows{{"D1", "117.451412", "39.392", "23.441", ""}}));
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+
+    // A line of another kind among them is named; the type stays.
+    LoadFile(host.host, g, QStringLiteral("D1 , 117.451412 , 39.392 , 23.441\r\nP9 , 564702.598 , 4391819.316\r\n"));
+    EXPECT_EQ(g->ZovZbXing(), 1);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_TRUE(host->messages[0].text.contains(QStringLiteral("第 2 行（P9）：Y“564702.598”超出 ±360，不是经纬度数据")))
+        << qPrintable(host->messages[0].text);
 }
 
 // A CSV export writes every cell in quotes: each is taken whole, and the
