@@ -1,11 +1,14 @@
 // Speed of the coordinate data grid with a full list of 999 points: a type
 // conversion of the whole grid, a conversion pass through the shared point arrays,
-// loading a 999-point ".txt" file and the switch to the text view and back.
-// Aim: each under 100 ms.
+// loading a 999-point ".txt" file, the switch to the text view and back, and
+// 回退 after 清空. Aim: each under 100 ms. And the reading of a list of 100,000
+// lines as a file is read (its first 999 points kept), with the process's peak
+// memory as a counter (run each alone: --benchmark_filter=BM_ReadList100000/0, /1).
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "grid/flexgrid.h"
 #include "grid/text/coordtext.h"
@@ -98,8 +101,7 @@ void BM_LoadFile999(benchmark::State& state)
     {
         qy::FlexGrid source;
         FillAngles(source);
-        source.ZovGridToShuZu();
-        qy::WriteGbkFile(host.file, qy::FormatGridText(true, false, QStringLiteral(",")));
+        qy::WriteGbkFile(host.file, qy::FormatGridText(source.table(), true));
     }
     qy::SetHost(&host);
     qy::FlexGrid g;
@@ -128,6 +130,46 @@ void BM_ViewSwitch999(benchmark::State& state)
     state.SetLabel("to the text view and back, 999 points");
 }
 BENCHMARK(BM_ViewSwitch999)->Unit(benchmark::kMillisecond);
+
+void BM_Undo999(benchmark::State& state)
+{
+    App();
+    qy::FlexGrid g;
+    FillAngles(g);
+    auto* clear = g.findChild<QPushButton*>(QStringLiteral("CommClear"));
+    auto* back = g.findChild<QPushButton*>(QStringLiteral("CommBack"));
+    g.setCurrentCell(1, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear->click(); // the list stored for 回退, the grid emptied
+        state.ResumeTiming();
+        back->click(); // the list back
+    }
+    if (g.cellText(999, 0) != QStringLiteral("P999"))
+        state.SkipWithError("the list did not come back");
+    state.SetLabel("回退 of 清空, 999 points");
+}
+BENCHMARK(BM_Undo999)->Unit(benchmark::kMillisecond);
+
+// rows: 0, the 999 points a file gives; 1, every row, as the text view gives
+// its text back to the grid.
+void BM_ReadList100000(benchmark::State& state)
+{
+    QString text;
+    text.reserve(100000 * 48);
+    for (int i = 1; i <= 100000; ++i)
+        text += QStringLiteral("P%1 , %2.316 , %3.598 , 23.441\r\n").arg(i).arg(4300000 + i).arg(500000 + i % 99999);
+    const int rows = state.range(0) == 0 ? 999 : 1 << 30;
+    for (auto _ : state) {
+        const qy::GridTextReading reading = qy::ParseGridText(text, {}, rows);
+        benchmark::DoNotOptimize(reading);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.SetLabel(state.range(0) == 0 ? "a list of 100,000 lines read as a file" : "a list of 100,000 lines, every row");
+}
+BENCHMARK(BM_ReadList100000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -42,16 +42,17 @@ FreeMeridianBoxes ReadFreeMeridianBoxes(const QString& falseNorthingText, const 
     return b;
 }
 
-void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, double meridian,
-                             FreeDirection direction, short sourceForm, short targetForm, UnreadRows* unread,
-                             FailedPoints* failed)
+GridTable ConvertFreeMeridianList(GridTable source, const QString& typeCode, double falseNorthing, double meridian,
+                                  FreeDirection direction, short targetForm, UnreadRows* unread,
+                                  const std::vector<GridRowReading>* readings, const std::vector<TidiedValues>* tidied,
+                                  FailedPoints* failed)
 {
     SetEllipsoid(typeCode);
     FalseNorthing = falseNorthing;
     ResetCalcState();
-    GridTextToNumbers(sourceForm);
+    GridTableToNumbers(source, source.form, readings, tidied);
     if (unread)
-        unread->Locate();
+        unread->Locate(source);
     // These passes leave the ellipsoid and the false northing as set above.
     if (direction == FreeDirection::ToGrid)
         ProjectListToGrid(meridian, 0);
@@ -59,11 +60,12 @@ void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, doub
         ProjectListToLatLong(meridian, 0);
     if (failed)
         failed->Locate();
-    NumbersToGridText(targetForm);
+    GridTable result = NumbersToGridTable(targetForm, source.xFirst, source.systemName);
     if (unread)
-        unread->WriteNotes();
+        unread->WriteNotes(result);
     if (failed)
-        failed->ClearCoordinates();
+        failed->ClearCoordinates(result);
+    return result;
 }
 
 } // namespace qy

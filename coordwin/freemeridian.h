@@ -5,6 +5,9 @@
 // that meridian (zone width 0: the computed grid Y carries no zone number),
 // with a false northing that the user may edit in place of the type's own.
 #include <QString>
+#include <vector>
+
+#include "grid/text/gridtext.h"
 
 namespace qy {
 
@@ -43,23 +46,26 @@ FreeMeridianBoxes ReadFreeMeridianBoxes(const QString& falseNorthingText, const 
 inline const QString FalseNorthingBoxName = QStringLiteral("南北偏移量(米）");
 inline const QString FreeMeridianBoxName = QStringLiteral("自由中央子午线");
 
-// The computing steps of a conversion, on the shared point arrays, whose texts
-// the left grid has just filled (rows in `sourceForm`):
+// The computing steps of a conversion of the left grid's content `source`
+// (its rows in its own type, tidied; at most GridMaxRows), giving the right
+// grid's content in `targetForm`:
 //   1. SetEllipsoid(typeCode), then FalseNorthing = `falseNorthing` (the box's
 //      value), replacing the type's default for every point of this conversion
 //   2. ResetCalcState
-//   3. GridTextToNumbers(sourceForm)
+//   3. GridTableToNumbers(source, its type), with its `readings` and the
+//      values `tidied` when given
 //   4. every point on `meridian` with zone width 0, forward (ToGrid: X is the
 //      northing plus FalseNorthing, Y the easting plus 500000) or inverse
 //      (FalseNorthing taken off X; a Y with a zone number in its millions is
 //      taken on that zone's meridian, noted "按带号转换"); the projection's
 //      note, blanks trimmed, is the point's remark
-//   5. NumbersToGridText(targetForm)
+//   5. NumbersToGridTable(targetForm) in the source's order and system name
 // `unread`, when given, is located after step 3 and writes its notes after
 // step 5; `failed`, when given, is located after step 4 and clears its
-// coordinates after step 5 (coordwin/listconversion.h).
-void ConvertFreeMeridianList(const QString& typeCode, double falseNorthing, double meridian,
-                             FreeDirection direction, short sourceForm, short targetForm,
-                             UnreadRows* unread = nullptr, FailedPoints* failed = nullptr);
+// coordinates in the result after step 5 (coordwin/listconversion.h).
+GridTable ConvertFreeMeridianList(GridTable source, const QString& typeCode, double falseNorthing, double meridian,
+                                  FreeDirection direction, short targetForm, UnreadRows* unread = nullptr,
+                                  const std::vector<GridRowReading>* readings = nullptr,
+                                  const std::vector<TidiedValues>* tidied = nullptr, FailedPoints* failed = nullptr);
 
 } // namespace qy

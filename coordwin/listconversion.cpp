@@ -40,44 +40,45 @@ QString ConversionRefusal(const ListConversion& conversion, const DatumPairStep&
     return pairStep.PointRefusal(conversion, sourcePoints);
 }
 
-void UnreadRows::Locate()
+void UnreadRows::Locate(const GridTable& source)
 {
     rows_.clear();
     index_.clear();
-    const bool xFirst = GridDataForm[1] == 1;
-    const size_t last = std::min({size_t(std::max(GridRowCount, 0)) + 1, GridNumReadings.size(), GridXTexts.size(),
-                                  GridYTexts.size(), GridHTexts.size(), GridNumIds.size()});
+    const size_t last = std::min({size_t(std::max(GridRowCount, 0)) + 1, GridNumReadings.size(),
+                                  source.rows.size() + 1, GridNumIds.size()});
     for (size_t i = 1; i < last; ++i) {
         const GridPointReading& p = GridNumReadings[i];
         if (p.cells.reads())
             continue;
+        const GridRow& row = source.rows[i - 1];
         UnreadRow u;
         u.row = p.gridRow > 0 ? p.gridRow : int(i);
         u.id = GridNumIds[i];
-        u.cell = FirstFaultyCell(p.cells, xFirst);
+        u.cell = FirstFaultyCell(p.cells, source.xFirst);
         u.reading = CellOf(p.cells, u.cell);
-        u.text = u.cell == GridCell::X || u.cell == GridCell::XY ? GridXTexts[i]
-            : u.cell == GridCell::Y                           ? GridYTexts[i]
-                                                              : GridHTexts[i];
+        u.text = u.cell == GridCell::X || u.cell == GridCell::XY ? row[size_t(source.xColumn())]
+            : u.cell == GridCell::Y                           ? row[size_t(source.yColumn())]
+                                                              : row[3];
         rows_.push_back(std::move(u));
         index_.push_back(int(i));
     }
 }
 
-void UnreadRows::WriteNotes() const
+void UnreadRows::WriteNotes(GridTable& result) const
 {
     for (size_t k = 0; k < rows_.size(); ++k) {
         const size_t i = size_t(index_[k]);
-        if (i < 1 || i >= GridNumRemarks.size() || i >= GridRemarks.size() || i >= GridXTexts.size())
+        if (i < 1 || i > result.rows.size() || i >= GridNumRemarks.size())
             continue;
         const QString note = CellFaultNote(rows_[k].cell, rows_[k].reading, form_);
         if (i < GridNumX.size())
             GridNumX[i] = GridNumY[i] = GridNumH[i] = 0;
         GridNumRemarks[i] = note;
-        GridXTexts[i].clear();
-        GridYTexts[i].clear();
-        GridHTexts[i].clear();
-        GridRemarks[i] = note;
+        GridRow& row = result.rows[i - 1];
+        row[1].clear();
+        row[2].clear();
+        row[3].clear();
+        row[4] = note;
     }
 }
 
@@ -108,14 +109,15 @@ void FailedPoints::Locate()
     }
 }
 
-void FailedPoints::ClearCoordinates() const
+void FailedPoints::ClearCoordinates(GridTable& result) const
 {
     for (const int k : index_) {
         const size_t i = size_t(k);
-        if (i < GridXTexts.size())
-            GridXTexts[i].clear();
-        if (i < GridYTexts.size())
-            GridYTexts[i].clear();
+        if (i < 1 || i > result.rows.size())
+            continue;
+        GridRow& row = result.rows[i - 1];
+        row[1].clear();
+        row[2].clear();
     }
 }
 
@@ -128,11 +130,12 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     ConversionGrid& target = toRight ? right : left;
 
     // The one reading of the source's rows, of the cells the user sees, in
-    // the memory of the last click's reading (SpareGridReadings). It goes
-    // with the rows into the shared arrays, for GridTextToNumbers.
+    // the memory of the last click's reading (fresh memory for 999 rows
+    // costs more than reading them). It goes with the source's table into
+    // the numbers.
     source.TakeTextView();
     const short sourceForm = source.Form();
-    std::vector<GridRowReading> readings = SpareGridReadings();
+    static std::vector<GridRowReading> readings;
     ReadGridRows(source.Rows(), sourceForm, source.XFirst(), readings);
     outcome.refusal = ConversionRefusal(conversion, pairStep, GridCoordinatePoints(source.Rows(), readings, sourceForm));
     if (!outcome.refusal.isEmpty())
@@ -150,10 +153,12 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     left.SetSystemName(CoordinateTypeName(conversion.leftType));
     right.SetSystemName(CoordinateTypeName(conversion.rightType));
     const short targetForm = target.Form();
-    source.TidyIntoArrays(std::move(readings));
-    GridTextToNumbers(sourceForm);
+    std::vector<TidiedValues> written;
+    source.Tidy(readings, written);
+    GridTable table = source.Table();
+    GridTableToNumbers(table, sourceForm, &readings, &written);
     UnreadRows unread(sourceForm);
-    unread.Locate();
+    unread.Locate(table);
 
     if (conversion.withinOneSystem())
         RunPassesWithinOneSystem(conversion);
@@ -162,12 +167,11 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     FailedPoints failed;
     failed.Locate();
 
-    GridDataSystemName = CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType);
-    GridDataForm[0] = targetForm;
-    NumbersToGridText(targetForm);
-    unread.WriteNotes();
-    failed.ClearCoordinates();
-    target.FillFromArrays();
+    GridTable result =
+        NumbersToGridTable(targetForm, table.xFirst, CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType));
+    unread.WriteNotes(result);
+    failed.ClearCoordinates(result);
+    target.ShowTable(result);
     outcome.unread = unread.rows();
     outcome.failed = failed.rows();
     return outcome;

@@ -12,22 +12,25 @@
 //   5. ResetCalcState
 //   6. the grids take the names of the left and the right type
 //   7. the grids' coordinate forms are noted (source and target form)
-//   8. the source grid tidies its rows from the reading and copies them into
-//      the shared arrays with it; a cell that does not read stays exactly as
-//      it stands, and its row is left out: its row of the result holds its
-//      ID and a short note instead of coordinates
-//   9. GridTextToNumbers(source form), which takes the reading
+//   8. the source grid tidies its rows from the reading; a cell that does not
+//      read stays exactly as it stands, and its row is left out: its row of
+//      the result holds its ID and a short note instead of coordinates
+//   9. the source's content (its first GridMaxRows rows, as a table) is read
+//      into the numeric arrays with the reading (GridTableToNumbers)
 //  10. the passes: within one coordinate system by RunPassesWithinOneSystem;
 //      between the two systems of a datum pair by the window's DatumPairStep
 //      (coordwin/pairstep.h)
-//  11. the shared arrays take the target's system name and form
-//  12. NumbersToGridText(target form)
-//  13. the target grid fills itself from the shared arrays
-//  14. (window) busy pointer off; the window names the rows left out and
+//  11. the target's content: NumbersToGridTable in the target's form and
+//      system name, in the source's order
+//  12. the target grid shows that table
+//  13. (window) busy pointer off; the window names the rows left out and
 //      the points that could not be converted
 //
-// The frame knows the grids only through ConversionGrid, so that it runs
-// without widgets; the window adapts its two coordinate data grids to it.
+// A coordinate can be followed from the source's cell through its reading
+// and its number to the target's cell: the frame takes the source's table
+// and gives the target's. It knows the grids only through ConversionGrid, so
+// that it runs without widgets; the window adapts its two coordinate data
+// grids to it.
 #include <QString>
 #include <vector>
 
@@ -76,22 +79,24 @@ public:
     virtual bool XFirst() const { return false; }        // X in column 1, Y in column 2
     virtual void TakeTextView() = 0;                     // a grid showing its text takes it into its cells
     virtual const std::vector<GridRow>& Rows() const = 0; // rows 1.. as shown
-    // The rows tidied from their reading (ReadGridRows of Rows()), then copied
-    // into the shared arrays with it (GridRowsToArrays), which keep it.
-    virtual void TidyIntoArrays(std::vector<GridRowReading> readings) = 0;
-    virtual void FillFromArrays() = 0;                   // empty, then fill from the shared arrays
+    // The rows tidied from their reading (ReadGridRows of Rows(), TidyGridRows);
+    // `written` takes the values of the texts written.
+    virtual void Tidy(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>& written) = 0;
+    // The content as it stands: its first GridMaxRows rows, its type, order and name.
+    virtual GridTable Table() const = 0;
+    virtual void ShowTable(const GridTable& table) = 0;  // the content replaced by a table
 };
 
-// The rows of a conversion's source that did not read, as the shared arrays
-// hold them after GridTextToNumbers (GridNumReadings): Locate after
-// GridTextToNumbers finds them (their grid row, the ID the tidy gave them, the
-// cell and its text); WriteNotes after NumbersToGridText leaves their result
-// rows with the ID and a short note (CellFaultNote) instead of coordinates.
+// The rows of a conversion's source that did not read, as GridTableToNumbers
+// left them (GridNumReadings, the table closed up): Locate after it finds them
+// (their grid row, the ID the tidy gave them, the cell and its text);
+// WriteNotes leaves their rows of the result (NumbersToGridTable) with the ID
+// and a short note (CellFaultNote) instead of coordinates.
 class UnreadRows {
 public:
     explicit UnreadRows(short form) : form_(form) {}
-    void Locate();
-    void WriteNotes() const;
+    void Locate(const GridTable& source);
+    void WriteNotes(GridTable& result) const;
     int count() const { return int(rows_.size()); }
     const std::vector<UnreadRow>& rows() const { return rows_; }
 
@@ -105,12 +110,12 @@ private:
 // convert: its note holds the pass's failure text, which begins with "?"
 // ("?Y<=0异常了", "?子午线偏差大"; after a distance note in a pair conversion),
 // and its coordinates are 0. Locate after the passes finds them;
-// ClearCoordinates after NumbersToGridText leaves their result rows with the
+// ClearCoordinates after NumbersToGridTable leaves their result rows with the
 // ID, the height and the note, never the zeros as coordinates.
 class FailedPoints {
 public:
     void Locate();
-    void ClearCoordinates() const;
+    void ClearCoordinates(GridTable& result) const;
     int count() const { return int(rows_.size()); }
     const std::vector<FailedPoint>& rows() const { return rows_; }
 
@@ -142,7 +147,7 @@ struct ConversionOutcome {
     bool converted() const { return refusal.isEmpty(); }
 };
 
-// Steps 2 to 13 above.
+// Steps 2 to 12 above.
 ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,
                                      DatumPairStep& pairStep);
 

@@ -150,9 +150,14 @@ int DisplayWidth(const QString& text)
             width += 1; // no code of the code page
         } else {
             // Only a character the code page holds counts two; one it cannot
-            // represent (written as "?") counts one.
-            const QByteArray bytes = EncodeGbk(QString(c));
-            width += bytes.size() >= 2 ? GbkWidth(c) : 1;
+            // represent (written as "?") counts one. The code page is asked
+            // once per character (° ′ ″ of every angle would each make a new
+            // converter), and the answer kept.
+            static std::array<unsigned char, 0x10000> known{};
+            unsigned char& w = known[u];
+            if (w == 0)
+                w = EncodeGbk(QString(c)).size() >= 2 ? static_cast<unsigned char>(GbkWidth(c)) : 1;
+            width += w;
         }
     }
     return width;

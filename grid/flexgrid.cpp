@@ -20,6 +20,7 @@
 #include "grid/text/gridrows.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
+#include "grid/text/pointlines.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -311,15 +312,26 @@ void FlexGrid::updateBackCaption(int position)
     m_commBack->setText(QStringLiteral("回退") + QString::number(position));
 }
 
-void FlexGrid::showArraysInTextView()
+GridTextDefaults FlexGrid::textDefaults() const
 {
-    setIdChecked(GridIdFlag == 1);
-    setOrderChecked(GridDataForm[1] == 1);
-    if (GridDataForm[0] >= 0 && GridDataForm[0] <= 4)
-        selectType(GridDataForm[0]);
-    if (TrimBlanks(GridDataSystemName) != m_zbDaLei)
-        m_zbDaLei = TrimBlanks(GridDataSystemName);
-    setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+    return {short(std::clamp(typeIndex(), 0, 4)), m_zbDaLei};
+}
+
+void FlexGrid::writeTextView(const GridTable& table)
+{
+    m_viewTable = table;
+    setTextViewText(FormatGridText(table, idChecked()));
+    m_viewText = textViewText();
+}
+
+void FlexGrid::showTableInTextView(const GridTable& table)
+{
+    setIdChecked(table.ids);
+    setOrderChecked(table.xFirst);
+    if (table.form >= 0 && table.form <= 4)
+        selectType(table.form);
+    m_zbDaLei = TrimBlanks(table.systemName);
+    writeTextView(table);
 }
 
 void FlexGrid::selectType(int index)
@@ -523,43 +535,50 @@ void FlexGrid::keyHelp()
 
 // --- the arrays ---------------------------------------------------------------------
 
-void FlexGrid::GridToArrays(int limit)
+void FlexGrid::GridToArrays()
 {
     SetColumnHeaders();
-    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, limit);
+    GridTableToArrays(table(), GridMaxRows);
 }
 
-void FlexGrid::ArraysToGrid()
+GridTable FlexGrid::table() const
+{
+    GridTable t;
+    t.form = short(std::clamp(typeIndex(), 0, 4));
+    t.xFirst = xFirst();
+    t.ids = idChecked();
+    t.systemName = m_zbDaLei;
+    t.rows = m_model->points;
+    return t;
+}
+
+void FlexGrid::setTable(const GridTable& table)
 {
     Quiet q(m_quiet);
+    // Emptied first: the type-change handling then converts nothing.
     for (auto& row : m_model->points)
         row.fill(QString());
     m_model->header.fill(QString());
-    m_model->refresh();
-    if (GridDataForm[0] >= 0 && GridDataForm[0] <= 4)
-        selectType(GridDataForm[0]);
-    setOrderChecked(GridDataForm[1] == 1);
+    if (table.form >= 0 && table.form <= 4)
+        selectType(table.form);
+    setOrderChecked(table.xFirst);
     setIdChecked(true);
-    m_zbDaLei = TrimBlanks(GridDataSystemName);
+    m_zbDaLei = TrimBlanks(table.systemName);
     m_previousType = typeIndex();
 
-    const int count = std::max(GridRowCount, 0);
-    gridtext::EnsureTextArrays(count);
-    if (count >= rows() - 1)
-        appendRows(count + 1 - (rows() - 1), false);
-    const bool order = xFirst();
-    for (int i = 1; i <= count; ++i) {
-        auto& row = m_model->points[size_t(i - 1)];
-        const size_t k = size_t(i);
-        row[0] = GridIds[k];
-        row[1] = order ? GridXTexts[k] : GridYTexts[k];
-        row[2] = order ? GridYTexts[k] : GridXTexts[k];
-        row[3] = GridHTexts[k];
-        row[4] = GridRemarks[k];
-    }
+    const size_t count = table.rows.size();
+    if (count + 1 >= size_t(rows()))
+        appendRows(int(count) + 1 - (rows() - 1), false);
+    std::copy(table.rows.begin(), table.rows.end(), m_model->points.begin());
     m_model->refresh();
     editorTakesCurrent();
     SetColumnHeaders();
+}
+
+void FlexGrid::showTable(const GridTable& table)
+{
+    toGridView();
+    setTable(table);
 }
 
 // --- methods for hosts ---------------------------------------------------------------
@@ -601,16 +620,13 @@ const std::vector<GridRow>& FlexGrid::pointRows() const
     return m_model->points;
 }
 
-void FlexGrid::tidyIntoArrays(std::vector<GridRowReading> readings)
+void FlexGrid::tidyRows(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>* written)
 {
     toGridView();
     SetColumnHeaders();
-    std::vector<TidiedValues> written;
-    TidyGridRows(m_model->points, readings, typeIndex(), xFirst(), GridMaxRows, &written);
+    TidyGridRows(m_model->points, readings, typeIndex(), xFirst(), GridMaxRows, written);
     m_model->refresh();
     editorTakesCurrent();
-    GridRowsToArrays(m_model->header, m_model->points, typeIndex(), xFirst(), m_zbDaLei, GridMaxRows,
-                     std::move(readings), &written);
 }
 
 bool FlexGrid::ZovGridToShuZu()
@@ -622,8 +638,7 @@ bool FlexGrid::ZovGridToShuZu()
 
 bool FlexGrid::ZovGridFromShuZu()
 {
-    toGridView();
-    ArraysToGrid();
+    showTable(GridTableFromArrays());
     return true;
 }
 
@@ -643,6 +658,9 @@ QString FlexGrid::ZovGridToText()
         }
         if (!any)
             continue;
+        if (r > 0) // a point's cells as the program's text writes them
+            for (int c = 0; c < 5; ++c)
+                t[size_t(c)] = QuotedField(t[size_t(c)], u',', c == 0);
         out += t[0] + sep + t[1] + sep + t[2];
         if (!t[3].isEmpty() || !t[4].isEmpty())
             out += sep + t[3];
@@ -656,8 +674,7 @@ QString FlexGrid::ZovGridToText()
 bool FlexGrid::ZovGridFromText(const QString& TextStr)
 {
     toGridView();
-    ParseGridText(TextStr, false, false, kSeparator);
-    ArraysToGrid();
+    setTable(ParseGridText(TextStr, textDefaults()).table);
     return true;
 }
 

@@ -159,10 +159,16 @@ public:
     // The point rows as they stand (rows 1..), for one reading of them
     // (ReadGridRows, grid/text/gridrows.h).
     const std::vector<GridRow>& pointRows() const;
-    // ZovGridMyChuLi and ZovGridToShuZu on that one reading of pointRows(): the
-    // rows tidied from it, then copied with it into the shared arrays, so that
-    // GridTextToNumbers takes it instead of reading the texts again.
-    void tidyIntoArrays(std::vector<GridRowReading> readings);
+    // ZovGridMyChuLi on that one reading of pointRows(): the rows tidied from
+    // it; `written`, when given, takes the values of the texts written.
+    void tidyRows(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>* written = nullptr);
+    // The grid's content as a value (grid/text/gridtable.h): every point row
+    // as it stands, its type, order and system name; CheckID as `ids`.
+    GridTable table() const;
+    // Switches to the grid view, then replaces the content by a table as
+    // ZovGridFromShuZu does (the type selected, the order set, ID checked,
+    // the system name stored; the grid grows to hold every row and one more).
+    void showTable(const GridTable& table);
 
     // What is replacing the grid's content while it raises ZovEventXing and
     // ZovEventLei for it: its undo step, a file or its text view (None for a
@@ -174,6 +180,11 @@ public:
 
 Q_SIGNALS:
     void ZovEventXing();
+    // The content was replaced: by 回退 in the grid view, a file, or a text
+    // the text view brought back (a text the user edited, or one a file or a
+    // 回退 put there). The text view switched back as it was written gives
+    // the cells back and replaces nothing; 回退 in the text view only gives
+    // back a text.
     void ZovEventLei();
     // A property setter ran (the host's "property changed" notice).
     void propertyChanged(const QString& name);
@@ -182,17 +193,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // An undo ring of three slots (slot 1 the newest) with a position and a count.
+    template <typename T>
     struct UndoRing {
-        std::array<QString, 3> slots;
+        std::array<T, 3> slots;
         int position = 0;
         int count = 0;
     };
 
     // Operations of the control.
-    // Copies the grid's rows into the shared arrays: at most `limit` points, the
-    // conversions' reach; views, undo and files take every row.
-    void GridToArrays(int limit = GridMaxRows);
-    void ArraysToGrid();
+    // Copies the grid's rows into the shared arrays: at most the conversions' 999 points.
+    void GridToArrays();
+    // Replaces the content by a table (ArraysToGrid of the shared arrays' table).
+    void setTable(const GridTable& table);
     void SetColumnHeaders();
     void SetColumnWidths();
     void PlaceCellEditor();
@@ -231,14 +244,18 @@ private:
     // Helpers.
     void toGridView();
     void selectType(int index);   // code selects a type: the type-change handling runs
-    void showArraysInTextView();  // the text view shows the shared arrays, with their ID, order, type and name
+    // The text view shows a table, with its ID column, order, type and name.
+    void showTableInTextView(const GridTable& table);
+    // The text view shows the text written from this table: the switch back
+    // takes the table again while the text stands unedited.
+    void writeTextView(const GridTable& table);
+    GridTextDefaults textDefaults() const; // what a text that does not say it takes of the grid
     void setOrderChecked(bool on); // code sets the order check: its click handling runs
     void moveQuietly(int row, int col); // a code move after the content was replaced
     void setRows(int rows);
     void appendRows(int count, bool blankIdAndFirst);
     void hideEditor();
     void updateBackCaption(int position);
-    QString textForRing();
     bool editorShown() const;
     void editorTakesCurrent();
     void commitEditor();
@@ -282,7 +299,11 @@ private:
     bool m_loading = false; // applying saved properties: no change notices
     Replacing m_replacing = Replacing::None;
     int m_editRow = 1, m_editCol = 0; // the cell whose text the editor holds
-    UndoRing m_gridRing, m_textRing;
+    UndoRing<GridTable> m_gridRing;
+    UndoRing<QString> m_textRing;
+    // The table the text view was last written from, and the text written.
+    GridTable m_viewTable;
+    QString m_viewText;
 
     friend class FlexGridCellEditor;
 };

@@ -12,6 +12,7 @@
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "grid/text/pastetext.h"
+#include "grid/text/pointlines.h"
 #include "platform/host.h"
 
 namespace qy {
@@ -23,18 +24,28 @@ QString FlexGrid::SelectionToClipboardText() const
         s.r1 = 0;
     if (s.r1 == s.r2 && s.c1 == s.c2)
         s = {0, rows() - 1, 0, cols() - 1};
+    // The point cells as the program's text writes them (a cell holding a TAB,
+    // beginning with a quote or "*", or with blanks at an edge, in double
+    // quotes), so that the copy pasted back gives the same cells. Blank rows
+    // below the last that holds anything are left out; blank rows between
+    // them stay, so that no row below them moves up.
     QStringList lines;
+    qsizetype used = 0;
     for (int r = s.r1; r <= s.r2; ++r) {
-        QString line = cellText(r, s.c1);
-        bool any = !Blank(line);
-        for (int c = s.c1 + 1; c <= s.c2 && c <= s.c1 + 4; ++c) {
+        bool any = false;
+        QString line;
+        for (int c = s.c1; c <= s.c2 && c <= s.c1 + 4; ++c) {
             const QString cell = cellText(r, c);
             any = any || !Blank(cell);
-            line += QLatin1Char('\t') + cell;
+            if (c > s.c1)
+                line += QLatin1Char('\t');
+            line += r == 0 ? cell : QuotedField(cell, u'\t', c == 0);
         }
+        lines.append(line);
         if (any)
-            lines.append(line);
+            used = lines.size();
     }
+    lines.resize(used);
     return lines.join(QLatin1Char('\r'));
 }
 

@@ -11,6 +11,7 @@
 #include "grid/flexgridcelleditor.h"
 #include "grid/flexgridparts.h"
 #include "grid/text/coordtext.h"
+#include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "platform/gbk.h"
 #include "platform/host.h"
@@ -38,8 +39,7 @@ void FlexGrid::switchView()
         m_textA->show();
         m_commHelp->setToolTip(QStringLiteral("文本框中有关按键的提示"));
         m_textView = true;
-        GridToArrays(rows() - 1);
-        setTextViewText(FormatGridText(idChecked(), xFirst(), kSeparator));
+        writeTextView(table());
         m_commBack->setEnabled(m_textRing.count > 0);
     } else {
         m_commGrid->setText(QStringLiteral("G"));
@@ -51,11 +51,23 @@ void FlexGrid::switchView()
         m_textView = false;
         m_text1->show();
         m_commHelp->setToolTip(QStringLiteral("网格中相关按键的提示"));
-        const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::TextView);
-        const GridTextReading reading = ParseGridText(textViewText(), false, false, kSeparator, kEveryRow);
-        ArraysToGrid();
-        SayMisfits(reading);
-        Q_EMIT ZovEventLei();
+        // A text that stands as it was written gives back the table it was
+        // written from, unread; only a text the user edited is read. When that
+        // is the grid's own content as it stood, nothing was replaced.
+        const QString text = textViewText();
+        if (text == m_viewText && SameContent(m_viewTable, table())) {
+            setTable(m_viewTable);
+        } else {
+            const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::TextView);
+            if (text == m_viewText) {
+                setTable(m_viewTable);
+            } else {
+                const GridTextReading reading = ParseGridText(text, textDefaults(), kEveryRow);
+                setTable(reading.table);
+                SayMisfits(reading);
+            }
+            Q_EMIT ZovEventLei();
+        }
         moveQuietly(currentRow(), 0);
         moveQuietly(2, 0);
         moveQuietly(1, 0);
@@ -81,23 +93,22 @@ void FlexGrid::loadFile()
     }
     const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::File);
     try {
-        // The content before the load is stored for 回退 first: storing reads
-        // the grid into the shared arrays, which the file then fills.
+        // The content before the load is stored for 回退 first.
         if (m_textView) {
             PushTextUndo(textViewText());
             m_textA->clear();
         } else {
             PushGridUndo();
         }
-        const GridTextReading reading = ParseGridText(content, false, false, kSeparator);
+        const GridTextReading reading = ParseGridText(content, textDefaults());
         // A file holds more points than a list takes: say so before it is shown.
         if (reading.beyond > 0)
-            ShowMessage(PointsLeftOutMessage(GridRowCount + reading.beyond, LongListSource::File),
+            ShowMessage(PointsLeftOutMessage(GridMaxRows + reading.beyond, LongListSource::File),
                         PointsLeftOutTitle(LongListSource::File));
         if (m_textView) {
-            showArraysInTextView();
+            showTableInTextView(reading.table);
         } else {
-            ArraysToGrid();
+            setTable(reading.table);
             moveQuietly(currentRow(), 0);
             moveQuietly(2, 0);
             moveQuietly(1, 0);
@@ -111,8 +122,9 @@ void FlexGrid::loadFile()
 
 void FlexGrid::SayMisfits(const GridTextReading& reading)
 {
-    if (!reading.misfits.isEmpty())
-        ShowMessage(GridTextMisfitMessage(reading), GridTextMisfitTitle());
+    const QString message = GridTextMisfitMessage(reading);
+    if (!message.isEmpty())
+        ShowMessage(message, GridTextMisfitTitle());
 }
 
 void FlexGrid::saveFile()
@@ -125,13 +137,8 @@ void FlexGrid::saveFile()
         && ShowMessage(QStringLiteral("该文本文件已经存在！是否覆盖此文件？"), QStringLiteral("是否覆盖？"),
                        MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    QString text;
-    if (m_textView) {
-        text = textViewText();
-    } else {
-        GridToArrays(rows() - 1); // a file keeps every row, also beyond the conversions' 999
-        text = FormatGridText(idChecked(), xFirst(), kSeparator);
-    }
+    // A file keeps every row, also beyond the conversions' 999.
+    const QString text = m_textView ? textViewText() : FormatGridText(table(), idChecked());
     if (const FileWriteOutcome saved = WriteGbkFile(name, text + QStringLiteral("\r\n")); !saved)
         ShowMessage(FileWriteFailureMessage(name, saved), QStringLiteral("存储异常"));
 }

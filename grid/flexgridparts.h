@@ -1,6 +1,6 @@
 #pragma once
 // What the files of the coordinate data grid control share: its design sizes,
-// the separator and file filter of its texts, and small helpers.
+// the file filter of its texts, and small helpers.
 #include <QColor>
 #include <QFileInfo>
 #include <QPalette>
@@ -37,7 +37,6 @@ inline void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QCo
     widget->setPalette(p);
 }
 
-inline const QString kSeparator = QStringLiteral(",");
 inline const QString kFileFilter = QStringLiteral("文本文件( .txt) (*.txt)");
 
 inline bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }

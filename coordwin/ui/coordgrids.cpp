@@ -27,14 +27,22 @@ short FlexGridConversionSide::Form() const
     return grid_->ZovZbXing();
 }
 
-void FlexGridConversionSide::TidyIntoArrays(std::vector<GridRowReading> readings)
+void FlexGridConversionSide::Tidy(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>& written)
 {
-    grid_->tidyIntoArrays(std::move(readings));
+    grid_->tidyRows(readings, &written);
 }
 
-void FlexGridConversionSide::FillFromArrays()
+GridTable FlexGridConversionSide::Table() const
 {
-    grid_->ZovGridFromShuZu();
+    GridTable table = grid_->table();
+    if (table.rows.size() > size_t(GridMaxRows))
+        table.rows.resize(size_t(GridMaxRows));
+    return table;
+}
+
+void FlexGridConversionSide::ShowTable(const GridTable& table)
+{
+    grid_->showTable(table);
 }
 
 void FlexGridConversionSide::TakeTextView()

@@ -25,8 +25,9 @@ public:
     bool XFirst() const override;
     void TakeTextView() override;
     const std::vector<GridRow>& Rows() const override;
-    void TidyIntoArrays(std::vector<GridRowReading> readings) override;
-    void FillFromArrays() override;
+    void Tidy(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>& written) override;
+    GridTable Table() const override;
+    void ShowTable(const GridTable& table) override;
 
 private:
     FlexGrid* grid_;

@@ -265,7 +265,9 @@ void FormZbZiYou::Convert()
     FlexGridConversionSide left(FlexGrid1);
     left.TakeTextView();
     const short sourceForm = FlexGrid1->ZovZbXing();
-    left.TidyIntoArrays(ReadGridRows(left.Rows(), sourceForm, left.XFirst()));
+    const std::vector<GridRowReading> readings = ReadGridRows(left.Rows(), sourceForm, left.XFirst());
+    std::vector<TidiedValues> written;
+    left.Tidy(readings, written);
     UnreadRows unread(sourceForm);
     FailedPoints failed;
 
@@ -276,10 +278,11 @@ void FormZbZiYou::Convert()
         FlexGrid2->setZovZbXing(1);
     const short targetForm = FlexGrid2->ZovZbXing();
 
-    ConvertFreeMeridianList(CoordinateTypeCodes.at(TypeIndex), boxes.falseNorthing.metres, CentralMeridian,
-                            direction, sourceForm, targetForm, &unread, &failed);
+    const GridTable result = ConvertFreeMeridianList(left.Table(), CoordinateTypeCodes.at(TypeIndex),
+                                                     boxes.falseNorthing.metres, CentralMeridian, direction,
+                                                     targetForm, &unread, &readings, &written, &failed);
     SetBoxText(TextNsX, boxes.falseNorthing.text);
-    FlexGrid2->ZovGridFromShuZu();
+    FlexGrid2->showTable(result);
     QStringList said;
     if (unread.count() > 0)
         said << UnreadRowsMessage(unread.rows(), true, sourceForm);

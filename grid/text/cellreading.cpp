@@ -20,6 +20,12 @@ struct AngleParts {
     double d = 0, m = 0, s = 0;
 };
 
+// The value of a number text the grid wrote itself.
+double OwnNumber(const QString& text)
+{
+    return ReadNumber(text).value;
+}
+
 // Splits decimal degrees written with the 9-decimal pattern (the program's own
 // text, without a sign) into D, M, S.
 void SplitDecimalDegrees(QStringView written, AngleParts& a)
@@ -51,8 +57,10 @@ struct AngleDigits {
     }
 };
 
-// The decimals of a reading's last piece as decimals of seconds and of degrees.
-AngleDigits DigitsOf(const GridCellReading& cell)
+// The decimals of a reading's last piece as decimals of seconds and of
+// degrees. `fits`, when given, is set false when the target form `form` needs
+// more than a double holds (13 decimals of seconds, 12 of degrees).
+AngleDigits DigitsOf(const GridCellReading& cell, short form = 0, bool* fits = nullptr)
 {
     AngleDigits d;
     const int k = cell.decimals;
@@ -67,6 +75,8 @@ AngleDigits DigitsOf(const GridCellReading& cell)
     case AnglePiece::Packed: seconds = k - 4; degrees = k; break;
     }
     // A double holds 15 digits: two of seconds or three of degrees before the point.
+    if (fits)
+        *fits = form == 4 ? degrees <= 12 : seconds <= 13;
     d.seconds = std::clamp(seconds, d.seconds, 13);
     d.degrees = std::clamp(degrees, d.degrees, 12);
     return d;
@@ -145,22 +155,9 @@ QString WriteAngle(AngleParts a, short form, double* written, const AngleDigits&
     const QString split = digits.splitPattern();
     CarrySeconds(a, split);
     const QString text = FormatNumber(SignedDegrees(a), digits.degreesPattern());
-    if (written) {
-        // Read back as a decimal-degree text is read: written again with the
-        // pattern (itself), split and carried.
-        AngleParts back;
-        back.negative = text.startsWith(QLatin1Char('-'));
-        SplitDecimalDegrees(back.negative ? QStringView(text).mid(1) : QStringView(text), back);
-        CarrySeconds(back, split);
-        *written = SignedDegrees(back);
-    }
+    if (written) // the number the decimal-degree text holds, as a reading of it gives
+        *written = OwnNumber(text);
     return text;
-}
-
-// The value of a number text the grid wrote itself.
-double OwnNumber(const QString& text)
-{
-    return ReadNumber(text).value;
 }
 
 bool HasAngleMark(QStringView text)
@@ -302,7 +299,33 @@ QString WriteGridCoordinate(const GridCellReading& cell, short form, bool xPatte
         return {};
     if (!angleForm)
         return WriteNumber(cell, xPattern ? GridXFormat : GridYFormat, value);
-    const AngleDigits digits = DigitsOf(cell);
+    if (form == 4 && cell.notation == AngleNotation::Decimal) {
+        // Decimal degrees written as decimal degrees: the number itself with
+        // every decimal typed, never through minutes and seconds (whose five
+        // decimals hold only nine of degrees); one of more digits than a
+        // double holds is not written.
+        const int whole = cell.degrees < 10 ? 1 : cell.degrees < 100 ? 2 : 3;
+        if (whole + cell.decimals > 15) {
+            if (value)
+                *value = cell.value;
+            return {};
+        }
+        const QString text = (cell.negative ? QStringLiteral("-") : QString())
+            + FormatNumber(cell.degrees, gridtext::PatternWithDecimals(GridAngleFormats[4], cell.decimals));
+        if (value)
+            *value = OwnNumber(text);
+        return text;
+    }
+    bool fits = true;
+    const AngleDigits digits = DigitsOf(cell, form, &fits);
+    // Written again in its own form, an angle keeps every decimal typed; one
+    // of more decimals than a double holds is not written at all (its text
+    // stays as typed).
+    if (int(cell.notation) == form && !fits) {
+        if (value)
+            *value = cell.value;
+        return {};
+    }
     AngleParts a;
     if (cell.notation == AngleNotation::Decimal) {
         a = PartsOfDecimal(cell.negative ? -cell.degrees : cell.degrees, digits.degreesPattern());

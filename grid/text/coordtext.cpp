@@ -34,14 +34,6 @@ QString PadRight(const QString& s, int width)
     return pad > 0 ? s + QString(pad, QLatin1Char(' ')) : s;
 }
 
-int ColumnWidth(const std::vector<QString>& col, int rows, int minimum, int from = 0)
-{
-    int w = minimum;
-    for (int r = from; r <= rows && size_t(r) < col.size(); ++r)
-        w = std::max(w, DisplayWidth(col[size_t(r)]));
-    return w;
-}
-
 // The text between "(" and the next ")", when "(" comes before ")"; else null.
 QString Bracketed(const QString& header)
 {
@@ -54,169 +46,170 @@ QString Bracketed(const QString& header)
 
 } // namespace
 
-QString FormatGridText(bool idColumn, bool xFirst, const QString& separator)
+QString FormatGridText(const GridTable& table, bool idColumn)
 {
-    const QString sep = separator == QLatin1String("\t") ? separator
-                                                          : QLatin1Char(' ') + separator + QLatin1Char(' ');
-    const int rows = std::max(GridRowCount, 0);
-    gridtext::EnsureTextArrays(rows);
-    // Without an ID column the header line opens with the "*" of the first
-    // coordinate header; a header read from such a line still carries that "*",
-    // which must not be written twice (the line would no longer read as a header
-    // of X and Y, and the columns would swap on the next reading).
-    QString xHead = GridXTexts[0], yHead = GridYTexts[0];
-    if (!idColumn) {
-        QString& first = xFirst ? xHead : yHead;
-        if (first.startsWith(QLatin1Char('*')))
-            first.remove(0, 1);
+    const QString sep = QStringLiteral(" , ");
+    const size_t rows = RowsInUse(table);
+    const size_t xc = size_t(table.xColumn()), yc = size_t(table.yColumn());
+    // The cells as written (ID, X, Y, H, remark), each quoted where the reader would cut it.
+    std::vector<std::array<QString, 5>> cells(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        const GridRow& row = table.rows[r];
+        std::array<QString, 5>& c = cells[r];
+        c[0] = QuotedField(row[0], u',', true);
+        c[1] = QuotedField(row[xc], u',');
+        c[2] = QuotedField(row[yc], u',');
+        c[3] = QuotedField(row[3], u',');
+        c[4] = Has(row[4]) ? QuotedField(row[4], u',') : QString();
     }
-    const int wId = ColumnWidth(GridIds, rows, 3);
-    const int wX = std::max(ColumnWidth(GridXTexts, rows, 8, 1), DisplayWidth(xHead));
-    const int wY = std::max(ColumnWidth(GridYTexts, rows, 8, 1), DisplayWidth(yHead));
-    const int wH = ColumnWidth(GridHTexts, rows, 4);
+    const GridRow header = GridHeaderRow(table.systemName, table.form, table.xFirst);
+    const QString xHead = TrimBlanks(header[xc]), yHead = TrimBlanks(header[yc]);
+    const QString hHead = TrimBlanks(header[3]), rHead = TrimBlanks(header[4]);
+    auto width = [&](size_t col, int minimum) {
+        int w = minimum;
+        for (const auto& c : cells)
+            w = std::max(w, DisplayWidth(c[col]));
+        return w;
+    };
+    const int wId = width(0, 3);
+    const int wX = std::max(width(1, 8), DisplayWidth(xHead));
+    const int wY = std::max(width(2, 8), DisplayWidth(yHead));
+    const int wH = std::max(width(3, 4), DisplayWidth(hHead));
 
     auto coords = [&](const QString& x, const QString& y) {
-        return xFirst ? PadLeft(x, wX) + sep + PadLeft(y, wY) : PadLeft(y, wY) + sep + PadLeft(x, wX);
+        return table.xFirst ? PadLeft(x, wX) + sep + PadLeft(y, wY) : PadLeft(y, wY) + sep + PadLeft(x, wX);
     };
-
     QString out;
-    out.reserve((rows + 1) * 64);
+    out.reserve(qsizetype(rows + 1) * 64);
     out += idColumn ? PadRight(QStringLiteral("*ID"), wId) + sep : QStringLiteral("*");
     out += coords(xHead, yHead);
-    out += sep + PadLeft(GridHTexts[0], wH) + sep + GridRemarks[0] + CRLF;
-    for (int r = 1; r <= rows; ++r) {
-        const size_t i = size_t(r);
+    out += sep + PadLeft(hHead, wH) + sep + rHead + CRLF;
+    for (const auto& c : cells) {
         if (idColumn)
-            out += PadRight(GridIds[i], wId) + sep;
-        out += coords(GridXTexts[i], GridYTexts[i]);
+            out += PadRight(c[0], wId) + sep;
+        out += coords(c[1], c[2]);
         // Every column up to H, an empty one as blanks: no line of the
-        // program's own is shorter than its neighbours.
-        out += sep + PadLeft(GridHTexts[i], wH);
-        if (Has(GridRemarks[i]))
-            out += sep + GridRemarks[i];
+        // program's own is shorter than its neighbours, and an empty row is a
+        // line of separators.
+        out += sep + PadLeft(c[3], wH);
+        if (!c[4].isEmpty())
+            out += sep + c[4];
         out += CRLF;
     }
     return out;
 }
 
-GridTextReading ParseGridText(const QString& text, bool idColumn, bool xFirst, const QString& separator, int maxRows)
+GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid, int maxRows)
 {
     // The lines cut by the one routine of every list of points, its map
     // decided once for the block; nothing inside a field is mapped or changed.
     PointLineRules rules;
-    rules.separator = separator.isEmpty() ? QChar(u',') : separator.at(0);
+    rules.separator = u',';
     rules.rest = PointRest::Remark;
     rules.gridHeader = true;
-    rules.idSetting = idColumn ? 1 : -1;
-    rules.xFirst = xFirst;
+    rules.idSetting = -1;
+    rules.xFirst = false;
     GridTextReading reading;
     const PointBlock block = ReadPointLines(text, rules, std::max(maxRows, 0), &reading.beyond);
+    GridTable& table = reading.table;
+    table.form = grid.form >= 0 && grid.form <= 4 ? grid.form : short(0);
+    table.systemName = TrimBlanks(grid.systemName);
+    table.xFirst = block.xFirst;
+    table.ids = block.ids;
+    // The program's own header line names the X and the Y column.
+    reading.header = block.headerX >= 0 && block.headerY >= 0;
 
-    const int capacity = int(block.lines.size());
-    for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
-        a->assign(size_t(capacity) + 1, QString());
-    GridIds[0] = QStringLiteral("ID");
-    GridXTexts[0] = QStringLiteral("X");
-    GridYTexts[0] = QStringLiteral("Y");
-    GridHTexts[0] = QStringLiteral("H");
-    GridRemarks[0] = QStringLiteral("LX=0");
-    GridRowCount = 0;
-    GridDataForm[0] = 0;
-    GridDataSystemName.clear();
-
-    // The header line: the column headers (their blanks removed, upper-cased)
-    // and the form digit "LX=".
+    // The header line: the type digit "LX=" and the system name in the
+    // coordinate headers' brackets (blanks removed, upper-cased).
     if (!block.header.isEmpty()) {
         QStringList f;
         for (const QString& field : block.header)
             f.append(NormaliseGridChars(field).toUpper());
         auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
-        if (block.headerX >= 0 && block.headerY >= 0) {
-            GridXTexts[0] = field(block.headerX);
-            GridYTexts[0] = field(block.headerY);
-        }
-        GridHTexts[0] = block.ids ? field(3) : field(2);
-        GridRemarks[0] = block.ids ? field(4) : field(3);
-        const QString& rh = GridRemarks[0];
+        const QString rh = block.ids ? field(4) : field(3);
         const QString key = (rh.size() == 4 && rh.startsWith(QLatin1String("LX="))) ? rh.right(1) : rh.left(4);
         if (key >= QLatin1String("0") && key <= QLatin1String("4")) {
             try {
-                GridDataForm[0] = DoubleToInt16(StrictTextToDouble(key));
+                table.form = DoubleToInt16(StrictTextToDouble(key));
             } catch (...) {
-                // Not a number: the form stays.
+                // Not a number: the type stays.
             }
+        }
+        if (block.headerX >= 0 && block.headerY >= 0) {
+            const QString nx = Bracketed(field(block.headerX));
+            const QString ny = Bracketed(field(block.headerY));
+            if (!nx.isNull() && !ny.isNull() && nx == ny && IsPresent(nx))
+                table.systemName = nx;
         }
     }
 
     // The data lines: a line that fits gives its fields to their columns as
     // typed (an ID and a remark as every road writes them); a line that does
     // not fit stands whole, as typed, in its row's first coordinate, where it
-    // does not read, and is named. A line of separators only is no point.
-    int rows = 0;
+    // does not read, and is named by its row. A line of separators only is
+    // an empty row in the program's own text, and no row in a text from outside.
+    table.rows.reserve(block.lines.size());
     for (const PointLine& p : block.lines) {
         const bool empty = std::all_of(p.fields.cbegin(), p.fields.cend(), [](const QString& f) { return f.isEmpty(); });
-        if (empty)
+        if (empty && !reading.header)
             continue;
-        const size_t i = size_t(++rows);
-        QString& first = block.xFirst ? GridXTexts[i] : GridYTexts[i];
-        QString& second = block.xFirst ? GridYTexts[i] : GridXTexts[i];
+        const int r = int(table.rows.size()) + 1;
+        GridRow& row = table.rows.emplace_back();
         if (!p.fits()) {
-            first = p.typed;
-            reading.misfits.append(PointMisfitSentence(p, block, QStringLiteral("点号、两个坐标、高程和备注")));
-            continue;
+            row[1] = p.typed;
+            // Named by the grid row it stands in, as a conversion names that
+            // row, and by its line in the text when that is another number.
+            PointLine named = p;
+            named.line = r;
+            QString sentence = PointMisfitSentence(named, block, QStringLiteral("点号、两个坐标、高程和备注"));
+            if (p.line != r)
+                sentence.insert(QStringLiteral("第 %1 行").arg(r).size(), QStringLiteral("（文本第 %1 行）").arg(p.line));
+            reading.misfits.append(sentence);
+        } else {
+            row[0] = GridIdText(p.id);
+            row[1] = p.first;
+            row[2] = p.second;
+            row[3] = p.height;
+            row[4] = GridRemarkText(p.rest);
         }
-        GridIds[i] = GridIdText(p.id);
-        first = p.first;
-        second = p.second;
-        GridHTexts[i] = p.height;
-        GridRemarks[i] = GridRemarkText(p.rest);
+        // A list without IDs: each point is named by its row.
+        if (!block.ids && !empty)
+            row[0] = DefaultPointId(r);
     }
-    GridRowCount = rows;
-    for (int r = 1; r <= rows; ++r)
-        if (GridIds[size_t(r)].isEmpty())
-            GridIds[size_t(r)] = DefaultPointId(r);
+    table.rows.resize(RowsInUse(table));
 
-    // The form from the X texts.
-    int both = 0, colon = 0, degree = 0;
-    for (int r = 1; r <= rows; ++r) {
-        const QString& x = GridXTexts[size_t(r)];
-        if (IsPresent(x) && IsPresent(GridYTexts[size_t(r)]))
-            ++both;
-        if (x.contains(QLatin1Char(':')))
-            ++colon;
-        if (x.contains(QChar(0x00B0)))
-            ++degree;
+    if (block.endedAt > 0) {
+        reading.endedAt = block.endedAt;
+        for (const PointTextLine& l : SplitPointText(text)) {
+            if (l.number == block.endedAt) {
+                reading.endedLine = l.text.trimmed().toString();
+                break;
+            }
+        }
     }
-    if (colon > 1 && colon >= both)
-        GridDataForm[0] = 2;
-    if (degree > 1 && degree == both)
-        GridDataForm[0] = 1;
-
-    // Order and ID flag, as the block's map has them.
-    GridDataForm[1] = block.xFirst ? 1 : 0;
-    GridIdFlag = block.ids ? 1 : 0;
-
-    // System name from the coordinate headers.
-    const QString nx = Bracketed(GridXTexts[0]);
-    const QString ny = Bracketed(GridYTexts[0]);
-    if (!nx.isNull() && !ny.isNull() && nx == ny && IsPresent(nx))
-        GridDataSystemName = nx;
     return reading;
 }
 
 QString GridTextMisfitMessage(const GridTextReading& reading)
 {
-    if (reading.misfits.isEmpty())
-        return {};
-    constexpr qsizetype kNamed = 8;
-    const qsizetype n = reading.misfits.size();
-    QString out = QStringLiteral("文本中有 %1 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n")
-                      .arg(n);
-    out += reading.misfits.mid(0, kNamed).join(QStringLiteral("\r\n"));
-    if (n > kNamed)
-        out += QStringLiteral("\r\n……（共 %1 行，以上是前 %2 行）").arg(n).arg(kNamed);
-    out += QStringLiteral("\r\n\r\n请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。");
-    return out;
+    QStringList parts;
+    if (!reading.misfits.isEmpty()) {
+        constexpr qsizetype kNamed = 8;
+        const qsizetype n = reading.misfits.size();
+        QString out = QStringLiteral("文本中有 %1 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n")
+                          .arg(n);
+        out += reading.misfits.mid(0, kNamed).join(QStringLiteral("\r\n"));
+        if (n > kNamed)
+            out += QStringLiteral("\r\n……（共 %1 行，以上是前 %2 行）").arg(n).arg(kNamed);
+        out += QStringLiteral("\r\n\r\n请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。");
+        parts << out;
+    }
+    if (reading.endedAt > 0)
+        parts << QStringLiteral("文本第 %1 行“%2”以“*”开头，是又一个表头行：数据读到它的上一行为止，它和它下面的各行没有读入。"
+                                "\r\n\r\n以“*”开头的点号请加上双引号，如 \"*K2\"。")
+                     .arg(reading.endedAt)
+                     .arg(reading.endedLine);
+    return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
 QString GridTextMisfitTitle()

@@ -38,7 +38,14 @@ void ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, std
 
 QString GridIdText(const QString& typed)
 {
-    return NormaliseGridChars(typed);
+    // Blanks inside stay: "P 1" and "P1" are two points.
+    QStringView t(typed);
+    auto blank = [](QChar c) { return c == u' ' || c == QChar(0x3000) || c == u'\t'; };
+    while (!t.isEmpty() && blank(t.front()))
+        t = t.mid(1);
+    while (!t.isEmpty() && blank(t.back()))
+        t.chop(1);
+    return NormaliseGridChars(t.size() == typed.size() ? typed : t.toString(), true);
 }
 
 QString GridRemarkText(const QString& typed)
@@ -133,91 +140,79 @@ void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit
     TidyGridRows(points, ReadGridRows(points, type, xFirst, limit), type, xFirst, limit);
 }
 
-namespace {
-
-// GridRowsToArrays; with `kept`, a row's reading kept takes its texts, its
-// grid row (its reading is readings[row - 1]) and the values it was tidied with.
-void CopyRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit, const std::vector<GridRowReading>* readings,
-                      const std::vector<TidiedValues>* tidied, std::vector<KeptRowReading>* kept = nullptr)
+bool IsBlankRow(const GridRow& row)
 {
-    GridDataForm[0] = short(type);
-    GridDataForm[1] = xFirst ? 1 : 0;
+    return std::all_of(row.begin(), row.end(), [](const QString& t) { return Blank(t); });
+}
+
+size_t RowsInUse(const GridTable& table)
+{
+    size_t n = table.rows.size();
+    while (n > 0 && IsBlankRow(table.rows[n - 1]))
+        --n;
+    return n;
+}
+
+bool SameContent(const GridTable& a, const GridTable& b)
+{
+    if (a.form != b.form || a.xFirst != b.xFirst || a.systemName != b.systemName)
+        return false;
+    const size_t n = RowsInUse(a);
+    return n == RowsInUse(b) && std::equal(a.rows.begin(), a.rows.begin() + qsizetype(n), b.rows.begin());
+}
+
+void GridTableToArrays(const GridTable& table, int limit)
+{
+    GridDataForm[0] = table.form;
+    GridDataForm[1] = table.xFirst ? 1 : 0;
     GridIdFlag = 1;
-    GridDataSystemName = TrimBlanks(systemName);
-    const int n = std::min(int(points.size()), limit);
+    GridDataSystemName = TrimBlanks(table.systemName);
+    const int n = std::min(int(table.rows.size()), std::max(limit, 0));
     for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
         a->assign(size_t(n) + 1, QString());
-    const int xc = xFirst ? 1 : 2, yc = xFirst ? 2 : 1;
+    const size_t xc = size_t(table.xColumn()), yc = size_t(table.yColumn());
+    const GridRow header = GridHeaderRow(table.systemName, table.form, table.xFirst);
     GridIds[0] = TrimBlanks(header[0]);
+    GridXTexts[0] = TrimBlanks(header[xc]);
+    GridYTexts[0] = TrimBlanks(header[yc]);
     GridHTexts[0] = TrimBlanks(header[3]);
     GridRemarks[0] = TrimBlanks(header[4]);
-    GridXTexts[0] = TrimBlanks(header[size_t(xc)]);
-    GridYTexts[0] = TrimBlanks(header[size_t(yc)]);
-    if (kept)
-        kept->resize(size_t(n) + 1);
     int k = 0;
-    for (int r = 1; r <= n; ++r) {
-        const auto& row = points[size_t(r - 1)];
-        std::array<QString, 5> t;
-        bool any = false;
-        for (int c = 0; c < 5; ++c) {
-            t[size_t(c)] = TrimBlanks(row[size_t(c)]);
-            any = any || !t[size_t(c)].isEmpty();
-        }
-        if (!any)
+    for (int r = 0; r < n; ++r) {
+        const GridRow& row = table.rows[size_t(r)];
+        if (IsBlankRow(row))
             continue;
-        ++k;
-        const size_t i = size_t(k);
-        GridIds[i] = t[0];
-        GridXTexts[i] = t[size_t(xc)];
-        GridYTexts[i] = t[size_t(yc)];
-        GridHTexts[i] = t[3];
-        GridRemarks[i] = t[4];
-        if (kept && size_t(r) <= readings->size()) {
-            KeptRowReading& k = (*kept)[i];
-            k = KeptRowReading{};
-            k.xText = GridXTexts[i];
-            k.yText = GridYTexts[i];
-            k.hText = GridHTexts[i];
-            k.gridRow = r;
-            k.type = short(type);
-            if (tidied && size_t(r) <= tidied->size()) {
-                const TidiedValues& v = (*tidied)[size_t(r - 1)];
-                k.tidied = true;
-                k.xValue = v.x;
-                k.yValue = v.y;
-                k.hValue = v.h;
-            }
-        }
+        const size_t i = size_t(++k);
+        GridIds[i] = TrimBlanks(row[0]);
+        GridXTexts[i] = TrimBlanks(row[xc]);
+        GridYTexts[i] = TrimBlanks(row[yc]);
+        GridHTexts[i] = TrimBlanks(row[3]);
+        GridRemarks[i] = TrimBlanks(row[4]);
     }
     GridRowCount = k;
-    if (kept)
-        kept->resize(size_t(k) + 1);
 }
 
-} // namespace
-
-void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit, const std::vector<GridRowReading>* readings,
-                      const std::vector<TidiedValues>* tidied)
+GridTable GridTableFromArrays()
 {
-    if (readings) {
-        GridRowsToArrays(header, points, type, xFirst, systemName, limit, std::vector<GridRowReading>(*readings),
-                         tidied);
-        return;
+    GridTable table;
+    table.form = GridDataForm[0] >= 0 && GridDataForm[0] <= 4 ? GridDataForm[0] : short(0);
+    table.xFirst = GridDataForm[1] == 1;
+    table.ids = GridIdFlag == 1;
+    table.systemName = TrimBlanks(GridDataSystemName);
+    const int n = std::max(GridRowCount, 0);
+    gridtext::EnsureTextArrays(n);
+    table.rows.resize(size_t(n));
+    const size_t xc = size_t(table.xColumn()), yc = size_t(table.yColumn());
+    for (int r = 1; r <= n; ++r) {
+        GridRow& row = table.rows[size_t(r - 1)];
+        const size_t i = size_t(r);
+        row[0] = GridIds[i];
+        row[xc] = GridXTexts[i];
+        row[yc] = GridYTexts[i];
+        row[3] = GridHTexts[i];
+        row[4] = GridRemarks[i];
     }
-    CopyRowsToArrays(header, points, type, xFirst, systemName, limit, nullptr, nullptr);
-    ForgetRowReadings();
-}
-
-void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit, std::vector<GridRowReading>&& readings,
-                      const std::vector<TidiedValues>* tidied)
-{
-    std::vector<KeptRowReading> kept = SpareKeptRows();
-    CopyRowsToArrays(header, points, type, xFirst, systemName, limit, &readings, tidied, &kept);
-    KeepRowReadings(std::move(kept), std::move(readings));
+    return table;
 }
 
 const QStringList& GridTypeNames()

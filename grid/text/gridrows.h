@@ -1,20 +1,18 @@
 #pragma once
-// A coordinate data grid's rows as plain data, and the steps of a conversion
-// that read them: the tidy of every point row and the copy of the header and
-// the rows into the shared point arrays. The grid control (grid/flexgrid.h)
-// runs them on its cells; a conversion runs them on rows without a widget.
+// A coordinate data grid's rows as plain data (grid/text/gridtable.h), and the
+// steps of a conversion that read them: the tidy of every point row, and the
+// copy of a grid's content into the shared point arrays and back for the
+// hosts that compute on those. The grid control (grid/flexgrid.h) runs them on
+// its cells; a conversion runs them on rows without a widget.
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
 
+#include "grid/text/gridtable.h"
 #include "grid/text/gridtext.h"
 
 namespace qy {
-
-// One row of a grid: ID, the two coordinate columns (X first when the order is
-// 1, else Y first), height H, the fifth column.
-using GridRow = std::array<QString, 5>;
 
 // The header row of a grid: " Id ", "X (name)" and "Y (name)" in the order's
 // columns ("X      " and "Y      " without a name), "　　H（M）", "　LX=" + type.
@@ -47,8 +45,9 @@ void ReadGridRows(const std::vector<GridRow>& points, int type, bool xFirst, std
 // fifth column as GridRemarkText writes it.
 QString CellEditorText(const QString& typed, int col, int type, bool xFirst);
 // An ID as every road into a grid writes it (the cell editor, the text view,
-// a file, a paste): blanks removed, full-width and typographic marks made
-// ASCII (NormaliseGridChars), nothing cut.
+// a file, a paste): blanks at both ends trimmed, blanks inside kept ("P 1" and
+// "P1" are two points), full-width and typographic marks made ASCII
+// (NormaliseGridChars), nothing cut.
 QString GridIdText(const QString& typed);
 // A remark (the fifth column) as every road writes it: trimmed of blanks at
 // both ends, otherwise as typed ("+5cm east", "R≈ 12.3 Km").
@@ -61,29 +60,20 @@ QString GridRemarkText(const QString& typed);
 // and the row number when it is blank and the row holds anything.
 // `written`, when given, takes for each row the values of the texts written
 // (X, Y, H; 0 for a cell not written).
-struct TidiedValues {
-    double x = 0, y = 0, h = 0;
-};
 void TidyGridRows(std::vector<GridRow>& points, const std::vector<GridRowReading>& readings, int type,
                   bool xFirst, int limit = GridMaxRows, std::vector<TidiedValues>* written = nullptr);
 // The same, reading the rows first.
 void TidyGridRows(std::vector<GridRow>& points, int type, bool xFirst, int limit = GridMaxRows);
 
-// The header and every point row (at most `limit`) that holds any text into
-// the shared text arrays, trimmed, X and Y by the order; sets GridDataForm (type
+// A grid's content into the shared text arrays: the header (GridHeaderRow of
+// its name, type and order, trimmed) and every point row (at most `limit`)
+// that holds any text, trimmed, X and Y by the order; sets GridDataForm (type
 // and order), GridIdFlag 1, GridDataSystemName (trimmed) and GridRowCount.
-// With `readings` (of these rows as they stand, ReadGridRows), the next
-// GridTextToNumbers takes them instead of reading the texts again; with
-// `tidied` (the values TidyGridRows wrote the rows with, from those readings),
-// it takes their values too.
-void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit = GridMaxRows,
-                      const std::vector<GridRowReading>* readings = nullptr,
-                      const std::vector<TidiedValues>* tidied = nullptr);
-// The same, the readings taken over instead of copied.
-void GridRowsToArrays(const GridRow& header, const std::vector<GridRow>& points, int type, bool xFirst,
-                      const QString& systemName, int limit, std::vector<GridRowReading>&& readings,
-                      const std::vector<TidiedValues>* tidied = nullptr);
+void GridTableToArrays(const GridTable& table, int limit = GridMaxRows);
+// The shared text arrays as a grid's content: rows 1..GridRowCount in the
+// columns of GridDataForm's order, its type (0 outside 0..4), GridIdFlag and
+// GridDataSystemName (trimmed).
+GridTable GridTableFromArrays();
 
 // The names of the data types 0..4 in the grid's type list: "平面公里网",
 // "经纬度 °′″", "经纬度:59:59.9", "经纬度.5959999", "百分度.9999999".

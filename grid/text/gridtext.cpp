@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "grid/text/gridrows.h"
 #include "platform/doubles.h"
 #include "platform/format.h"
 #include "platform/textfile.h"
@@ -86,19 +87,6 @@ void SetGridFormats()
 
 namespace {
 
-// The readings GridRowsToArrays keeps for the next GridTextToNumbers: the
-// rows by their index in the text arrays, the readings by grid row.
-struct KeptReadings {
-    std::vector<KeptRowReading> rows;
-    std::vector<GridRowReading> readings;
-};
-
-KeptReadings& Kept()
-{
-    static KeptReadings kept;
-    return kept;
-}
-
 // How the coordinates of a reading in `form` read: 0 plane; 3 angles with
 // plain numbers as packed degrees; 4 with plain numbers as decimal degrees.
 short ReadingKey(short form)
@@ -108,90 +96,36 @@ short ReadingKey(short form)
     return form == 4 ? 4 : 3;
 }
 
-// The reading of array row i: the one kept for its texts (`kept` true), or a fresh one.
-GridPointReading ReadArrayRow(size_t i, short readForm, bool readCoordinates, bool& fromKept)
-{
-    GridPointReading p;
-    fromKept = false;
-    const KeptReadings& kept = Kept();
-    if (i < kept.rows.size()) {
-        const KeptRowReading& k = kept.rows[i];
-        if (k.gridRow > 0 && size_t(k.gridRow) <= kept.readings.size() && ReadingKey(k.type) == ReadingKey(readForm)
-            && k.xText == GridXTexts[i] && k.yText == GridYTexts[i] && k.hText == GridHTexts[i]) {
-            p.cells = kept.readings[size_t(k.gridRow - 1)];
-            p.gridRow = k.gridRow;
-            fromKept = true;
-            return p;
-        }
-    }
-    if (readCoordinates) {
-        p.cells.x = ReadGridCoordinate(GridXTexts[i], readForm);
-        p.cells.y = ReadGridCoordinate(GridYTexts[i], readForm);
-    }
-    p.cells.h = ReadGridHeight(GridHTexts[i]);
-    return p;
-}
-
 } // namespace
 
 std::vector<GridPointReading> GridNumReadings;
 
-void KeepRowReadings(std::vector<KeptRowReading> kept, std::vector<GridRowReading> readings)
-{
-    Kept().rows = std::move(kept);
-    Kept().readings = std::move(readings);
-}
-
-void ForgetRowReadings()
-{
-    // Emptied, their memory kept for the next ones.
-    Kept().rows.clear();
-    Kept().readings.clear();
-}
-
-std::vector<KeptRowReading> SpareKeptRows()
-{
-    std::vector<KeptRowReading> spare = std::exchange(Kept().rows, {});
-    spare.clear();
-    return spare;
-}
-
-std::vector<GridRowReading> SpareGridReadings()
-{
-    std::vector<GridRowReading> spare = std::exchange(Kept().readings, {});
-    spare.clear();
-    return spare;
-}
-
-QString GridTextToNumbers(short form)
+void GridTableToNumbers(GridTable& table, short form, const std::vector<GridRowReading>* given,
+                        const std::vector<TidiedValues>* tidied)
 {
     using namespace gridtext;
-    struct Forget {
-        ~Forget() { ForgetRowReadings(); }
-    } forget;
     // The readings are written into the memory of the last ones: a list of
     // 999 rows takes some 130 KB, which fresh from the system would cost every
     // conversion more than its reading.
     std::vector<GridPointReading> readings = std::exchange(GridNumReadings, {});
     readings.clear();
-    if (GridRowCount <= 0)
-        return QString();
-    if (GridDataForm[0] < 0 || GridDataForm[0] > 4)
-        GridDataForm[0] = 0;
-    EnsureTextArrays(GridRowCount);
+    GridRowCount = 0;
+    if (table.form < 0 || table.form > 4)
+        table.form = 0;
+    const int xc = table.xColumn(), yc = table.yColumn();
 
     // Coordinates are read as the form asks: plane coordinates, or angles whose
-    // plain numbers are packed or decimal degrees as the texts' own form says
-    // (packed when every X holds a colon or a degree mark).
+    // plain numbers are packed or decimal degrees as the content's own type
+    // says (packed when every X holds a colon or a degree mark).
     const bool plane = form == 0 || form == 5;
     const bool angles = form >= 1 && form <= 4;
     short readForm = plane ? 0 : form;
     if (angles) {
-        short source = GridDataForm[0] >= 1 ? GridDataForm[0] : form;
+        short source = table.form >= 1 ? table.form : form;
         bool allColon = true, allDegree = true, any = false;
-        for (int r = 1; r <= GridRowCount; ++r) {
-            const QString& x = GridXTexts[size_t(r)];
-            if (!IsPresent(x) || !IsPresent(GridYTexts[size_t(r)]))
+        for (const GridRow& row : table.rows) {
+            const QString x = TrimBlanks(row[size_t(xc)]);
+            if (!IsPresent(x) || !IsPresent(TrimBlanks(row[size_t(yc)])))
                 continue;
             any = true;
             allColon = allColon && x.contains(QLatin1Char(':'));
@@ -204,42 +138,47 @@ QString GridTextToNumbers(short form)
         readForm = source;
     }
     const bool reads = plane || angles;
+    const bool useGiven = given && ReadingKey(table.form) == ReadingKey(readForm);
 
     // Compaction: rows with both coordinates, and rows holding a text that
     // does not read or a point without both coordinates (they keep their
     // place, to be noted), close up from the top; a row without a coordinate
     // or a height (empty, or only an ID or a note) is passed over.
-    readings.reserve(size_t(GridRowCount) + 1);
+    readings.reserve(std::min(table.rows.size(), size_t(GridMaxRows)) + 1);
     readings.emplace_back();
-    std::vector<int> keptFrom(1, 0); // the array index of a kept reading taken, else 0
-    int kept = 0;
-    for (int r = 1; r <= GridRowCount; ++r) {
-        const size_t i = size_t(r);
-        const bool both = IsPresent(GridXTexts[i]) && IsPresent(GridYTexts[i]);
+    size_t kept = 0;
+    for (size_t i = 0; i < table.rows.size() && kept < size_t(GridMaxRows); ++i) {
+        GridRow& row = table.rows[i];
+        for (QString& cell : row)
+            cell = TrimBlanks(cell);
+        const bool both = IsPresent(row[size_t(xc)]) && IsPresent(row[size_t(yc)]);
         GridPointReading p;
-        bool fromKept = false;
+        p.gridRow = int(i) + 1;
         if (reads) {
-            p = ReadArrayRow(i, readForm, true, fromKept);
+            if (useGiven && i < given->size()) {
+                p.cells = (*given)[i];
+            } else {
+                p.cells.x = ReadGridCoordinate(row[size_t(xc)], readForm);
+                p.cells.y = ReadGridCoordinate(row[size_t(yc)], readForm);
+                p.cells.h = ReadGridHeight(row[3]);
+            }
             MarkMissingCoordinates(p.cells);
         }
         if (!both && p.cells.reads())
             continue;
+        if (kept != i)
+            table.rows[kept] = std::move(row);
         ++kept;
-        if (kept != r) {
-            for (auto* arr : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
-                (*arr)[size_t(kept)] = (*arr)[i];
-        }
         readings.push_back(p);
-        keptFrom.push_back(fromKept ? r : 0);
     }
-    GridRowCount = std::min(kept, GridMaxRows);
-    for (auto* arr : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
-        arr->resize(size_t(GridRowCount) + 1);
-    if (GridRowCount == 0)
-        return QString();
-    readings.resize(size_t(GridRowCount) + 1);
+    table.rows.resize(kept);
+    GridRowCount = int(kept);
+    if (kept == 0) {
+        GridNumReadings = std::move(readings);
+        return;
+    }
 
-    const size_t n = size_t(GridRowCount) + 1;
+    const size_t n = kept + 1;
     GridNumIds.assign(n, QString());
     GridNumRemarks.assign(n, QString());
     GridNumX.assign(n, 0.0);
@@ -247,29 +186,30 @@ QString GridTextToNumbers(short form)
     GridNumH.assign(n, 0.0);
 
     const QString& heightPattern = form == 5 ? GridXFormat : GridHFormat;
-    // Where the rows came compacted from, for the values a tidy kept.
-    const std::vector<KeptRowReading>& keptRows = Kept().rows;
-    for (int r = 1; r <= GridRowCount; ++r) {
-        const size_t i = size_t(r);
-        if (!IsPresent(GridIds[i]))
-            GridIds[i] = DefaultPointId(r);
-        GridNumIds[i] = TrimBlanks(GridIds[i]);
-        GridNumRemarks[i] = TrimBlanks(GridRemarks[i]);
+    const short written = plane ? 0 : form;
+    // The values a tidy wrote come along when the texts stand as it wrote them in this form.
+    const bool tidiedHere = useGiven && tidied && table.form == written && form != 5;
+    for (size_t r = 1; r <= kept; ++r) {
+        GridRow& row = table.rows[r - 1];
+        if (!IsPresent(row[0]))
+            row[0] = DefaultPointId(int(r));
+        GridNumIds[r] = row[0];
+        GridNumRemarks[r] = row[4];
         if (!reads)
             continue;
         // Texts that read are written in the form; the others stay as they are (0).
-        const GridRowReading& c = readings[i].cells;
-        const short written = plane ? 0 : form;
-        const size_t from = size_t(keptFrom[i]);
-        if (from > 0 && from < keptRows.size() && keptRows[from].tidied && keptRows[from].type == written
-            && form != 5) {
-            // The texts stand as the tidy wrote them in this form: their values came along.
-            const KeptRowReading& k = keptRows[from];
-            GridNumX[i] = c.x.reads() ? k.xValue : 0.0;
-            GridNumY[i] = c.y.reads() ? k.yValue : 0.0;
-            GridNumH[i] = c.h.reads() ? k.hValue : 0.0;
+        const GridRowReading& c = readings[r].cells;
+        QString& x = row[size_t(xc)];
+        QString& y = row[size_t(yc)];
+        QString& h = row[3];
+        const size_t from = size_t(readings[r].gridRow - 1);
+        if (tidiedHere && from < tidied->size()) {
+            const TidiedValues& v = (*tidied)[from];
+            GridNumX[r] = c.x.reads() ? v.x : 0.0;
+            GridNumY[r] = c.y.reads() ? v.y : 0.0;
+            GridNumH[r] = c.h.reads() ? v.h : 0.0;
             if (c.h.empty())
-                GridHTexts[i] = FormatNumber(0.0, heightPattern);
+                h = FormatNumber(0.0, heightPattern);
             continue;
         }
         // A number of more digits than a double holds is written as it stands.
@@ -278,15 +218,39 @@ QString GridTextToNumbers(short form)
                 text = out;
         };
         if (c.x.reads())
-            write(GridXTexts[i], WriteGridCoordinate(c.x, written, true, &GridNumX[i]));
+            write(x, WriteGridCoordinate(c.x, written, true, &GridNumX[r]));
         if (c.y.reads())
-            write(GridYTexts[i], WriteGridCoordinate(c.y, written, false, &GridNumY[i]));
+            write(y, WriteGridCoordinate(c.y, written, false, &GridNumY[r]));
         if (c.h.reads())
-            write(GridHTexts[i], WriteGridHeight(c.h, &GridNumH[i], heightPattern));
+            write(h, WriteGridHeight(c.h, &GridNumH[r], heightPattern));
         else if (c.h.empty())
-            GridHTexts[i] = FormatNumber(0.0, heightPattern);
+            h = FormatNumber(0.0, heightPattern);
     }
     GridNumReadings = std::move(readings);
+}
+
+QString GridTextToNumbers(short form)
+{
+    using namespace gridtext;
+    if (GridRowCount <= 0) {
+        GridNumReadings.clear();
+        return QString();
+    }
+    if (GridDataForm[0] < 0 || GridDataForm[0] > 4)
+        GridDataForm[0] = 0;
+    GridTable table = GridTableFromArrays();
+    GridTableToNumbers(table, form);
+    const size_t n = table.rows.size() + 1;
+    for (auto* a : {&GridIds, &GridXTexts, &GridYTexts, &GridHTexts, &GridRemarks})
+        a->resize(n);
+    for (size_t i = 1; i < n; ++i) {
+        const GridRow& row = table.rows[i - 1];
+        GridIds[i] = row[0];
+        GridXTexts[i] = row[size_t(table.xColumn())];
+        GridYTexts[i] = row[size_t(table.yColumn())];
+        GridHTexts[i] = row[3];
+        GridRemarks[i] = row[4];
+    }
     return QString();
 }
 
@@ -307,7 +271,10 @@ QString ConvertAngleText(const QString& text, short sourceForm, short targetForm
             const QString out = WriteGridCoordinate(c, targetForm >= 1 && targetForm <= 4 ? targetForm : 1, false,
                                                     &degrees);
             ConvertedAngleDegrees = degrees;
-            return targetForm >= 1 && targetForm <= 4 ? out : QString();
+            if (targetForm < 1 || targetForm > 4)
+                return QString();
+            // An angle of more digits than a double holds is not written again: it stays as typed.
+            return out.isEmpty() ? t : out;
         }
     } catch (...) {
         ConvertedAngleDegrees = 0.0;
@@ -330,15 +297,15 @@ QString FormatAngleValue(double degrees, short form)
     return GridAngleFormats[0];
 }
 
-QString NumbersToGridText(short form)
+GridTable NumbersToGridTable(short form, bool xFirst, const QString& systemName)
 {
     using namespace gridtext;
-    if (form < 0 || form > 4)
-        form = 0;
-    GridDataForm[0] = form;
+    GridTable table;
+    table.form = form < 0 || form > 4 ? 0 : form;
+    table.xFirst = xFirst;
+    table.systemName = TrimBlanks(systemName);
     if (GridRowCount <= 0)
-        return QString();
-    EnsureTextArrays(GridRowCount);
+        return table;
     const size_t n = size_t(GridRowCount) + 1;
     if (GridNumIds.size() < n)
         GridNumIds.resize(n);
@@ -347,19 +314,41 @@ QString NumbersToGridText(short form)
     for (auto* v : {&GridNumX, &GridNumY, &GridNumH})
         if (v->size() < n)
             v->resize(n, 0.0);
-
-    for (int r = 1; r <= GridRowCount; ++r) {
-        const size_t i = size_t(r);
-        GridIds[i] = TrimBlanks(GridNumIds[i]);
-        if (form == 0) {
-            GridXTexts[i] = FormatNumber(GridNumX[i], GridXFormat);
-            GridYTexts[i] = FormatNumber(GridNumY[i], GridYFormat);
+    table.rows.resize(n - 1);
+    const size_t xc = size_t(table.xColumn()), yc = size_t(table.yColumn());
+    for (size_t i = 1; i < n; ++i) {
+        GridRow& row = table.rows[i - 1];
+        row[0] = TrimBlanks(GridNumIds[i]);
+        if (table.form == 0) {
+            row[xc] = FormatNumber(GridNumX[i], GridXFormat);
+            row[yc] = FormatNumber(GridNumY[i], GridYFormat);
         } else {
-            GridXTexts[i] = FormatAngleValue(GridNumX[i], form);
-            GridYTexts[i] = FormatAngleValue(GridNumY[i], form);
+            row[xc] = FormatAngleValue(GridNumX[i], table.form);
+            row[yc] = FormatAngleValue(GridNumY[i], table.form);
         }
-        GridHTexts[i] = GridNumH[i] != 0.0 ? FormatNumber(GridNumH[i], GridHFormat) : QString();
-        GridRemarks[i] = TrimBlanks(GridNumRemarks[i]);
+        row[3] = GridNumH[i] != 0.0 ? FormatNumber(GridNumH[i], GridHFormat) : QString();
+        row[4] = TrimBlanks(GridNumRemarks[i]);
+    }
+    return table;
+}
+
+QString NumbersToGridText(short form)
+{
+    using namespace gridtext;
+    if (form < 0 || form > 4)
+        form = 0;
+    GridDataForm[0] = form;
+    if (GridRowCount <= 0)
+        return QString();
+    const GridTable table = NumbersToGridTable(form, true, GridDataSystemName);
+    EnsureTextArrays(GridRowCount);
+    for (size_t i = 1; i <= table.rows.size(); ++i) {
+        const GridRow& row = table.rows[i - 1];
+        GridIds[i] = row[0];
+        GridXTexts[i] = row[1];
+        GridYTexts[i] = row[2];
+        GridHTexts[i] = row[3];
+        GridRemarks[i] = row[4];
     }
     return QString();
 }
@@ -396,12 +385,12 @@ char16_t NormalGridChar(char16_t u)
 
 bool GridBlank(char16_t u) { return u == u' ' || u == 0x3000; }
 
-// True when no character of the text is a blank or has a plain form of its own.
-bool AlreadyPlain(const QString& text)
+// True when no character of the text is a blank (unless kept) or has a plain form of its own.
+bool AlreadyPlain(const QString& text, bool keepBlanks)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (GridBlank(u) || NormalGridChar(u) != u)
+        if ((!keepBlanks && GridBlank(u)) || NormalGridChar(u) != u)
             return false;
     }
     return true;
@@ -409,15 +398,15 @@ bool AlreadyPlain(const QString& text)
 
 } // namespace
 
-QString NormaliseGridChars(const QString& text)
+QString NormaliseGridChars(const QString& text, bool keepBlanks)
 {
     // Most texts are already plain: they come back as they are, uncopied.
-    if (AlreadyPlain(text))
+    if (AlreadyPlain(text, keepBlanks))
         return text;
     QString t;
     t.reserve(text.size());
     for (const QChar c : text) {
-        if (GridBlank(c.unicode()))
+        if (!keepBlanks && GridBlank(c.unicode()))
             continue;
         t.append(QChar(NormalGridChar(c.unicode())));
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "grid/text/cellreading.h"
+#include "grid/text/gridtable.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -40,52 +41,52 @@ extern double ConvertedAngleDegrees;
 // Largest number of points the arrays carry.
 inline constexpr int GridMaxRows = 999;
 
-// How the texts of each point read (elements 1..GridRowCount, set by
-// GridTextToNumbers), and the grid row each came from (0 when not known).
+// The values of the texts a tidy wrote (X, Y, H; 0 for a cell not written).
+struct TidiedValues {
+    double x = 0, y = 0, h = 0;
+};
+
+// A grid's content read into the numeric arrays for a conversion in `form`
+// (its coordinates read as the form asks: plane coordinates, or angles whose
+// plain numbers are packed or decimal degrees as the content's own type says,
+// packed when every X holds a colon or a degree mark). Its rows close up: it
+// keeps the rows with both coordinates, the rows holding a coordinate or a
+// height that does not read (cellreading.h), and the rows holding a point
+// without both coordinates (only X, only Y, only a height: the empty ones are
+// Missing, MarkMissingCoordinates); it passes over the rows without a
+// coordinate or a height, and keeps at most GridMaxRows. Each row kept is
+// trimmed and given an ID ("D" and its place when it has none), its texts
+// that read are rewritten in `form`, and GridNumIds, GridNumX, GridNumY,
+// GridNumH, GridNumRemarks, GridRowCount and GridNumReadings (with each
+// point's grid row: its place in `table` before, from 1) are filled. A text
+// that does not read, or a missing one, stays as it is, with the number 0:
+// its row must be left out of a computation (GridNumReadings says which).
+//
+// `readings`, when given, are those of the table's rows as they stand
+// (ReadGridRows in its own type), taken instead of reading the texts again
+// when they are read as the same kind; `tidied`, the values TidyGridRows
+// wrote the rows with from them: a reading in the same form then takes those
+// values and writes nothing again.
+void GridTableToNumbers(GridTable& table, short form, const std::vector<GridRowReading>* readings = nullptr,
+                        const std::vector<TidiedValues>* tidied = nullptr);
+// The same on the shared text arrays (rows 1..GridRowCount, GridDataForm):
+// they close up and are rewritten as above. Always returns an empty text.
+QString GridTextToNumbers(short form);
+
+// How a point's texts read (elements 1..GridRowCount, set by
+// GridTableToNumbers), and the grid row each came from.
 struct GridPointReading {
     GridRowReading cells;
     int gridRow = 0;
 };
 extern std::vector<GridPointReading> GridNumReadings;
 
-// Keeps the rows with both coordinates, the rows holding a coordinate or a
-// height that does not read (cellreading.h), and the rows holding a point
-// without both coordinates (only X, only Y, only a height: the empty ones are
-// Missing, MarkMissingCoordinates); passes over the rows without a coordinate
-// or a height. Gives each row kept an ID, rewrites the texts that read in
-// `form`, fills the numeric arrays and GridNumReadings. A text that does not
-// read, or a missing one, stays as it is, with the number 0: its row must be
-// left out of a computation (GridNumReadings says which). Always returns an
-// empty text.
-QString GridTextToNumbers(short form);
-
-// The reading a grid made of the texts it put into the text arrays at an
-// index, which the next GridTextToNumbers takes instead of reading them again
-// when they still stand there unchanged and are read as the same kind; it
-// forgets them afterwards. `type` is the grid's data type 0..4. The reading
-// itself is the one of grid row `gridRow`, kept beside (KeepRowReadings). When
-// the texts are those a tidy wrote from the reading (`tidied`), the values
-// they hold come along, and a GridTextToNumbers in the same form writes
-// nothing again.
-struct KeptRowReading {
-    QString xText, yText, hText;
-    double xValue = 0, yValue = 0, hValue = 0;
-    int gridRow = 0;
-    short type = 0;
-    bool tidied = false;
-};
-// `kept` by index in the text arrays; `readings` by grid row (ReadGridRows),
-// taken over, not copied.
-void KeepRowReadings(std::vector<KeptRowReading> kept, std::vector<GridRowReading> readings);
-void ForgetRowReadings();
-// Empty vectors holding the memory of the readings kept last, which are
-// forgotten: a click reads and keeps its rows in them rather than in memory
-// fresh from the system, which costs more than the reading (999 rows take
-// some 220 KB).
-std::vector<KeptRowReading> SpareKeptRows();
-std::vector<GridRowReading> SpareGridReadings();
-
-// Rewrites the text arrays (not the headers) from the numeric arrays in `form`.
+// The numeric arrays as a grid's content in `form` (0 outside 0..4): per
+// point its ID trimmed, X and Y in the form (in the columns of `xFirst`), H
+// with the H pattern when it is not 0 (else empty), the remark trimmed.
+GridTable NumbersToGridTable(short form, bool xFirst, const QString& systemName);
+// Rewrites the text arrays (not the headers) from the numeric arrays in `form`
+// (NumbersToGridTable in GridDataForm's order); GridDataForm[0] becomes `form`.
 QString NumbersToGridText(short form);
 // An angle text read in `sourceForm` (marked and colon texts in any form) and
 // written in `targetForm`; sets ConvertedAngleDegrees. A text that is no angle
@@ -97,7 +98,8 @@ void SetGridFormats();
 // ASCII: the IDs and the header texts of a grid. A number is never mapped so
 // (the core's reader judges it as typed), and no character the reader refuses
 // in a number is mapped into one it takes ("╋" stays "╋", never "+").
-QString NormaliseGridChars(const QString& text);
+// `keepBlanks`: the blanks stay where they are.
+QString NormaliseGridChars(const QString& text, bool keepBlanks = false);
 // The whole file, every line followed by CR LF (lines end at CR or CR LF), read
 // in the encoding it is in (ReadTextFileLines); empty for a missing file.
 // `readable`, when given, is set false when the file is missing, cannot be

@@ -322,12 +322,13 @@ QString GridTextAsTable(const QString& selection, const QString& whole)
                 cells.append(p->height);
             if (!p->rest.isEmpty())
                 cells.append(p->rest);
+            for (qsizetype k = 0; k < cells.size(); ++k)
+                cells[k] = QuotedField(cells.at(k), u'\t', block.ids && k == 0);
             out.append(cells.join(u'\t'));
         } else if (p) {
             // A line that does not fit stands whole in its first coordinate
-            // cell, as the grid takes it from the text view (a TAB in it, which
-            // no cell can hold, as a blank).
-            const QString whole = l.text.trimmed().toString().replace(u'\t', u' ');
+            // cell, as the grid takes it from the text view.
+            const QString whole = QuotedField(p->typed, u'\t');
             out.append(block.ids ? QStringLiteral("\t") + whole : whole);
         } else {
             out.append(l.text.toString());

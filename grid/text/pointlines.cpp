@@ -161,15 +161,120 @@ struct Cut {
     std::vector<qsizetype> starts; // where each field's text begins in the line (before trimming)
     bool spaced = false;           // separators written with blanks (" , "): the program's way
     int doubled = -1;              // a spaced line: the first empty field between two separators with nothing between
+    unsigned quoted = 0;           // bit k: field k stood in double quotes (the first 32 fields)
+    bool quotedAt(qsizetype k) const { return k < 32 && (quoted >> k & 1u); }
 };
 
 bool AlsoSeparates(QChar c, const PointLineRules& rules) { return rules.alsoSeparators.contains(c); }
+
+// A character that separates fields, or may (a comma between two characters
+// of a line written with " , " does not; a quoted field ends before it all the same).
+bool SeparatorChar(QChar c, const PointLineRules& rules, bool tabs)
+{
+    if (tabs)
+        return c == u'\t';
+    if (rules.separator == u' ')
+        return IsBlank(c) || AlsoSeparates(c, rules);
+    if (rules.separator == u',')
+        return c == u',' || c == u'，' || AlsoSeparates(c, rules);
+    return c == rules.separator || AlsoSeparates(c, rules);
+}
+
+// A field in double quotes: from its opening quote, at the field's start
+// (blanks before it aside), to its closing one, a doubled quote inside
+// standing for one; blanks and then a separator or the line's end follow it.
+// A quote anywhere else is a character of its field (the seconds' mark of
+// 39°39′26.0000" among them), and so is a quote that is never closed.
+struct QuotedSpan {
+    qsizetype open = 0, close = 0;
+};
+
+std::vector<QuotedSpan> QuotedSpans(QStringView line, const PointLineRules& rules, bool tabs)
+{
+    std::vector<QuotedSpan> spans;
+    if (!line.contains(u'"'))
+        return spans;
+    const qsizetype n = line.size();
+    auto skipBlanks = [&](qsizetype i) {
+        while (i < n && IsBlank(line[i]) && !SeparatorChar(line[i], rules, tabs))
+            ++i;
+        return i;
+    };
+    bool fieldStart = true;
+    qsizetype i = 0;
+    while (i < n) {
+        if (fieldStart) {
+            fieldStart = false;
+            i = skipBlanks(i);
+            if (i < n && line[i] == u'"') {
+                qsizetype close = -1;
+                for (qsizetype j = i + 1; j < n; ++j) {
+                    if (line[j] != u'"')
+                        continue;
+                    if (j + 1 < n && line[j + 1] == u'"') {
+                        ++j;
+                        continue;
+                    }
+                    close = j;
+                    break;
+                }
+                const qsizetype after = close < 0 ? n : skipBlanks(close + 1);
+                if (close >= 0 && (after == n || SeparatorChar(line[after], rules, tabs))) {
+                    spans.push_back({i, close});
+                    i = after;
+                }
+            }
+            continue;
+        }
+        if (SeparatorChar(line[i], rules, tabs))
+            fieldStart = true;
+        ++i;
+    }
+    return spans;
+}
+
+// The text inside a quoted field, its doubled quotes made single.
+QString Unquoted(QStringView line, const QuotedSpan& span)
+{
+    QString t = line.mid(span.open + 1, span.close - span.open - 1).toString();
+    t.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return t;
+}
 
 Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
 {
     Cut cut;
     const qsizetype n = line.size();
     const QChar sep = rules.separator;
+    // A quoted field is taken whole: nothing inside it separates.
+    const std::vector<QuotedSpan> spans = QuotedSpans(line, rules, tabs);
+    std::vector<bool> quotedChar;
+    if (!spans.empty()) {
+        quotedChar.assign(size_t(n), false);
+        for (const QuotedSpan& q : spans)
+            for (qsizetype i = q.open; i <= q.close; ++i)
+                quotedChar[size_t(i)] = true;
+    }
+    auto inQuotes = [&](qsizetype i) { return !quotedChar.empty() && quotedChar[size_t(i)]; };
+    // A field (trimmed) as it stands, or the text of the quoted field it is.
+    size_t nextSpan = 0;
+    auto take = [&](QStringView field) {
+        if (field.isEmpty() || spans.empty()) {
+            cut.fields.append(field.toString());
+            return;
+        }
+        const qsizetype from = field.data() - line.data();
+        while (nextSpan < spans.size() && spans[nextSpan].open < from)
+            ++nextSpan;
+        if (nextSpan < spans.size() && spans[nextSpan].open == from
+            && spans[nextSpan].close == from + field.size() - 1) {
+            if (cut.fields.size() < 32)
+                cut.quoted |= 1u << cut.fields.size();
+            cut.fields.append(Unquoted(line, spans[nextSpan]));
+            return;
+        }
+        cut.fields.append(field.toString());
+    };
     std::vector<bool> at(size_t(n), false); // where a separator stands
     if (tabs) {
         for (qsizetype i = 0; i < n; ++i)
@@ -180,7 +285,7 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
     } else if (sep == u',') {
         auto blankAt = [&](qsizetype i) { return i >= 0 && i < n && IsBlank(line[i]); };
         for (qsizetype i = 0; i < n && !cut.spaced; ++i)
-            cut.spaced = line[i] == u',' && blankAt(i - 1) && blankAt(i + 1);
+            cut.spaced = line[i] == u',' && !inQuotes(i) && blankAt(i - 1) && blankAt(i + 1);
         // A full-width comma follows the comma's rule: between two
         // characters of a line written with " , " it stays in its field
         // (a cell the program wrote, "4391819，316").
@@ -194,6 +299,9 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
         for (qsizetype i = 0; i < n; ++i)
             at[size_t(i)] = line[i] == sep || AlsoSeparates(line[i], rules);
     }
+    for (const QuotedSpan& q : spans)
+        for (qsizetype i = q.open; i <= q.close; ++i)
+            at[size_t(i)] = false;
     if (sep == u' ' && !tabs) {
         // Runs of blanks are one separator; blanks at the ends are none.
         const QStringView t = Trimmed(line);
@@ -203,8 +311,8 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
             const qsizetype from = i;
             while (i < t.size() && !at[size_t(offset + i)])
                 ++i;
-            cut.fields.append(t.mid(from, i - from).toString());
             cut.starts.push_back(offset + from);
+            take(t.mid(from, i - from));
             const qsizetype before = i;
             while (i < t.size() && IsBlank(t[i]))
                 ++i;
@@ -228,8 +336,8 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
             continue;
         if (cut.spaced && i < n && i == from && from > 0 && cut.doubled < 0)
             cut.doubled = int(cut.fields.size()); // ",," with nothing between
-        cut.fields.append(Trimmed(line.mid(from, i - from)).toString());
         cut.starts.push_back(from);
+        take(Trimmed(line.mid(from, i - from)));
         from = i + 1;
     }
     return cut;
@@ -327,7 +435,9 @@ void GiveRoles(PointLine& p, const Cut& cut, QStringView line, const PointBlock&
             while (k < f.size() && LooksLikeMoreNumber(f.at(k)))
                 p.height += rules.separator + f.at(k++);
         }
-        if (k < f.size())
+        if (k + 1 == f.size() && cut.quotedAt(k))
+            p.rest = f.at(k); // a quoted remark, whole
+        else if (k < f.size())
             p.rest = Trimmed(line.mid(cut.starts[size_t(k)])).toString();
         return;
     }
@@ -404,6 +514,48 @@ QStringList CutPointLine(QStringView line, const PointLineRules& rules, bool tab
     return CutLine(line, rules, tabs).fields;
 }
 
+bool LineHoldsTab(QStringView line, const PointLineRules& rules)
+{
+    if (!line.contains(u'\t'))
+        return false;
+    const std::vector<QuotedSpan> spans = QuotedSpans(line, rules, false);
+    size_t k = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        while (k < spans.size() && spans[k].close < i)
+            ++k;
+        if (line[i] == u'\t' && (k == spans.size() || i < spans[k].open))
+            return true;
+    }
+    return false;
+}
+
+QString QuotedField(const QString& cell, QChar separator, bool id)
+{
+    const QStringView t = Trimmed(cell);
+    if (t.isEmpty())
+        return cell; // blanks only: an empty field to every reader
+    bool quote = t.size() != cell.size() || cell.front() == u'"' || cell.front() == u'*' || cell.front() == u'＊';
+    for (qsizetype i = 0; i < cell.size() && !quote; ++i) {
+        const QChar c = cell[i];
+        quote = c == u'\t' || c == u'\r' || c == u'\n' || c == separator
+                || (separator == u',' && c == u'，');
+    }
+    if (!quote && id)
+        quote = IdRunsOn(cell);
+    if (!quote)
+        return cell;
+    QString out;
+    out.reserve(cell.size() + 2);
+    out += u'"';
+    for (const QChar c : cell) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
+    }
+    out += u'"';
+    return out;
+}
+
 PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int maxLines, int* more)
 {
     PointBlock block;
@@ -448,7 +600,7 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     bool anyTab = false, allTabs = true;
     for (const Line& l : data) {
         cuts.push_back(CutLine(l.text, rules, false));
-        if (l.text.contains(u'\t'))
+        if (LineHoldsTab(l.text, rules))
             anyTab = true;
         else if (!rules.notes || HoldsData(cuts.back(), l.text))
             allTabs = false;
@@ -552,7 +704,7 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
             p.misfit = PointMisfit::NoSeparator;
         else if (int(cut.fields.size()) < needs)
             p.misfit = PointMisfit::TooFew;
-        else if (block.ids && IdRunsOn(cut.fields.at(0)))
+        else if (block.ids && !cut.quotedAt(0) && IdRunsOn(cut.fields.at(0)))
             p.misfit = PointMisfit::IdRunsOn;
         else if (block.ids && k.numberFirst && othersHoldIds
                  && (byFirstColumn || std::min(upToHeight(cut.fields), toHeight) != usualFields))

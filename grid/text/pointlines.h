@@ -38,7 +38,8 @@
 // Cutting a line:
 //   - Lines end at CR LF, CR or LF. Lines holding only blanks are no lines of
 //     the block (they keep their numbers in the count of lines).
-//   - A block whose every data line holds a TAB is a spreadsheet's copy: its
+//   - A block whose every data line holds a TAB (outside its quoted fields,
+//     LineHoldsTab) is a spreadsheet's copy: its
 //     lines are cut at TABs only, and a comma stays inside its field. In any
 //     other block a TAB is a blank.
 //   - With the separator ",": "，" separates as "," does. The program writes
@@ -51,6 +52,9 @@
 //     it stands.
 //   - Fields are trimmed of blanks; nothing inside a field is changed or
 //     mapped: the reader judges the text as typed.
+//   - A field in double quotes is taken whole (CutPointLine): the program's
+//     own text quotes every cell the reader would cut (QuotedField), and CSV
+//     exports ("P1","564702.598","4391819.316") read as their fields.
 //
 // What follows the height depends on the list (PointRest). In the grid's own
 // text the remark is the rest of the line as written, so that a remark that
@@ -176,8 +180,28 @@ struct PointTextLine {
 std::vector<PointTextLine> SplitPointText(QStringView text);
 
 // The fields of one line, cut as the block's rules cut it (`tabs`: the block
-// is cut at TABs), trimmed, nothing inside them changed.
+// is cut at TABs), trimmed, nothing inside them changed. A field in double
+// quotes is taken whole, as a CSV reader takes it: from a quote at the
+// field's start to its closing quote (followed by blanks and then a separator
+// or the line's end), a doubled quote inside standing for one, nothing inside
+// separating, nothing trimmed. A quote anywhere else is a character of its
+// field (the seconds' mark of 39°39′26.0000").
 QStringList CutPointLine(QStringView line, const PointLineRules& rules, bool tabs);
+
+// True when the line holds a TAB outside its quoted fields.
+bool LineHoldsTab(QStringView line, const PointLineRules& rules);
+
+// A cell as the program writes it between separators (',' for the grid's
+// text and files, TAB for its copy), so that CutPointLine and the block's map
+// give it back whole: in double quotes, its quotes doubled, when the reader
+// would cut it or take it for something else: it holds the separator (with
+// ',' also "，"), a TAB or a line end, begins with a quote, with "*" or "＊"
+// (a header line), has blanks at an edge, or, as an ID (`id`), holds a blank
+// before a coordinate (a separator left out). Otherwise, and for a cell of
+// blanks only, the cell as it stands. For every cell c and separator s, the
+// field CutPointLine gives of QuotedField(c, s, id) is c (a cell of blanks
+// only gives the empty field).
+QString QuotedField(const QString& cell, QChar separator, bool id = false);
 
 // True when a line that holds no separator holds two or more coordinates
 // between blanks or other marks ("P1 4391819.316 564702.598",

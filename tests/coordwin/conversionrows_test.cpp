@@ -17,7 +17,7 @@ using namespace qy;
 
 namespace {
 
-// A grid's rows, tidied and taken into the shared arrays by the grid routines.
+// A grid's rows, Y first, tidied by the grid routines; its content as a table.
 class RowsGrid : public ConversionGrid {
 public:
     RowsGrid(short form, std::vector<GridRow> rows) : form_(form), rows_(std::move(rows)) {}
@@ -26,22 +26,24 @@ public:
     void SetSystemName(const QString& name) override { name_ = name; }
     short Form() const override { return form_; }
     const std::vector<GridRow>& Rows() const override { return rows_; }
-    void TidyIntoArrays(std::vector<GridRowReading> readings) override
+    void Tidy(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>& written) override
     {
-        std::vector<TidiedValues> written;
         TidyGridRows(rows_, readings, form_, false, GridMaxRows, &written);
-        GridRowsToArrays(GridHeaderRow(name_, form_, false), rows_, form_, false, name_, GridMaxRows,
-                         std::move(readings), &written);
     }
-    void FillFromArrays() override
+    GridTable Table() const override
     {
-        rows_.clear();
-        form_ = GridDataForm[0];
-        name_ = GridDataSystemName;
-        for (int i = 1; i <= GridRowCount; ++i) {
-            const size_t k = size_t(i);
-            rows_.push_back({GridIds[k], GridYTexts[k], GridXTexts[k], GridHTexts[k], GridRemarks[k]});
-        }
+        GridTable t;
+        t.form = form_;
+        t.systemName = name_;
+        t.rows.assign(rows_.begin(), rows_.begin() + qsizetype(std::min(rows_.size(), size_t(GridMaxRows))));
+        return t;
+    }
+    void ShowTable(const GridTable& table) override
+    {
+        EXPECT_FALSE(table.xFirst) << "the source's order";
+        form_ = table.form;
+        name_ = table.systemName;
+        rows_ = table.rows;
     }
     void TakeTextView() override {}
     const std::vector<GridRow>& rows() const { return rows_; }
@@ -151,7 +153,7 @@ TEST(ConversionFrameOnRows, RowsBelowTheListAreCounted)
 }
 
 // A click reads its rows into the memory of the last click's reading (the
-// rows', the kept and the arrays' readings), not into memory fresh from the
+// rows' and the numbers' readings), not into memory fresh from the
 // system, and nothing of the last reading comes along: a row changed between
 // the clicks reads as it stands now, and a shorter list than the last one
 // brings back none of the last one's rows.
@@ -179,8 +181,6 @@ TEST(ConversionFrameOnRows, TheNextClickReadsIntoTheMemoryOfTheLast)
     const ConversionOutcome done = RunConversionFrame(left, again, c, pairs);
     ASSERT_TRUE(done.converted());
     EXPECT_EQ(GridNumReadings.data(), first);
-    EXPECT_GE(SpareGridReadings().capacity(), size_t(GridMaxRows)) << "the rows' reading stays for the next click";
-    EXPECT_GT(SpareKeptRows().capacity(), size_t(GridMaxRows)) << "so does the one kept with the arrays";
     EXPECT_EQ(left.rows()[4], converted);
     EXPECT_EQ(left.rows()[5], (GridRow{"D006", "", "", "", "?H不是数"}));
     ASSERT_EQ(done.unread.size(), 1u);

@@ -15,19 +15,15 @@ namespace {
 
 // One point per row as the left grid hands it over: latitude and longitude in
 // decimal degrees (form 4), or grid X and Y (form 0).
-void SetPoints(const QList<QPair<QString, QString>>& points, short form)
+GridTable Points(const QList<QPair<QString, QString>>& points, short form)
 {
     SetGridFormats();
-    GridRowCount = int(points.size());
-    gridtext::EnsureTextArrays(GridRowCount);
-    GridDataForm[0] = form;
-    for (int i = 1; i <= GridRowCount; ++i) {
-        GridIds[size_t(i)] = QStringLiteral("P%1").arg(i);
-        GridXTexts[size_t(i)] = points[i - 1].first;
-        GridYTexts[size_t(i)] = points[i - 1].second;
-        GridHTexts[size_t(i)] = QString();
-        GridRemarks[size_t(i)] = QString();
-    }
+    GridTable table;
+    table.form = form;
+    table.xFirst = true;
+    for (int i = 1; i <= points.size(); ++i)
+        table.rows.push_back({QStringLiteral("P%1").arg(i), points[i - 1].first, points[i - 1].second, QString(), QString()});
+    return table;
 }
 
 } // namespace
@@ -104,8 +100,7 @@ TEST(FreeMeridian, TheBoxFalseNorthingHoldsForEveryPointBothWays)
     // WGS84_S with the box at 0 projects like 中国WGS84, and any other value is
     // added forward and taken off again inverse.
     const QList<QPair<QString, QString>> latLong{{"39.5", "117.75"}, {"-33.9", "115.2"}, {"0.5", "114.01"}};
-    SetPoints(latLong, 4);
-    ConvertFreeMeridianList(QStringLiteral("WGS"), 0, 114.5, FreeDirection::ToGrid, 4, 0);
+    ConvertFreeMeridianList(Points(latLong, 4), QStringLiteral("WGS"), 0, 114.5, FreeDirection::ToGrid, 0);
     const std::vector<double> plainX = GridNumX, plainY = GridNumY;
 
     struct Case {
@@ -115,10 +110,10 @@ TEST(FreeMeridian, TheBoxFalseNorthingHoldsForEveryPointBothWays)
     };
     const Case cases[] = {{"WGSS", "0", 0}, {"WGSS", "10000000", 10000000}, {"WGS", "12.5", 13}, {"WGS", "-500", -500}};
     for (const Case& c : cases) {
-        SetPoints(latLong, 4);
         const FalseNorthingEntry box = ReadFalseNorthing(QString::fromLatin1(c.box));
         EXPECT_EQ(box.text, DoubleToText(c.offset)) << c.code << " " << c.box;
-        ConvertFreeMeridianList(QString::fromLatin1(c.code), box.metres, 114.5, FreeDirection::ToGrid, 4, 0);
+        const GridTable written = ConvertFreeMeridianList(Points(latLong, 4), QString::fromLatin1(c.code), box.metres,
+                                                          114.5, FreeDirection::ToGrid, 0);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_NEAR(GridNumX[size_t(i)], plainX[size_t(i)] + c.offset, 1e-6) << c.code << " " << c.box << " " << i;
             EXPECT_EQ(GridNumY[size_t(i)], plainY[size_t(i)]) << "no zone number: the meridian itself";
@@ -127,10 +122,10 @@ TEST(FreeMeridian, TheBoxFalseNorthingHoldsForEveryPointBothWays)
 
         // Back from the grid texts written above, with the same box.
         QList<QPair<QString, QString>> grid;
-        for (int i = 1; i <= 3; ++i)
-            grid << qMakePair(GridXTexts[size_t(i)], GridYTexts[size_t(i)]);
-        SetPoints(grid, 0);
-        ConvertFreeMeridianList(QString::fromLatin1(c.code), box.metres, 114.5, FreeDirection::ToLatLong, 0, 4);
+        for (const GridRow& row : written.rows)
+            grid << qMakePair(row[1], row[2]);
+        ConvertFreeMeridianList(Points(grid, 0), QString::fromLatin1(c.code), box.metres, 114.5,
+                                FreeDirection::ToLatLong, 4);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_NEAR(GridNumX[size_t(i)], latLong[i - 1].first.toDouble(), 1e-8) << c.code << " " << i;
             EXPECT_NEAR(GridNumY[size_t(i)], latLong[i - 1].second.toDouble(), 1e-8) << c.code << " " << i;
@@ -143,8 +138,8 @@ TEST(FreeMeridian, TheBoxFalseNorthingHoldsForEveryPointBothWays)
 TEST(FreeMeridian, InverseTakesAZoneNumberOnItsOwnMeridian)
 {
     // Millions 39 read as 3° zone 39 (117°) whatever the free meridian.
-    SetPoints({{"4391819.315", "39500000"}, {"4391819.315", "500000"}}, 0);
-    ConvertFreeMeridianList(QStringLiteral("BJ"), 0, 118, FreeDirection::ToLatLong, 0, 4);
+    ConvertFreeMeridianList(Points({{"4391819.315", "39500000"}, {"4391819.315", "500000"}}, 0), QStringLiteral("BJ"),
+                            0, 118, FreeDirection::ToLatLong, 4);
     EXPECT_EQ(GridNumY[1], 117.0);
     EXPECT_EQ(GridNumRemarks[1], QStringLiteral("按带号转换"));
     EXPECT_EQ(GridNumY[2], 118.0);

@@ -302,12 +302,13 @@ TEST_F(GridWindowTest, LinesTypedInTheTextViewAreCutIntoTheirFieldsAndChecked)
                                         "P6 564702.598 4391819.315 23.441\n"));
     host->messages.clear();
     Button(g, "CommGrid")->click();
-    // The line whose fields run together is named at once, with its line
-    // (the window then says what it says of the grid's new content).
+    // The line whose fields run together is named at once, by the grid row it
+    // stands in, as the conversion names that row after, and by its line (the
+    // window then says what it says of the grid's new content).
     ASSERT_GE(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].title, QStringLiteral("请修改数据"));
     EXPECT_TRUE(host->messages[0].text.contains(
-        QStringLiteral("第 7 行“P6 564702.598 4391819.315 23.441”中没有分隔符“,”，各项分不开")))
+        QStringLiteral("第 6 行（文本第 7 行）“P6 564702.598 4391819.315 23.441”中没有分隔符“,”，各项分不开")))
         << qPrintable(host->messages[0].text);
     host->messages.clear();
     w->dcButJiSuan1->click();

@@ -652,7 +652,7 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 
 // Opens the grid window for a look (not part of the run), with the message it
 // gave over it:
-//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo, missing, lines, misfit, paste) QT_QPA_PLATFORM=xcb tests_coordwin
+//   QY_GRID_LOOK=typechange (kept, editor, refused, zone, typo, missing, lines, misfit, paste, cells) QT_QPA_PLATFORM=xcb tests_coordwin
 //       --gtest_also_run_disabled_tests --gtest_filter=PairModeTest.DISABLED_Look
 // typechange: converted latitude/longitude points, then a datum pair chosen;
 // kept: then converted; editor: then the cell editor opened and left on every
@@ -661,7 +661,10 @@ TEST_F(PairModeTest, AnAreaFittedAndSavedConvertsAListThereAndBack)
 // angles typed with a mark missing or a second point, converted within one
 // system; missing: a row with a longitude only, a typo and a row with only a
 // height, converted; misfit: lines of the text view that do not fit its
-// columns, switched back to the grid. The window stays open until closed.
+// columns, switched back to the grid; cells: cells the grid's text writes in
+// quotes (a line kept whole, an ID beginning with "*", a remark with a comma),
+// an empty row, converted, the left grid in its text view. The window stays
+// open until closed.
 TEST_F(PairModeTest, DISABLED_Look)
 {
     const QString look = qEnvironmentVariable("QY_GRID_LOOK");
@@ -701,6 +704,17 @@ TEST_F(PairModeTest, DISABLED_Look)
                                           "D04 , 117°47′18.3456\" ,, 39°37′26.7863\"\r\n"));
         host->messages.clear();
         g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+    } else if (look == QStringLiteral("cells")) {
+        SetOption(grid->OptionA[GridToLatLong], true);
+        FlexGrid* g = grid->FlexGrid1;
+        Fill(g, {{"K1", "00564702.598", "4391819.316", "23.441", ""},
+                 {"*K2", "00564703.598", "4391820.316", "", "桥, 北侧"},
+                 {},
+                 {"", "564704.598 , 4391821.316 , 25.441", "", "", ""},
+                 {"P 1", "00564705.598", "4391822.316", "26.441", ""}});
+        grid->dcButJiSuan1->click();
+        g->findChild<QPushButton*>(QStringLiteral("CommGrid"))->click();
+        host->messages.clear();
     } else if (look == QStringLiteral("paste")) {
         QGuiApplication::clipboard()->setText(QStringLiteral("P1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n"));
         grid->FlexGrid1->setCurrentCell(1, 0);

@@ -395,14 +395,13 @@ TEST_F(FlexGridTest, GridToArraysFollowsTheOrderAndSkipsBlankRows)
 
 TEST_F(FlexGridTest, ArraysToGridGrowsTheGridOnlyWhenNeeded)
 {
-    ParseGridText(QStringLiteral("*ID,X,Y\r\n") + QStringLiteral("A,1,2\r\n").repeated(10), false, false,
-                  QStringLiteral(","));
+    GridTableToArrays(ParseGridText(QStringLiteral("*ID,X,Y\r\n") + QStringLiteral("A,1,2\r\n").repeated(10)).table);
     ASSERT_EQ(GridRowCount, 10);
     grid->ZovGridFromShuZu();
     EXPECT_EQ(grid->rows(), 12);
     EXPECT_EQ(grid->ZovShunXu(), 1);
     EXPECT_EQ(grid->cellText(10, 1), QStringLiteral("1"));
-    ParseGridText(QStringLiteral("A,1,2\r\nB,3,4\r\nC,5,6\r\n"), false, false, QStringLiteral(","));
+    GridTableToArrays(ParseGridText(QStringLiteral("A,1,2\r\nB,3,4\r\nC,5,6\r\n")).table);
     grid->ZovGridFromShuZu();
     EXPECT_EQ(grid->rows(), 12);
     EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("5"));
@@ -590,41 +589,73 @@ TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
     const QString path = dir.filePath(QStringLiteral("bad.txt"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QByteArray bytes = "*ID,X\r\n,,,,,,,\r\nabc\n\n-,-,-\r;;;\r\n\xa1\xa2\xa3\xbf\r\n1,2,3,4,5,6,7,8,9\r\n";
+    // GBK bytes of 测站 on one line.
+    QByteArray bytes = "*ID,X\r\n,,,,,,,\r\nabc\n\n-,-,-\r;;;\r\n\xb2\xe2\xd5\xbe\r\n1,2,3,4,5,6,7,8,9\r\n";
     for (int i = 0; i < 20; ++i)
         bytes += "\t\t,\r\n" + QByteArray::number(i) + ",x";
     f.write(bytes);
     f.close();
     host->openNames.push_back(path);
     click("CommRead");
-    // Every line that holds anything is a row; the lines that do not fit
-    // stand whole in their first coordinate and are named in one message.
-    const GridTextReading reading = ParseGridText(ReadGridTextFile(path), false, false, QStringLiteral(","));
-    const int expected = GridRowCount;
-    EXPECT_GE(expected, 25);
-    EXPECT_EQ(grid->rows(), std::max(8, expected + 2));
-    EXPECT_EQ(grid->cellText(expected, 0), GridIds[size_t(expected)]);
-    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"D001", "abc", "", "", ""}));
+    // Every line that holds anything is a row, in the columns the header
+    // gives (an ID column; Y first); a line of separators only is none. The
+    // lines that do not fit stand whole in their first coordinate and are
+    // named by their row and their line in one message.
+    using Cells = std::vector<QString>;
+    EXPECT_EQ(rowTexts(1), (Cells{"", "abc", "", "", ""}));
+    EXPECT_EQ(rowTexts(2), (Cells{"-", "-", "-", "", ""}));
+    EXPECT_EQ(rowTexts(3), (Cells{"", ";;;", "", "", ""}));
+    EXPECT_EQ(rowTexts(4), (Cells{"", "测站", "", "", ""}));
+    EXPECT_EQ(rowTexts(5), (Cells{"1", "2", "3", "4,5,6,7,8,9", ""}));
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(rowTexts(6 + i), (Cells{QString::number(i), "x", "", "", ""})) << "row " << 6 + i;
+    EXPECT_EQ(rowTexts(25), (Cells{"", "19,x", "", "", ""}));
+    EXPECT_EQ(grid->rows(), 27) << "one empty row below the last";
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, GridTextMisfitMessage(reading));
-    EXPECT_TRUE(host->messages[0].text.startsWith(QStringLiteral("文本中有 "))) << qPrintable(host->messages[0].text);
+    EXPECT_EQ(host->messages[0].text,
+              QStringLiteral("文本中有 4 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n"
+                             "第 1 行（文本第 3 行）“abc”只有 1 项，一行至少要有点号和两个坐标\r\n"
+                             "第 3 行（文本第 6 行）“;;;”只有 1 项，一行至少要有点号和两个坐标\r\n"
+                             "第 4 行（文本第 7 行）“测站”只有 1 项，一行至少要有点号和两个坐标\r\n"
+                             "第 25 行（文本第 29 行）“19,x”只有 2 项，一行至少要有点号和两个坐标\r\n\r\n"
+                             "请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。"));
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("请修改数据"));
 }
 
+// A file of more points than a list takes says how many were left out, down
+// to the one 1000th point; 999 points load without a word.
 TEST_F(FlexGridTest, AFileBeyondAListSaysWhatWasLeftOut)
 {
-    const QString path = dir.filePath(QStringLiteral("many.txt"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int i = 1; i <= 1005; ++i)
-        f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
-    f.close();
-    host->openNames.push_back(path);
-    click("CommRead");
-    ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->messages[0].text, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分（6 个点）没有提取。"));
-    EXPECT_EQ(host->messages[0].title, QStringLiteral("提取数据"));
-    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
-    EXPECT_TRUE(grid->cellText(1000, 0).isEmpty());
+    struct Case {
+        int points;
+        QString said; // empty: nothing
+    };
+    const Case cases[] = {
+        {999, QString()},
+        {1000, QStringLiteral("文件中有 1000 个点，超过 999 个点的部分（1 个点）没有提取。")},
+        {1005, QStringLiteral("文件中有 1005 个点，超过 999 个点的部分（6 个点）没有提取。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(c.points));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= c.points; ++i)
+            f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
+        f.close();
+        host->messages.clear();
+        host->openNames.push_back(path);
+        click("CommRead");
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+        } else {
+            ASSERT_EQ(host->messages.size(), 1);
+            EXPECT_EQ(host->messages[0].text, c.said);
+            EXPECT_EQ(host->messages[0].title, QStringLiteral("提取数据"));
+        }
+        EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+        EXPECT_TRUE(grid->cellText(1000, 0).isEmpty());
+    }
 }
 
 TEST_F(FlexGridTest, ViewSwitchCarriesHandEditsToTheGrid)
@@ -666,9 +697,8 @@ TEST_F(FlexGridTest, TextViewClearAndUndo)
     EXPECT_TRUE(grid->textViewText().isEmpty());
     EXPECT_TRUE(button("CommBack")->isEnabled());
     click("CommBack");
-    // The list comes back as the text format writes it.
-    EXPECT_TRUE(grid->textViewText().contains(QStringLiteral("\r\nP2  , 4430685.307 , 20628095.503 ,        , 跨带\r\n")))
-        << grid->textViewText().toStdString();
+    // The text comes back as it stood.
+    EXPECT_EQ(grid->textViewText(), before);
     EXPECT_NE(before, QString());
     click("CommGrid");
     EXPECT_FALSE(button("CommBack")->isEnabled()); // the grid ring is empty
@@ -842,20 +872,6 @@ TEST_F(FlexGridTest, EmptyLinesBelowAPastedBlockAreNoLinesLeftOut)
     EXPECT_EQ(host->messages[0].text, QStringLiteral("粘贴的数据有 1000 行，超过 999 行的部分（1 行）没有粘贴。"));
 }
 
-TEST_F(FlexGridTest, AFileOfExactly999PointsLoadsWithoutAWord)
-{
-    const QString path = dir.filePath(QStringLiteral("999.txt"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int i = 1; i <= 999; ++i)
-        f.write("P" + QByteArray::number(i) + " , " + QByteArray::number(4000000 + i) + " , 500000\r\n");
-    f.close();
-    host->openNames.push_back(path);
-    click("CommRead");
-    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
-    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
-}
-
 // Lines whose fields are separated by blanks were squeezed into the ID cell
 // with their blanks removed, and a conversion then passed over them. Their
 // fields cannot be told apart: nothing is pasted and the line is named.
@@ -912,7 +928,7 @@ TEST_F(FlexGridTest, ABlankInsideANumberIsKeptThroughPasteTextViewAndFile)
         QStringLiteral("P 1\t656 256.123\t 4,400,010.5 \t1,000\t备 注\r\nP2\t1,0\t12 8 30.5\t2\r\n"));
     grid->setCurrentCell(1, 0);
     click("CommPaste");
-    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "656 256.123", "4,400,010.5", "1,000", "备 注"}));
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P 1", "656 256.123", "4,400,010.5", "1,000", "备 注"}));
     EXPECT_EQ(rowTexts(2), (std::vector<QString>{"P2", "1,0", "12 8 30.5", "2", ""}));
     EXPECT_EQ(CellFaultNote(GridCell::H, ReadGridHeight(grid->cellText(1, 3)), 0), QStringLiteral("?H有逗号"));
 
@@ -921,7 +937,7 @@ TEST_F(FlexGridTest, ABlankInsideANumberIsKeptThroughPasteTextViewAndFile)
     EXPECT_TRUE(grid->textViewText().contains(QStringLiteral("656 256.123"))) << grid->textViewText().toStdString();
     grid->setTextViewText(grid->textViewText().replace(QStringLiteral("12 8 30.5"), QStringLiteral("１２ ８")));
     click("CommGrid");
-    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P1", "656 256.123", "4,400,010.5", "1,000", "备 注"}));
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"P 1", "656 256.123", "4,400,010.5", "1,000", "备 注"}));
     EXPECT_EQ(rowTexts(2), (std::vector<QString>{"P2", "1,0", "１２ ８", "2", ""}));
 
     const QString path = dir.filePath(QStringLiteral("blank.txt"));
@@ -1081,9 +1097,9 @@ TEST_F(FlexGridTest, LoadIntoTheTextViewAndUndo)
     EXPECT_EQ(grid->ZovZbXing(), 4);
     EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
     EXPECT_FALSE(grid->findChild<QCheckBox*>(QStringLiteral("CheckID"))->isChecked());
-    EXPECT_EQ(grid->textViewText(), QStringLiteral("*Y(西安80) , X(西安80) ,    H , LX=4\r\n"
-                                                   "    116.5 ,      39.5 ,     \r\n"
-                                                   "   116.25 ,     39.75 ,     \r\n"));
+    EXPECT_EQ(grid->textViewText(), QStringLiteral("*Y (西安80) , X (西安80) , 　　H（M） , 　LX=4\r\n"
+                                                   "     116.5 ,       39.5 ,           \r\n"
+                                                   "    116.25 ,      39.75 ,           \r\n"));
     // Back in the grid the columns keep their order and the system its name.
     click("CommGrid");
     EXPECT_EQ(grid->ZovShunXu(), 0);
@@ -1091,12 +1107,14 @@ TEST_F(FlexGridTest, LoadIntoTheTextViewAndUndo)
     EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("39.75"));
     EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("西安80"));
     EXPECT_EQ(lei.count(), 2);
-    // The text before the load is the text ring's first slot.
+    // The text before the load is the text ring's first slot: 回退 gives it
+    // back as it was typed, reading nothing and changing no setting.
     click("CommGrid");
     click("CommBack");
-    EXPECT_EQ(lei.count(), 3);
+    EXPECT_EQ(lei.count(), 2);
     EXPECT_EQ(button("CommBack")->text(), QStringLiteral("回退1"));
-    EXPECT_TRUE(grid->textViewText().startsWith(QStringLiteral("*")));
+    EXPECT_EQ(grid->textViewText(), QStringLiteral("typed by hand"));
+    EXPECT_EQ(grid->ZovZbXing(), 4);
 }
 
 TEST_F(FlexGridTest, UndoKeepsIdsWhenTheTextIdIsOff)

@@ -1,6 +1,12 @@
-// The program's own text reads back exactly the cells it wrote: random grids
-// through the text view and back, the undo ring, a saved file loaded again,
-// and the grid's copy pasted back.
+// The grid's cells are values: every road of the grid's own gives back the
+// cells that were there. Generated grids, with cells that hold what the
+// program's text reader would cut (a comma at an edge or beside a blank, a
+// quote, a TAB, a leading "*" or "＊", a blank inside an ID, a whole line that
+// did not fit), empty IDs and empty rows between the points, in every data
+// type with decimals typed up to 11 places, go through the undo ring (one step
+// and several, with clears between), the view switch (edited and not), a saved
+// file loaded again, the grid's copy pasted back and the text view's copy
+// pasted back.
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -14,6 +20,7 @@
 
 #include "grid/flexgrid.h"
 #include "grid/gridtestwindow.h"
+#include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "tests/support/fakehost.h"
 
@@ -27,7 +34,7 @@ struct RandomGrid {
     short form = 0;
     bool xFirst = true;
     bool ids = true; // the text view and files carry the ID column
-    Rows rows;       // ID, column 1, column 2, H, remark
+    Rows rows;       // ID, column 1, column 2, H, remark, as the grid holds them
 };
 
 QString Digits(std::mt19937& rng, int n)
@@ -38,27 +45,62 @@ QString Digits(std::mt19937& rng, int n)
     return s;
 }
 
-// A coordinate of the form as the grid writes it, now and then negative.
-QString Coordinate(std::mt19937& rng, short form, bool x)
+// A coordinate typed in the form, its last piece with 0 to 11 decimals, now
+// and then negative.
+QString TypedCoordinate(std::mt19937& rng, short form, bool x)
 {
     const QString sign = rng() % 8 == 0 ? QStringLiteral("-") : QString();
+    const int decimals = int(rng() % 12);
+    const QString fraction = decimals > 0 ? QLatin1Char('.') + Digits(rng, decimals) : QString();
     const QString deg = QString::number(x ? 30 + rng() % 20 : 100 + rng() % 20);
     const QString m = QString::number(rng() % 60).rightJustified(2, u'0');
-    const QString sec = QString::number(rng() % 60).rightJustified(2, u'0') + QLatin1Char('.') + Digits(rng, 5);
+    const QString sec = QString::number(rng() % 60).rightJustified(2, u'0');
     switch (form) {
-    case 1: return sign + deg + QStringLiteral("°") + m + QStringLiteral("′") + sec + QLatin1Char('"');
-    case 2: return sign + deg + QLatin1Char(':') + m + QLatin1Char(':') + sec;
-    case 3: return sign + deg + QLatin1Char('.') + m + QString(sec).remove(u'.');
-    case 4: return sign + deg + QLatin1Char('.') + Digits(rng, 9);
+    case 1: return sign + deg + QStringLiteral("°") + m + QStringLiteral("′") + sec + fraction + QStringLiteral("″");
+    case 2: return sign + deg + QLatin1Char(':') + m + QLatin1Char(':') + sec + fraction;
+    case 3: return sign + deg + QLatin1Char('.') + m + sec + Digits(rng, decimals);
+    case 4: return sign + deg + fraction;
     default:
-        return x ? QStringLiteral("43") + Digits(rng, 5) + QLatin1Char('.') + Digits(rng, 3)
-                 : QStringLiteral("00") + QStringLiteral("56") + Digits(rng, 4) + QLatin1Char('.') + Digits(rng, 3);
+        return x ? QStringLiteral("43") + Digits(rng, 5) + fraction : QStringLiteral("56") + Digits(rng, 4) + fraction;
     }
+}
+
+// Texts that do not read as a coordinate or a height and that the program's
+// text reader would cut, or take for something else, if they were written bare.
+const QString kOdd[] = {
+    QStringLiteral("564703.598,"),
+    QStringLiteral(",564703.598"),
+    QStringLiteral("4391819.316, 564702.598"),
+    QStringLiteral(", 23.441 , ,"),
+    QStringLiteral("564704.598 , 4391821.316 , 25.441"), // a line that did not fit, kept whole
+    QStringLiteral("P4 , 564702.598 ,, 23.441"),
+    QStringLiteral("*K2"),
+    QStringLiteral("＊K2"),
+    QStringLiteral("\"4391819.316\""),
+    QStringLiteral("43918\"19"),
+    QStringLiteral("768859.\t359"),
+    QStringLiteral(" 12a "),
+    QStringLiteral("桥，北"),
+};
+
+const QString kIds[] = {
+    QStringLiteral("P 1"), QStringLiteral("K1+200 左"), QStringLiteral("K 1000"), QStringLiteral("*K2"),
+    QStringLiteral("\"A\""), QStringLiteral("1号"), QString(),
+};
+
+const QString kRemarks[] = {
+    QString(), QStringLiteral("12"), QStringLiteral("-"), QStringLiteral("+5cm east"), QStringLiteral("桥, 北侧"),
+    QStringLiteral("*注"), QStringLiteral("\"旧\" 点"), QStringLiteral(", north"), QStringLiteral("R≈ 12.3 Km"),
+};
+
+template <typename T, size_t N>
+const T& Pick(std::mt19937& rng, const T (&a)[N])
+{
+    return a[rng() % N];
 }
 
 RandomGrid MakeGrid(std::mt19937& rng, short form)
 {
-    static const QString remarks[] = {"", "12", "-", "2m", "1号", "+5cm east", ""};
     RandomGrid g;
     g.form = form;
     g.xFirst = rng() % 2 == 0;
@@ -66,21 +108,35 @@ RandomGrid MakeGrid(std::mt19937& rng, short form)
     const int n = 1 + int(rng() % 9);
     for (int r = 0; r < n; ++r) {
         std::vector<QString> row(5);
-        switch (rng() % 3) {
-        case 0: row[0] = Digits(rng, 1 + int(rng() % 10)); break;               // numeric, 1 to 10 digits
-        case 1: row[0] = QStringLiteral("P") + Digits(rng, 1 + int(rng() % 6)); break;
-        default: row[0] = QStringLiteral("K") + Digits(rng, 2) + QStringLiteral("a"); break;
+        if (r > 0 && rng() % 6 == 0) { // an empty row between the points
+            g.rows.push_back(row);
+            continue;
         }
-        const bool xPresent = rng() % 6 != 0, yPresent = !xPresent || rng() % 6 != 0; // one coordinate now and then
-        const QString x = xPresent ? Coordinate(rng, form, true) : QString();
-        const QString y = yPresent ? Coordinate(rng, form, false) : QString();
-        row[1] = g.xFirst ? x : y;
-        row[2] = g.xFirst ? y : x;
-        if (rng() % 3 != 0)
-            row[3] = QString::number(int(rng() % 2000) - 100) + QLatin1Char('.') + Digits(rng, 3);
-        row[4] = remarks[rng() % 7];
+        switch (rng() % 4) {
+        case 0: row[0] = Digits(rng, 1 + int(rng() % 10)); break;
+        case 1: row[0] = QStringLiteral("P") + Digits(rng, 1 + int(rng() % 6)); break;
+        case 2: row[0] = QStringLiteral("K") + Digits(rng, 2) + QStringLiteral("a"); break;
+        default: row[0] = Pick(rng, kIds); break;
+        }
+        // Each cell as the cell editor writes what was typed into it.
+        row[0] = CellEditorText(row[0], 0, form, g.xFirst);
+        for (int c = 1; c <= 2; ++c) {
+            const bool x = (c == 1) == g.xFirst;
+            const int kind = int(rng() % 10);
+            const QString typed = kind == 0 ? QString() : kind == 1 ? Pick(rng, kOdd) : TypedCoordinate(rng, form, x);
+            row[size_t(c)] = CellEditorText(typed, c, form, g.xFirst);
+        }
+        const int h = int(rng() % 4);
+        const QString typedH = h == 0 ? QString()
+                             : h == 1 ? Pick(rng, kOdd)
+                                      : QString::number(int(rng() % 2000) - 100) + QLatin1Char('.')
+                                            + Digits(rng, 1 + int(rng() % 11));
+        row[3] = CellEditorText(typedH, 3, form, g.xFirst);
+        row[4] = CellEditorText(Pick(rng, kRemarks), 4, form, g.xFirst);
         g.rows.push_back(row);
     }
+    if (IsBlankRow(GridRow{g.rows.back()[0], g.rows.back()[1], g.rows.back()[2], g.rows.back()[3], g.rows.back()[4]}))
+        g.rows.back()[0] = QStringLiteral("END");
     return g;
 }
 
@@ -108,8 +164,12 @@ protected:
             for (int c = 0; c < 5; ++c)
                 grid->setCellText(int(r) + 1, c, g.rows[r][size_t(c)]);
     }
-    // The grid's rows now, and the row below them (a paste that adds rows
-    // leaves blanks in the row below its block).
+    void Clear() const
+    {
+        grid->setCurrentCell(1, 1);
+        click("CommClear");
+    }
+    // The grid's rows now, and the row below them, blank.
     Rows Shown(size_t n) const
     {
         Rows out;
@@ -121,25 +181,29 @@ protected:
         }
         return out;
     }
-    // What comes back: the cells, and an empty row below; without the ID
-    // column written, each row's ID is "D" and its row number.
-    static Rows Expected(const RandomGrid& g, bool idsWritten)
+    // What comes back: the cells and an empty row below; where a text was
+    // read that did not carry the ID column, each point's ID is "D" and its
+    // row number.
+    static Rows Expected(const RandomGrid& g, bool idsKept)
     {
         Rows out = g.rows;
-        for (size_t r = 0; r < out.size(); ++r)
-            if (!idsWritten)
-                out[r][0] = gridtext::DefaultPointId(int(r) + 1);
+        for (size_t r = 0; r < out.size() && !idsKept; ++r) {
+            // A row that holds only its ID is an empty line of the text.
+            const bool empty = std::all_of(out[r].begin() + 1, out[r].end(), [](const QString& t) { return t.isEmpty(); });
+            out[r][0] = empty ? QString() : gridtext::DefaultPointId(int(r) + 1);
+        }
         out.push_back(std::vector<QString>(5));
         return out;
     }
-    void ExpectState(const RandomGrid& g, bool idsWritten, const char* road)
+    void ExpectState(const RandomGrid& g, bool idsKept, const char* road)
     {
         SCOPED_TRACE(road);
-        EXPECT_EQ(Shown(g.rows.size()), Expected(g, idsWritten));
+        EXPECT_EQ(Shown(g.rows.size()), Expected(g, idsKept));
         EXPECT_EQ(grid->ZovZbXing(), g.form);
         EXPECT_EQ(grid->ZovShunXu(), g.xFirst ? 1 : 0);
         EXPECT_EQ(grid->ZovZbDaLei(), QStringLiteral("北京54"));
         EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+        host->messages.clear();
     }
 
     test::ScopedFakeHost host;
@@ -150,35 +214,50 @@ protected:
 
 } // namespace
 
-TEST_F(GridRoundTrip, EveryRoadGivesBackTheCellsItWrote)
+TEST_F(GridRoundTrip, EveryRoadGivesBackTheCellsThatWereThere)
 {
     std::mt19937 rng(20260102);
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const RandomGrid g = MakeGrid(rng, short(round % 5));
+        const RandomGrid other = MakeGrid(rng, short((round + 2) % 5));
         SCOPED_TRACE(testing::Message() << "round " << round << ", form " << g.form << ", X first " << g.xFirst
                                         << ", IDs written " << g.ids);
 
-        // The view switch: to the text view and back.
+        // The view switch, the text not edited: the cells themselves come back.
         Show(g);
         click("CommGrid");
         click("CommGrid");
-        ExpectState(g, g.ids, "the view switch");
+        ExpectState(g, true, "the view switch");
 
-        // The undo ring (it always keeps the IDs): 清空 the grid, then 回退.
+        // The view switch, the text edited (a line added below): it is read.
         Show(g);
-        grid->setCurrentCell(1, 1);
-        click("CommClear");
-        ASSERT_TRUE(grid->cellText(1, 1).isEmpty());
+        click("CommGrid");
+        grid->setTextViewText(grid->textViewText() + QStringLiteral("\r\n"));
+        click("CommGrid");
+        ExpectState(g, g.ids, "the view switch of an edited text");
+
+        // The undo ring: 清空, then 回退; two lists with a 清空 each, then
+        // 回退 twice; a 清空 after 回退 and 回退 again.
+        Show(g);
+        Clear();
+        ASSERT_TRUE(grid->cellText(1, 0).isEmpty());
         click("CommBack");
-        ExpectState(g, true, "the undo ring");
+        ExpectState(g, true, "one step back");
+        Show(other);
+        Clear();
+        click("CommBack");
+        click("CommBack");
+        ExpectState(g, true, "two steps back over another list");
+        Clear();
+        click("CommBack");
+        ExpectState(g, true, "back after a clear of what came back");
 
         // 存储, then 提取 into an emptied grid.
         Show(g);
         const QString path = dir.filePath(QStringLiteral("round%1.txt").arg(round));
         host->saveNames.push_back(path);
         click("CommSave");
-        grid->setCurrentCell(1, 1);
-        click("CommClear");
+        Clear();
         host->openNames.push_back(path);
         click("CommRead");
         ExpectState(g, g.ids, "a saved file");
@@ -188,11 +267,22 @@ TEST_F(GridRoundTrip, EveryRoadGivesBackTheCellsItWrote)
         Show(g);
         grid->setCurrentCell(2, 3);
         click("CommCopy");
-        grid->setCurrentCell(1, 1);
-        click("CommClear");
+        Clear();
         grid->setCurrentCell(1, 0);
         click("CommPaste");
-        ExpectState(g, true, "copy and paste");
+        ExpectState(g, true, "the grid's copy");
+
+        // The text view's 复制 (its whole text), pasted into the grid.
+        if (g.ids) {
+            Show(g);
+            click("CommGrid");
+            click("CommCopy");
+            click("CommGrid");
+            Clear();
+            grid->setCurrentCell(1, 0);
+            click("CommPaste");
+            ExpectState(g, true, "the text view's copy");
+        }
         if (HasFailure())
             return;
     }

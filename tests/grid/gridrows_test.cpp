@@ -72,11 +72,13 @@ TEST_F(GridRowsTest, RowsGoIntoTheArraysByTheOrder)
     EXPECT_EQ(header, (GridRow{" Id ", "Y (北京54)", "X (北京54)", "　　H（M）", "　LX=0"}));
     EXPECT_EQ(GridHeaderRow(QString(), 3, true)[1], QStringLiteral("X      "));
 
-    const std::vector<GridRow> rows{{"P1", " 564702.598", "4391819.315", "", "a"},
-                                    {"", " ", "", "", ""},
-                                    {"", "", "", "", "only a note"},
-                                    {"P4", "1", "2", "3", ""}};
-    GridRowsToArrays(header, rows, 0, false, QStringLiteral(" 北京54 "), 3);
+    GridTable table;
+    table.systemName = QStringLiteral(" 北京54 ");
+    table.rows = {{"P1", " 564702.598", "4391819.315", "", "a"},
+                  {"", " ", "", "", ""},
+                  {"", "", "", "", "only a note"},
+                  {"P4", "1", "2", "3", ""}};
+    GridTableToArrays(table, 3);
     EXPECT_EQ(GridRowCount, 2) << "blank rows are left out; the limit cuts the fourth";
     EXPECT_EQ(GridDataForm[0], 0);
     EXPECT_EQ(GridDataForm[1], 0);
@@ -107,7 +109,7 @@ TEST_F(GridRowsTest, HeaderLineOfAGrid)
         EXPECT_EQ(IsGridHeaderLine(c.fields), c.header) << c.fields.join(u'|').toStdString();
 }
 
-// The reading a grid hands with its rows to the arrays gives the same texts
+// The reading a grid hands with its rows to the numbers gives the same texts
 // and numbers as reading the tidied rows afresh.
 TEST_F(GridRowsTest, KeptReadingsReadAsTheTidiedRows)
 {
@@ -122,35 +124,33 @@ TEST_F(GridRowsTest, KeptReadingsReadAsTheTidiedRows)
     for (int type : {0, 1, 2, 3, 4}) {
         for (bool xFirst : {true, false}) {
             SCOPED_TRACE(testing::Message() << "type " << type << (xFirst ? " X first" : " Y first"));
-            auto rows = given;
-            const std::vector<GridRowReading> readings = ReadGridRows(rows, type, xFirst);
+            GridTable table;
+            table.form = short(type);
+            table.xFirst = xFirst;
+            table.rows = given;
+            const std::vector<GridRowReading> readings = ReadGridRows(table.rows, type, xFirst);
             std::vector<TidiedValues> written;
-            TidyGridRows(rows, readings, type, xFirst, 999, &written);
-            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999, &readings, &written);
-            GridTextToNumbers(short(type));
-            const auto x = GridXTexts, y = GridYTexts, h = GridHTexts;
+            TidyGridRows(table.rows, readings, type, xFirst, 999, &written);
+            GridTable fresh = table;
+            GridTableToNumbers(table, short(type), &readings, &written);
             const auto nx = GridNumX, ny = GridNumY, nh = GridNumH;
             const auto kept = GridNumReadings;
-            GridRowsToArrays(GridRow{}, rows, type, xFirst, QString(), 999);
-            GridTextToNumbers(short(type));
-            EXPECT_EQ(x, GridXTexts);
-            EXPECT_EQ(y, GridYTexts);
-            EXPECT_EQ(h, GridHTexts);
+            GridTableToNumbers(fresh, short(type));
+            EXPECT_EQ(table.rows, fresh.rows);
             ASSERT_EQ(nx.size(), GridNumX.size());
             for (size_t i = 1; i < nx.size(); ++i) {
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(nx[i]), std::bit_cast<std::uint64_t>(GridNumX[i])) << i;
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(ny[i]), std::bit_cast<std::uint64_t>(GridNumY[i])) << i;
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(nh[i]), std::bit_cast<std::uint64_t>(GridNumH[i])) << i;
                 EXPECT_EQ(kept[i].cells.reads(), GridNumReadings[i].cells.reads()) << i;
-                EXPECT_GT(kept[i].gridRow, 0) << "the grid row travels with the kept reading";
-                EXPECT_EQ(GridNumReadings[i].gridRow, 0) << "not known without it";
+                EXPECT_EQ(kept[i].gridRow, GridNumReadings[i].gridRow) << "the grid row travels with each point";
             }
         }
     }
 }
 
-// A kept reading serves only a reading of the same kind of the same texts:
-// read in another form, every text is read and written in that form.
+// A reading handed along serves only a reading of the same kind of the same
+// texts: read in another form, every text is read and written in that form.
 TEST_F(GridRowsTest, KeptReadingsServeOnlyTheirOwnForm)
 {
     struct Case {
@@ -170,15 +170,17 @@ TEST_F(GridRowsTest, KeptReadingsServeOnlyTheirOwnForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tidied in form " << c.tidied << ", read in form " << c.read);
-        std::vector<GridRow> rows{c.row};
-        const std::vector<GridRowReading> readings = ReadGridRows(rows, c.tidied, true);
+        GridTable table;
+        table.form = c.tidied;
+        table.xFirst = true;
+        table.rows = {c.row};
+        const std::vector<GridRowReading> readings = ReadGridRows(table.rows, c.tidied, true);
         std::vector<TidiedValues> written;
-        TidyGridRows(rows, readings, c.tidied, true, 999, &written);
-        GridRowsToArrays(GridRow{}, rows, c.tidied, true, QString(), 999, &readings, &written);
-        GridTextToNumbers(c.read);
+        TidyGridRows(table.rows, readings, c.tidied, true, 999, &written);
+        GridTableToNumbers(table, c.read, &readings, &written);
         ASSERT_EQ(GridRowCount, 1);
-        EXPECT_EQ(GridXTexts[1], QString::fromUtf8(c.x));
-        EXPECT_EQ(GridYTexts[1], QString::fromUtf8(c.y));
-        EXPECT_EQ(GridHTexts[1], QString::fromUtf8(c.h));
+        EXPECT_EQ(table.rows[0][1], QString::fromUtf8(c.x));
+        EXPECT_EQ(table.rows[0][2], QString::fromUtf8(c.y));
+        EXPECT_EQ(table.rows[0][3], QString::fromUtf8(c.h));
     }
 }

@@ -54,7 +54,8 @@ TEST_F(GridTextTest, ConvertAngleTextExamples)
         {u"117°45.5", 1, 2, QStringLiteral("117:45:30.00000"), 117.0 + 45.5 / 60.0},
         {u"0°45′30", 1, 4, QStringLiteral("00.758333333"), (45.0 + 30.0 / 60.0) / 60.0},
         {u"10:59:59.999999", 2, 2, QStringLiteral("10:59:59.999999"), 10.0 + (59.0 + 59.999999 / 60.0) / 60.0},
-        {u"10:59:59.99999999999999", 2, 2, QStringLiteral("11:00:00.0000000000000"), 11.0},
+        // More decimals of seconds than a double holds: no rewriting rounds them away.
+        {u"10:59:59.99999999999999", 2, 2, QStringLiteral("10:59:59.99999999999999"), 11.0},
         {u"abc", 3, 1, QStringLiteral("00°00′00.00000") + Q, 0.0},
         {u"39.595990000", 3, 2, QStringLiteral("39:59:59.90000"), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
         {u"39.999972222", 4, 3, QStringLiteral("39.595990000"), 39.0 + (59.0 + 59.9 / 60.0) / 60.0},
@@ -160,7 +161,8 @@ TEST_F(GridTextTest, GridTextToNumbersReadsMarkedAnglesWhateverTheDeclaredForm)
     GridTextToNumbers(4);
     EXPECT_EQ(GridXTexts[1], QStringLiteral("39.999972222"));
     EXPECT_EQ(GridYTexts[2], QStringLiteral("116.350000000"));
-    EXPECT_NEAR(GridNumY[1], 116.0 + 1.0 / 3.0, 1e-12);
+    EXPECT_EQ(GridYTexts[1], QStringLiteral("116.333333333"));
+    EXPECT_EQ(GridNumY[1], 116.333333333) << "the value of the text written";
     EXPECT_EQ(GridDataForm[0], 0); // not changed by the conversion
 }
 

@@ -46,7 +46,7 @@ TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
         {"a TAB cell with a comma is kept as typed", "P1\t4391819.316\t564702.598\t19,838", At(1, 0), 0,
          {{"P1", "4391819.316", "564702.598", "19,838"}}},
         {"IDs and remarks as every road writes them", "P 1\t656 256.123\t4,400,010.5\t1,000\t 备 注 ", At(1, 0), 0,
-         {{"P1", "656 256.123", "4,400,010.5", "1,000", "备 注"}}},
+         {{"P 1", "656 256.123", "4,400,010.5", "1,000", "备 注"}}},
         {"a grid's own copy, its order", " Id \tY (西安80)\tX (西安80)\t　　H（M）\t　LX=0\rP1\t1\t2\t\t", At(1, 0, false), 0,
          {{"P1", "1", "2", "", ""}}},
         {"a grid's own copy into the other order", " Id \tY (西安80)\tX (西安80)\t　　H（M）\t　LX=0\rP1\t1\t2\t\t",

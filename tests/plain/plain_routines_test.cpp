@@ -10,6 +10,7 @@
 #include "fieldtools/bearings.h"
 #include "fieldtools/fieldpoints.h"
 #include "grid/text/coordtext.h"
+#include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "tests/plain/windowtexts.h"
 #include "tests/support/fakehost.h"
@@ -40,14 +41,11 @@ protected:
 FieldPoints SamplePoints(const QString& text)
 {
     SetGridFormats();
-    ParseGridText(text, false, false, QStringLiteral(","));
-    GridRow header{GridIds[0], GridXTexts[0], GridYTexts[0], GridHTexts[0], GridRemarks[0]};
+    const GridTable table = ParseGridText(text).table;
     std::vector<GridRow> rows;
-    for (int i = 1; i <= GridRowCount; ++i) {
-        const size_t k = size_t(i);
-        rows.push_back({GridIds[k], GridXTexts[k], GridYTexts[k], GridHTexts[k], GridRemarks[k]});
-    }
-    const PointRowsReading read = ReadPointRows(header, rows, true);
+    for (const GridRow& r : table.rows)
+        rows.push_back({r[0], r[size_t(table.xColumn())], r[size_t(table.yColumn())], r[3], r[4]});
+    const PointRowsReading read = ReadPointRows(GridHeaderRow(table.systemName, 0, true), rows, true);
     EXPECT_TRUE(read.refusal.isEmpty()) << read.refusal.toStdString();
     return read.points;
 }

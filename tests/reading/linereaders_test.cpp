@@ -250,9 +250,9 @@ protected:
         host->openNames.push_back(path);
         host->messages.clear();
         grid->findChild<QPushButton*>(u"CommRead"_s)->click();
-        // A line that does not fit is named at once, by its line in the file.
+        // A line that does not fit is named at once, by its row and its line in the file.
         for (const auto& m : host->messages)
-            EXPECT_TRUE(m.text.contains(u"第 3 行“"_s + c.line + u"”"_s)) << qPrintable(m.text);
+            EXPECT_TRUE(m.text.contains(u"第 2 行（文本第 3 行）“"_s + c.line + u"”"_s)) << qPrintable(m.text);
         return GridRow(c);
     }
 
