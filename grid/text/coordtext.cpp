@@ -109,6 +109,7 @@ GridTextReading ParseGridText(const QString& text, bool idColumn, bool xFirst, c
     rules.gridHeader = true;
     rules.idSetting = idColumn ? 1 : -1;
     rules.xFirst = xFirst;
+    rules.threeNumbers = ThreeNumbers::Ask;
     GridTextReading reading;
     const PointBlock block = ReadPointLines(text, rules, std::max(maxRows, 0), &reading.beyond);
 

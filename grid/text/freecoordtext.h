@@ -5,18 +5,22 @@
 //
 // The lines are cut by the one routine of every point list (pointlines.h) with
 // the free text's rules (FreeTextRules): the separator DataSeparator (its
-// full-width form too: "，" with ","), TABs where every data line holds one (a
-// spreadsheet's copy; elsewhere a TAB is a blank), and only the notes this
-// program writes after its result rows after the height. A line is data when it
-// holds a separator, two digits and at least as many digits as separators;
-// other lines (titles, column heads, notes) are passed over, except a line whose
-// numbers run together without a separator, which is named. Whether the lines
-// carry an ID is decided once for the whole text, never by what one field looks
-// like: four fields or more carry one, two none, and for three the first fields
-// of all lines together (IDs unless most begin like a number). A line that does
-// not fit (more fields than an ID, two coordinates and a height; a line that
-// lost its ID among lines with IDs; a blank left where the separator after the
-// ID should stand) is named and gives no point.
+// full-width form too: "，" with ","), a line holding TABs between its fields
+// at its TABs (a spreadsheet's row, whatever the other lines use), and only
+// the notes this program writes after its result rows after the height. A
+// line is data when it holds a separator, two digits and at least as many
+// digits as separators; other lines (titles, column heads, notes) are passed
+// over, except a line whose numbers run together without a separator, which is
+// named. The columns are decided once for the whole text, never by what one
+// field looks like: a header line before the data ("*ID , Y , X", also
+// naming the order of the coordinates, which then overrides the order given),
+// else the lines (most begin with an ID: IDs; most hold four fields: IDs; two:
+// none), and its lines of three numbers by the user's answer to one question
+// (ThreeNumbers::Ask). A line that does not fit (more fields than an ID, two
+// coordinates and a height; a line that lost its ID among lines with IDs; a
+// blank, comma or colon left where the separator after the ID should stand) is
+// named and gives no point; so is a height beyond -12000 .. 9000 m, however
+// the columns were decided.
 //
 // Every field is read once, as typed, by the core's reader (core/typedreading.h):
 // a planar coordinate and a height with ReadNumber, an angle with ReadAngle.
@@ -35,16 +39,9 @@ namespace qy {
 // The field separator of free coordinate texts: one character, "," at start. The
 // text-box windows set it from their separator choice before each parse; the
 // parser puts "," back when it is empty, longer than one character or a control
-// character (TAB included: a TAB block is cut at its TABs whatever the choice).
-// A single blank is accepted.
+// character (TAB included: a line holding TABs between its fields is cut at
+// its TABs whatever the choice). A single blank is accepted.
 extern QString DataSeparator;
-// Fields written as angles in the last parse (from the first such coordinate
-// field of a line to its last field); the windows compare it with the row count to
-// guess whether a text holds latitude and longitude.
-extern int DmsRowCount;
-// Rows accepted by the last parse in which a coordinate was written as an angle
-// (with degree, minute or second marks or colons), each such row counted once.
-extern int DmsLineCount;
 
 // What the two coordinates of each line are, and how they are read and listed.
 enum class CoordTextValues : unsigned char {
@@ -67,7 +64,8 @@ enum class CoordTextValues : unsigned char {
 // is not one printable character) and its full-width form, result notes after
 // the height, other lines passed over as notes, IDs as the block decides.
 PointLineRules FreeTextRules();
-// The free text's lines cut into their fields by FreeTextRules; no field is read.
+// The free text's lines cut into their fields by FreeTextRules; no field is
+// read and nothing is asked (lines of three numbers read as X, Y and H).
 PointBlock SplitCoordinateText(QStringView text);
 
 // A data line that does not give a point.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "grid/text/pointlines.h"
 #include "platform/gbk.h"
 #include "platform/ui/dcbutton.h"
 #include "tests/textwin/textwindow_fixture.h"
@@ -231,7 +232,10 @@ TEST_F(FreeTextWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
                                QStringLiteral("117°45′14.1234″, 39°39′20.0000″ , 23.441")};
     TypeLines(w->Text1, lines);
     w->dcButJWD->click();
-    ASSERT_EQ(host->messages.size(), 1);
+    // Lines of three numbers: the user is asked once whether the first is an
+    // ID (the test host answers No).
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages[0].title, ThreeNumbersTitle());
     EXPECT_EQ(host->lastMessage(),
               QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
                              "第 1 行的经度“l17°48′18.3456″”的度、分或秒不是一个数\r\n"
