@@ -231,6 +231,8 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
          true},
         {"A,4391780.085,500000,12,5", "第 2 行（A）“A,4391780.085,500000,12,5”分成了 5 项，一行只能有点号、X、Y 和 H",
          true},
+        {"A,4391780.085,500000,12,5,", "第 2 行（A）“A,4391780.085,500000,12,5,”分成了 5 项，一行只能有点号、X、Y 和 H",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -243,6 +245,14 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
         EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text, QStringLiteral(" "));
         EXPECT_EQ(host->messages.size(), 1);
         EXPECT_EQ(host->lastMessage(), kError + QString::fromUtf8(c.named) + QStringLiteral("。"));
+    }
+    // Slashes and semicolons separate as commas do.
+    for (const QString& list : {QStringLiteral("A/0/0/0\r\nB/100/0/0\r\n"), QStringLiteral("A／0／0／0\r\nB；100；0；0\r\n")}) {
+        host->messages.clear();
+        TidyPointList(list, 1);
+        EXPECT_EQ(BuildPointListTable(QStringLiteral("A")).text.remove(u' '), QStringLiteral("A,0,0,0,0\r\nB,100,0,100,0\r\n"))
+            << qPrintable(list);
+        EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
     }
     // A trailing comma, as the tidy writes its rows, is no field.
     host->messages.clear();

@@ -6,6 +6,7 @@
 #include "tests/support/printers.h"
 
 using namespace qy;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -539,6 +540,62 @@ TEST_F(CoordinateText, EveryLineConvertsAsTypedOrIsNamedByTheBlocksColumns)
         EXPECT_DOUBLE_EQ(p.ys[2], c.y);
         EXPECT_DOUBLE_EQ(p.hs[2], c.h);
     }
+}
+
+// Right inputs that a narrowed rule would refuse: a comma at the end of a
+// line, the full-width form of the separator chosen, a no-break space beside
+// a number, an ID with a blank and a short number; notes among the lines are
+// passed over, never named.
+TEST_F(CoordinateText, RightInputsRead)
+{
+    const struct {
+        const char* separator;
+        QString text;
+        const char* id;
+        double x, y, h;
+    } cases[] = {
+        {",", u"P1 , 4391819.316 , 564702.598 , 23.441 ,"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {",", u"P1,4391819.316,564702.598,23.441,"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {";", u"P1；4391819.316；564702.598；23.441"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {",", u"P1,\u00A04391819.316,564702.598\u00A0,23.441"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {",", u"K 100 , 4391819.316 , 564702.598 , 23.441"_s, "K 100", 4391819.316, 564702.598, 23.441},
+        {",", u"测区 120 号 共 300 点\r\n第1组,北京\r\nP1,4391819.316,564702.598,23.441"_s, "P1", 4391819.316,
+         564702.598, 23.441},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        DataSeparator = QString::fromLatin1(c.separator);
+        Parse p(c.text);
+        EXPECT_TRUE(p.faults.empty()) << qPrintable(p.sentences().join(u'\n'));
+        ASSERT_EQ(p.rows, 1);
+        EXPECT_EQ(p.ids[1], QString::fromUtf8(c.id));
+        EXPECT_EQ(p.xs[1], c.x);
+        EXPECT_EQ(p.ys[1], c.y);
+        EXPECT_EQ(p.hs[1], c.h);
+        EXPECT_TRUE(host->messages.isEmpty());
+    }
+}
+
+// A header line names the columns of a text from outside: numbered points
+// without heights read as IDs, in the header's order, and nothing is asked.
+TEST_F(CoordinateText, AHeaderLineDecidesTheColumns)
+{
+    Parse p(u"*ID , Y , X\r\n100001,564702.598,4391819.316\r\n100002,564703.598,4391820.316"_s);
+    EXPECT_TRUE(host->messages.isEmpty());
+    ASSERT_EQ(p.rows, 2);
+    EXPECT_EQ(p.ids[1], u"100001"_s);
+    EXPECT_EQ(p.xs[1], 4391819.316);
+    EXPECT_EQ(p.ys[1], 564702.598);
+    EXPECT_EQ(p.hs[1], 0);
+    EXPECT_TRUE(p.listing.startsWith(u"*ID , Y , X\r\r\n"_s)) << qPrintable(p.listing);
+    // Without it the user is asked once, the first such line shown both ways.
+    host->answers.push_back(MessageAnswer::Yes);
+    Parse asked(u"100001,564702.598,4391819.316\r\n100002,564703.598,4391820.316"_s, false, u"YXH"_s);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, ThreeNumbersTitle());
+    ASSERT_EQ(asked.rows, 2);
+    EXPECT_EQ(asked.ids[2], u"100002"_s);
+    EXPECT_EQ(asked.xs[2], 4391820.316);
 }
 
 // In a list without IDs a letter typed for the first digit is a coordinate
