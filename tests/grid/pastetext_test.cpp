@@ -165,7 +165,7 @@ TEST(PastedText, ABlockBesideTheIdColumnKeepsToItsRows)
         Cells rows;
         int leftOut = 0, firstLeftOut = 0;
     } cases[] = {
-        {"a comma header is no row", "*ID , X , Y\r\n1 , 2\r\n3 , 4", At(1, 1), {{"1", "2"}, {"3", "4"}}},
+        {"a comma header is no row", "*点号 , X , Y , 高程\r\n1 , 2\r\n3 , 4", At(1, 1), {{"1", "2"}, {"3", "4"}}},
         {"commas only below the list", "1,2,3\r\n4,5,6\r\n，，，\r\n", At(1, 1), {{"1", "2", "3"}, {"4", "5", "6"}}},
         {"beyond the selection, after a header row", "X (北京54)\tY (北京54)\r\n1\t2\r\n3\t4\t5",
          Selected(1, 1, 2), {{"1", "2"}, {"3", "4"}}, 1, 3},

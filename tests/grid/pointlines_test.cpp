@@ -158,6 +158,8 @@ TEST(PointLines, EachLineIsCutByTheMapOfItsBlock)
         {"IDs with an ideograph and no heights", FreeTextRules(),
          u"1号,4391819.316,564702.598\r\n2号,4391820.316,564703.598"_s, 2, PointMisfit::None, "2号", "4391820.316",
          "564703.598", "", ""},
+        {"a spreadsheet's row with a numeric remark", GridRules(), u"P1\t4391819.316\t564702.598\t23\t5"_s, 1,
+         PointMisfit::None, "P1", "4391819.316", "564702.598", "23", "5"},
         {"a spreadsheet's copy keeps a comma in its cell", GridRules(),
          u"P1\t4391819.316\t564702.598\t19,838\r\nP2\t4391820\t564703\t1"_s, 1, PointMisfit::None, "P1", "4391819.316",
          "564702.598", "19,838", ""},
@@ -334,6 +336,14 @@ TEST(PointLines, TheMisfitWordsNameTheLine)
     EXPECT_EQ(NoSeparatorWords(u','), u"中没有分隔符“,”，各项分不开"_s);
     EXPECT_EQ(NoSeparatorWords(u' '), u"中没有分隔符空格，各项分不开"_s);
     EXPECT_EQ(NoSeparatorWords(u'\t'), u"中没有分隔符TAB，各项分不开"_s);
+}
+
+// Fields are trimmed of every blank around them, a no-break space too; nothing
+// inside a field is touched.
+TEST(PointLines, FieldsAreTrimmedOfTheirBlanks)
+{
+    EXPECT_EQ(CutPointLine(u"P1 ,\u00A04391819.316\u00A0,\u3000564702.598 , 2 3"_s, GridRules()),
+              (QStringList{u"P1"_s, u"4391819.316"_s, u"564702.598"_s, u"2 3"_s}));
 }
 
 // A line without its separator runs two coordinates together; a note that
