@@ -503,6 +503,15 @@ TEST(LineReaderHelp, TopicsQuoteTheWordsOfTheLineReaders)
     for (const QString& words : {u"行的项数多于粘贴到的"_s, u"多出的项没有粘贴。"_s})
         EXPECT_TRUE(grid.contains(words) && FieldsLeftOutPasteMessage(1, 5, 1).contains(words)) << qPrintable(words);
     EXPECT_TRUE(grid.contains(u"?H不是数"_s));
+    // How a list of three numbers is read: the question, in its words.
+    for (const QString& words : {u"三个数的行怎样读？"_s, u"“*ID , Y , X”"_s}) {
+        EXPECT_TRUE(grid.contains(words) && textBox.contains(words)) << qPrintable(words);
+        EXPECT_TRUE((ThreeNumbersTitle() + ThreeNumbersQuestion(1, u"1,2,3"_s, {u"1"_s, u"2"_s, u"3"_s}, false))
+                        .contains(words))
+            << qPrintable(words);
+    }
+    EXPECT_TRUE(grid.contains(u"?H超范围"_s));
+    EXPECT_TRUE(textBox.contains(HeightRangeWords()) && distance.contains(HeightRangeWords()));
     EXPECT_TRUE(textBox.contains(u"分成了 5 项，一行只能有点号、两个坐标和高程"_s));
     EXPECT_TRUE(textBox.contains(NoSeparatorWords(u',')));
     EXPECT_TRUE(distance.contains(u"分成了 5 项，一行只能有点号、X、Y 和 H"_s));
