@@ -1,6 +1,7 @@
 // Speed of the coordinate data grid with a full list of 999 points: a type
 // conversion of the whole grid, a conversion pass through the shared point arrays,
-// loading a 999-point ".txt" file and the switch to the text view and back.
+// loading a 999-point ".txt" file, the switch to the text view and back, and
+// the plan of a pasted list (of which a grid keeps the first 999 lines).
 // Aim: each under 100 ms.
 #include <QApplication>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "grid/flexgrid.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
+#include "grid/text/pastetext.h"
 #include "platform/gbk.h"
 #include "platform/host.h"
 
@@ -128,6 +130,27 @@ void BM_ViewSwitch999(benchmark::State& state)
     state.SetLabel("to the text view and back, 999 points");
 }
 BENCHMARK(BM_ViewSwitch999)->Unit(benchmark::kMillisecond);
+
+// A list of points pasted into the ID cell, its lines cut by commas (or by
+// TABs, as a spreadsheet copies them): only the lines the grid keeps are cut.
+void BM_PastePlan(benchmark::State& state)
+{
+    const bool tabs = state.range(1) != 0;
+    const QString sep = tabs ? QStringLiteral("\t") : QStringLiteral(",");
+    QString text;
+    for (int i = 1; i <= state.range(0); ++i)
+        text += QStringLiteral("P%1").arg(i) + sep + QStringLiteral("4391819.316") + sep + QStringLiteral("564702.598") + sep
+            + QStringLiteral("23.441\r\n");
+    qy::PasteTarget at;
+    for (auto _ : state) {
+        const qy::PastePlan plan = qy::PlanPaste(text, at);
+        benchmark::DoNotOptimize(plan.rows.data());
+        if (plan.rows.size() != size_t(std::min<int64_t>(state.range(0), qy::GridMaxRows)))
+            state.SkipWithError("the list was not planned");
+    }
+    state.SetLabel(tabs ? "TAB lines into the ID cell" : "comma lines into the ID cell");
+}
+BENCHMARK(BM_PastePlan)->Args({999, 0})->Args({10000, 0})->Args({999, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -547,7 +547,9 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     // The header, the title, the end of the block; the lines that hold data,
     // each cut by its own separator. Past the lines kept, lines are only
     // counted (a list's lines beyond what the grid takes are never cut).
-    for (const Line& l : SplitPointText(text)) {
+    const std::vector<Line> lines = SplitPointText(text);
+    kept.reserve(std::min(lines.size(), limit));
+    for (const Line& l : lines) {
         const QStringView t = Trimmed(l.text);
         if (t.isEmpty())
             continue;
