@@ -306,33 +306,38 @@ TEST(PointLines, TheFreeTextPassesOverItsNotesAndKeepsItsTitle)
 
 TEST(PointLines, TheMisfitWordsNameTheLine)
 {
-    const PointBlock block =
-        ReadPointLines(u"P1 4391819.316 564702.598 23.441\r\nP5\r\nP6,4391819.316,564702.598,1"_s, GridRules());
-    ASSERT_EQ(block.lines.size(), 3u);
-    EXPECT_EQ(PointMisfitSentence(block.lines[0], block, u""_s),
-              u"第 1 行“P1 4391819.316 564702.598 23.441”中没有分隔符“,”，各项分不开"_s);
-    EXPECT_EQ(PointMisfitSentence(block.lines[1], block, u""_s), u"第 2 行“P5”只有 1 项，一行至少要有点号和两个坐标"_s);
-    // A line with too many fields is named with its ID.
-    const PointBlock fifth = ReadPointLines(u"P1,4391780.085,500000.12,12,5"_s, DistanceRules());
-    ASSERT_EQ(fifth.lines.size(), 1u);
-    EXPECT_EQ(PointMisfitSentence(fifth.lines[0], fifth, u"点号、X、Y 和 H"_s),
-              u"第 1 行（P1）“P1,4391780.085,500000.12,12,5”分成了 5 项，一行只能有点号、X、Y 和 H"_s);
-    // The fields counted are those that hold something: a comma at the end adds none.
-    const PointBlock trailing = ReadPointLines(u"P1,4391780.085,500000.12,12,5,"_s, FreeTextRules());
-    ASSERT_EQ(trailing.lines.size(), 1u);
-    EXPECT_EQ(PointMisfitWords(trailing.lines[0], trailing, u"点号、两个坐标和高程"_s),
-              u"分成了 5 项，一行只能有点号、两个坐标和高程"_s);
-    // Among a spreadsheet's rows a line without a TAB misses a TAB.
-    const PointBlock rows = ReadPointLines(
-        u"P1\t4391819.316\t564702.598\r\nP2 4391820.316 564703.598\r\nP3\t4391821.316\t564704.598"_s, GridRules());
-    ASSERT_EQ(rows.lines.size(), 3u);
-    EXPECT_EQ(PointMisfitSentence(rows.lines[1], rows, u""_s),
-              u"第 2 行“P2 4391820.316 564703.598”中没有分隔符TAB，各项分不开"_s);
-    // What stands between an ID and the coordinate it runs into.
-    const PointBlock colon = ReadPointLines(u"P 1:4391819.316,564702.598,1\r\nP2,4391820.316,564703.598,2"_s, GridRules());
-    ASSERT_EQ(colon.lines.size(), 2u);
-    EXPECT_EQ(PointMisfitSentence(colon.lines[0], colon, u""_s),
-              u"第 1 行“P 1:4391819.316,564702.598,1”的点号“P 1:4391819.316”中有空格：点号和坐标之间少了分隔符"_s);
+    const struct {
+        const char* name;
+        QString text;
+        PointLineRules rules;
+        size_t index;   // the line looked at among the block's lines
+        QString takes;  // what a line of the list holds at most
+        QString sentence;
+    } cases[] = {
+        {"no separator", u"P1 4391819.316 564702.598 23.441\r\nP5\r\nP6,4391819.316,564702.598,1"_s, GridRules(), 0,
+         u""_s, u"第 1 行“P1 4391819.316 564702.598 23.441”中没有分隔符“,”，各项分不开"_s},
+        {"an ID alone", u"P1 4391819.316 564702.598 23.441\r\nP5\r\nP6,4391819.316,564702.598,1"_s, GridRules(), 1,
+         u""_s, u"第 2 行“P5”只有 1 项，一行至少要有点号和两个坐标"_s},
+        // A line with too many fields is named with its ID.
+        {"a fifth value", u"P1,4391780.085,500000.12,12,5"_s, DistanceRules(), 0, u"点号、X、Y 和 H"_s,
+         u"第 1 行（P1）“P1,4391780.085,500000.12,12,5”分成了 5 项，一行只能有点号、X、Y 和 H"_s},
+        // The fields counted are those that hold something: a comma at the end adds none.
+        {"a comma at the end", u"P1,4391780.085,500000.12,12,5,"_s, FreeTextRules(), 0, u"点号、两个坐标和高程"_s,
+         u"第 1 行（P1）“P1,4391780.085,500000.12,12,5,”分成了 5 项，一行只能有点号、两个坐标和高程"_s},
+        // Among a spreadsheet's rows a line without a TAB misses a TAB.
+        {"blanks among TAB rows",
+         u"P1\t4391819.316\t564702.598\r\nP2 4391820.316 564703.598\r\nP3\t4391821.316\t564704.598"_s, GridRules(),
+         1, u""_s, u"第 2 行“P2 4391820.316 564703.598”中没有分隔符TAB，各项分不开"_s},
+        // What stands between an ID and the coordinate it runs into.
+        {"a blank before a colon", u"P 1:4391819.316,564702.598,1\r\nP2,4391820.316,564703.598,2"_s, GridRules(), 0,
+         u""_s, u"第 1 行“P 1:4391819.316,564702.598,1”的点号“P 1:4391819.316”中有空格：点号和坐标之间少了分隔符"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PointBlock block = ReadPointLines(c.text, c.rules);
+        ASSERT_LT(c.index, block.lines.size());
+        EXPECT_EQ(PointMisfitSentence(block.lines[c.index], block, c.takes), c.sentence);
+    }
     EXPECT_EQ(NoSeparatorWords(u','), u"中没有分隔符“,”，各项分不开"_s);
     EXPECT_EQ(NoSeparatorWords(u' '), u"中没有分隔符空格，各项分不开"_s);
     EXPECT_EQ(NoSeparatorWords(u'\t'), u"中没有分隔符TAB，各项分不开"_s);
