@@ -219,6 +219,8 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         return QStringLiteral("文本中没有发现格式数据！");
     }
     const bool xFirst = block.xFirst;
+    if (report)
+        report->map = PointMapWords(block);
     const QChar sep = block.separator;
 
     const QString coordinateName[2] = {
@@ -232,13 +234,16 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     for (const PointLine& line : block.lines) {
         if (++lines > capacity)
             break;
+        bool columns = false;
         auto fault = [&](const QString& field, const QString& typed, const QString& words) {
             ++faulty;
             if (report)
-                report->faults.push_back({line.line, line.id, field, typed, words});
+                report->faults.push_back({line.line, line.id, field, typed, words, field.isEmpty() && columns});
         };
 
         if (!line.fits()) {
+            columns = line.misfit == PointMisfit::TooFew || line.misfit == PointMisfit::TooMany
+                || line.misfit == PointMisfit::LostId;
             fault(QString(), line.typed, PointMisfitWords(line, block, takes));
             continue;
         }

@@ -75,6 +75,9 @@ struct CoordTextFault {
     QString field; // "X坐标", "Y坐标", "纬度", "经度" or "高程"; empty when the whole line is meant
     QString typed; // the field as it stands, trimmed; empty when blank or missing; the line for a line's fault
     QString words; // the reader's words: "不是一个数", "的度、分或秒不是一个数", "没有输入数值" …
+    // A line that does not fit: more or fewer fields than the columns take, or
+    // a number where the other lines hold IDs (the columns themselves are in doubt).
+    bool columns = false;
     // "第 3 行（D02）的纬度“39°39′2O.0000″”的度、分或秒不是一个数"; without an ID
     // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度"; a line that
     // does not fit the block's columns as PointMisfitSentence says it
@@ -86,6 +89,7 @@ struct CoordTextFault {
 struct CoordTextReport {
     std::vector<CoordTextFault> faults; // the data lines left out, in the order of the lines
     std::vector<int> lines;             // 1-based like the rows: the line row i stood on
+    QString map;                        // the text's columns and what decided them (PointMapWords)
 };
 
 // Reads the free text. rowCount is the capacity on entry (at least 1) and the rows

@@ -42,6 +42,13 @@ PointLineRules ListRules(bool xFirst)
     return rules;
 }
 
+// A line of more or fewer fields than the columns take, or a number where the
+// other lines hold IDs: what the columns are is worth saying.
+bool ColumnsInDoubt(PointMisfit misfit)
+{
+    return misfit == PointMisfit::TooFew || misfit == PointMisfit::TooMany || misfit == PointMisfit::LostId;
+}
+
 // A line of a spreadsheet's copy: its cells end at TABs.
 bool TabLine(QStringView line) { return line.contains(u'\t'); }
 
@@ -177,7 +184,8 @@ PastePlan PlanByMap(const QString& text, const PasteTarget& t)
             continue;
         plan.refusal = p.misfit == PointMisfit::NoSeparator
                            ? RunTogetherPasteMessage(p.line, p.typed)
-                           : MisfitPasteMessage(p.line, p.typed, PointMisfitWords(p, block, QString()));
+                           : MisfitPasteMessage(p.line, p.typed, PointMisfitWords(p, block, QString()),
+                                                ColumnsInDoubt(p.misfit) ? PointMapWords(block) : QString());
         return plan;
     }
     // Lines of separators only at the end are no lines of the list.
@@ -287,11 +295,11 @@ QString RunTogetherPasteMessage(int line, const QString& text)
         .arg(text);
 }
 
-QString MisfitPasteMessage(int line, const QString& text, const QString& words)
+QString MisfitPasteMessage(int line, const QString& text, const QString& words, const QString& map)
 {
-    return QStringLiteral("粘贴的数据第 %1 行“%2”%3。\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。")
-        .arg(line)
-        .arg(text, words);
+    return QStringLiteral("粘贴的数据第 %1 行“%2”%3。\r\n\r\n").arg(line).arg(text, words)
+        + (map.isEmpty() ? QString() : map + QStringLiteral("。\r\n\r\n"))
+        + QStringLiteral("本次没有粘贴任何数据：请修改这一行后再粘贴。");
 }
 
 QString FieldsLeftOutPasteMessage(int lines, int columns, int first)

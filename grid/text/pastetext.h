@@ -62,8 +62,9 @@ PastePlan PlanPaste(const QString& text, const PasteTarget& target);
 // runs its fields together (`text`: the line as it was pasted).
 QString RunTogetherPasteMessage(int line, const QString& text);
 // The message of a block whose line `line` does not fit the list's columns;
-// `words` says why (PointMisfitWords).
-QString MisfitPasteMessage(int line, const QString& text, const QString& words);
+// `words` says why (PointMisfitWords), `map`, when not empty, what the
+// columns are (PointMapWords).
+QString MisfitPasteMessage(int line, const QString& text, const QString& words, const QString& map);
 // The message of `lines` lines whose fields go beyond the `columns` columns
 // taken, the first of them line `first` of the pasted text.
 QString FieldsLeftOutPasteMessage(int lines, int columns, int first);

@@ -126,6 +126,7 @@ TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
          "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"},
         {"a line that lost its ID", "P1,1,2,3\r\n564702.598,4391819.315,23.441\r\nP3,1,2,3", At(1, 0),
          "粘贴的数据第 2 行“564702.598,4391819.315,23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号。\r\n\r\n"
+         "各列依次为：点号、X、Y、高程（多数行的第一项是点号）。\r\n\r\n"
          "本次没有粘贴任何数据：请修改这一行后再粘贴。"},
         {"numbers running together into the ID column", "P1 4391819.316 564702.598", At(2, 0),
          "粘贴的数据第 1 行“P1 4391819.316 564702.598”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
@@ -140,6 +141,7 @@ TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
          "\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。"},
         {"a TAB line that lost its ID", "G1\t4391800\t564700\t1\r\n4391819.316\t564702.598\t23.441\r\n", At(1, 0),
          "粘贴的数据第 2 行“4391819.316\t564702.598\t23.441”的第一项“4391819.316”像是一个数，其他行这里是点号：像是少了点号。"
+         "\r\n\r\n各列依次为：点号、X、Y、高程（多数行的第一项是点号）。"
          "\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。"},
     };
     for (const auto& c : cases) {

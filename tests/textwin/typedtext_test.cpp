@@ -206,6 +206,7 @@ TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
                              "其他行这里是点号：像是少了点号\r\n"
                              "第 5 行（A5）的高程“？23.441”不是一个数\r\n"
                              "……（其余 2 处从略）\r\n\r\n"
+                             "各列依次为：点号、Y、X、高程（多数行的第一项是点号）。\r\n\r\n"
                              "请改正后再转换。"));
     EXPECT_EQ(Left(), lines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(Right(), FormZB::DefaultOutputText);
@@ -248,10 +249,15 @@ TEST_F(FreeTextWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
 
 namespace {
 
-// The refusal of a box with one line that does not fit its text's columns.
-QString OneLineRefused(const QString& box, const QString& sentence)
+// The columns of a text whose lines mostly begin with an ID.
+const QString kIdColumns = QStringLiteral("各列依次为：点号、Y、X、高程（多数行的第一项是点号）");
+
+// The refusal of a box with one line that does not fit its text's columns,
+// and, for a line of more or fewer fields than they take, what they are.
+QString OneLineRefused(const QString& box, const QString& sentence, const QString& map = {})
 {
     return box + QStringLiteral("中有 1 处数据不能读取，本次没有转换任何数据：\r\n\r\n") + sentence
+         + (map.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + map + QStringLiteral("。"))
          + QStringLiteral("\r\n\r\n请改正后再转换。");
 }
 
@@ -280,7 +286,7 @@ TEST_F(TextBoxWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedOnEveryRoad)
         host->messages.clear();
         w->dcButJiSuan1->click();
         ASSERT_EQ(host->messages.size(), 1);
-        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId));
+        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kIdColumns));
         EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
         EXPECT_EQ(Right(), FormZB::DefaultOutputText);
     }
@@ -329,7 +335,7 @@ TEST_F(FreeTextWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedInEitherBox)
     TypeLines(w->Text1, kLostIdLines);
     w->dcButGLW->click();
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId));
+    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kIdColumns));
     EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(Right(), right);
 
@@ -353,7 +359,8 @@ TEST_F(FreeTextWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedInEitherBox)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(),
               OneLineRefused(QStringLiteral("右侧栏"), QStringLiteral("第 2 行“117.4518 , 39.3926 , 23.441”的第一项“117.4518”"
-                                                                     "像是一个数，其他行这里是点号：像是少了点号")));
+                                                                     "像是一个数，其他行这里是点号：像是少了点号"),
+                             kIdColumns));
     EXPECT_EQ(Right(), packed);
     EXPECT_EQ(Left(), left);
 }
@@ -421,8 +428,9 @@ TEST_F(TextBoxWindowTest, OneOddLineInAListWithoutIdsIsNamedAlone)
     w->dcButJiSuan1->click(); // the question answered No: Y, X and H
     ASSERT_EQ(host->messages.size(), 2);
     EXPECT_EQ(host->messages[1].text,
-              OneLineRefused(QStringLiteral("左侧栏"), QStringLiteral("第 2 行“564702.598,4391819.316,23,441”分成了 4 项，"
-                                                                     "一行只能有两个坐标和高程")));
+              OneLineRefused(QStringLiteral("左侧栏"),
+                             QStringLiteral("第 2 行“564702.598,4391819.316,23,441”分成了 4 项，一行只能有两个坐标和高程"),
+                             QStringLiteral("各列依次为：Y、X、高程（三个数的行按您的选择）")));
     lines[1] = QStringLiteral("564702.598,4391819.316,23.441");
     TypeLines(w->Text1, lines);
     host->messages.clear();
