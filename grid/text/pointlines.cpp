@@ -175,7 +175,13 @@ struct Cut {
     int doubled = -1;              // a spaced line: the first empty field between two separators with nothing between
 };
 
-bool AlsoSeparates(QChar c, const PointLineRules& rules) { return rules.alsoSeparators.contains(c); }
+bool AlsoSeparates(QChar c, const PointLineRules& rules)
+{
+    for (QChar a : rules.alsoSeparators) // a character or a few: no search call for every character of a line
+        if (a == c)
+            return true;
+    return false;
+}
 
 Cut CutFields(QStringView line, const PointLineRules& rules, bool tabs)
 {
