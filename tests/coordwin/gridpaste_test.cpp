@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTest>
 
 #include "coordwin/ui/formzbgrid.h"
@@ -156,4 +157,40 @@ TEST_F(GridWindowTest, TheGridsCopyOfXAndYLandsInXAndYOfAGridOfTheOtherOrder)
     to->setCurrentCell(1, 1);
     Press(to, "CommPaste");
     EXPECT_EQ(Points(to), (Rows{{"", "564702.598", "4391819.316", "", ""}, {"", "564703.598", "4391820.316", "", ""}}));
+}
+
+// A spreadsheet's copy pasted into the text view failed whole when a cell held
+// a comma ("bridge, north", thousands "4,391,820.316"): every line a misfit,
+// TABs left inside a cell. Each TAB line is cut at its TABs; a comma in a
+// coordinate is named, a comma in a remark is part of it.
+TEST_F(GridWindowTest, ASpreadsheetsCopyPastedIntoTheTextViewIsCutAtItsTabs)
+{
+    SetOption(w->OptionA[1], true); // 公里网 -- 经纬度
+    FlexGrid* g = w->FlexGrid1;
+    g->setZovShunXu(0);
+    Fill(g, {{"P0", "564700.000", "4391800.000", "1", ""}});
+    Press(g, "CommGrid"); // the program's own lines, written with " , "
+    ASSERT_TRUE(g->isTextView());
+    g->textView()->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral("P1\t564702.598\t4391819.316\t23.441\tbridge, north\r\n"
+                                                         "P2\t568991.000\t4,391,857.000\t19.838\r\n"));
+    Press(g, "CommPaste");
+    host->messages.clear();
+    Press(g, "CommGrid");
+    // The comma named at once (no line is left whole in a cell for not fitting).
+    bool named = false;
+    for (const auto& m : host->messages) {
+        named = named || m.text.contains(QStringLiteral("第 3 行（P2）：X“4,391,857.000”中间有逗号，不是一个数"));
+        EXPECT_FALSE(m.text.contains(QStringLiteral("与各列对不上"))) << qPrintable(m.text);
+    }
+    EXPECT_TRUE(named);
+    const Rows rows = Points(g);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1], (QStringList{"P1", "564702.598", "4391819.316", "23.441", "bridge, north"}));
+    EXPECT_EQ(rows[2], (QStringList{"P2", "568991.000", "4,391,857.000", "19.838", ""}));
+    w->dcButJiSuan1->click();
+    const Rows converted = Points(w->FlexGrid2);
+    ASSERT_EQ(converted.size(), 3);
+    EXPECT_TRUE(converted[1][1].startsWith(QStringLiteral("117°45′"))) << qPrintable(converted[1][1]);
+    EXPECT_EQ(converted[2][4], QStringLiteral("?X有逗号"));
 }
