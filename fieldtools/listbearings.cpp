@@ -37,9 +37,10 @@ PointListTable BuildPointListTable(const QString& originText)
                 return refuse(f.words); // a line that cannot be cut into its fields
             if (f.column < 2 || f.column > 4 || size_t(f.row) > n)
                 continue;
-            return refuse(UnreadTextWords(rowName(size_t(f.row)) + QStringLiteral("的 ")
-                                              + QLatin1String(names[f.column - 2]) + QStringLiteral(" 值"),
-                                          f.typed, f.fault));
+            const QString where = rowName(size_t(f.row)) + QStringLiteral("的 ") + QLatin1String(names[f.column - 2])
+                + QStringLiteral(" 值");
+            return refuse(f.words.isEmpty() ? UnreadTextWords(where, f.typed, f.fault)
+                                            : where + QStringLiteral("“") + f.typed + QStringLiteral("”") + f.words);
         }
         // A row with something in it is a point: it needs X and Y (an empty H is 0).
         std::vector<size_t> points;

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/numbertext.h"
 #include "core/rounding.h"
+#include "grid/text/cellreading.h"
 #include "grid/text/pointlines.h"
 #include "tools/columnarrays.h"
 #include "platform/text.h"
@@ -18,13 +19,19 @@ namespace {
 
 // A number field: its calculation number, or its text, trimmed, when it does
 // not read (the calculation refuses such an entry by name). Read as typed:
-// "—500000", "_500000", "╋5" and "500000、12" are no numbers.
-CalcValue NumberField(QStringView field, bool tabs, int row, int column)
+// "—500000", "_500000", "╋5", "500000、12" and a comma inside a spreadsheet's
+// cell ("6，906", "211,845.753") are no numbers.
+CalcValue NumberField(QStringView field, int row, int column)
 {
-    const NumberReading reading = tabs ? ReadTableCell(field) : ReadNumber(field);
-    if (reading.reads())
-        return ToCalcNumber(CalcValue(reading.plain()));
+    const NumberReading reading = ReadNumber(field);
     const QString typed = field.toString().trimmed();
+    if (reading.reads()) {
+        if (column != 4 || IsHeight(reading.value))
+            return ToCalcNumber(CalcValue(reading.plain()));
+        // No height, whatever the columns say: a coordinate in H's place.
+        PointListUnread.push_back({row, column, typed, TypedFault::None, HeightRangeWords()});
+        return CalcValue(typed);
+    }
     PointListUnread.push_back({row, column, typed, reading.fault, {}});
     return CalcValue(typed);
 }
@@ -94,7 +101,7 @@ QString TidyPointList(const QString& text, int hasIds)
             const QString* numbers[3] = {&line.first, &line.second, &line.height};
             for (int k = 0; k < 3; ++k)
                 if (!numbers[k]->isEmpty())
-                    store(k + 2, row, NumberField(*numbers[k], block.tabs, int(row), k + 2));
+                    store(k + 2, row, NumberField(*numbers[k], int(row), k + 2));
         }
         PointListRowCount = rows;
         if (keepText)

@@ -17,7 +17,9 @@ extern int PointListRowCount;
 // A number field of the list that does not read: its row, its column (2 for
 // X, 3 for Y, 4 for H), its text as typed (trimmed) and why it does not read.
 // A line that does not fit the list's columns has column 0, the line as typed
-// (trimmed) and, in `words`, the whole sentence that names it.
+// (trimmed) and, in `words`, the whole sentence that names it. A height that
+// reads but is none (beyond -12000 .. 9000 m) has column 4 and, in `words`,
+// what follows its quoted text.
 struct PointListFault {
     int row = 0;
     int column = 0;
@@ -31,9 +33,11 @@ extern std::vector<PointListFault> PointListUnread;
 
 // Tidies and splits a point list, cut by the one routine of every point list
 // (grid/text/pointlines.h). A row's fields are separated by commas, where "，",
-// ";", "；", "／" and "/" count as commas; a list whose every line holds a TAB,
-// as a spreadsheet copies it, is cut at its TABs only, and its number fields
-// may carry thousands separators in groups of three ("4,391,780.085"). With
+// ";", "；", "／" and "/" count as commas; a line holding TABs between its
+// fields, as a spreadsheet copies it, is cut at its TABs only, whatever the
+// other lines use, and a comma inside its cell is named like any other
+// ("6，906", "4,391,780.085"). A header line before the list ("*ID , X , Y ,
+// H") decides the columns. With
 // `hasIds` non-zero the first field of a row is its ID (column 1) and the next
 // three go to columns 2..4; with 0 the fields go to columns 2..4 and column 1
 // takes the row number. Rows are the lines of the text as given (an empty line
@@ -41,7 +45,7 @@ extern std::vector<PointListFault> PointListUnread;
 //
 // An ID is kept as typed, blanks around it aside: "测站1", "甲27", "K1+200 左"
 // and "K1+200 右" stay four IDs; nothing is removed from it. A number field is
-// read as typed with ReadNumber (ReadTableCell in a TAB list): no character is
+// read as typed with ReadNumber: no character is
 // mapped before it is read, so "—500000", "_500000", "╋5" and "500000、12"
 // are no numbers. A number becomes a calculation number; a field that does
 // not read (a letter, a blank inside, a second point, a Chinese word, 1E309)

@@ -1,5 +1,6 @@
 #include "textwin/textpoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/typedreading.h"
@@ -21,6 +22,7 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
     points.failed.assign(points.ids.size(), false);
     points.lines = std::move(report.lines);
     points.faults = std::move(report.faults);
+    points.map = std::move(report.map);
     return listing;
 }
 
@@ -35,6 +37,9 @@ QString PointTextRefusal(const TextPoints& points, const QString& box)
         text += QStringLiteral("\r\n") + faults[i].sentence();
     if (faults.size() > shown)
         text += QStringLiteral("\r\n……（其余 %1 处从略）").arg(faults.size() - shown);
+    // A line of more or fewer fields than the columns: what the columns are.
+    if (std::any_of(faults.cbegin(), faults.cend(), [](const CoordTextFault& f) { return f.columns; }))
+        text += QStringLiteral("\r\n\r\n") + points.map + QStringLiteral("。");
     return text + QStringLiteral("\r\n\r\n请改正后再转换。");
 }
 

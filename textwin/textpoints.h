@@ -26,6 +26,7 @@ struct TextPoints {
     std::vector<bool> failed;
     std::vector<int> lines;             // the line of the text each point stood on
     std::vector<CoordTextFault> faults; // data lines of the text that gave no point
+    QString map;                        // the text's columns and what decided them
 };
 
 // Reads a text as the text-box windows do: DataSeparator from the separator
@@ -39,8 +40,9 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
 
 // The message that refuses to convert a text some of whose data lines did not
 // read: how many fields of the box (`box`: "左侧栏" or "右侧栏") do not read,
-// the first few named by line, ID and field in the reader's words, and that
-// nothing was converted. Empty when every data line read.
+// the first few named by line, ID and field in the reader's words, the text's
+// columns when a line does not fit them, and that nothing was converted. Empty
+// when every data line read.
 QString PointTextRefusal(const TextPoints& points, const QString& box);
 
 // True when the text gives rows (data lines with both coordinates, cut as the

@@ -285,9 +285,22 @@ GridCellReading ReadGridCoordinate(QStringView text, short form)
     return c;
 }
 
+bool IsHeight(double metres)
+{
+    return metres >= -12000 && metres <= 9000;
+}
+
+QString HeightRangeWords()
+{
+    return QStringLiteral("超出了高程的范围（-12000 至 9000 米）");
+}
+
 GridCellReading ReadGridHeight(QStringView text)
 {
-    return NumberCell(ReadNumber(text));
+    GridCellReading c = NumberCell(ReadNumber(text));
+    if (c.reads() && !IsHeight(c.value))
+        c.verdict = CellVerdict::OutOfRange;
+    return c;
 }
 
 QString WriteGridCoordinate(const GridCellReading& cell, short form, bool xPattern, double* value)
@@ -432,6 +445,8 @@ QString CellFaultNote(GridCell cell, const GridCellReading& reading, short form)
         case TypedFault::BeyondRange: return name + QStringLiteral("超范围");
         default: return name + QStringLiteral("不是数");
         }
+    case CellVerdict::OutOfRange:
+        return name + QStringLiteral("超范围");
     case CellVerdict::NotAngle:
         switch (reading.angle) {
         case AngleFault::PieceOver60: return name + QStringLiteral("分秒≥60");
@@ -453,6 +468,8 @@ QString CellFaultWords(const GridCellReading& reading, short form)
                                       : QStringLiteral("是经纬度，不是平面公里网数据");
     case CellVerdict::NotNumber:
         return TypedFaultWords(reading.number);
+    case CellVerdict::OutOfRange:
+        return HeightRangeWords();
     case CellVerdict::NotAngle:
         return AngleFaultWords(reading.angle);
     default:

@@ -14,7 +14,8 @@
 //     degrees in form 4. A plain number beyond ±360 is a coordinate of the
 //     other kind (a plane coordinate); a marked one beyond ±360 is refused
 //     alike ("超出 ±360").
-//   heights (metres in every form): a number (ReadNumber).
+//   heights (metres in every form): a number (ReadNumber) within -12000 ..
+//     9000 m (IsHeight).
 // A cell of blanks only is empty. A cell that does not read is kept exactly as
 // it stands by every writer; its row is left out of a conversion and noted.
 //
@@ -41,6 +42,7 @@ enum class CellVerdict : unsigned char {
     NotNumber, // no number: `number` says why
     NotAngle,  // no angle: `angle` says why
     Missing,   // a coordinate left empty in a row that holds a point (MarkMissingCoordinates)
+    OutOfRange, // a number that no height is (IsHeight): a coordinate in the height's column
 };
 
 // The piece of an angle that carries its fraction (the last one written).
@@ -72,6 +74,12 @@ struct GridCellReading {
     bool faulty() const { return verdict > CellVerdict::Reads; }
 };
 static_assert(sizeof(GridCellReading) <= 40, "a grid cell's reading is kept small");
+
+// Heights lie within -12000 .. 9000 m: a number beyond is no height (it is a
+// coordinate read in the height's column), however the columns were decided.
+bool IsHeight(double metres);
+// What follows a quoted height beyond them: "超出了高程的范围（-12000 至 9000 米）".
+QString HeightRangeWords();
 
 // A coordinate cell of a grid of data type `form` (0..4).
 GridCellReading ReadGridCoordinate(QStringView text, short form);

@@ -109,6 +109,7 @@ GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid,
     rules.gridHeader = true;
     rules.idSetting = -1;
     rules.xFirst = false;
+    rules.threeNumbers = ThreeNumbers::Ask;
     GridTextReading reading;
     const PointBlock block = ReadPointLines(text, rules, std::max(maxRows, 0), &reading.beyond);
     GridTable& table = reading.table;

@@ -7,6 +7,7 @@
 #include "core/angles.h"
 #include "core/rounding.h"
 #include "core/typedreading.h"
+#include "grid/text/cellreading.h"
 #include "grid/text/gridtext.h"
 #include "platform/decimal.h"
 #include "platform/format.h"
@@ -16,8 +17,6 @@
 namespace qy {
 
 QString DataSeparator = QStringLiteral(",");
-int DmsRowCount = 0;
-int DmsLineCount = 0;
 
 namespace {
 
@@ -208,15 +207,20 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     order = order.toUpper();
     if (order != u"XYH" && order != u"YXH")
         order = QStringLiteral("XYH");
-    const bool xFirst = order == u"XYH";
 
-    const PointBlock block = SplitCoordinateText(text);
+    // The text's map: its header line names the columns and their order;
+    // else its lines decide, and its lines of three numbers are asked about.
+    PointLineRules rules = FreeTextRules();
+    rules.xFirst = order == u"XYH";
+    rules.threeNumbers = ThreeNumbers::Ask;
+    const PointBlock block = ReadPointLines(text, rules);
     if (block.blank) {
         rowCount = 0;
-        DmsRowCount = 0;
-        DmsLineCount = 0;
         return QStringLiteral("文本中没有发现格式数据！");
     }
+    const bool xFirst = block.xFirst;
+    if (report)
+        report->map = PointMapWords(block);
     const QChar sep = block.separator;
 
     const QString coordinateName[2] = {
@@ -225,29 +229,21 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     };
     const QString takes = block.ids ? QStringLiteral("点号、两个坐标和高程") : QStringLiteral("两个坐标和高程");
     QString listing;
-    int accepted = 0, dmsFields = 0, dmsLines = 0, faulty = 0, lines = 0;
+    int accepted = 0, faulty = 0, lines = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (const PointLine& line : block.lines) {
         if (++lines > capacity)
             break;
+        bool columns = false;
         auto fault = [&](const QString& field, const QString& typed, const QString& words) {
             ++faulty;
             if (report)
-                report->faults.push_back({line.line, line.id, field, typed, words});
+                report->faults.push_back({line.line, line.id, field, typed, words, field.isEmpty() && columns});
         };
 
-        // Angle fields counted from the first coordinate written as an angle to the
-        // last field of the line (the ID field counts as before it).
-        if (line.misfit != PointMisfit::NoSeparator) {
-            const int first = block.ids ? 1 : 0;
-            for (int k = first; k < first + 2 && k < line.fields.size(); ++k) {
-                if (HoldsAngleMarks(line.fields.at(k))) {
-                    dmsFields += int(line.fields.size()) - k;
-                    break;
-                }
-            }
-        }
         if (!line.fits()) {
+            columns = line.misfit == PointMisfit::TooFew || line.misfit == PointMisfit::TooMany
+                || line.misfit == PointMisfit::LostId;
             fault(QString(), line.typed, PointMisfitWords(line, block, takes));
             continue;
         }
@@ -267,19 +263,20 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
         double h = 0;
         if (!line.height.isEmpty()) {
             const NumberReading r = ReadNumber(line.height);
-            if (r.reads()) {
-                h = r.value;
-            } else {
+            if (!r.reads()) {
                 fault(QStringLiteral("高程"), line.height, TypedFaultWords(r.fault));
                 reads = false;
+            } else if (!IsHeight(r.value)) {
+                fault(QStringLiteral("高程"), line.height, HeightRangeWords());
+                reads = false;
+            } else {
+                h = r.value;
             }
         }
         if (!reads)
             continue;
 
         const int i = ++accepted;
-        if (HoldsAngleMarks(line.first) || HoldsAngleMarks(line.second))
-            ++dmsLines;
         if (report)
             report->lines[size_t(i)] = line.line;
         ids[i] = block.ids ? line.id : QStringLiteral("%1D").arg(i, 3, 10, QLatin1Char('0'));
@@ -341,8 +338,6 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     if (!block.title.isEmpty())
         listing = block.title + kCr + kCrLf + listing;
     rowCount = accepted;
-    DmsRowCount = dmsFields;
-    DmsLineCount = dmsLines;
     if (accepted == 0)
         return QStringLiteral("该文本中没有发现有效的格式数据!!!");
 

@@ -5,18 +5,22 @@
 //
 // The lines are cut by the one routine of every point list (pointlines.h) with
 // the free text's rules (FreeTextRules): the separator DataSeparator (its
-// full-width form too: "，" with ","), TABs where every data line holds one (a
-// spreadsheet's copy; elsewhere a TAB is a blank), and only the notes this
-// program writes after its result rows after the height. A line is data when it
-// holds a separator, two digits and at least as many digits as separators;
-// other lines (titles, column heads, notes) are passed over, except a line whose
-// numbers run together without a separator, which is named. Whether the lines
-// carry an ID is decided once for the whole text, never by what one field looks
-// like: four fields or more carry one, two none, and for three the first fields
-// of all lines together (IDs unless most begin like a number). A line that does
-// not fit (more fields than an ID, two coordinates and a height; a line that
-// lost its ID among lines with IDs; a blank left where the separator after the
-// ID should stand) is named and gives no point.
+// full-width form too: "，" with ","), a line holding TABs between its fields
+// at its TABs (a spreadsheet's row, whatever the other lines use), and only
+// the notes this program writes after its result rows after the height. A
+// line is data when it holds a separator, two digits and at least as many
+// digits as separators; other lines (titles, column heads, notes) are passed
+// over, except a line whose numbers run together without a separator, which is
+// named. The columns are decided once for the whole text, never by what one
+// field looks like: a header line before the data ("*ID , Y , X", also
+// naming the order of the coordinates, which then overrides the order given),
+// else the lines (most begin with an ID: IDs; most hold four fields: IDs; two:
+// none), and its lines of three numbers by the user's answer to one question
+// (ThreeNumbers::Ask). A line that does not fit (more fields than an ID, two
+// coordinates and a height; a line that lost its ID among lines with IDs; a
+// blank, comma or colon left where the separator after the ID should stand) is
+// named and gives no point; so is a height beyond -12000 .. 9000 m, however
+// the columns were decided.
 //
 // Every field is read once, as typed, by the core's reader (core/typedreading.h):
 // a planar coordinate and a height with ReadNumber, an angle with ReadAngle.
@@ -35,16 +39,9 @@ namespace qy {
 // The field separator of free coordinate texts: one character, "," at start. The
 // text-box windows set it from their separator choice before each parse; the
 // parser puts "," back when it is empty, longer than one character or a control
-// character (TAB included: a TAB block is cut at its TABs whatever the choice).
-// A single blank is accepted.
+// character (TAB included: a line holding TABs between its fields is cut at
+// its TABs whatever the choice). A single blank is accepted.
 extern QString DataSeparator;
-// Fields written as angles in the last parse (from the first such coordinate
-// field of a line to its last field); the windows compare it with the row count to
-// guess whether a text holds latitude and longitude.
-extern int DmsRowCount;
-// Rows accepted by the last parse in which a coordinate was written as an angle
-// (with degree, minute or second marks or colons), each such row counted once.
-extern int DmsLineCount;
 
 // What the two coordinates of each line are, and how they are read and listed.
 enum class CoordTextValues : unsigned char {
@@ -67,7 +64,8 @@ enum class CoordTextValues : unsigned char {
 // is not one printable character) and its full-width form, result notes after
 // the height, other lines passed over as notes, IDs as the block decides.
 PointLineRules FreeTextRules();
-// The free text's lines cut into their fields by FreeTextRules; no field is read.
+// The free text's lines cut into their fields by FreeTextRules; no field is
+// read and nothing is asked (lines of three numbers read as X, Y and H).
 PointBlock SplitCoordinateText(QStringView text);
 
 // A data line that does not give a point.
@@ -77,6 +75,9 @@ struct CoordTextFault {
     QString field; // "X坐标", "Y坐标", "纬度", "经度" or "高程"; empty when the whole line is meant
     QString typed; // the field as it stands, trimmed; empty when blank or missing; the line for a line's fault
     QString words; // the reader's words: "不是一个数", "的度、分或秒不是一个数", "没有输入数值" …
+    // A line that does not fit: more or fewer fields than the columns take, or
+    // a number where the other lines hold IDs (the columns themselves are in doubt).
+    bool columns = false;
     // "第 3 行（D02）的纬度“39°39′2O.0000″”的度、分或秒不是一个数"; without an ID
     // "第 3 行的…"; a blank field "第 3 行（A）的纬度没有输入角度"; a line that
     // does not fit the block's columns as PointMisfitSentence says it
@@ -88,6 +89,7 @@ struct CoordTextFault {
 struct CoordTextReport {
     std::vector<CoordTextFault> faults; // the data lines left out, in the order of the lines
     std::vector<int> lines;             // 1-based like the rows: the line row i stood on
+    QString map;                        // the text's columns and what decided them (PointMapWords)
 };
 
 // Reads the free text. rowCount is the capacity on entry (at least 1) and the rows

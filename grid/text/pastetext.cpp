@@ -42,6 +42,16 @@ PointLineRules ListRules(bool xFirst)
     return rules;
 }
 
+// A line of more or fewer fields than the columns take, or a number where the
+// other lines hold IDs: what the columns are is worth saying.
+bool ColumnsInDoubt(PointMisfit misfit)
+{
+    return misfit == PointMisfit::TooFew || misfit == PointMisfit::TooMany || misfit == PointMisfit::LostId;
+}
+
+// A line of a spreadsheet's copy: its cells end at TABs.
+bool TabLine(QStringView line) { return line.contains(u'\t'); }
+
 // What a cell of column `col` takes of a pasted field: an ID or a remark as
 // every road writes it, a coordinate or a height as typed.
 QString CellText(const QString& field, int col)
@@ -102,27 +112,23 @@ HeaderOrder OrderOfHeader(const QStringList& fields)
     return h;
 }
 
-// Lines whose fields go in order from the target's column: a spreadsheet's
-// copy (`tabs`) or a list pasted beside the ID column. A first line that is a
-// grid's header is no point; its X/Y order is put into the grid's.
-PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target, bool tabs)
+// Lines whose fields go in order from the target's column: a block pasted
+// beside the ID column. A first line that is a grid's header is no point; its
+// X/Y order is put into the grid's.
+PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target)
 {
-    PasteTarget t = target;
+    const PasteTarget& t = target;
     PastePlan plan;
     const PointLineRules rules = ListRules(t.xFirst);
-    auto cut = [&](QStringView line) { return CutPointLine(line, rules, tabs); };
+    // Each line cut by its own separators: at its TABs when it is a
+    // spreadsheet's row, else at its commas.
+    auto cut = [&](QStringView line) { return CutPointLine(line, rules); };
 
     HeaderOrder swap;
     if (!lines.empty()) {
         const QStringList first = cut(lines.front().text);
-        const bool header = tabs ? IsGridHeaderLine(first) : lines.front().text.trimmed().startsWith(u'*');
-        if (header) {
+        if (IsGridHeaderLine(first) || lines.front().text.trimmed().startsWith(u'*')) {
             const HeaderOrder h = OrderOfHeader(first);
-            // The text view's copy of a list without its ID column (its header
-            // line begins with "*"), pasted into one cell of the ID column,
-            // fills the rows from their first coordinate.
-            if (t.single && t.col == 0 && std::min(h.x, h.y) == 0 && lines.front().text.trimmed().startsWith(u'*'))
-                t.col = 1;
             // Its X and Y swapped into place when they land on the grid's
             // coordinate columns in the other order.
             const bool onCoordinates = std::min(h.x, h.y) >= 0 && std::min(t.col + h.x, t.col + h.y) == 1
@@ -146,14 +152,6 @@ PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target, bo
             plan.refusal = RunTogetherPasteMessage(lines[i].number, lines[i].text.trimmed().toString());
             return plan;
         }
-        // A spreadsheet's copy ends each cell with a TAB: a line without one
-        // among them (a list cut by commas, a line typed apart) would stand
-        // whole in one cell.
-        if (tabs && plan.columns > 1 && HoldsData(lines[i].text) && !lines[i].text.contains(u'\t')) {
-            plan.refusal = MisfitPasteMessage(lines[i].number, lines[i].text.trimmed().toString(),
-                                              QStringLiteral("中没有 TAB，而其他行的各项用 TAB 分开"));
-            return plan;
-        }
         if (swap.x >= 0 && std::max(swap.x, swap.y) < fields.size())
             fields.swapItemsAt(swap.x, swap.y);
         rows.push_back(PutInOrder(fields, t.col, last));
@@ -171,18 +169,23 @@ PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target, bo
     return plan;
 }
 
-// A list pasted into the ID column: its columns by the block's map.
+// A list or a spreadsheet's copy pasted into the ID column: its columns by
+// the block's map (its header, else its lines, else the user's answer on its
+// lines of three numbers).
 PastePlan PlanByMap(const QString& text, const PasteTarget& t)
 {
     PastePlan plan;
     int more = 0;
-    const PointBlock block = ReadPointLines(text, ListRules(t.xFirst), GridMaxRows, &more);
+    PointLineRules rules = ListRules(t.xFirst);
+    rules.threeNumbers = ThreeNumbers::Ask;
+    const PointBlock block = ReadPointLines(text, rules, GridMaxRows, &more);
     for (const PointLine& p : block.lines) {
         if (p.fits())
             continue;
         plan.refusal = p.misfit == PointMisfit::NoSeparator
                            ? RunTogetherPasteMessage(p.line, p.typed)
-                           : MisfitPasteMessage(p.line, p.typed, PointMisfitWords(p, block, QString()));
+                           : MisfitPasteMessage(p.line, p.typed, PointMisfitWords(p, block, QString()),
+                                                ColumnsInDoubt(p.misfit) ? PointMapWords(block) : QString());
         return plan;
     }
     // Lines of separators only at the end are no lines of the list.
@@ -192,12 +195,19 @@ PastePlan PlanByMap(const QString& text, const PasteTarget& t)
     };
     while (n > 0 && empty(block.lines[n - 1]))
         --n;
-    plan.given = int(n) + (n == block.lines.size() ? more : 0);
     plan.firstCol = block.ids ? 0 : 1;
     plan.columns = kLastColumn - plan.firstCol + 1;
     const bool swap = block.xFirst != t.xFirst;
-    for (size_t i = 0; i < n; ++i) {
+    // A spreadsheet's copy keeps its empty rows between its rows.
+    int next = block.headerLine + 1;
+    size_t placed = 0;
+    for (size_t i = 0; i < n; ++i, ++placed) {
         const PointLine& p = block.lines[i];
+        for (; block.tabs && next < p.line && plan.rows.size() < size_t(GridMaxRows); ++next)
+            plan.rows.push_back({QString()});
+        next = p.line + 1;
+        if (plan.rows.size() >= size_t(GridMaxRows))
+            break;
         std::vector<QString> cells;
         if (block.ids)
             cells.push_back(GridIdText(p.id));
@@ -205,14 +215,30 @@ PastePlan PlanByMap(const QString& text, const PasteTarget& t)
         cells.push_back(swap ? p.first : p.second);
         const int coordinates = int(cells.size());
         cells.push_back(p.height);
-        cells.push_back(GridRemarkText(p.rest));
-        // The columns the line fills: up to its height when it has one, its remark when it has one.
-        const int used = !cells.back().isEmpty() ? coordinates + 2
-                       : p.fields.size() > coordinates ? coordinates + 1
-                                                       : coordinates;
+        int used = 0;
+        if (p.tabs) {
+            // A spreadsheet's row: its cells as they stand, the fifth column
+            // its next cell; cells beyond it are left out.
+            const int k = coordinates + 1;
+            cells.push_back(k < p.fields.size() ? GridRemarkText(p.fields.at(k)) : QString());
+            used = std::min(int(p.fields.size()), plan.columns);
+            for (qsizetype j = k + 1; j < p.fields.size(); ++j)
+                if (!p.fields.at(j).isEmpty()) {
+                    if (++plan.leftOut == 1)
+                        plan.firstLeftOut = p.line;
+                    break;
+                }
+        } else {
+            cells.push_back(GridRemarkText(p.rest));
+            // The columns the line fills: up to its height when it has one, its remark when it has one.
+            used = !cells.back().isEmpty() ? coordinates + 2
+                 : p.fields.size() > coordinates ? coordinates + 1
+                                                 : coordinates;
+        }
         plan.width = std::max(plan.width, used);
         plan.rows.push_back(std::move(cells));
     }
+    plan.given = int(plan.rows.size()) + int(n - placed) + (n == block.lines.size() ? more : 0);
     plan.width = std::max(plan.width, 1);
     for (std::vector<QString>& r : plan.rows)
         r.resize(size_t(plan.width));
@@ -248,25 +274,17 @@ PastePlan PlanValues(std::vector<TextLine> lines, const PasteTarget& t)
 
 PastePlan PlanPaste(const QString& text, const PasteTarget& target)
 {
-    // A spreadsheet's copy: every line that holds data holds a TAB. Where
-    // only some do, the commas decide: a list of commas names its TAB lines,
-    // a copy of TABs its lines without one.
+    // Separators per line: a line holding a TAB is a spreadsheet's row, cut
+    // at its TABs; another line is cut at its commas. A text of neither (at
+    // most one comma, no TAB) is values, one a line.
     std::vector<TextLine> lines = SplitPointText(text);
-    bool anyTab = false, allTabs = true;
-    for (const TextLine& l : lines) {
-        if (l.text.contains(u'\t'))
-            anyTab = true;
-        else if (HoldsData(l.text))
-            allTabs = false;
-    }
+    const bool anyTab = std::any_of(lines.cbegin(), lines.cend(), [](const TextLine& l) { return TabLine(l.text); });
     const qsizetype commas = text.count(u',') + text.count(u'，');
-    if (anyTab && (allTabs || commas <= 1))
-        return PlanInOrder(std::move(lines), target, true);
-    if (commas <= 1)
+    if (!anyTab && commas <= 1)
         return PlanValues(std::move(lines), target);
     if (target.col == 0 && (target.single || target.lastCol >= kLastColumn))
         return PlanByMap(text, target);
-    return PlanInOrder(std::move(lines), target, false);
+    return PlanInOrder(std::move(lines), target);
 }
 
 QString RunTogetherPasteMessage(int line, const QString& text)
@@ -277,11 +295,11 @@ QString RunTogetherPasteMessage(int line, const QString& text)
         .arg(text);
 }
 
-QString MisfitPasteMessage(int line, const QString& text, const QString& words)
+QString MisfitPasteMessage(int line, const QString& text, const QString& words, const QString& map)
 {
-    return QStringLiteral("粘贴的数据第 %1 行“%2”%3。\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。")
-        .arg(line)
-        .arg(text, words);
+    return QStringLiteral("粘贴的数据第 %1 行“%2”%3。\r\n\r\n").arg(line).arg(text, words)
+        + (map.isEmpty() ? QString() : map + QStringLiteral("。\r\n\r\n"))
+        + QStringLiteral("本次没有粘贴任何数据：请修改这一行后再粘贴。");
 }
 
 QString FieldsLeftOutPasteMessage(int lines, int columns, int first)

@@ -3,22 +3,23 @@
 // each cell takes. A paste goes where the user put it; the grid control writes
 // the cells.
 //
-// The block is one of three kinds:
-//   - a spreadsheet's copy: the text holds a TAB. Its lines are cut at TABs
-//     only (a comma stays in its cell: "19,838" is kept as typed, and the
-//     grid's reading names it as it names the same text typed). It starts at
-//     the selected cell (one cell selected: that cell, as wide as the block;
-//     a larger selection: its top left, as wide as the selection). A first
-//     line that is a grid's own header row is no point; when its X and Y
-//     stand in the other order than the grid's, the two columns are swapped
-//     into place.
-//   - a list: no TAB and more than one comma (half- or full-width). With a
-//     single cell of the ID column selected (or whole rows), its columns come
-//     from the block's map (ReadPointLines, grid/text/pointlines.h: the grid's
-//     own header line, else the field count, else the first column), and a
-//     header's X/Y order is put into the grid's order; a list without IDs
-//     fills the rows from their first coordinate. With another cell selected
-//     its fields go in order from that cell.
+// Separators per line, roles per block: a line holding a TAB is a
+// spreadsheet's row, cut at its TABs only (a comma stays in its cell: "19,838"
+// is kept as typed, and the grid's reading names it as it names the same text
+// typed); another line is cut at its commas (half- or full-width). The block
+// goes:
+//   - into one cell of the ID column (or whole rows): its columns by the
+//     block's map (ReadPointLines, grid/text/pointlines.h): its header line
+//     (the grid's own, its copy's heads), else its lines, else, for its lines
+//     of three numbers, the user's answer to one question. A header's X/Y
+//     order is put into the grid's order; a list without IDs fills the rows
+//     from their first coordinate. A spreadsheet's row gives its cells in
+//     order; cells beyond the fifth column are left out (and said).
+//   - into another cell (or a larger selection): its fields go in order from
+//     that cell (one cell: as wide as the block; a larger selection: as wide
+//     as the selection); a first line that is a grid's own header row is no
+//     point, and its X and Y are swapped into place when they land on the
+//     grid's coordinate columns in the other order.
 //   - values: no TAB and at most one comma: one value a line, into the
 //     selected column ("5,538" into an H cell stays "5,538" there).
 // Coordinates and heights are kept as typed (trimmed); IDs and remarks are
@@ -28,8 +29,8 @@
 //
 // A block with a line that does not fit is not pasted at all, and the line is
 // named: a line whose numbers run together without a separator where the
-// target takes more than one column (or the ID column), and, in a list read by
-// its map, any line that does not fit the map.
+// target takes more than one column (or the ID column), and, in a block read
+// by its map, any line that does not fit the map.
 #include <QString>
 #include <vector>
 
@@ -61,8 +62,9 @@ PastePlan PlanPaste(const QString& text, const PasteTarget& target);
 // runs its fields together (`text`: the line as it was pasted).
 QString RunTogetherPasteMessage(int line, const QString& text);
 // The message of a block whose line `line` does not fit the list's columns;
-// `words` says why (PointMisfitWords).
-QString MisfitPasteMessage(int line, const QString& text, const QString& words);
+// `words` says why (PointMisfitWords), `map`, when not empty, what the
+// columns are (PointMapWords).
+QString MisfitPasteMessage(int line, const QString& text, const QString& words, const QString& map);
 // The message of `lines` lines whose fields go beyond the `columns` columns
 // taken, the first of them line `first` of the pasted text.
 QString FieldsLeftOutPasteMessage(int lines, int columns, int first);

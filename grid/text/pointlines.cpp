@@ -1,9 +1,13 @@
 #include "grid/text/pointlines.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 #include "core/typedreading.h"
+#include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
+#include "platform/host.h"
 
 namespace qy {
 
@@ -105,6 +109,11 @@ bool FirstIsNumber(QStringView field)
         return false;
     if (NumberStart(t[0]))
         return true;
+    // A degree mark is a latitude's or a longitude's, never an ID's
+    // ("O°03′03.5290″" with a letter typed for the zero).
+    for (QChar c : t)
+        if (c == u'°' || c == QChar(0x00BA) || c == QChar(0x02DA))
+            return true;
     if (t[0].isLetter() && !IsSlip(t[0])) {
         const NumberReading rest = ReadNumber(t.mid(1));
         return rest.reads() && rest.shape.decimals > 0 && rest.shape.integerDigits >= 4;
@@ -137,7 +146,8 @@ bool CoordinateLike(QStringView piece)
 
 // The pieces of a text between blanks and the marks a list may be cut by
 // when the separator was left out.
-QList<QStringView> Pieces(QStringView text)
+// With `commas`, also at commas and colons (the pieces of an ID field).
+QList<QStringView> Pieces(QStringView text, bool commas = false)
 {
     QList<QStringView> pieces;
     qsizetype start = 0;
@@ -145,7 +155,9 @@ QList<QStringView> Pieces(QStringView text)
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n) {
             const char16_t u = text[i].unicode();
-            if (!IsBlank(text[i]) && u != u'、' && u != u';' && u != u'；' && u != u'|' && u != u'/' && u != u'／')
+            const bool mark = u == u'、' || u == u';' || u == u'；' || u == u'|' || u == u'/' || u == u'／'
+                || (commas && (u == u',' || u == u'，' || u == u':' || u == u'：'));
+            if (!IsBlank(text[i]) && !mark)
                 continue;
         }
         if (i > start)
@@ -165,7 +177,13 @@ struct Cut {
     bool quotedAt(qsizetype k) const { return k < 32 && (quoted >> k & 1u); }
 };
 
-bool AlsoSeparates(QChar c, const PointLineRules& rules) { return rules.alsoSeparators.contains(c); }
+bool AlsoSeparates(QChar c, const PointLineRules& rules)
+{
+    for (QChar a : rules.alsoSeparators) // a character or a few: no search call for every character of a line
+        if (a == c)
+            return true;
+    return false;
+}
 
 // A character that separates fields, or may (a comma between two characters
 // of a line written with " , " does not; a quoted field ends before it all the same).
@@ -241,20 +259,28 @@ QString Unquoted(QStringView line, const QuotedSpan& span)
     return t;
 }
 
-Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
+// Which characters of a line stand inside its quoted fields (empty when none
+// do), the line cut at TABs (`tabs`) or at its separators.
+std::vector<bool> QuotedChars(QStringView line, const std::vector<QuotedSpan>& spans)
+{
+    std::vector<bool> inside;
+    if (spans.empty())
+        return inside;
+    inside.assign(size_t(line.size()), false);
+    for (const QuotedSpan& q : spans)
+        for (qsizetype i = q.open; i <= q.close; ++i)
+            inside[size_t(i)] = true;
+    return inside;
+}
+
+Cut CutFields(QStringView line, const PointLineRules& rules, bool tabs)
 {
     Cut cut;
     const qsizetype n = line.size();
     const QChar sep = rules.separator;
     // A quoted field is taken whole: nothing inside it separates.
     const std::vector<QuotedSpan> spans = QuotedSpans(line, rules, tabs);
-    std::vector<bool> quotedChar;
-    if (!spans.empty()) {
-        quotedChar.assign(size_t(n), false);
-        for (const QuotedSpan& q : spans)
-            for (qsizetype i = q.open; i <= q.close; ++i)
-                quotedChar[size_t(i)] = true;
-    }
+    const std::vector<bool> quotedChar = QuotedChars(line, spans);
     auto inQuotes = [&](qsizetype i) { return !quotedChar.empty() && quotedChar[size_t(i)]; };
     // A field (trimmed) as it stands, or the text of the quoted field it is.
     size_t nextSpan = 0;
@@ -343,6 +369,61 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
     return cut;
 }
 
+bool IsColon(QChar c) { return c == u':' || c == u'：'; }
+
+// A coordinate written with its decimals or as an angle, that reads: what
+// stands after a colon that ends an ID.
+bool WrittenCoordinate(QStringView t)
+{
+    if (HoldsAngleMarks(t))
+        return ReadAngle(t, AngleNotation::Decimal).reads();
+    const NumberReading r = ReadNumber(t);
+    return r.reads() && r.shape.decimals > 0;
+}
+
+// A colon right after the ID and before a coordinate separates them
+// ("P1：564702.598", "D1:39°39′20″"): the first field is cut there. The ID
+// before it holds no blank and cannot be a number.
+void SplitIdColon(Cut& cut, QStringView line)
+{
+    if (cut.fields.isEmpty() || cut.quotedAt(0))
+        return; // a quoted ID is taken whole
+    const QString& f = cut.fields.at(0);
+    qsizetype c = 0;
+    while (c < f.size() && !IsColon(f[c]))
+        ++c;
+    if (c == 0 || c >= f.size())
+        return;
+    const QStringView id = Trimmed(QStringView(f).left(c));
+    const QStringView after = Trimmed(QStringView(f).mid(c + 1));
+    if (id.isEmpty() || FirstIsNumber(id) || std::any_of(id.begin(), id.end(), IsBlank) || !WrittenCoordinate(after))
+        return;
+    qsizetype at = cut.starts[0];
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    const QString first = id.toString(), second = after.toString();
+    cut.fields[0] = first;
+    cut.fields.insert(1, second);
+    cut.starts.insert(cut.starts.begin() + 1, at + c + 1);
+    cut.quoted <<= 1; // the first field was not quoted
+    if (cut.doubled >= 1)
+        ++cut.doubled;
+}
+
+Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
+{
+    Cut cut = CutFields(line, rules, tabs);
+    SplitIdColon(cut, line);
+    return cut;
+}
+
+// A character that separates the fields of a line that is no TAB row.
+bool Separates(QChar c, const PointLineRules& rules)
+{
+    return (rules.separator != u' ' && c == rules.separator) || (rules.separator == u',' && c == u'，')
+        || AlsoSeparates(c, rules);
+}
+
 // Fields up to the last that holds something.
 int Meaningful(const QStringList& fields)
 {
@@ -382,31 +463,40 @@ struct HeaderColumns {
     int x = -1, y = -1; // the fields naming X and Y
 };
 
+// A column head naming X (纬度, the latitude) or Y (经度, the longitude).
+bool NamesX(const QString& head) { return head.startsWith(u'X') || head.startsWith(QStringLiteral("纬")); }
+bool NamesY(const QString& head) { return head.startsWith(u'Y') || head.startsWith(QStringLiteral("经")); }
+
 HeaderColumns ReadHeader(const QStringList& fields)
 {
     auto f = [&fields](int i) {
         return i < fields.size() ? NormaliseGridChars(fields.at(i)).toUpper() : QString();
     };
-    const QString f1 = f(0), f2 = f(1), f3 = f(2);
+    QString f1 = f(0);
+    const QString f2 = f(1), f3 = f(2);
     HeaderColumns h;
-    if (f1.startsWith(QLatin1String("*ID")))
+    if (!f1.startsWith(u'*'))
+        f1.prepend(u'*'); // the grid's own copy writes its heads without it
+    const QString first = f1.mid(1);
+    if (first.startsWith(QLatin1String("ID")))
         h.ids = 1;
-    if (f1.startsWith(QLatin1String("*X")) && f2.startsWith(u'Y'))
+    if (NamesX(first) && NamesY(f2))
         h = {0, 1, 0, 1};
-    if (f1.startsWith(QLatin1String("*Y")) && f2.startsWith(u'X'))
+    if (NamesY(first) && NamesX(f2))
         h = {0, 0, 1, 0};
-    if (f2.startsWith(u'X') && f3.startsWith(u'Y'))
+    if (NamesX(f2) && NamesY(f3))
         h = {1, 1, 1, 2};
-    if (f2.startsWith(u'Y') && f3.startsWith(u'X'))
+    if (NamesY(f2) && NamesX(f3))
         h = {1, 0, 2, 1};
     return h;
 }
 
-// The ID holds a blank and then a coordinate: the separator after the ID was
-// left out ("P1 4391819.316").
+// The ID holds a blank, a comma or a colon and then a coordinate: the
+// separator after the ID was left out or mistyped ("P1 4391819.316",
+// "G5-7,2823434.057" in a TAB row).
 bool IdRunsOn(QStringView id)
 {
-    const QList<QStringView> pieces = Pieces(id);
+    const QList<QStringView> pieces = Pieces(id, true);
     for (qsizetype i = 1; i < pieces.size(); ++i)
         if (CoordinateLike(pieces.at(i)))
             return true;
@@ -428,7 +518,7 @@ void GiveRoles(PointLine& p, const Cut& cut, QStringView line, const PointBlock&
     switch (rules.rest) {
     case PointRest::Remark: {
         p.height = f.at(k++);
-        if (!cut.spaced && !block.tabs) {
+        if (!cut.spaced && !p.tabs) {
             // Text from outside in bare commas: what looks like more of the
             // height stays with it, as typed ("23,441"), where the reader
             // names it.
@@ -509,24 +599,72 @@ std::vector<PointTextLine> SplitPointText(QStringView text)
     return lines;
 }
 
-QStringList CutPointLine(QStringView line, const PointLineRules& rules, bool tabs)
+bool IsTabRow(QStringView line, const PointLineRules& rules)
 {
-    return CutLine(line, rules, tabs).fields;
-}
-
-bool LineHoldsTab(QStringView line, const PointLineRules& rules)
-{
+    const qsizetype n = line.size();
     if (!line.contains(u'\t'))
         return false;
-    const std::vector<QuotedSpan> spans = QuotedSpans(line, rules, false);
-    size_t k = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        while (k < spans.size() && spans[k].close < i)
-            ++k;
-        if (line[i] == u'\t' && (k == spans.size() || i < spans[k].open))
-            return true;
+    // A TAB inside a quoted field of a line cut at its separators is a
+    // character of that field.
+    const std::vector<bool> quoted = QuotedChars(line, QuotedSpans(line, rules, false));
+    auto inQuotes = [](const std::vector<bool>& q, qsizetype i) { return !q.empty() && q[size_t(i)]; };
+    bool between = false;
+    for (qsizetype i = 0; i < n && !between; ++i) {
+        if (line[i] != u'\t' || inQuotes(quoted, i))
+            continue;
+        qsizetype l = i - 1, r = i + 1;
+        while (l >= 0 && IsBlank(line[l]))
+            --l;
+        while (r < n && IsBlank(line[r]))
+            ++r;
+        // A TAB at the start ends an empty first cell.
+        between = r < n && (l < 0 || !Separates(line[l], rules)) && !Separates(line[r], rules);
     }
-    return false;
+    if (!between) {
+        // Empty cells at the end of a spreadsheet's row ("K7⇥⇥⇥⇥"): a line whose
+        // TABs follow a field and that holds no separator besides them.
+        const QStringView t = Trimmed(line);
+        bool separated = false, tabAfterField = false;
+        for (qsizetype i = 0; i < n && !separated; ++i) {
+            if (inQuotes(quoted, i))
+                continue;
+            separated = Separates(line[i], rules);
+            tabAfterField = tabAfterField || (line[i] == u'\t' && !t.isEmpty() && line.data() + i > t.data());
+        }
+        if (separated || !tabAfterField)
+            return false;
+    }
+    // A line that writes its commas with blanks (" , ") is a comma line with a
+    // TAB typed for a blank; a comma inside a quoted cell of a TAB row is none.
+    const std::vector<bool> cells = QuotedChars(line, QuotedSpans(line, rules, true));
+    auto space = [&](qsizetype i) { return i >= 0 && i < n && IsBlank(line[i]) && line[i] != u'\t'; };
+    for (qsizetype i = 0; i < n; ++i)
+        if ((line[i] == u',' || line[i] == u'，') && !inQuotes(cells, i) && space(i - 1) && space(i + 1))
+            return false;
+    return true;
+}
+
+QStringList CutPointLine(QStringView line, const PointLineRules& rules)
+{
+    return CutLine(line, rules, IsTabRow(line, rules)).fields;
+}
+
+QString ThreeNumbersTitle()
+{
+    return QStringLiteral("三个数的行怎样读？");
+}
+
+QString ThreeNumbersQuestion(int number, const QString& typed, const QStringList& fields, bool xFirst)
+{
+    auto field = [&fields](int i) { return i < fields.size() ? fields.at(i) : QString(); };
+    const QString a = field(0), b = field(1), c = field(2);
+    const QString first = xFirst ? QStringLiteral("X") : QStringLiteral("Y");
+    const QString second = xFirst ? QStringLiteral("Y") : QStringLiteral("X");
+    return QStringLiteral("第 %1 行“%2”是三个数，可以有两种读法：\r\n\r\n").arg(number).arg(typed)
+        + QStringLiteral("    是：点号 %1，%2 %3，%4 %5（没有高程）\r\n").arg(a, first, b, second, c)
+        + QStringLiteral("    否：%1 %2，%3 %4，高程 %5（没有点号）\r\n\r\n").arg(first, a, second, b, c)
+        + QStringLiteral("各行的第一项是点号吗？所有三个数的行都按这一选择读取。\r\n")
+        + QStringLiteral("（数据前有一行标题，如“*ID , %1 , %2”或“* %1 , %2 , H”，就不再询问。）").arg(first, second);
 }
 
 QString QuotedField(const QString& cell, QChar separator, bool id)
@@ -537,8 +675,17 @@ QString QuotedField(const QString& cell, QChar separator, bool id)
     bool quote = t.size() != cell.size() || cell.front() == u'"' || cell.front() == u'*' || cell.front() == u'＊';
     for (qsizetype i = 0; i < cell.size() && !quote; ++i) {
         const QChar c = cell[i];
-        quote = c == u'\t' || c == u'\r' || c == u'\n' || c == separator
-                || (separator == u',' && c == u'，');
+        // A colon in an ID could cut it.
+        quote = c == u'\t' || c == u'\r' || c == u'\n' || c == separator || (separator == u',' && c == u'，')
+                || (id && (c == u':' || c == u'：'));
+    }
+    // In a TAB row, a comma written with blanks on both sides (" , ") or at a
+    // cell's edge (beside the TAB) would make the row a comma line.
+    if (!quote && separator == u'\t') {
+        auto comma = [](QChar c) { return c == u',' || c == u'，'; };
+        quote = comma(cell.front()) || comma(cell.back());
+        for (qsizetype i = 1; i + 1 < cell.size() && !quote; ++i)
+            quote = comma(cell[i]) && IsBlank(cell[i - 1]) && IsBlank(cell[i + 1]);
     }
     if (!quote && id)
         quote = IdRunsOn(cell);
@@ -563,134 +710,188 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
     block.separator = rules.separator;
     if (more)
         *more = 0;
+    const size_t limit = size_t(std::max(maxLines, 0));
 
     using Line = PointTextLine;
-    // The lines that hold anything, numbered as given.
-    std::vector<Line> lines = SplitPointText(text);
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const Line& l) { return Trimmed(l.text).isEmpty(); }),
-                lines.end());
-    block.blank = lines.empty();
-
-    // The header, the title, the end of the block; the lines that hold data.
-    std::vector<Line> data;
+    struct Kept {
+        Line line;
+        Cut cut;
+        bool tabs = false;        // a spreadsheet's row
+        bool unseparated = false; // no separator, numbers running together
+        bool numberFirst = false; // its first field can be a number
+    };
+    std::vector<Kept> kept;
     HeaderColumns header;
+    int beyond = 0;
+
+    // The header, the title, the end of the block; the lines that hold data,
+    // each cut by its own separator. Past the lines kept, lines are only
+    // counted (a list's lines beyond what the grid takes are never cut).
+    const std::vector<Line> lines = SplitPointText(text);
+    kept.reserve(std::min(lines.size(), limit));
     for (const Line& l : lines) {
         const QStringView t = Trimmed(l.text);
-        if (rules.gridHeader && t.startsWith(u'*')) {
-            if (block.headerLine > 0 || data.size() >= 3) {
+        if (t.isEmpty())
+            continue;
+        block.blank = false;
+        const bool star = t.startsWith(u'*');
+        if (star && rules.gridHeader) {
+            if (block.headerLine > 0 || kept.size() >= 3) {
                 block.endedAt = l.number;
                 break;
             }
             block.headerLine = l.number;
-            block.header = CutLine(l.text, rules, false).fields;
+            block.header = CutLine(l.text, rules, IsTabRow(l.text, rules)).fields;
             header = ReadHeader(block.header);
             block.headerX = header.x;
             block.headerY = header.y;
             continue;
         }
-        data.push_back(l);
-    }
-
-    // Every line cut at the separator, as most blocks are. A spreadsheet's
-    // copy: every data line holds a TAB; its lines are cut again at TABs. In
-    // the free text a title or a note without a TAB does not count against
-    // it; a line that holds data cut at the separator does.
-    std::vector<Cut> cuts;
-    cuts.reserve(data.size());
-    bool anyTab = false, allTabs = true;
-    for (const Line& l : data) {
-        cuts.push_back(CutLine(l.text, rules, false));
-        if (LineHoldsTab(l.text, rules))
-            anyTab = true;
-        else if (!rules.notes || HoldsData(cuts.back(), l.text))
-            allTabs = false;
-    }
-    block.tabs = anyTab && allTabs;
-    if (block.tabs)
-        for (size_t i = 0; i < data.size(); ++i)
-            cuts[i] = CutLine(data[i].text, rules, true);
-
-    // The lines of the list: in the free text, a note or a title is none,
-    // unless its numbers run together.
-    struct Kept {
-        Line line;
-        Cut cut;
-        bool unseparated = false; // no separator, numbers running together
-        bool numberFirst = false; // its first field stands where a coordinate stands
-    };
-    std::vector<Kept> kept;
-    kept.reserve(data.size());
-    for (size_t i = 0; i < data.size(); ++i) {
-        const Line& l = data[i];
-        const QStringView t = Trimmed(l.text);
-        const bool unseparated = cuts[i].fields.size() == 1 && RunsNumbersTogether(t);
-        if (rules.notes && !HoldsData(cuts[i], l.text) && !unseparated) {
-            if (t.startsWith(u'*') && block.title.isEmpty())
+        if (!rules.notes && kept.size() >= limit) {
+            ++beyond;
+            continue;
+        }
+        const bool tabs = IsTabRow(l.text, rules);
+        Cut cut = CutLine(l.text, rules, tabs);
+        // A header line of the free text (a "*" line before the data that
+        // names its columns), and the grid's own copy of its heads.
+        if (kept.empty() && block.headerLine == 0 && (star || IsGridHeaderLine(cut.fields))) {
+            const HeaderColumns h = ReadHeader(cut.fields);
+            if (star ? h.ids >= 0 || h.xFirst >= 0 : h.xFirst >= 0) {
+                block.headerLine = l.number;
+                block.header = cut.fields;
+                header = h;
+                block.headerX = h.x;
+                block.headerY = h.y;
+                if (star && rules.notes && block.title.isEmpty())
+                    block.title = t.toString();
+                continue;
+            }
+        }
+        const bool unseparated = cut.fields.size() == 1 && RunsNumbersTogether(t);
+        if (rules.notes && !HoldsData(cut, l.text) && !unseparated) {
+            if (star && block.title.isEmpty())
                 block.title = t.toString();
             continue;
         }
-        const bool numberFirst = FirstIsNumber(cuts[i].fields.at(0));
-        kept.push_back({l, std::move(cuts[i]), unseparated, numberFirst});
+        if (kept.size() >= limit) {
+            ++beyond;
+            continue;
+        }
+        const bool numberFirst = FirstIsNumber(cut.fields.at(0));
+        kept.push_back({l, std::move(cut), tabs, unseparated, numberFirst});
     }
-    if (kept.size() > size_t(std::max(maxLines, 0))) {
-        if (more)
-            *more = int(kept.size()) - maxLines;
-        kept.resize(size_t(maxLines));
-    }
+    if (more)
+        *more = beyond;
+    if (header.xFirst >= 0)
+        block.xFirst = header.xFirst == 1;
 
-    // The map: the header, the window's setting, the field count, or the
-    // first fields of the block together.
-    bool byFirstColumn = false;
-    int numberFirst = 0, counted = 0, widest = 0;
+    // The map, decided once from the lines that give points.
+    int idFirst = 0, numberFirst = 0, tabRows = 0;
+    std::array<int, 5> counts{}; // lines by their fields up to the height, capped at 4
     for (const Kept& k : kept) {
         // A line of separators only (",,," below a list) says nothing of the map.
         if (k.unseparated || Meaningful(k.cut.fields) == 0)
             continue;
-        ++counted;
-        numberFirst += k.numberFirst;
-        widest = std::max(widest, CoreFields(k.cut.fields, rules.rest));
+        // Only a line of two fields or more, its first not empty, says what
+        // its first column holds.
+        if (Meaningful(k.cut.fields) >= 2 && !k.cut.fields.at(0).isEmpty())
+            ++(k.numberFirst ? numberFirst : idFirst);
+        tabRows += k.tabs;
+        ++counts[size_t(std::min(CoreFields(k.cut.fields, rules.rest), 4))];
     }
+    block.tabs = tabRows * 2 > std::accumulate(counts.cbegin(), counts.cend(), 0);
+    auto mostCommon = [](const std::array<int, 5>& c) {
+        int best = 0;
+        for (int k = 1; k < 5; ++k)
+            if (c[size_t(k)] > 0 && c[size_t(k)] >= c[size_t(best)])
+                best = k; // the larger of two as common
+        return best;
+    };
+    const int usual = mostCommon(counts);
+    bool decided = true;
     if (header.ids >= 0) {
         block.ids = header.ids == 1;
+        block.source = PointMapSource::Header;
     } else if (rules.idSetting >= 0) {
         block.ids = rules.idSetting == 1;
-    } else {
+        block.source = PointMapSource::Setting;
+    } else if (idFirst > 0 && idFirst >= numberFirst) {
+        block.ids = true;
+        block.source = PointMapSource::FirstColumn;
+    } else if (usual != 3) {
         // Two fields are two coordinates; four or more carry an ID (a list
         // without IDs holds two coordinates and a height; a remark without an
-        // ID is no list from outside the program). Three leave the doubt.
-        if (widest <= 2)
-            block.ids = false;
-        else if (widest > 3)
-            block.ids = true;
-        else {
-            block.ids = numberFirst * 2 <= counted;
-            byFirstColumn = true;
+        // ID is no list from outside the program).
+        block.ids = usual >= 4;
+    } else {
+        decided = false;
+    }
+    const bool byLines = block.source != PointMapSource::Header && block.source != PointMapSource::Setting;
+
+    // The fields of a line up to its height, an empty one counted: a remark or
+    // a note after it makes no line longer than another.
+    const int toHeight = 4;
+    auto upToHeight = [&](const QStringList& f) {
+        int n = int(f.size());
+        if (rules.rest == PointRest::Notes)
+            for (int i = toHeight - 1; i < n; ++i)
+                if (IsResultNote(f.at(i))) {
+                    n = i;
+                    break;
+                }
+        return std::min(n, toHeight);
+    };
+    // The fields the lines with an ID usually have (of the lines that begin
+    // with a field that cannot be a number, when there are such).
+    std::array<int, 5> idCounts{};
+    for (const Kept& k : kept)
+        if (!k.unseparated && Meaningful(k.cut.fields) > 0 && k.cut.fields.size() > 1
+            && (!k.numberFirst || idFirst == 0))
+            ++idCounts[size_t(upToHeight(k.cut.fields))];
+    const int usualIdFields = mostCommon(idCounts);
+
+    // Lines of three numbers: an ID, X and Y, or X, Y and a height? Where
+    // the header or the setting decided, the map reads them; else they are
+    // asked about (or read as X, Y and H), once for the block.
+    // In a block whose lines carry IDs, a line of exactly three fields (an
+    // empty fourth one, "100002,X,Y,", is a height left empty) is in doubt
+    // when the ID lines hold three fields too.
+    auto three = [&](const Kept& k) {
+        return !k.unseparated && k.numberFirst && CoreFields(k.cut.fields, rules.rest) == 3;
+    };
+    auto exactlyThree = [&](const Kept& k) { return three(k) && upToHeight(k.cut.fields) == 3; };
+    const Kept* doubt = nullptr;
+    if (byLines) {
+        for (const Kept& k : kept) {
+            if (decided ? block.ids && usualIdFields == 3 && exactlyThree(k) : three(k)) {
+                doubt = &k;
+                break;
+            }
         }
     }
-    if (header.xFirst >= 0)
-        block.xFirst = header.xFirst == 1;
-    // The other lines hold IDs: most of them begin with no number (a line that
-    // begins with one is not counted among them).
-    const bool othersHoldIds = (numberFirst - 1) * 2 < counted - 1;
-    // The fields of a line up to its height: a remark or a note after it
-    // makes no line longer than another.
-    const int toHeight = block.ids ? 4 : 3;
-    auto upToHeight = [&](const QStringList& f) {
-        return rules.rest == PointRest::Nothing ? Meaningful(f)
-             : rules.rest == PointRest::Notes  ? std::min(CoreFields(f, rules.rest), toHeight)
-                                                : std::min(int(f.size()), toHeight);
-    };
-    // The fields the lines with an ID in the first column usually have (the
-    // more of two counts as common): a coordinate in the ID's place of a line
-    // with more or fewer fields is a point that lost its ID.
-    std::vector<int> often(size_t(toHeight) + 1, 0);
-    for (const Kept& k : kept)
-        if (Meaningful(k.cut.fields) > 0 && k.cut.fields.size() > 1 && !k.numberFirst)
-            ++often[size_t(std::min(upToHeight(k.cut.fields), toHeight))];
-    int usualFields = 0;
-    for (int k = 0; k <= toHeight; ++k)
-        if (often[size_t(k)] > 0 && often[size_t(k)] >= often[size_t(usualFields)])
-            usualFields = k;
+    if (doubt) {
+        block.threeNumbers = true;
+        if (rules.threeNumbers == ThreeNumbers::Ask) {
+            block.asked = true;
+            block.threeAreIds =
+                ShowMessage(ThreeNumbersQuestion(doubt->line.number, Trimmed(doubt->line.text).toString(),
+                                                 doubt->cut.fields, block.xFirst),
+                            ThreeNumbersTitle(), MessageButtons::YesNo, MessageIcon::Question)
+                == MessageAnswer::Yes;
+        }
+        if (!decided) {
+            block.ids = block.threeAreIds;
+            block.source = block.asked ? PointMapSource::Answer : PointMapSource::Default;
+        } else if (block.source == PointMapSource::Fields) {
+            block.source = block.asked ? PointMapSource::Answer : PointMapSource::Default;
+        }
+    } else if (!decided) {
+        block.ids = idFirst > 0; // every line of three begins with an ID
+    }
+    // Under a header or a setting, a line that lost its ID stands among lines
+    // that mostly hold IDs.
+    const bool othersHoldIds = idFirst > 0 && idFirst >= numberFirst;
 
     block.lines.reserve(kept.size());
     for (const Kept& k : kept) {
@@ -699,15 +900,17 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
         p.line = k.line.number;
         p.typed = Trimmed(k.line.text).toString();
         p.fields = cut.fields;
+        p.tabs = k.tabs;
         const int needs = block.ids ? 3 : 2;
+        const bool otherFields = upToHeight(cut.fields) != usualIdFields;
         if (k.unseparated)
             p.misfit = PointMisfit::NoSeparator;
         else if (int(cut.fields.size()) < needs)
             p.misfit = PointMisfit::TooFew;
         else if (block.ids && !cut.quotedAt(0) && IdRunsOn(cut.fields.at(0)))
             p.misfit = PointMisfit::IdRunsOn;
-        else if (block.ids && k.numberFirst && othersHoldIds
-                 && (byFirstColumn || std::min(upToHeight(cut.fields), toHeight) != usualFields))
+        else if (block.ids && k.numberFirst && Meaningful(cut.fields) > 0
+                 && (byLines ? otherFields || (exactlyThree(k) && !block.threeAreIds) : othersHoldIds && otherFields))
             p.misfit = PointMisfit::LostId;
         else if (cut.doubled >= 0 && (rules.rest != PointRest::Remark || cut.doubled < toHeight))
             p.misfit = PointMisfit::Doubled;
@@ -716,6 +919,26 @@ PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int max
         block.lines.push_back(std::move(p));
     }
     return block;
+}
+
+QString PointMapWords(const PointBlock& block)
+{
+    const QString first = block.xFirst ? QStringLiteral("X") : QStringLiteral("Y");
+    const QString second = block.xFirst ? QStringLiteral("Y") : QStringLiteral("X");
+    QString words = QStringLiteral("各列依次为：") + (block.ids ? QStringLiteral("点号、") : QString()) + first
+        + QStringLiteral("、") + second + QStringLiteral("、高程");
+    switch (block.source) {
+    case PointMapSource::Header: return words + QStringLiteral("（由标题行决定）");
+    case PointMapSource::Setting: return words + QStringLiteral("（按窗口的设置）");
+    case PointMapSource::FirstColumn: return words + QStringLiteral("（多数行的第一项是点号）");
+    case PointMapSource::Fields: return words + QStringLiteral("（按多数行的项数）");
+    case PointMapSource::Answer: return words + QStringLiteral("（三个数的行按您的选择）");
+    case PointMapSource::Default:
+        return words + (block.ids ? QStringLiteral("（三个数的行按 ") + first + QStringLiteral("、") + second
+                                        + QStringLiteral("、高程读，不是点号）")
+                                  : QStringLiteral("（三个数的行按坐标和高程读）"));
+    }
+    return words;
 }
 
 QString PointMisfitWords(const PointLine& line, const PointBlock& block, const QString& takes)
@@ -733,8 +956,23 @@ QString PointMisfitWords(const PointLine& line, const PointBlock& block, const Q
         return QStringLiteral("分成了 %1 项，一行只能有%2").arg(Meaningful(line.fields)).arg(takes);
     case PointMisfit::LostId:
         return QStringLiteral("的第一项“%1”像是一个数，其他行这里是点号：像是少了点号").arg(line.fields.at(0));
-    case PointMisfit::IdRunsOn:
-        return QStringLiteral("的点号“%1”中有空格：点号和坐标之间少了分隔符").arg(line.fields.at(0));
+    case PointMisfit::IdRunsOn: {
+        // What stands between the ID and the coordinate it runs into.
+        QString between = QStringLiteral("空格");
+        for (QChar c : line.fields.at(0)) {
+            if (IsBlank(c))
+                break;
+            if (c == u',' || c == u'，') {
+                between = QStringLiteral("逗号");
+                break;
+            }
+            if (IsColon(c)) {
+                between = QStringLiteral("冒号");
+                break;
+            }
+        }
+        return QStringLiteral("的点号“%1”中有%2：点号和坐标之间少了分隔符").arg(line.fields.at(0), between);
+    }
     case PointMisfit::Doubled:
         return QStringLiteral("中有两个分隔符连在一起，各项分不开");
     }

@@ -5,16 +5,26 @@
 // the text-box windows and the distance window's list.
 //
 // The roles of the fields (ID, the two coordinates, the height, what follows)
-// are decided once for the whole block, by a column map, never by what one
-// field looks like:
-//   1. the block's header line (the grid's own "*ID , X , Y , H , LX=0"),
-//   2. else the window's column setting (the distance window's "with IDs"),
-//   3. else the block's field count, where it leaves no doubt (four fields or
-//      more carry an ID; two carry none),
-//   4. else, for a block whose field count leaves the doubt (three fields:
-//      "P1,X,Y" or "X,Y,H"), the first fields of all its lines together: the
-//      list carries IDs unless most of them begin like a number.
-// A line of separators only (",,,") takes no part in the map.
+// are decided once for the whole block, in one step, by a column map, never by
+// what one field or one line looks like:
+//   1. the block's header line: a line beginning with "*" before the data
+//      that names its columns ("*ID , X , Y , H , LX=0", "*ID , Y , X",
+//      "* Y , X , H"; 纬度 stands for X and 经度 for Y), or a first line whose
+//      every field is a column head (the grid's own copy: "Id⇥X (北京54)⇥…");
+//   2. else the window's column setting (the distance window's "with IDs");
+//   3. else the block's lines: when as many of them or more begin with a
+//      field that cannot be a number ("P1", "1号", "K7") as with one that can,
+//      the first column is the ID; else the field count most lines have: four
+//      or more carry an ID, two none;
+//   4. a line of three numbers ("100001,564702.598,4391819.316": an ID, X and
+//      Y, or X, Y and a height?) is never decided by its look: unless the
+//      header or the setting decided, the user is asked once for the block
+//      (ThreeNumbers::Ask, through the host's Yes/No question), the first such
+//      line shown both ways, and every such line of the block is read by the
+//      answer. A paste beside the ID column reads its fields in order and asks
+//      nothing.
+// A line of separators only (",,,") takes no part in the map; neither does a
+// line whose numbers run together.
 // A field is then read for its column by the core's reader, by the caller; a
 // line that does not fit the map is named with its line number and gives no
 // point (its text is kept as typed by the caller):
@@ -25,23 +35,27 @@
 //     coordinates ("P5" alone),
 //   - it holds more fields than the map takes (a decimal comma "23,441" in a
 //     list without remarks, a doubled separator),
-//   - it holds more or fewer fields than the block's lines with IDs usually
-//     hold and its first field is of the other kind than the block's first
-//     column: a coordinate where the other lines hold IDs ("564702.598 ,
-//     4391819.315 , 23.441" among "G1 , …" lines, "S64702.598 , …" with a
-//     letter typed for a digit), which is a point that lost its ID,
-//   - its ID holds a blank before a coordinate ("P1 4391819.316 , 564702.598"),
-//     a comma left out after the ID,
+//   - in a block with IDs, its first field can be a number and it holds more
+//     or fewer fields than the block's lines usually hold: a coordinate where
+//     the other lines hold IDs ("564702.598 , 4391819.315 , 23.441" among
+//     "G1 , …" lines, "S64702.598 , …" with a letter typed for a digit,
+//     "O°03′03.5290″ , …" with an angle mark), a point that lost its ID; a
+//     line of three numbers that the answer reads as X, Y and H is one too,
+//   - its ID holds a coordinate after a blank, a comma or a colon ("P1
+//     4391819.316 , 564702.598", "G5-7,2823434.057⇥728981.812"): the
+//     separator after the ID was left out or mistyped,
 //   - two separators follow each other with nothing between them in a line
 //     that writes its separators with blanks ("… , 564702.598 ,, 23.441").
 //
-// Cutting a line:
+// Cutting a line (separators per line, roles per block):
 //   - Lines end at CR LF, CR or LF. Lines holding only blanks are no lines of
 //     the block (they keep their numbers in the count of lines).
-//   - A block whose every data line holds a TAB (outside its quoted fields,
-//     LineHoldsTab) is a spreadsheet's copy: its
-//     lines are cut at TABs only, and a comma stays inside its field. In any
-//     other block a TAB is a blank.
+//   - A line holding a TAB between two fields (outside its quoted fields) is
+//     a spreadsheet's row: it is
+//     cut at its TABs only, whatever the other lines use, and a comma stays
+//     inside its field, where the reader names it ("4,391,820.316"). A TAB
+//     beside a separator, or in a line that writes its commas with blanks
+//     (" , "), is a blank.
 //   - With the separator ",": "，" separates as "," does. The program writes
 //     its fields separated by " , "; in a line written so (a comma with blanks
 //     on both sides), only commas (half- or full-width) with a blank beside
@@ -50,6 +64,8 @@
 //     ("P1,X,Y,H", "P1，X，Y") every comma separates.
 //   - Another separator (";", "/", a blank: a run of blanks) separates wherever
 //     it stands.
+//   - A colon right after an ID and before a coordinate ("P1：564702.598，…",
+//     "D1:39°39′20″,…") separates the ID from it.
 //   - Fields are trimmed of blanks; nothing inside a field is changed or
 //     mapped: the reader judges the text as typed.
 //   - A field in double quotes is taken whole (CutPointLine): the program's
@@ -84,6 +100,19 @@ enum class PointRest : unsigned char {
     Nothing,
 };
 
+// How the lines of three numbers of a block are read when neither its header
+// nor the window's setting decides.
+enum class ThreeNumbers : unsigned char {
+    // Asked once for the block, through the host's Yes/No question
+    // (ThreeNumbersQuestion): Yes reads them as an ID, X and Y; No (and a
+    // host that cannot ask) as X, Y and a height.
+    Ask,
+    // As X, Y and a height, without a word: for a reading that makes no point
+    // (whether a text holds angles; the text view's copy, which writes each
+    // line's fields in their order either way).
+    Coordinates,
+};
+
 // How a block is cut and mapped.
 struct PointLineRules {
     // The separator the user chose (',' for the grid and the distance
@@ -108,6 +137,7 @@ struct PointLineRules {
     // (the grid's header line overrides it).
     int idSetting = -1;
     bool xFirst = true;
+    ThreeNumbers threeNumbers = ThreeNumbers::Coordinates;
 };
 
 // Why a line does not fit the block's map.
@@ -117,7 +147,7 @@ enum class PointMisfit : unsigned char {
     TooFew,        // fewer fields than the ID and two coordinates
     TooMany,       // more fields than the map takes
     LostId,        // a coordinate in the ID's place, more or fewer fields than the lines with IDs
-    IdRunsOn,      // the ID holds a blank before a coordinate
+    IdRunsOn,      // the ID holds a coordinate after a blank, a comma or a colon
     Doubled,       // two separators with nothing between them, in a spaced line
 };
 
@@ -131,15 +161,32 @@ struct PointLine {
     // which of them is X.
     QString id, first, second, height;
     QString rest;        // the remark, or the notes joined by the separator
+    bool tabs = false;   // cut at its TABs (a spreadsheet's row)
     PointMisfit misfit = PointMisfit::None;
     bool fits() const { return misfit == PointMisfit::None; }
+};
+
+// What decided a block's ID column.
+enum class PointMapSource : unsigned char {
+    Header,      // its header line
+    Setting,     // the window's column setting
+    FirstColumn, // most lines begin with a field that cannot be a number
+    Fields,      // the field count most lines have
+    Answer,      // the answer to the question on its lines of three numbers
+    Default,     // lines of three numbers read as X, Y and H without asking
 };
 
 // A block of lines and its map.
 struct PointBlock {
     bool ids = false;    // the map has an ID column
     bool xFirst = true;  // the first coordinate is X
-    bool tabs = false;   // cut at TABs (a spreadsheet's copy)
+    bool tabs = false;   // most of its lines are a spreadsheet's rows, cut at TABs
+    PointMapSource source = PointMapSource::Fields;
+    // Lines of three numbers stand in the block, and how they are read: as an
+    // ID, X and Y (true), or as X, Y and a height. Whether the user was asked.
+    bool threeNumbers = false;
+    bool threeAreIds = false;
+    bool asked = false;
     QChar separator = u','; // the separator of the rules it was read by
     bool blank = true;   // nothing but blanks and line ends
     // The header line (gridHeader) cut into its fields, as written; empty when
@@ -179,25 +226,30 @@ struct PointTextLine {
 };
 std::vector<PointTextLine> SplitPointText(QStringView text);
 
-// The fields of one line, cut as the block's rules cut it (`tabs`: the block
-// is cut at TABs), trimmed, nothing inside them changed. A field in double
-// quotes is taken whole, as a CSV reader takes it: from a quote at the
+// True when a line is a spreadsheet's row, cut at its TABs: it holds a TAB
+// (outside its quoted fields) before a field (after another, or at its start:
+// an empty first cell) that is not a blank beside a separator, or TABs after
+// a field and no separator at all (empty cells at the row's end), and no
+// comma written with blanks on both sides outside its quoted cells.
+bool IsTabRow(QStringView line, const PointLineRules& rules);
+// The fields of one line, cut as its block's rules cut it (at its TABs when it
+// is a spreadsheet's row), trimmed, nothing inside them changed. A field in
+// double quotes is taken whole, as a CSV reader takes it: from a quote at the
 // field's start to its closing quote (followed by blanks and then a separator
 // or the line's end), a doubled quote inside standing for one, nothing inside
 // separating, nothing trimmed. A quote anywhere else is a character of its
 // field (the seconds' mark of 39°39′26.0000").
-QStringList CutPointLine(QStringView line, const PointLineRules& rules, bool tabs);
-
-// True when the line holds a TAB outside its quoted fields.
-bool LineHoldsTab(QStringView line, const PointLineRules& rules);
+QStringList CutPointLine(QStringView line, const PointLineRules& rules);
 
 // A cell as the program writes it between separators (',' for the grid's
 // text and files, TAB for its copy), so that CutPointLine and the block's map
 // give it back whole: in double quotes, its quotes doubled, when the reader
 // would cut it or take it for something else: it holds the separator (with
 // ',' also "，"), a TAB or a line end, begins with a quote, with "*" or "＊"
-// (a header line), has blanks at an edge, or, as an ID (`id`), holds a blank
-// before a coordinate (a separator left out). Otherwise, and for a cell of
+// (a header line), has blanks at an edge, with a TAB separator a comma at
+// its edge or with blanks on both sides (which would make the TAB row a comma
+// line), or, as an ID (`id`), holds a colon or a blank before a coordinate (a
+// separator left out). Otherwise, and for a cell of
 // blanks only, the cell as it stands. For every cell c and separator s, the
 // field CutPointLine gives of QuotedField(c, s, id) is c (a cell of blanks
 // only gives the empty field).
@@ -210,6 +262,16 @@ QString QuotedField(const QString& cell, QChar separator, bool id = false);
 // or a marked angle, that reads; a note that holds a small count or a year
 // among its words is none.
 bool RunsNumbersTogether(QStringView line);
+
+// What the block's map is and what decided it, in the program's words:
+// "各列依次为：点号、X、Y、高程（由标题行决定）".
+QString PointMapWords(const PointBlock& block);
+
+// The question on a block's lines of three numbers, its first such line
+// (line `number`, typed `typed`, cut into `fields`) shown both ways, and its
+// title; Yes reads them as an ID, X and Y.
+QString ThreeNumbersQuestion(int number, const QString& typed, const QStringList& fields, bool xFirst);
+QString ThreeNumbersTitle();
 
 // "中没有分隔符“,”，各项分不开" (a blank separator is said "空格", a TAB "TAB").
 QString NoSeparatorWords(QChar separator);

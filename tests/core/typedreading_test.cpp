@@ -32,6 +32,7 @@ TEST(TypedReading, NumbersReadOneWay)
         {u"656256.123"_s, F::None, u"656256.123"_s, 656256.123},
         {u" -４０１６５２２。３４５ "_s, F::None, u"-4016522.345"_s, -4016522.345},
         {u"　1e3\t"_s, F::None, u"1e3"_s, 1000},
+        {u"\u00A04391819.316\u00A0"_s, F::None, u"4391819.316"_s, 4391819.316}, // no-break spaces from a web page
         {u"5e5"_s, F::None, u"5e5"_s, 500000},
         {u"+500000"_s, F::None, u"500000"_s, 500000},
         {u"＋７ｅ２"_s, F::None, u"7e2"_s, 700},

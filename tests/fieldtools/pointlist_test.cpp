@@ -157,11 +157,47 @@ TEST(PointListTable, ARowWithoutXOrYIsNamedAndTabbedRowsSplitAtTabs)
     EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 1 行（N）的 Y 值没有输入数值。"));
 
     host->messages.clear();
-    EXPECT_EQ(TidyPointList(QStringLiteral("N\t4,000,100\t0\t0\r\nE\t4,000,000\t100\t0\r\n"), 1),
+    EXPECT_EQ(TidyPointList(QStringLiteral("N\t4000100\t0\t0\r\nE\t4000000\t100\t0\r\n"), 1),
               QStringLiteral("N ,4000100 ,0   ,0 ,\r\nE ,4000000 ,100 ,0 ,\r\n"));
     EXPECT_EQ(BuildPointListTable(QStringLiteral("N")).text,
               QStringLiteral("N ,       0 ,   0 ,       0 , 0\r\nE , 141.421 , 135 , 141.421 , 0\r\n"));
     EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// A comma inside a spreadsheet's cell was read as thousands ("6，906" gave a
+// height of 6906), and one line copied with TABs among typed comma lines
+// refused the list. Each line is cut by its own separators; a comma inside a
+// cell is named, as every other list of points names it.
+TEST(PointListTable, EachLineIsCutByItsOwnSeparatorsAndACommaInACellIsNamed)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    TidyPointList(QStringLiteral("N,4000100,0,0\r\nE\t4000000\t100\t0\r\n"), 1);
+    EXPECT_TRUE(PointListUnread.empty());
+    EXPECT_EQ(BuildPointListTable(QStringLiteral("N")).text,
+              QStringLiteral("N ,       0 ,   0 ,       0 , 0\r\nE , 141.421 , 135 , 141.421 , 0\r\n"));
+    const struct {
+        QString list;
+        QString refusal;
+    } cases[] = {
+        {QStringLiteral("N,4000100,0,0\r\nE\t4000000\t100\t6，906\r\n"),
+         QStringLiteral("第 2 行（E）的 H 值“6，906”中间有逗号，不是一个数")},
+        {QStringLiteral("N\t4000100\t0\t0\r\nE\t4000000\t211，845.753\t0\r\n"),
+         QStringLiteral("第 2 行（E）的 Y 值“211，845.753”中间有逗号，不是一个数")},
+        {QStringLiteral("N\t4000100\t0\t0\r\nE\t4,000,000\t100\t0\r\n"),
+         QStringLiteral("第 2 行（E）的 X 值“4,000,000”中间有逗号，不是一个数")},
+        // A height that is no height: a coordinate read in its place.
+        {QStringLiteral("N,4000100,0,0\r\nE,4000000,100,4391819.316\r\n"),
+         QStringLiteral("第 2 行（E）的 H 值“4391819.316”超出了高程的范围（-12000 至 9000 米）")},
+    };
+    for (const auto& c : cases) {
+        host->messages.clear();
+        TidyPointList(c.list, 1);
+        EXPECT_EQ(BuildPointListTable(QStringLiteral("N")).text, QStringLiteral(" "));
+        EXPECT_EQ(host->lastMessage(),
+                  QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n") + c.refusal + QStringLiteral("。"))
+            << qPrintable(c.list);
+    }
 }
 
 // Form214 mapped characters before reading: "500000、12" read 500000.12 with H
@@ -198,6 +234,8 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
          true},
         {"A,4391780.085,500000,12,5", "第 2 行（A）“A,4391780.085,500000,12,5”分成了 5 项，一行只能有点号、X、Y 和 H",
          true},
+        {"A,4391780.085,500000,12,5,", "第 2 行（A）“A,4391780.085,500000,12,5,”分成了 5 项，一行只能有点号、X、Y 和 H",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -210,6 +248,14 @@ TEST(PointListTable, EveryFieldIsReadAsTypedAndEveryLineCutIntoItsFields)
         EXPECT_EQ(BuildPointListTable(QStringLiteral("0")).text, QStringLiteral(" "));
         EXPECT_EQ(host->messages.size(), 1);
         EXPECT_EQ(host->lastMessage(), kError + QString::fromUtf8(c.named) + QStringLiteral("。"));
+    }
+    // Slashes and semicolons separate as commas do.
+    for (const QString& list : {QStringLiteral("A/0/0/0\r\nB/100/0/0\r\n"), QStringLiteral("A／0／0／0\r\nB；100；0；0\r\n")}) {
+        host->messages.clear();
+        TidyPointList(list, 1);
+        EXPECT_EQ(BuildPointListTable(QStringLiteral("A")).text.remove(u' '), QStringLiteral("A,0,0,0,0\r\nB,100,0,100,0\r\n"))
+            << qPrintable(list);
+        EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
     }
     // A trailing comma, as the tidy writes its rows, is no field.
     host->messages.clear();

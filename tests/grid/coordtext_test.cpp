@@ -391,9 +391,9 @@ TEST(CoordText, AQuotedFieldIsTakenWholeAndEveryCellWrittenReadsBack)
          {"K79a", "768859.\t359", "-3242.123"}},
     };
     for (const Cut& c : cuts)
-        EXPECT_EQ(CutPointLine(c.line, rules, c.tabs), c.fields) << c.name;
-    EXPECT_FALSE(LineHoldsTab(QStringLiteral("K79a , \"768859.\t359\" , 1"), rules));
-    EXPECT_TRUE(LineHoldsTab(QStringLiteral("K79a\t\"768859.\t359\"\t1"), rules));
+        EXPECT_EQ(CutPointLine(c.line, rules), c.fields) << c.name;
+    EXPECT_FALSE(IsTabRow(QStringLiteral("K79a , \"768859.\t359\" , 1"), rules));
+    EXPECT_TRUE(IsTabRow(QStringLiteral("K79a\t\"768859.\t359\"\t1"), rules));
 
     const QString cells[] = {
         "564703.598,", ",564703.598", "4391819.316, 564702.598", ", 23.441 , ,", "*K2", "＊K2", "\"Q\"", "a\"b",
@@ -402,7 +402,7 @@ TEST(CoordText, AQuotedFieldIsTakenWholeAndEveryCellWrittenReadsBack)
     for (QChar sep : {QChar(u','), QChar(u'\t')}) {
         for (const QString& cell : cells) {
             const QString line = QuotedField(cell, sep, true) + sep + QStringLiteral("1") + sep + QStringLiteral("2");
-            const QStringList fields = CutPointLine(line, rules, sep == u'\t');
+            const QStringList fields = CutPointLine(line, rules);
             ASSERT_EQ(fields.size(), 3) << line.toStdString();
             EXPECT_EQ(fields.at(0), cell) << line.toStdString();
         }

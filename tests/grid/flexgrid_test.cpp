@@ -740,7 +740,8 @@ TEST_F(FlexGridTest, PasteSkipsOnlyAFirstLineThatIsAGridHeader)
     const Case cases[] = {
         {QStringLiteral(" Id \tY (西安80)\tX (西安80)\t　　H（M）\t　LX=0\rP1\t1\t2\t\t"),
          {"P1", "1", "2", "", ""}, {"", "", "", "", ""}},
-        {QStringLiteral("X (北京54)\tY (北京54)\r1\t2"), {"1", "2", "", "", ""}, {"", "", "", "", ""}},
+        // Its X and Y go into the grid's X and Y columns.
+        {QStringLiteral("X (北京54)\tY (北京54)\r1\t2"), {"", "2", "1", "", ""}, {"", "", "", "", ""}},
         // Not first, or not a header: kept as text.
         {QStringLiteral("P1\t1\t2\r Id \tX\tY"), {"P1", "1", "2", "", ""}, {"Id", "X", "Y", "", ""}},
         {QStringLiteral("Id\t1\t2"), {"Id", "1", "2", "", ""}, {"", "", "", "", ""}},

@@ -6,6 +6,7 @@
 #include "tests/support/printers.h"
 
 using namespace qy;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,7 +63,6 @@ TEST_F(CoordinateText, PlanarRowWithIdAndHeight)
     EXPECT_EQ(p.xs[1], 4000000.5);
     EXPECT_EQ(p.ys[1], 500000.25);
     EXPECT_EQ(p.hs[1], 12);
-    EXPECT_EQ(DmsRowCount, 0);
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
@@ -108,7 +108,6 @@ TEST_F(CoordinateText, LatitudeLongitudeWithDegreeSigns)
     EXPECT_EQ(p.xs[1], 39.3926);
     EXPECT_EQ(p.ys[1], 117.4518);
     EXPECT_EQ(p.hs[1], 23.441);
-    EXPECT_EQ(DmsRowCount, 3);
     EXPECT_EQ(p.listing, QStringLiteral(" D01, 117°45′18.00000″, 39°39′26.00000″, 23.441\r\n"));
 }
 
@@ -135,14 +134,6 @@ TEST_F(CoordinateText, PackedListingsKeepTheDigitsAsTyped)
                                         "  A1, 39.59599999999, 0.5959999999\r\n"
                                         "  A2, -0.00599999999, 359.59599999999\r\n"))
         << p.listing.toStdString();
-}
-
-TEST_F(CoordinateText, DmsRowCountCountsFromTheFirstSignedFieldAndRefusedLines)
-{
-    Parse p(QStringLiteral("A, 1, 2°, 3, 4, 5\r\nB, 12°\r\nC, 8°, 9"), true);
-    EXPECT_EQ(p.rows, 1); // A has fields too many, B no second coordinate
-    EXPECT_EQ(DmsRowCount, 4 + 1 + 2);
-    EXPECT_EQ(DmsLineCount, 1); // the accepted rows with signs, once each
 }
 
 TEST_F(CoordinateText, Warnings)
@@ -197,10 +188,10 @@ TEST_F(CoordinateText, FullWidthCharactersAndBlankLines)
 }
 
 // Every TAB became a comma: a TAB typed after a comma made a field too many,
-// and a line cut by TABs among comma lines was read by other columns. A text
-// whose every data line holds a TAB is cut at its TABs (its title and notes
-// need none); in any other text a TAB is a blank.
-TEST_F(CoordinateText, TabsSeparateOnlyInASpreadsheetsCopy)
+// and a line cut by TABs among comma lines was read by other columns. A line
+// holding TABs between its fields is a spreadsheet's row, cut at its TABs
+// whatever the other lines use; a TAB beside a comma is a blank.
+TEST_F(CoordinateText, ALineHoldingTabsIsCutAtItsTabs)
 {
     Parse copied(QStringLiteral("*测区一\r\n点号\tY\tX\tH\r\nP1\t564702.598\t4391819.316\t23.441\r\n"
                                 "P2\t569094.147\t4391881.701"),
@@ -217,9 +208,18 @@ TEST_F(CoordinateText, TabsSeparateOnlyInASpreadsheetsCopy)
     EXPECT_EQ(typed.hs[1], 283.976);
 
     Parse mixed(QStringLiteral("P1,4391819.316,564702.598\r\nP2\t4391820\t564703"));
-    EXPECT_EQ(mixed.sentences(),
-              QStringList{QStringLiteral("第 2 行“P2\t4391820\t564703”中没有分隔符“,”，各项分不开")});
-    EXPECT_EQ(mixed.rows, 1);
+    EXPECT_TRUE(mixed.faults.empty()) << qPrintable(mixed.sentences().join(u'\n'));
+    ASSERT_EQ(mixed.rows, 2);
+    EXPECT_EQ(mixed.ids[2], QStringLiteral("P2"));
+    EXPECT_EQ(mixed.ys[2], 564703);
+
+    // A comma inside a cell is named, never read as thousands or as a separator.
+    Parse comma(QStringLiteral("P1\t4,391,820.316\t564702.598\r\nG5-7,2823434.057\t728981.812\t6268.703"));
+    EXPECT_EQ(comma.rows, 0);
+    EXPECT_EQ(comma.sentences(),
+              (QStringList{QStringLiteral("第 1 行（P1）的X坐标“4,391,820.316”中间有逗号，不是一个数"),
+                           QStringLiteral("第 2 行“G5-7,2823434.057\t728981.812\t6268.703”的点号“G5-7,2823434.057”"
+                                          "中有逗号：点号和坐标之间少了分隔符")}));
 }
 
 // Qt's text boxes end lines with a line feed alone; such lines must stay lines
@@ -240,7 +240,6 @@ TEST_F(CoordinateText, EmptyAndDatalessTexts)
         Parse p(QString::fromUtf8(text));
         EXPECT_EQ(p.listing, QStringLiteral("文本中没有发现格式数据！")) << text;
         EXPECT_EQ(p.rows, 0);
-        EXPECT_EQ(DmsRowCount, 0);
     }
     // A line needs two digits: "5,." (one digit, one separator) would otherwise
     // give a point 5, 0.
@@ -401,7 +400,11 @@ TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
         EXPECT_EQ(p.ids[1], QStringLiteral("G1"));
         EXPECT_EQ(p.ids[2], QStringLiteral("G2"));
         EXPECT_EQ(p.report.lines[2], 4) << "the line in the text as given";
-        EXPECT_TRUE(host->messages.isEmpty());
+        // A line of three numbers among ID lines of three fields is asked
+        // about (the test host answers No: X, Y and H, a line that lost its ID).
+        for (const auto& m : host->messages)
+            EXPECT_EQ(m.title, ThreeNumbersTitle()) << c.line;
+        host->messages.clear();
     }
     // Every field that does not read is named, in the order of the lines.
     Parse two(QStringLiteral("P1, x1, y2, 1O\r\nP2, 1, 2"));
@@ -444,7 +447,8 @@ TEST_F(CoordinateText, ASlipInTheFirstFieldIsAnIdOrACoordinateAsTheListTells)
 
     Parse withoutIds(QStringLiteral("4391819.316, 564702.598, 1\r\nO1, 4391881.701, 569094.147\r\n"
                                     "4391820.316, 564703.598, 2"));
-    EXPECT_EQ(withoutIds.sentences(), QStringList{QStringLiteral("第 2 行的X坐标“O1”不是一个数")});
+    EXPECT_EQ(withoutIds.sentences(), (QStringList{QStringLiteral("第 2 行的X坐标“O1”不是一个数"),
+                                                   QStringLiteral("第 2 行的高程“569094.147”超出了高程的范围（-12000 至 9000 米）")}));
     EXPECT_EQ(withoutIds.rows, 2);
 }
 
@@ -536,6 +540,62 @@ TEST_F(CoordinateText, EveryLineConvertsAsTypedOrIsNamedByTheBlocksColumns)
         EXPECT_DOUBLE_EQ(p.ys[2], c.y);
         EXPECT_DOUBLE_EQ(p.hs[2], c.h);
     }
+}
+
+// Right inputs that a narrowed rule would refuse: a comma at the end of a
+// line, the full-width form of the separator chosen, a no-break space beside
+// a number, an ID with a blank and a short number; notes among the lines are
+// passed over, never named.
+TEST_F(CoordinateText, RightInputsRead)
+{
+    const struct {
+        const char* separator;
+        QString text;
+        const char* id;
+        double x, y, h;
+    } cases[] = {
+        {",", u"P1 , 4391819.316 , 564702.598 , 23.441 ,"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {",", u"P1,4391819.316,564702.598,23.441,"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {";", u"P1；4391819.316；564702.598；23.441"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {",", u"P1,\u00A04391819.316,564702.598\u00A0,23.441"_s, "P1", 4391819.316, 564702.598, 23.441},
+        {",", u"K 100 , 4391819.316 , 564702.598 , 23.441"_s, "K 100", 4391819.316, 564702.598, 23.441},
+        {",", u"测区 120 号 共 300 点\r\n第1组,北京\r\nP1,4391819.316,564702.598,23.441"_s, "P1", 4391819.316,
+         564702.598, 23.441},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        DataSeparator = QString::fromLatin1(c.separator);
+        Parse p(c.text);
+        EXPECT_TRUE(p.faults.empty()) << qPrintable(p.sentences().join(u'\n'));
+        ASSERT_EQ(p.rows, 1);
+        EXPECT_EQ(p.ids[1], QString::fromUtf8(c.id));
+        EXPECT_EQ(p.xs[1], c.x);
+        EXPECT_EQ(p.ys[1], c.y);
+        EXPECT_EQ(p.hs[1], c.h);
+        EXPECT_TRUE(host->messages.isEmpty());
+    }
+}
+
+// A header line names the columns of a text from outside: numbered points
+// without heights read as IDs, in the header's order, and nothing is asked.
+TEST_F(CoordinateText, AHeaderLineDecidesTheColumns)
+{
+    Parse p(u"*ID , Y , X\r\n100001,564702.598,4391819.316\r\n100002,564703.598,4391820.316"_s);
+    EXPECT_TRUE(host->messages.isEmpty());
+    ASSERT_EQ(p.rows, 2);
+    EXPECT_EQ(p.ids[1], u"100001"_s);
+    EXPECT_EQ(p.xs[1], 4391819.316);
+    EXPECT_EQ(p.ys[1], 564702.598);
+    EXPECT_EQ(p.hs[1], 0);
+    EXPECT_TRUE(p.listing.startsWith(u"*ID , Y , X\r\r\n"_s)) << qPrintable(p.listing);
+    // Without it the user is asked once, the first such line shown both ways.
+    host->answers.push_back(MessageAnswer::Yes);
+    Parse asked(u"100001,564702.598,4391819.316\r\n100002,564703.598,4391820.316"_s, false, u"YXH"_s);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, ThreeNumbersTitle());
+    ASSERT_EQ(asked.rows, 2);
+    EXPECT_EQ(asked.ids[2], u"100002"_s);
+    EXPECT_EQ(asked.xs[2], 4391820.316);
 }
 
 // In a list without IDs a letter typed for the first digit is a coordinate

@@ -1,6 +1,7 @@
 // A pasted block: where it goes and what each cell takes.
 #include <gtest/gtest.h>
 
+#include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
 
 #include "grid/text/pastetext.h"
@@ -53,8 +54,8 @@ TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
          At(1, 0, true), 0, {{"P1", "2", "1", "", ""}}},
         {"the text view's copy with its header", "*ID\tY (北京54)\tX (北京54)\tH\tLX=0\r\nP1\t1\t2\t3", At(1, 0, true), 0,
          {{"P1", "2", "1", "3"}}},
-        {"a header of two columns pasted from the ID column stays in place", "X (北京54)\tY (北京54)\r1\t2",
-         At(1, 0, false), 0, {{"1", "2"}}},
+        {"a header of two columns pasted into the ID column puts X and Y in their columns",
+         "X (北京54)\tY (北京54)\r1\t2", At(1, 0, false), 1, {{"2", "1"}}},
         {"one value fills one cell", "5,538", At(3, 3), 3, {{"5,538"}}},
         {"values, one a line", "4391819.316\r\n4391820.5\r\n\r\n", At(2, 1), 1, {{"4391819.316"}, {"4391820.5"}}},
         {"a list into the ID column by its map", "P1,4391819.316,564702.598,23,441", At(1, 0), 0,
@@ -114,18 +115,34 @@ TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
     } cases[] = {
         {"blanks for separators in a spreadsheet's copy",
          "P0\t4391819.316\t564702.598\r\nP1 117°45′14.1234″ 39°39′20.0000″ 23.441\r\n", At(1, 0),
-         RunTogetherPasteMessage(2, "P1 117°45′14.1234″ 39°39′20.0000″ 23.441")},
+         "粘贴的数据第 2 行“P1 117°45′14.1234″ 39°39′20.0000″ 23.441”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+         "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"},
         {"after a header row the faulty line itself",
          "X (北京54)\tY (北京54)\r\n1\t2\r\nP1 4391819.316 564702.598\r\n", At(1, 1),
          "粘贴的数据第 3 行“P1 4391819.316 564702.598”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
          "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"},
         {"a line of a list without separators", "P1,4391819.316,564702.598\r\nP2、4391819.316、564702.598\r\n", At(1, 0),
-         RunTogetherPasteMessage(2, "P2、4391819.316、564702.598")},
+         "粘贴的数据第 2 行“P2、4391819.316、564702.598”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+         "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"},
         {"a line that lost its ID", "P1,1,2,3\r\n564702.598,4391819.315,23.441\r\nP3,1,2,3", At(1, 0),
          "粘贴的数据第 2 行“564702.598,4391819.315,23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号。\r\n\r\n"
+         "各列依次为：点号、X、Y、高程（多数行的第一项是点号）。\r\n\r\n"
          "本次没有粘贴任何数据：请修改这一行后再粘贴。"},
         {"numbers running together into the ID column", "P1 4391819.316 564702.598", At(2, 0),
-         RunTogetherPasteMessage(1, "P1 4391819.316 564702.598")},
+         "粘贴的数据第 1 行“P1 4391819.316 564702.598”中没有分隔符（TAB 或逗号），各项分不开。\r\n\r\n"
+         "本次没有粘贴任何数据：请用 TAB 或逗号分开各项后再粘贴。"},
+        {"a blank for the TAB after the ID", "G1\t4391800\t564700\t1\r\nP7 4391819.316\t564702.598\t23.441\r\n",
+         At(1, 0),
+         "粘贴的数据第 2 行“P7 4391819.316\t564702.598\t23.441”的点号“P7 4391819.316”中有空格：点号和坐标之间少了分隔符。"
+         "\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。"},
+        {"a comma for the TAB after the ID", "G1\t4391800\t564700\t1\r\nG5-7,2823434.057\t728981.812\t6268.703\r\n",
+         At(1, 0),
+         "粘贴的数据第 2 行“G5-7,2823434.057\t728981.812\t6268.703”的点号“G5-7,2823434.057”中有逗号：点号和坐标之间少了分隔符。"
+         "\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。"},
+        {"a TAB line that lost its ID", "G1\t4391800\t564700\t1\r\n4391819.316\t564702.598\t23.441\r\n", At(1, 0),
+         "粘贴的数据第 2 行“4391819.316\t564702.598\t23.441”的第一项“4391819.316”像是一个数，其他行这里是点号：像是少了点号。"
+         "\r\n\r\n各列依次为：点号、X、Y、高程（多数行的第一项是点号）。"
+         "\r\n\r\n本次没有粘贴任何数据：请修改这一行后再粘贴。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +152,66 @@ TEST(PastedText, ALineThatDoesNotFitIsNamedAndNothingPasted)
     // One column takes such a line as one value, kept as typed.
     EXPECT_EQ(PlanPaste(QStringLiteral("656 256.123"), At(1, 1)).rows, (Cells{{"656 256.123"}}));
     EXPECT_EQ(PlanPaste(QStringLiteral("P1 4391819.316 564702.598"), At(1, 4)).refusal, QString());
+}
+
+// A paste beside the ID column goes in order from the selected cell: a header
+// line is no row (its X/Y order put into the grid's), lines of commas only
+// below the block are no rows, and what goes beyond the selection is said by
+// the line in the pasted text where it first happens.
+TEST(PastedText, ABlockBesideTheIdColumnKeepsToItsRows)
+{
+    const struct {
+        const char* name;
+        QString text;
+        PasteTarget target;
+        Cells rows;
+        int leftOut = 0, firstLeftOut = 0;
+    } cases[] = {
+        {"a comma header is no row", "*点号 , X , Y , 高程\r\n1 , 2\r\n3 , 4", At(1, 1), {{"1", "2"}, {"3", "4"}}},
+        {"commas only below the list", "1,2,3\r\n4,5,6\r\n，，，\r\n", At(1, 1), {{"1", "2", "3"}, {"4", "5", "6"}}},
+        {"beyond the selection, after a header row", "X (北京54)\tY (北京54)\r\n1\t2\r\n3\t4\t5",
+         Selected(1, 1, 2), {{"1", "2"}, {"3", "4"}}, 1, 3},
+        {"empty cells at the end are nothing left out", "1\t2\t\r\n3\t4\t\t", Selected(1, 1, 2),
+         {{"1", "2"}, {"3", "4"}}},
+        {"one row's X and Y selected", "1\t2\t3", Selected(1, 1, 2), {{"1", "2"}}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastePlan plan = PlanPaste(c.text, c.target);
+        EXPECT_EQ(plan.refusal, QString());
+        EXPECT_EQ(plan.firstCol, 1);
+        EXPECT_EQ(plan.rows, c.rows);
+        EXPECT_EQ(plan.leftOut, c.leftOut);
+        EXPECT_EQ(plan.firstLeftOut, c.firstLeftOut);
+    }
+}
+
+// The same lines pasted into the ID cell as a list or as a spreadsheet's copy
+// read by one map: numbered points without heights as the user answers, the
+// answer asked once.
+TEST(PastedText, AListAndItsTabCopyReadAlikeIntoTheIdColumn)
+{
+    test::ScopedFakeHost host;
+    for (const QString& text : {QStringLiteral("100001,564702.598,4391819.316\r\n100002,564703.598,4391820.316"),
+                                QStringLiteral("100001\t564702.598\t4391819.316\r\n100002\t564703.598\t4391820.316")}) {
+        SCOPED_TRACE(text.toStdString());
+        host->messages.clear();
+        host->answers.push_back(MessageAnswer::Yes);
+        const PastePlan ids = PlanPaste(text, At(1, 0, false));
+        EXPECT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(ids.firstCol, 0);
+        EXPECT_EQ(ids.rows, (Cells{{"100001", "564702.598", "4391819.316"}, {"100002", "564703.598", "4391820.316"}}));
+        host->messages.clear();
+        const PastePlan coordinates = PlanPaste(text, At(1, 0, false));
+        EXPECT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(coordinates.firstCol, 1);
+        EXPECT_EQ(coordinates.rows,
+                  (Cells{{"100001", "564702.598", "4391819.316"}, {"100002", "564703.598", "4391820.316"}}));
+        // Beside the ID column the fields go in order, and nothing is asked.
+        host->messages.clear();
+        EXPECT_EQ(PlanPaste(text, At(1, 1, false)).firstCol, 1);
+        EXPECT_TRUE(host->messages.isEmpty());
+    }
 }
 
 // The text view's copy cuts its lines with the one routine and joins their

@@ -129,7 +129,7 @@ std::vector<NumberReader> NumberReaders()
                      const GridCellReading c = ReadGridHeight(t);
                      if (c.empty())
                          return Reads(0);
-                     return c.reads() ? Reads(c.value) : Refused(BoxRefusal(u"H"_s, t, TypedFaultWords(c.number)));
+                     return c.reads() ? Reads(c.value) : Refused(BoxRefusal(u"H"_s, t, CellFaultWords(c, 0)));
                  }, true});
     // Coordinate windows' boxes.
     r.push_back({"单点坐标换带 北X", [](const QString& t) {

@@ -200,7 +200,8 @@ TEST_F(PairPagesTest, FieldsThatDoNotReadConvertNothing)
         EXPECT_EQ(host->lastMessage(),
                   QStringLiteral("左侧栏中有 1 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
                                  "第 2 行“569094.147, 4391881.701, 19.838”的第一项“569094.147”像是一个数，"
-                                 "其他行这里是点号：像是少了点号\r\n\r\n请改正后再转换。"));
+                                 "其他行这里是点号：像是少了点号\r\n\r\n"
+                                 "各列依次为：点号、Y、X、高程（多数行的第一项是点号）。\r\n\r\n请改正后再转换。"));
         EXPECT_EQ(Left(), lost);
         EXPECT_EQ(Right(), right);
     }

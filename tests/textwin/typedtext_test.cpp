@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "grid/text/pointlines.h"
 #include "platform/gbk.h"
 #include "platform/ui/dcbutton.h"
+#include "tests/textwin/textwin_fixture.h"
 #include "tests/textwin/textwindow_fixture.h"
 #include "textwin/ui/formzb.h"
 #include "textwin/ui/formzwx.h"
@@ -204,6 +206,7 @@ TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
                              "其他行这里是点号：像是少了点号\r\n"
                              "第 5 行（A5）的高程“？23.441”不是一个数\r\n"
                              "……（其余 2 处从略）\r\n\r\n"
+                             "各列依次为：点号、Y、X、高程（多数行的第一项是点号）。\r\n\r\n"
                              "请改正后再转换。"));
     EXPECT_EQ(Left(), lines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(Right(), FormZB::DefaultOutputText);
@@ -231,7 +234,10 @@ TEST_F(FreeTextWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
                                QStringLiteral("117°45′14.1234″, 39°39′20.0000″ , 23.441")};
     TypeLines(w->Text1, lines);
     w->dcButJWD->click();
-    ASSERT_EQ(host->messages.size(), 1);
+    // Lines of three numbers: the user is asked once whether the first is an
+    // ID (the test host answers No).
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages[0].title, ThreeNumbersTitle());
     EXPECT_EQ(host->lastMessage(),
               QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
                              "第 1 行的经度“l17°48′18.3456″”的度、分或秒不是一个数\r\n"
@@ -243,10 +249,15 @@ TEST_F(FreeTextWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
 
 namespace {
 
-// The refusal of a box with one line that does not fit its text's columns.
-QString OneLineRefused(const QString& box, const QString& sentence)
+// The columns of a text whose lines mostly begin with an ID.
+const QString kIdColumns = QStringLiteral("各列依次为：点号、Y、X、高程（多数行的第一项是点号）");
+
+// The refusal of a box with one line that does not fit its text's columns,
+// and, for a line of more or fewer fields than they take, what they are.
+QString OneLineRefused(const QString& box, const QString& sentence, const QString& map = {})
 {
     return box + QStringLiteral("中有 1 处数据不能读取，本次没有转换任何数据：\r\n\r\n") + sentence
+         + (map.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + map + QStringLiteral("。"))
          + QStringLiteral("\r\n\r\n请改正后再转换。");
 }
 
@@ -275,7 +286,7 @@ TEST_F(TextBoxWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedOnEveryRoad)
         host->messages.clear();
         w->dcButJiSuan1->click();
         ASSERT_EQ(host->messages.size(), 1);
-        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId));
+        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kIdColumns));
         EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
         EXPECT_EQ(Right(), FormZB::DefaultOutputText);
     }
@@ -324,7 +335,7 @@ TEST_F(FreeTextWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedInEitherBox)
     TypeLines(w->Text1, kLostIdLines);
     w->dcButGLW->click();
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId));
+    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kIdColumns));
     EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(Right(), right);
 
@@ -348,13 +359,107 @@ TEST_F(FreeTextWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedInEitherBox)
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(),
               OneLineRefused(QStringLiteral("右侧栏"), QStringLiteral("第 2 行“117.4518 , 39.3926 , 23.441”的第一项“117.4518”"
-                                                                     "像是一个数，其他行这里是点号：像是少了点号")));
+                                                                     "像是一个数，其他行这里是点号：像是少了点号"),
+                             kIdColumns));
     EXPECT_EQ(Right(), packed);
     EXPECT_EQ(Left(), left);
 }
 
 // A look at the window refusing typed lines, on a real display:
 //   QT_QPA_PLATFORM=xcb build/bin/tests_textwin --gtest_also_run_disabled_tests --gtest_filter=TextBoxWindowTest.DISABLED_LookAtLines
+// Numbered points without heights ("100001,564702.598,4391819.316") were read
+// as Y, X and a height: the IDs lost, a point 34° away, no word. The header
+// line decides; without it the user is asked once, the first line shown both
+// ways, and every line of three numbers is read by the answer.
+TEST_F(TextBoxWindowTest, NumberedPointsWithoutHeightsConvertByTheHeaderOrTheAnswer)
+{
+    w->OptionA[1]->click(); // 公里网 --> 经纬度, Y first
+    const QStringList numbered = {QStringLiteral("100001,564702.598,4391819.316"),
+                                  QStringLiteral("100002,568991.000,4391857.000")};
+    const QString first = QStringLiteral("100001 , 117°45′14.12");
+
+    // With the header line: no question.
+    TypeLines(w->Text1, QStringList{QStringLiteral("*ID , Y , X")} + numbered);
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_TRUE(qy::test::Line(Right(), 1).startsWith(first)) << qPrintable(Right());
+    EXPECT_TRUE(qy::test::Line(Right(), 2).startsWith(QStringLiteral("100002 , "))) << qPrintable(Right());
+
+    // Without it: asked once; Yes reads the first number as the ID.
+    TypeLines(w->Text1, numbered);
+    host->messages.clear();
+    host->answers.push_back(MessageAnswer::Yes);
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("三个数的行怎样读？"));
+    EXPECT_TRUE(host->messages[0].text.startsWith(
+        QStringLiteral("第 1 行“100001,564702.598,4391819.316”是三个数，可以有两种读法：\r\n\r\n"
+                       "    是：点号 100001，Y 564702.598，X 4391819.316（没有高程）\r\n"
+                       "    否：Y 100001，X 564702.598，高程 4391819.316（没有点号）")))
+        << qPrintable(host->messages[0].text);
+    EXPECT_TRUE(qy::test::Line(Right(), 1).startsWith(first)) << qPrintable(Right());
+
+    // No reads Y, X and a height: the heights are no heights, and say so.
+    const QString before = Right();
+    TypeLines(w->Text1, numbered);
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages[1].text,
+              QStringLiteral("左侧栏中有 2 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
+                             "第 1 行的高程“4391819.316”超出了高程的范围（-12000 至 9000 米）\r\n"
+                             "第 2 行的高程“4391857.000”超出了高程的范围（-12000 至 9000 米）\r\n\r\n"
+                             "请改正后再转换。"));
+    EXPECT_EQ(Left(), numbered.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(Right(), before);
+}
+
+// One height with a decimal comma in a list without IDs made every line a
+// line with an ID (X became the ID): that line alone is named, the others
+// keep the list's columns, and once it is mended every line converts as typed.
+TEST_F(TextBoxWindowTest, OneOddLineInAListWithoutIdsIsNamedAlone)
+{
+    w->OptionA[1]->click();
+    QStringList lines = {QStringLiteral("564700.000,4391800.000,1"), QStringLiteral("564702.598,4391819.316,23,441"),
+                         QStringLiteral("564800.000,4391900.000,2"), QStringLiteral("564900.000,4392000.000,3")};
+    TypeLines(w->Text1, lines);
+    host->messages.clear();
+    w->dcButJiSuan1->click(); // the question answered No: Y, X and H
+    ASSERT_EQ(host->messages.size(), 2);
+    EXPECT_EQ(host->messages[1].text,
+              OneLineRefused(QStringLiteral("左侧栏"),
+                             QStringLiteral("第 2 行“564702.598,4391819.316,23,441”分成了 4 项，一行只能有两个坐标和高程"),
+                             QStringLiteral("各列依次为：Y、X、高程（三个数的行按您的选择）")));
+    lines[1] = QStringLiteral("564702.598,4391819.316,23.441");
+    TypeLines(w->Text1, lines);
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(qy::test::Line(Left(), 2), QStringLiteral("002D , 564702.598 , 4391819.316 , 23.441"));
+    EXPECT_TRUE(qy::test::Line(Right(), 2).startsWith(QStringLiteral("002D , 117°45′14.12"))) << qPrintable(Right());
+    EXPECT_TRUE(qy::test::Line(Right(), 2).contains(QStringLiteral(" , 23.441"))) << qPrintable(Right());
+}
+
+// The free-text window reads by the same columns: the header decides, and
+// without it the answer.
+TEST_F(FreeTextWindowTest, NumberedPointsWithoutHeightsConvertByTheHeaderOrTheAnswer)
+{
+    const QStringList numbered = {QStringLiteral("100001,564702.598,4391819.316"),
+                                  QStringLiteral("100002,568991.000,4391857.000")};
+    TypeLines(w->Text1, QStringList{QStringLiteral("*ID , Y , X")} + numbered);
+    w->dcButGLW->click();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_TRUE(qy::test::Line(Right(), 1).startsWith(QStringLiteral("100001 , 117°45′14.12"))) << qPrintable(Right());
+
+    TypeLines(w->Text1, numbered);
+    host->answers.push_back(MessageAnswer::Yes);
+    w->dcButGLW->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("三个数的行怎样读？"));
+    EXPECT_TRUE(qy::test::Line(Right(), 1).startsWith(QStringLiteral("100001 , 117°45′14.12"))) << qPrintable(Right());
+}
+
 TEST_F(TextBoxWindowTest, DISABLED_LookAtLines)
 {
     w->OptionA[1]->click();
