@@ -19,6 +19,7 @@
 
 #include "grid/flexgrid.h"
 #include "grid/gridtestwindow.h"
+#include "tests/grid/gridwindow_fixture.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
 #include "grid/text/pastetext.h"
@@ -43,17 +44,8 @@ void KeyIn(QWidget* w, const QString& text)
     }
 }
 
-class FlexGridTest : public ::testing::Test {
+class FlexGridTest : public test::GridWindowFixture {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<GridTestWindow>();
-        window->show();
-        grid = window->grid();
-    }
-
-    QPushButton* button(const char* name) const { return grid->findChild<QPushButton*>(QLatin1String(name)); }
-    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     QLineEdit* editor() const { return grid->cellEditor(); }
 
     // Types into the cell editor at (row, col) and leaves the cell with Enter.
@@ -86,10 +78,6 @@ protected:
                 grid->setCellText(r + 1, c, rows[r][c]);
     }
 
-    test::ScopedFakeHost host;
-    std::unique_ptr<GridTestWindow> window;
-    FlexGrid* grid = nullptr;
-    QTemporaryDir dir;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "grid/flexgrid.h"
 #include "grid/gridtestwindow.h"
+#include "tests/grid/gridwindow_fixture.h"
 #include "platform/gbk.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/filefaults.h"
@@ -17,18 +18,8 @@ namespace {
 
 // The grid's 提取 and 存储 as the user uses them: a file chosen in the dialog
 // (the scripted host answers), the messages checked as shown.
-class GridFiles : public ::testing::Test {
+class GridFiles : public test::GridWindowFixture {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<GridTestWindow>();
-        window->show();
-        grid = window->grid();
-    }
-    void click(const char* name) const
-    {
-        QTest::mouseClick(grid->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
-    }
     // Saves the grid over `path`, answering Yes when asked to overwrite.
     void saveOver(const QString& path)
     {
@@ -37,10 +28,6 @@ protected:
         click("CommSave");
     }
 
-    test::ScopedFakeHost host;
-    std::unique_ptr<GridTestWindow> window;
-    FlexGrid* grid = nullptr;
-    QTemporaryDir dir;
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include "grid/flexgrid.h"
 #include "grid/gridtestwindow.h"
+#include "tests/grid/gridwindow_fixture.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "tests/support/fakehost.h"
@@ -140,19 +141,8 @@ RandomGrid MakeGrid(std::mt19937& rng, short form)
     return g;
 }
 
-class GridRoundTrip : public ::testing::Test {
+class GridRoundTrip : public test::GridWindowFixture {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<GridTestWindow>();
-        window->show();
-        grid = window->grid();
-    }
-    void click(const char* name) const
-    {
-        QTest::mouseClick(grid->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
-    }
-
     void Show(const RandomGrid& g)
     {
         grid->ZovGridClear();
@@ -206,10 +196,6 @@ protected:
         host->messages.clear();
     }
 
-    test::ScopedFakeHost host;
-    std::unique_ptr<GridTestWindow> window;
-    FlexGrid* grid = nullptr;
-    QTemporaryDir dir;
 };
 
 } // namespace
