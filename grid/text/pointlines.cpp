@@ -185,17 +185,21 @@ bool AlsoSeparates(QChar c, const PointLineRules& rules)
     return false;
 }
 
+// A character other than a blank that separates the fields of a line that
+// is no TAB row.
+bool Separates(QChar c, const PointLineRules& rules)
+{
+    return (rules.separator != u' ' && c == rules.separator) || (rules.separator == u',' && c == u'，')
+        || AlsoSeparates(c, rules);
+}
+
 // A character that separates fields, or may (a comma between two characters
 // of a line written with " , " does not; a quoted field ends before it all the same).
 bool SeparatorChar(QChar c, const PointLineRules& rules, bool tabs)
 {
     if (tabs)
         return c == u'\t';
-    if (rules.separator == u' ')
-        return IsBlank(c) || AlsoSeparates(c, rules);
-    if (rules.separator == u',')
-        return c == u',' || c == u'，' || AlsoSeparates(c, rules);
-    return c == rules.separator || AlsoSeparates(c, rules);
+    return Separates(c, rules) || (rules.separator == u' ' && IsBlank(c));
 }
 
 // A field in double quotes: from its opening quote, at the field's start
@@ -415,13 +419,6 @@ Cut CutLine(QStringView line, const PointLineRules& rules, bool tabs)
     Cut cut = CutFields(line, rules, tabs);
     SplitIdColon(cut, line);
     return cut;
-}
-
-// A character that separates the fields of a line that is no TAB row.
-bool Separates(QChar c, const PointLineRules& rules)
-{
-    return (rules.separator != u' ' && c == rules.separator) || (rules.separator == u',' && c == u'，')
-        || AlsoSeparates(c, rules);
 }
 
 // Fields up to the last that holds something.

@@ -390,8 +390,10 @@ TEST(CoordText, AQuotedFieldIsTakenWholeAndEveryCellWrittenReadsBack)
         {"a TAB inside, TAB separated", QStringLiteral("K79a\t\"768859.\t359\"\t-3242.123"), true,
          {"K79a", "768859.\t359", "-3242.123"}},
     };
-    for (const Cut& c : cuts)
+    for (const Cut& c : cuts) {
+        EXPECT_EQ(IsTabRow(c.line, rules), c.tabs) << c.name;
         EXPECT_EQ(CutPointLine(c.line, rules), c.fields) << c.name;
+    }
     EXPECT_FALSE(IsTabRow(QStringLiteral("K79a , \"768859.\t359\" , 1"), rules));
     EXPECT_TRUE(IsTabRow(QStringLiteral("K79a\t\"768859.\t359\"\t1"), rules));
 
