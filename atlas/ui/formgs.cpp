@@ -580,9 +580,10 @@ PageRows FormGS::pageRows() const
 {
     const std::array<QString, kRowCount> captions = Page->ParameterNames();
     PageRows rows;
-    for (int i = 1; i <= kRowCount; ++i)
-        rows[size_t(i - 1)] = {TxtBL[size_t(i)]->isVisibleTo(this), captions[size_t(i - 1)],
-                               UnitTakesAngle(RtxtDW[size_t(i)]->text())};
+    for (int i = 1; i <= kRowCount; ++i) {
+        const bool shown = TxtBL[size_t(i)]->isVisibleTo(this);
+        rows[size_t(i - 1)] = {shown, captions[size_t(i - 1)], shown && UnitTakesAngle(RtxtDW[size_t(i)]->text())};
+    }
     return rows;
 }
 
