@@ -1,6 +1,7 @@
 #include "atlas/evaluation.h"
 
 #include "atlas/pageinputs.h"
+#include "core/angles.h"
 #include "core/brackets.h"
 #include "core/engine.h"
 #include "core/formula.h"
@@ -11,6 +12,7 @@
 #include "core/typedreading.h"
 #include "platform/decimal.h"
 #include "platform/doubles.h"
+#include "tools/angletext.h"
 
 namespace qy {
 
@@ -58,6 +60,22 @@ QString ShownNumberText(const NumberReading& reading, bool fullPrecision)
     return fullPrecision ? PlainNumberText(reading) : DoubleToText(reading.value);
 }
 
+// An angle written with its marks or colons, in the page's angle unit (1
+// packed degrees, 2 decimal degrees, else radians): the decimal of every digit
+// of its pieces, or the reader's words for a text that does not read.
+struct RowAngle {
+    Decimal value;
+    QString words;
+};
+RowAngle ReadRowAngle(const QString& typed, int unit)
+{
+    const AngleBoxReading packed = ReadAngleText(typed);
+    if (!packed.reads())
+        return {Decimal(), packed.words};
+    const CalcValue v = unit == 1 ? packed.value : unit == 2 ? DecDmsToDegrees(packed.value) : DecDmsToRadians(packed.value);
+    return {v.toDecimal(), QString()};
+}
+
 // True when `text` names the letter as an element, not as part of a name.
 bool NamesElement(const QString& text, QChar letter)
 {
@@ -84,8 +102,13 @@ QStringList TypedItems(const QString& text)
 
 } // namespace
 
+bool UnitTakesAngle(const QString& unit)
+{
+    return unit.contains(u'°');
+}
+
 ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes, const PageRows& page,
-                                    const QString& program, int precision)
+                                    const QString& program, int precision, int angle)
 {
     const bool fullPrecision = precision != 0;
     ParameterRowsRead out;
@@ -105,6 +128,17 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
                 decimal = *letter;
                 typedDecimal = r.decimal().value_or(decimal);
             }
+            continue;
+        }
+        if (shown.angle && HoldsAngleMarks(typed)) {
+            const RowAngle a = ReadRowAngle(typed, angle);
+            if (!a.words.isEmpty()) {
+                out.refusals << RowTitle(row, shown) + QStringLiteral("的输入“%1”%2！").arg(typed.trimmed(), a.words);
+                continue;
+            }
+            number = a.value.toDouble();
+            decimal = fullPrecision ? a.value : Decimal::fromDouble(number);
+            typedDecimal = a.value;
             continue;
         }
         const std::optional<QString>& emptyAs = mayStayEmpty[size_t(row - 1)];
@@ -236,7 +270,7 @@ FormulaOutcome RunPreparedFormula(const QString& program, const QStringList& ref
 FormulaOutcome ComputeParameterRows(const QString& program, std::array<QString, kRowCount>& boxes,
                                     const PageRows& page, const FormulaChoices& choices)
 {
-    const ParameterRowsRead rows = ReadParameterRows(boxes, page, program, choices.precision);
+    const ParameterRowsRead rows = ReadParameterRows(boxes, page, program, choices.precision, choices.angle);
     if (!rows.refusals.isEmpty())
         return RunPreparedFormula(program, rows.refusals);
     boxes = rows.shown;

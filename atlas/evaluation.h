@@ -21,13 +21,19 @@ struct FormulaChoices {
     int precision = 1;
 };
 
-// What the page shows of a parameter row: whether it shows, and its caption
-// (the plain text of its name box).
+// What the page shows of a parameter row: whether it shows, its caption (the
+// plain text of its name box), and whether it takes an angle (its unit shows
+// degrees: UnitTakesAngle).
 struct PageRow {
     bool shown = false;
     QString caption;
+    bool angle = false;
 };
 using PageRows = std::array<PageRow, kRowCount>;
+
+// True when a row's unit (the plain text of its unit box: "°′″", "°") says the
+// row takes an angle in degrees.
+bool UnitTakesAngle(const QString& unit);
 
 // What the pre-run check makes of the boxes: each row the page shows read once,
 // strictly (core/typedreading.h), before anything is bound or rewritten.
@@ -42,10 +48,17 @@ using PageRows = std::array<PageRow, kRowCount>;
 // pairs U and V,
 // lists of unequal length (only lists whose items all read are counted). Rows
 // the page hides are not checked.
+//
+// A row that takes an angle reads an angle written with its marks or colons
+// ("-2°15′30″", "45:30") as the angle it writes (ReadAngleText,
+// tools/angletext.h), in the page's angle unit: a packed degree number, decimal
+// degrees or radians, every digit of its pieces kept; one that does not read
+// is named with the reader's words ("…的分或秒不小于 60"). A plain number there
+// is the number.
 struct ParameterRowsRead {
     QStringList refusals; // empty when the run may go on
     // The boxes for the run: a number in its plain form, a list's items joined
-    // by ", ", an empty row left as it is.
+    // by ", ", an angle written with its marks and an empty row left as they are.
     std::array<QString, kRowCount> shown;
     // What rows 1..20 bind: the number read, or the number an empty row counts
     // as (a hidden row that does not read binds 0): as a double, and as the
@@ -62,9 +75,10 @@ struct ParameterRowsRead {
 // `precision` is the page's (Combo精度: 0 doubles, else 28-digit decimals): a
 // 28-digit page shows and binds a row's number with the digits a decimal
 // keeps, and takes every number a decimal holds; a page of doubles shows and
-// binds the double's 15 digits.
+// binds the double's 15 digits. `angle` is its angle unit (Combo角度: 1 packed
+// degrees, 2 decimal degrees, any other radians).
 ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes, const PageRows& page,
-                                    const QString& program, int precision = 1);
+                                    const QString& program, int precision = 1, int angle = 1);
 
 // True when a program takes the lists U and V as pairs: a sum term Σ(m)(n)(f)
 // whose f reads both elements U and V, or a comparison of their counts

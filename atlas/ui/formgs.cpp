@@ -127,10 +127,8 @@ FormGS::FormGS(QWidget* parent) : QDialog(parent)
         box->setReadOnly(true);
     for (int i = 0; i <= kRowCount; ++i) {
         RtxtDW[size_t(i)]->setReadOnly(true);
-        if (i > 0) {
-            RtxtBL[size_t(i)]->setReadOnly(true);
-            SetTypingLimit(TxtBL[size_t(i)], i <= 20 ? 20 : 2000);
-        }
+        if (i > 0)
+            RtxtBL[size_t(i)]->setReadOnly(true); // the number boxes take every character typed: none is cut
     }
     buildHeader();
     buildResultFrame();
@@ -582,8 +580,10 @@ PageRows FormGS::pageRows() const
 {
     const std::array<QString, kRowCount> captions = Page->ParameterNames();
     PageRows rows;
-    for (int i = 1; i <= kRowCount; ++i)
-        rows[size_t(i - 1)] = {TxtBL[size_t(i)]->isVisibleTo(this), captions[size_t(i - 1)]};
+    for (int i = 1; i <= kRowCount; ++i) {
+        const bool shown = TxtBL[size_t(i)]->isVisibleTo(this);
+        rows[size_t(i - 1)] = {shown, captions[size_t(i - 1)], shown && UnitTakesAngle(RtxtDW[size_t(i)]->text())};
+    }
     return rows;
 }
 

@@ -24,6 +24,8 @@ def deg_to_packed(x):
     return sign * (d + m / 100 + s / 10000)
 
 def f(v, places=8):
+    if isinstance(v, str):
+        return v  # an output without a value, as the page names it
     t = f"{v:.{places}f}".rstrip("0").rstrip(".")
     return "0" if t in ("-0", "") else t
 
@@ -815,7 +817,9 @@ def pk(text):
     return packed_to_deg(float(text))
 
 # Connecting traverse between two known bearings and two known points: the
-# bearing carried through the left angles, and the misclosures
+# bearing carried through the left angles, and the misclosures (none: the
+# relative misclosure is 0 and K has no value)
+NO_CLOSURE = "无值：FD = 0，相对闭合差为 0，K 无穷大"
 for a0, a1, sb, n, sd, sdx, sdy, xe, ye, xs, ys in [
         ("45", "116.443", "971.4452", 5, 1254.36, -320.458, 980.234, 679.512, 2980.201, 1000, 2000),
         ("315.2036", "42.221", "1347.0112", 7, 1876.3, 412.337, -215.871, 4412.337, 2784.175, 4000, 3000),
@@ -828,7 +832,7 @@ for a0, a1, sb, n, sd, sdx, sdy, xe, ye, xs, ys in [
     show("CeLiang0100006", [("X", a0), ("Y", a1), ("Z", sb), ("M", n), ("N", sd), ("A", sdx), ("B", sdy),
                             ("C", xe), ("D", ye), ("G", xs), ("H", ys)],
          [("FB", fb), ("FBR", 40 * sqrt(n)), ("FBR2", 60 * sqrt(n)), ("FX", fx), ("FY", fy),
-          ("FD", math.hypot(fx, fy)), ("K", sd / math.hypot(fx, fy) if fx or fy else 0)])  # no misclosure: K shown as 0
+          ("FD", math.hypot(fx, fy)), ("K", sd / math.hypot(fx, fy) if fx or fy else NO_CLOSURE)])
 
 # Resection: the angles at P observed from a chosen point, rounded to 0.01″;
 # P found again from them by Newton's method on the two angle equations
@@ -1026,6 +1030,8 @@ def vnotch(theta, H, cd, n=2000):
 for th, H, cd in [(90, 0.2, 0.59), (60, 0.15, 0.6), (90, 0.4, 0.585)]:
     q = vnotch(th, H, cd)
     qt = 1.4 * H ** 2.5 if H <= 0.25 else 1.343 * H ** 2.47   # Thomson's notch to 0.25 m, then the 2.47 law
+    if th != 90:
+        qt = "无值：经验公式仅用于直角三角堰（θ = 90°）"  # the empirical laws are for the right-angled notch
     show("ShuiLi0200006", [("X", th), ("Y", H), ("Z", cd)], [("Q", q), ("QL", q * 1000), ("QT", qt)])
 
 # Broad-crested weir and sluice gate
@@ -1322,7 +1328,7 @@ print(f"LiXue0100002: X=5; Y=3; Z=50; 小数=26 => R = {df(R2.sqrt(), 26)}; "
 print("LiXue0100002: X=5; Y=3; Z=180; 小数=26 => R = 2; PHI = 0")
 print("LiXue0100001: X=100; Y=90; Z=0.2; 小数=26 => N = 0; GT = 100; F = 0; P = 100")
 # Coulomb with φ = 0 (undrained clay), by trial wedges: KA = 1 / cos α
-for alpha, beta in [(0, 0), (10, -10)]:
+for alpha, beta in [(0, 0), (10, 0)]:
     ea = coulomb_wedge(18, 6, 0, 0, alpha, beta)
     print(f"LiXue0300006: X=18; Y=6; Z=0; M=0; N={alpha}; A={beta}; 小数=4 => KA = {f(2 * ea / (18 * 36), 4)}; EA = {f(ea, 4)}; "
           f"EX = {f(ea * cos(rad(alpha)), 4)}; EY = {f(ea * sin(rad(alpha)), 4)}")
@@ -1374,3 +1380,57 @@ print(f"  dynamic payback: PD = {df(3 + (1000 - c[3]) / (c[4] - c[3]), 34)}")
 r = Dec('4.9') / 1200
 total = 360 * 1000000 * r / (1 - 1 / (1 + r) ** 360)
 print(f"  level payments at 4.9 %: INTR = {df(total - 1000000, 34)}")
+
+# ---------------------------------------------------------------------------
+# Outputs shown only where their quantities exist, the fields' own bounds, a
+# check relative to the typed angles, and digits (the rows of
+# kOutputCases in tests/atlas/page_bounds_test.cpp), in 60-digit decimals.
+# A horizontal bed (apparent dips 0, or three points at one height) dips 0° and
+# has no dip direction or strike; two vertical planes meet in a vertical line,
+# which plunges 90° and has no trend; a traverse without closure has no K;
+# one reading has no spread (n − 1 = 0), two pairs no residual spread (n − 2 = 0).
+print("DiZhi0100002: X=0; Y=40; Z=0; M=130 => QX = 无值：岩层水平，没有倾向; QJ = 0; ZX = 无值：岩层水平，没有走向")
+print("DiZhi0100004: X=30; Y=90; Z=120; M=90 => TR = 无值：交线直立，没有倾伏向; PL = 90")
+print("CeLiang0400002: U=35.4 => N = 1; MEAN = 35.4; M = 无值：…; MX = 无值：…")
+# The line through (1, 2) and (3, 8): slope 6/2, through 2 − 3·1
+print("ShuXue0100004: U=1, 3; V=2, 8 => A = -1; B = 3; R = 1; S = 无值：…")
+# The right-angled notch at 0.8 m (beyond the 0.55 m of its empirical law): Q by
+# Simpson's rule over the notch (g is gravity again here)
+g = 9.80665
+q = vnotch(90, 0.8, 0.585)
+print(f"ShuiLi0200006: X=90; Y=0.8; Z=0.585 => Q = {f(q)}; QL = {f(q * 1000)}; QT = 无值：…")
+# Coulomb with the backfill falling at φ (β = −φ), by trial wedges
+ea = coulomb_wedge(18, 6, 30, 0, 0, -30)
+print(f"LiXue0300006: X=18; Y=6; Z=30; M=0; N=0; A=-30 => KA = {f(2 * ea / (18 * 36))}; EA = {f(ea)}; EX = {f(ea)}; EY = 0")
+# IRR of flows whose cumulative sum (from −I0, year by year) turns once: the
+# root of the NPV by bisection on r > 0 in 60 digits
+def dirr(inv, cfs, years):
+    npv = lambda r: sum(Dec(c) / (1 + r) ** t for c, t in zip(cfs, years)) - inv
+    lo, hi = Dec(0), Dec(100)
+    for _ in range(250):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if npv(mid) > 0 else (lo, mid)
+    return (lo + hi) / 2
+for cfs in [[-100, 700, 800], [3000, -100]]:
+    years = list(range(1, len(cfs) + 1))
+    print(f"JingJi0300001: X=1000; U={lst(cfs)}; V={lst(years)} => IRR = {df(dirr(1000, cfs, years) * 100)}")
+# Effective rate at 10000 % compounded daily: (1 + 100/365)^365 − 1, as a double
+# shows it (15 digits)
+print(f"JingJi0100005: X=10000; Y=365 => I = {float(((1 + Dec(100) / 365) ** 365 - 1) * 100):.14E}")
+# Closures in whole seconds: 1259°59′13″ against (9 − 2)·180°, and
+# 45° + 791°44′52″ − 4·180° − 116°44′30″
+print(f"CeLiang0100003: X=1259.5913; Y=9 => FB = {(1259 * 3600 + 59 * 60 + 13) - 7 * 180 * 3600}")
+print(f"CeLiang0100006: X=45; Y=116.443; Z=791.4452; M=4 => FB = {45 * 3600 + (791 * 3600 + 44 * 60 + 52) - 4 * 180 * 3600 - (116 * 3600 + 44 * 60 + 30)}")
+# Level payments at −1 % over 30 years and −0.5 % over one year, to 40 digits:
+# the payment as P over the sum of the discount factors (a second route to
+# P·r / [1 − (1 + r)^−N])
+for y, years in [("-1", 30), ("-0.5", 1)]:
+    r, N = Dec(y) / 1200, 12 * years
+    A = 1000000 / sum(1 / (1 + r) ** k for k in range(1, N + 1))
+    print(f"JingJi0100002: X=1000000; Y={y}; Z={years} => PAY = {df(A, 36)}; TOTAL = {df(A * N, 34)}; "
+          f"INTR = {df(A * N - 1000000, 34)}")
+# Trigonometric levelling with α typed −2°15′30″
+D, a = 1000, -drad(Dec(2) + Dec(15) / 60 + Dec(30) / 3600)
+F = (1 - Dec("0.14")) * D * D / (2 * 6371000)
+H = D * dtan(a) + Dec("1.5") - 2 + F
+print(f"CeLiang0200001: X=1000; Y=-2°15′30″; Z=1.5; M=2; N=100; A=0.14; B=6371000 => F = {df(F)}; H = {df(H)}; HB = {df(100 + H)}")

@@ -52,7 +52,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         // A traverse that closes perfectly: 1254.36/0 before.
         {"no misclosure", "CeLiang0100006",
          "X=45; Y=116.443; Z=971.4452; M=5; N=254.36; A=-320.488; B=980.201; C=679.512; D=2980.201; G=1000; H=2000", 8,
-         "FB = 22; FBR = 89.4427191; FBR2 = 134.16407865; FX = 0; FY = 0; FD = 0; K = 0"},
+         "FB = 22; FBR = 89.4427191; FBR2 = 134.16407865; FX = 0; FY = 0; FD = 0; K = 无值：FD = 0，相对闭合差为 0，K 无穷大"},
         // Vertical and flat beds: the throw is the difference of the eastings or
         // of the heights, and the throw the beds have not is named (HV of 29
         // digits and V = −2.86E+31 once, a refusal of the whole page after).
@@ -112,9 +112,9 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"known points counterclockwise", "CeLiang0100007",
          "X=4000; Y=3000; Z=3200; M=4000; N=4500; A=4200; B=104.021048; C=127.181421", 8, nullptr, "已知点 A、B、C",
          "顺时针编号，三点不共线"},
-        // IRR: −22.18 % of three roots before.
-        {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr, "净现金流量 CF",
-         "各年流量不为负（常规现金流量）"},
+        // IRR: −22.18 % of three roots before; the cumulative flows turn three times.
+        {"non-conventional flows", "JingJi0300001", "X=1000; U=3000, -2500, 600; V=1, 2, 3", 8, nullptr,
+         "净现金流量 CF 与年份 t", "累计流量（−I0 起按年份相加）只变号一次"},
         // Flows that never recover the investment have a negative IRR (refused
         // before); Newton's 8 steps from the mean year fell short near 900 %.
         {"flows that never recover the investment", "JingJi0300001", "X=1000; U=300, 300, 300; V=1, 2, 3", 8,
@@ -201,7 +201,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"no width b", "LiXue0300008", "X=1200; Y=150; Z=0; M=2", 8, nullptr, "边长 b", "b > 0"},
         // Coulomb: a backfill steeper than φ took the root of a negative number.
         {"backfill slope above φ", "LiXue0300006", "X=18; Y=6; Z=30; M=20; N=10; A=35", 8, nullptr, "填土面坡角 β",
-         "−90° < β ≤ φ"},
+         "|β| ≤ φ"},
         {"backfill slope equal to φ", "LiXue0300006", "X=18; Y=6; Z=30; M=0; N=0; A=30", 4,
          "KA = 0.75; EA = 243; EX = 243; EY = 0"},
         // A page's domain is a region: constraints between rows, each refused in
@@ -238,7 +238,7 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
         {"no terms", "ShuXue0300002", "X=2; Y=3; Z=0", 8, nullptr, "项数 n", "不小于 1 的整数"},
         {"arc beyond the half circle", "CeLiang0300003", "X=500; Y=2000", 8, nullptr, "弧长 l", "0 ≤ l < πR"},
         {"backfill slope far below", "LiXue0300006", "X=18; Y=6; Z=30; M=20; N=10; A=-273.15", 8, nullptr,
-         "填土面坡角 β", "−90° < β ≤ φ"},
+         "填土面坡角 β", "|β| ≤ φ"},
         {"α − β of 100°", "LiXue0300006", "X=18; Y=6; Z=30; M=0; N=80; A=-20", 8, nullptr, "填土面坡角 β",
          "−90° < α − β < 90°"},
         {"zenith angle of 188°", "DiZhi0400002", "X=30; Y=8; Z=45; M=188; N=45", 8, nullptr, "顶角 θ2",

@@ -3,9 +3,14 @@
 // kind of quantity a page takes (a length, an area, a density, a grade, a
 // temperature, an angle, a count) refused in the page's words when it is out of
 // its range, and results at the edges as a second route gives them
-// (data/atlas/check_values.py).
+// (data/atlas/check_values.py). Pages of every book whose outputs once showed a
+// number for a quantity that does not exist, refused what their field computes
+// or lost a digit, computed both headless and in the atlas window.
 #include <QLabel>
+#include <QHash>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,7 +20,9 @@
 #include "core/formuladomain.h"
 #include "platform/ui/dcbutton.h"
 #include "tests/atlas/atlaswindow_fixture.h"
+#include "tests/atlas/checkvalues.h"
 #include "tests/atlas/shippedsource.h"
+#include "tests/support/typetext.h"
 
 using namespace qy;
 using qy::test::ComputeAsTyped;
@@ -36,6 +43,91 @@ const std::string kSixtyYears = [] {
         s += ", 100";
     return s;
 }();
+
+// What a page shows for inputs where one of its outputs has no value, where
+// its field computes what the page once refused, or where a check or a digit
+// went wrong: every output, `无值` with the page's words for the one that has
+// none, or the page's refusal.
+struct OutputCase {
+    const char* what;
+    const char* id;
+    const char* given;             // each row as typed, key by key
+    const char* shown;             // the result box, or
+    const char* input = nullptr;   // the input and the range the page refuses
+    const char* range = nullptr;
+    int decimals = 8;
+    int digits = 0; // `shown` written to more digits than the page shows: at least these right
+};
+const OutputCase kOutputCases[] = {
+    // Outputs whose quantity does not exist for these inputs (a number shown before).
+    {"horizontal bed from two sections", "DiZhi0100002", "X=0; Y=40; Z=0; M=130",
+     "QX = 无值：岩层水平，没有倾向; QJ = 0; ZX = 无值：岩层水平，没有走向"},
+    {"three points at one height", "DiZhi0100003", "X=0; Y=100; Z=0; A=0; B=0; C=100; H=50; I=50; J=50",
+     "QX = 无值：岩层水平，没有倾向; QJ = 0; ZX = 无值：岩层水平，没有走向"},
+    {"two vertical planes", "DiZhi0100004", "X=30; Y=90; Z=120; M=90", "TR = 无值：交线直立，没有倾伏向; PL = 90"},
+    {"closed traverse that closes", "CeLiang0100003", "X=539.593; Y=5; Z=0; M=0; N=1200",
+     "FB = -30; FBR = 89.4427191; FBR2 = 134.16407865; FD = 0; K = 无值：FD = 0，相对闭合差为 0，K 无穷大"},
+    {"connecting traverse that closes", "CeLiang0100006",
+     "X=45; Y=116.443; Z=971.4452; M=5; N=254.36; A=-320.488; B=980.201; C=679.512; D=2980.201; G=1000; H=2000",
+     "FB = 22; FBR = 89.4427191; FBR2 = 134.16407865; FX = 0; FY = 0; FD = 0; K = 无值：FD = 0，相对闭合差为 0，K 无穷大"},
+    {"notch of 60°", "ShuiLi0200006", "X=60; Y=0.15; Z=0.6",
+     "Q = 0.00713005; QL = 7.13005425; QT = 无值：经验公式仅用于直角三角堰（θ = 90°）"},
+    {"right-angled notch at 0.8 m", "ShuiLi0200006", "X=90; Y=0.8; Z=0.585",
+     "Q = 0.79096068; QL = 790.96068474; QT = 无值：经验公式仅用于 0.05 m ≤ H ≤ 0.55 m"},
+    // Inputs the field computes (refused before): what exists, and 无值 for what does not.
+    {"a line through two pairs", "ShuXue0100004", "U=1, 3; V=2, 8",
+     "A = -1; B = 3; R = 1; S = 无值：只有两对时没有剩余标准差（n − 2 = 0）"},
+    {"one reading", "CeLiang0400002", "U=35.4",
+     "N = 1; MEAN = 35.4; M = 无值：只有一个观测值时没有中误差（n − 1 = 0）; "
+     "MX = 无值：只有一个观测值时没有中误差（n − 1 = 0）"},
+    {"an outlay in year 1", "JingJi0300001", "X=1000; U=-100, 700, 800; V=1, 2, 3", "IRR = 13.60432336"},
+    {"a closing cost", "JingJi0300001", "X=1000; U=3000, -100; V=1, 2", "IRR = 196.62878299"},
+    {"an angle typed with its marks", "CeLiang0200001", "X=1000; Y=-2°15′30″; Z=1.5; M=2; N=100; A=0.14; B=6371000",
+     "F = 0.06749333; H = -39.86828314; HB = 60.13171686"},
+    {"backfill falling at φ", "LiXue0300006", "X=18; Y=6; Z=30; M=0; N=0; A=-30",
+     "KA = 0.25735931; EA = 83.38441737; EX = 83.38441737; EY = 0"},
+    // Bounds of the field (accepted before).
+    {"Rehbock at H/P = 12.5", "ShuiLi0200003", "X=1; Y=2.5; Z=0.2", nullptr, "堰上水头 H 与堰高 P", "H/P ≤ 2"},
+    {"Rehbock at H = 1 mm", "ShuiLi0200003", "X=1; Y=0.001; Z=0.6", nullptr, "堰上水头 H", "H ≥ 0.025 m"},
+    {"backfill falling steeper than φ", "LiXue0300006", "X=18; Y=6; Z=30; M=0; N=0; A=-40", nullptr, "填土面坡角 β",
+     "|β| ≤ φ"},
+    {"an outlay that is never recovered", "JingJi0300001", "X=1000; U=-100, 500, 300; V=1, 2, 3", nullptr,
+     "净现金流量 CF", "有负的流量时流量之和须大于 I0"},
+    // A check relative to the typed angles: a point 8E15 m away before.
+    {"resection at angles of 1E-12", "CeLiang0100007",
+     "X=4000; Y=3000; Z=4500; M=4200; N=3200; A=4000; B=1E-12; C=1E-12", nullptr, "观测角 α、β",
+     "都近于 0° 或 180° 时交会不定：在所得 P 点看到的角与所填的不符"},
+    // Digits.
+    {"effective rate at 10000 % compounded daily", "JingJi0100005", "X=10000; Y=365",
+     "I = 2.41786627816465E+40; IC = 2.68811714181614E+45"},
+    {"closed traverse, angles in seconds", "CeLiang0100003", "X=1259.5913; Y=9; Z=0.08; M=-0.06; N=1200",
+     "FB = -47; FBR = 120; FBR2 = 180; FD = 0.1; K = 12000", nullptr, nullptr, 26},
+    {"connecting traverse, angles in seconds", "CeLiang0100006",
+     "X=45; Y=116.443; Z=791.4452; M=4; N=1254.36; A=-320.458; B=980.241; C=679.512; D=2980.201; G=1000; H=2000",
+     "FB = 22; FBR = 80; FBR2 = 120; FX = 0.03; FY = 0.04; FD = 0.05; K = 25087.2", nullptr, nullptr, 26},
+    {"loan at −1 %", "JingJi0100002", "X=1000000; Y=-1; Z=30",
+     "PAY = 2380.7643394528060851050755763817546840; TOTAL = 857075.16220301019063782720749743168623; "
+     "INTR = -142924.83779698980936217279250256831377",
+     nullptr, nullptr, 26, 28},
+    {"loan at −0.5 % over a year", "JingJi0100002", "X=1000000; Y=-0.5; Z=1",
+     "PAY = 83107.811330222692575009826985475835253; TOTAL = 997293.73596267231090011792382571002304; "
+     "INTR = -2706.2640373276890998820761742899769616",
+     nullptr, nullptr, 26, 28},
+};
+
+// The result box against a case: every output as written, or to `digits`.
+void ExpectShown(const OutputCase& c, const QString& resultText, bool failed)
+{
+    if (!c.shown) {
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(resultText, DomainRefusal(QString::fromUtf8(c.input), QString::fromUtf8(c.range)));
+        return;
+    }
+    EXPECT_FALSE(failed) << qPrintable(resultText);
+    QString why;
+    EXPECT_TRUE(qy::test::RightToTheLastDigit(resultText, QString::fromUtf8(c.shown), c.digits, &why))
+        << qPrintable(why) << "\n  shown: " << qPrintable(resultText);
+}
 
 } // namespace
 
@@ -64,7 +156,6 @@ TEST(FieldPageBounds, EachQuantityOutOfItsRangeIsRefusedInThePagesWords)
          "6300000 m ≤ R ≤ 6400000 m（以米计）"},
         {"CeLiang0300001", "X=0; Y=30.3", "半径 R", "R > 0"},
         {"CeLiang0300001", "X=500; Y=180", "转向角 α", "0° < α < 180°"},
-        {"CeLiang0400002", "U=125.431", "观测值 L", "至少 2 个"},
         {"CeLiang0100003", "X=539.593; Y=4.5; Z=0.08; M=-0.06; N=1200", "边数 n", "n ≥ 3 的整数"},
         {"CeLiang0100003", "X=1800; Y=5; Z=0.08; M=-0.06; N=1200", "内角和 Σβ", "Σβ < n × 360°"},
         {"CeLiang0100003", "X=539.593; Y=5; Z=0.08; M=-0.06; N=0", "导线全长 ΣD", "ΣD > 0"},
@@ -343,6 +434,56 @@ TEST(FieldPageBounds, ResultsAtTheEdgesAreRightOrRefused)
         const QStringList parts = out.resultText.split(QStringLiteral("; "));
         for (const QString& part : QString::fromUtf8(c.shown).split(QStringLiteral("; ")))
             EXPECT_TRUE(parts.contains(part)) << qPrintable(part) << " not in " << qPrintable(out.resultText);
+    }
+}
+
+TEST(FieldPageBounds, OutputsAreShownWhereTheirQuantitiesExist)
+{
+    for (const OutputCase& c : kOutputCases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
+        const FormulaOutcome out = Compute(c.id, c.given, c.decimals);
+        ExpectShown(c, out.resultText, out.failed());
+    }
+}
+
+// The same pages typed into the atlas window key by key: the result box shows
+// what the headless road shows, and every box keeps what was typed.
+class OutputsWindowTest : public qy::test::AtlasFolder {};
+
+TEST_F(OutputsWindowTest, OutputsAreShownWhereTheirQuantitiesExist)
+{
+    const QHash<QString, QString> keys = {{"ShuXue", "A110P100"}, {"CeLiang", "C130P100"}, {"LiXue", "D140P100"},
+                                          {"DiZhi", "E220P100"},  {"ShuiLi", "G160P100"},  {"JingJi", "H170P100"}};
+    QSet<QString> built;
+    for (const OutputCase& c : kOutputCases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.id + " " + c.given);
+        const QString id = QString::fromLatin1(c.id);
+        const QString module = id.left(id.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+        ASSERT_TRUE(keys.contains(module));
+        Select(keys[module]);
+        if (!built.contains(module)) {
+            BuildShipped(ModuleDbFile);
+            built << module;
+        }
+        ModuleFormulaId = id;
+        host->messages.clear();
+        FormGS w;
+        w.show();
+        ASSERT_EQ(w.Lab编号->text(), id);
+        const std::array<QString, kRowCount> typed = TypedRows(QString::fromUtf8(c.given));
+        for (int row = 1; row <= kRowCount; ++row) {
+            QLineEdit* box = w.TxtBL[size_t(row)];
+            box->clear();
+            qy::test::TypeText(box, typed[size_t(row - 1)]);
+        }
+        qy::test::Choose(w.Combo小数, c.decimals);
+        w.dcBut计算->click();
+        ExpectShown(c, w.TxtSc->text(), !host->messages.isEmpty());
+        for (int row = 1; row <= kRowCount; ++row) {
+            if (typed[size_t(row - 1)].isEmpty())
+                continue;
+            EXPECT_EQ(w.TxtBL[size_t(row)]->text(), typed[size_t(row - 1)]) << "row " << row;
+        }
     }
 }
 

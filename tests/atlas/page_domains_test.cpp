@@ -19,11 +19,13 @@
 #include "core/formuladomain.h"
 #include "platform/decimal.h"
 #include "platform/doubles.h"
+#include "tests/atlas/checkvalues.h"
 #include "tests/atlas/page_second_routes.h"
 #include "tests/atlas/shippedsource.h"
 
 using namespace qy;
 using qy::test::ComputeAsTyped;
+using qy::test::RightToTheLastDigit;
 
 namespace {
 
@@ -394,7 +396,8 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"LiXue0300005", "M=-1", "黏聚力 c", "c ≥ 0"},
         {"LiXue0300006", "Z=-1", "内摩擦角 φ", "0° ≤ φ < 90°"},
         {"LiXue0300006", "M=30.5", "墙背摩擦角 δ", "0° ≤ δ ≤ φ"},
-        {"LiXue0300006", "A=35", "填土面坡角 β", "−90° < β ≤ φ"},
+        {"LiXue0300006", "A=35", "填土面坡角 β", "|β| ≤ φ"},
+        {"LiXue0300006", "A=-35", "填土面坡角 β", "|β| ≤ φ"},
         {"LiXue0300006", "N=85; M=10", "墙背倾角 α", "−90° < α，α + δ < 90°"},
         {"LiXue0300006", "N=-60; A=30", "填土面坡角 β", "−90° < α − β < 90°"},
         {"LiXue0300007", "Y=0", "深度 z", "z > 0"},
@@ -425,7 +428,7 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"ShuXue0300002", "Z=1.5", "项数 n", "不小于 1 的整数"},
         {"ShuXue0400002", "X=0", "跨度 L", "L > 0"},
         {"ShuXue0400002", "Y=-1", "垂度 f", "f ≥ 0"},
-        {"ShuXue0100004", "U=1, 2; V=1, 2", "x 值 U 与 y 值 V", "至少 3 对"},
+        {"ShuXue0100004", "U=1; V=1", "x 值 U 与 y 值 V", "至少 2 对"},
         {"ShuXue0100004", "U=2, 2, 2; V=1, 2, 3", "x 值 U", "x 不能全部相等"},
         {"ShuiLi0100001", "X=-0.02", "沿程阻力系数 λ", "λ ≥ 0"},
         {"ShuiLi0100001", "Y=-1000", "管长 L", "L ≥ 0"},
@@ -455,7 +458,8 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
         {"ShuiLi0200002", "Z=0", "糙率 n", "n > 0"},
         {"ShuiLi0200002", "M=-0.002", "管底坡度 i", "i ≥ 0"},
         {"ShuiLi0200003", "X=-1.5", "堰宽 b", "b ≥ 0"},
-        {"ShuiLi0200003", "Y=0", "堰上水头 H", "H > 0"},
+        {"ShuiLi0200003", "Y=0", "堰上水头 H", "H ≥ 0.025 m"},
+        {"ShuiLi0200003", "Y=1.5", "堰上水头 H 与堰高 P", "H/P ≤ 2"},
         {"ShuiLi0200003", "Z=0", "堰高 P", "P > 0"},
         {"ShuiLi0200004", "X=-12", "流量 Q", "Q ≥ 0"},
         {"ShuiLi0200004", "Y=0", "渠底宽 b", "b > 0"},
@@ -545,70 +549,6 @@ TEST(ShippedPageDomains, EachQuantityKindIsRefusedInThePagesWords)
     }
 }
 
-namespace {
-
-// The unit of the last digit a number text shows ("2.5" 0.1, "1.2E+16" 1E15),
-// and how many significant digits it shows.
-struct ShownDigits {
-    Decimal unit;
-    int significant = 0;
-};
-ShownDigits DigitsOf(const QString& text)
-{
-    const qsizetype e = text.indexOf(u'E');
-    const QString mantissa = e < 0 ? text : text.left(e);
-    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
-    const qsizetype point = mantissa.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
-    ShownDigits out;
-    out.unit = Decimal::fromText(QStringLiteral("1E%1").arg(exponent - decimals));
-    bool leading = true;
-    for (const QChar c : mantissa) {
-        if (!c.isDigit() || (leading && c == u'0'))
-            continue;
-        leading = false;
-        ++out.significant;
-    }
-    return out;
-}
-
-// True when `shown` has the outputs of `expected`, each part as written or,
-// where `expected` gives more digits than a page can show, with at least
-// `digits` significant digits, every one right to one unit of the last; a part
-// written "name ≈ value" came through a double: 15 digits.
-bool RightToTheLastDigit(const QString& shown, const QString& expected, int digits, QString* why)
-{
-    const QStringList a = shown.split(QStringLiteral("; ")), e = expected.split(QStringLiteral("; "));
-    if (a.size() != e.size()) {
-        *why = QStringLiteral("%1 outputs, %2 expected").arg(a.size()).arg(e.size());
-        return false;
-    }
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] == e[i])
-            continue;
-        const bool throughADouble = e[i].contains(QStringLiteral(" ≈ "));
-        const QString sign = throughADouble ? QStringLiteral(" ≈ ") : QStringLiteral(" = ");
-        const QString name = e[i].section(sign, 0, 0);
-        const QString value = a[i].section(QStringLiteral(" = "), 1), exact = e[i].section(sign, 1);
-        *why = QStringLiteral("%1 = %2, %3 expected").arg(name, value, exact);
-        if (digits == 0 || a[i].section(QStringLiteral(" = "), 0, 0) != name)
-            return false;
-        if (throughADouble)
-            digits = 15;
-        try {
-            const ShownDigits d = DigitsOf(value);
-            const Decimal off = (Decimal::fromText(value) - Decimal::fromText(exact)).abs();
-            if (d.significant < digits || d.unit < off)
-                return false;
-        } catch (const NumberError&) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 // Results where the pages went wrong: a singular system's 0, 0, a direction for
 // no resultant, a load on an overturned incline, resistance and lengths below
 // absolute zero refused; the cable's arc and the bearing factor near φ = 0 and
@@ -644,7 +584,7 @@ TEST(ShippedPageDomains, PagesGiveRightDigitsOrRefuseWhatHasNone)
         {"an upward end load", "LiXue0200002", "X=-10; Y=3; A=2.06E8; B=3.4E-5", 8,
          "M = -30; F = -12.84980011; THETA = -0.36811966"},
         {"Coulomb, φ = 0", "LiXue0300006", "X=18; Y=6; Z=0; M=0; N=0; A=0", 4, "KA = 1; EA = 324; EX = 324; EY = 0"},
-        {"Coulomb, φ = 0, a leaning wall", "LiXue0300006", "X=18; Y=6; Z=0; M=0; N=10; A=-10", 4,
+        {"Coulomb, φ = 0, a leaning wall", "LiXue0300006", "X=18; Y=6; Z=0; M=0; N=10; A=0", 4,
          "KA = 1.0154; EA = 328.9982; EX = 324; EY = 57.1299"},
         {"voltage and current reversed", "WuLi0300002", "X=-12; Y=-0.4; Z=2", 8, "R = 30; P = 4.8; W = 0.0096"},
         {"a shorted resistor", "WuLi0300001", "U=10, 0, 30", 8, "RS = 40; RP = 0"},

@@ -578,7 +578,14 @@ inline void TwoApparentDips(PageRun& r)
 {
     // Each section shows the plane's apparent dip: tan β = tan α·cos(θ − dip
     // direction), to what the shown dip and direction leave open (a steep
-    // plane's apparent dips turn on the dip's last digits).
+    // plane's apparent dips turn on the dip's last digits). A horizontal bed,
+    // whose apparent dips are all 0, has no dip direction and no strike.
+    if (!r.valued(QStringLiteral("QX")) || !r.valued(QStringLiteral("ZX"))) {
+        r.same("horizontal: β1 = 0", r.in('X'), 0, 1);
+        r.same("horizontal: β2 = 0", r.in('Z'), 0, 1);
+        r.same("horizontal: dip 0", r.out("QJ"), 0, 1);
+        return;
+    }
     const double dir = r.out("QX"), dip = r.out("QJ");
     for (const auto& [beta, theta] : {std::pair{'X', 'Y'}, std::pair{'Z', 'M'}}) {
         auto apparent = [&](double d, double a) {
@@ -594,7 +601,14 @@ inline void TwoApparentDips(PageRun& r)
 }
 inline void PlanesIntersection(PageRun& r)
 {
-    // The line lies in both planes: it is normal to both normals.
+    // The line lies in both planes: it is normal to both normals. A vertical
+    // line (both planes vertical) has no trend.
+    if (!r.valued(QStringLiteral("TR"))) {
+        r.same("vertical line: PL = 90", r.out("PL"), 90, 90);
+        for (const char a : {'Y', 'M'})
+            r.same(QStringLiteral("vertical line: plane %1 vertical").arg(QLatin1Char(a)), r.in(a), 90, 90);
+        return;
+    }
     const double t = Rad(r.out("TR")), p = Rad(r.out("PL"));
     const double lx = std::cos(p) * std::cos(t), ly = std::cos(p) * std::sin(t), lz = -std::sin(p);
     for (const auto& [d, a] : {std::pair{'X', 'Y'}, std::pair{'Z', 'M'}}) {

@@ -1,7 +1,9 @@
 // Shipped pages computed in the formula book as a user computes them: the rows
 // typed key by key, the decimals chosen, the compute button clicked; then every
 // row box and the result box as the user sees them.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -134,4 +136,45 @@ TEST_F(ShippedPageWindowTest, AGeometricSeriesKeepsEveryDigitPastItsGuard)
     EXPECT_EQ(w->TxtSc->text(), QStringLiteral("AN = 2.07635080608666836715705; SN = 21.28804434230894727239205"));
     ExpectBoxes(typed);
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+}
+
+// A number box takes every digit typed: 25 digits compute as typed (the box
+// kept 20 of them before, and the product was 10⁵ too small), 30 digits are
+// named as beyond the 28-digit decimal, never cut; a list longer than 2000
+// characters pasted whole (the paste was dropped without a word before).
+TEST_F(ShippedPageWindowTest, NumberBoxesKeepEveryDigitTyped)
+{
+    const QStringList typed{QStringLiteral("1234567890123456789012345"), QStringLiteral("1")};
+    Compute(QStringLiteral("Z990P100"), QStringLiteral("ZiBian0100001"), typed, 8);
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("S = 1234567890123456789012346; P = 1234567890123456789012345"));
+    ExpectBoxes(typed);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+
+    w->TxtBL[1]->clear();
+    const QString thirty = QStringLiteral("123456789012345678901234567890");
+    QTest::keyClicks(w->TxtBL[1], thirty);
+    EXPECT_EQ(w->TxtBL[1]->text(), thirty);
+    w->dcBut计算->click();
+    const QString refusal = QStringLiteral("  参数 x（X）的输入“%1”超出计算范围！").arg(thirty);
+    EXPECT_EQ(w->TxtSc->text(), refusal);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(w->TxtBL[1]->text(), thirty);
+}
+
+TEST_F(ShippedPageWindowTest, AListLongerThanTheBoxOnceTookIsPastedWhole)
+{
+    Compute(QStringLiteral("C130P100"), QStringLiteral("CeLiang0400002"), {}, 8);
+    QStringList items;
+    for (int i = 0; i < 400; ++i)
+        items << (i % 2 ? QStringLiteral("125.436") : QStringLiteral("125.43"));
+    const QString list = items.join(QStringLiteral(", ")); // 3598 characters
+    QGuiApplication::clipboard()->setText(list);
+    w->TxtBL[21]->setFocus();
+    QTest::keySequence(w->TxtBL[21], QKeySequence::Paste);
+    EXPECT_EQ(w->TxtBL[21]->text(), list);
+    w->dcBut计算->click();
+    // 200 readings of 125.43 and 200 of 125.436: mean 125.433; the spread
+    // √(400·0.003² / 399), and that over √400.
+    EXPECT_EQ(w->TxtSc->text(), QStringLiteral("N = 400; MEAN = 125.433; M = 0.00300376; MX = 0.00015019"));
+    EXPECT_EQ(w->TxtBL[21]->text(), list);
 }

@@ -42,21 +42,26 @@ inline std::array<QString, kRowCount> TypedRows(const QString& given)
     return rows;
 }
 
+// The plain text of a shipped page's marked-up column ("CS01MC").
+inline QString ShippedPlainText(const FormulaSource& source, const QString& column)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(MarkupToDocument(source.value(column), MarkupFontForColumn(column), &doc, nullptr));
+    return doc.toPlainText();
+}
+
 // The rows a shipped page shows, with their captions (the plain text of the
-// marked-up names), as the atlas window lays them out.
+// marked-up names) and units, as the atlas window lays them out.
 inline PageRows ShippedPageRows(const FormulaSource& source, int parameters)
 {
     std::array<QString, kRowCount> names;
-    for (int row = 1; row <= kRowCount; ++row) {
-        QTextDocument doc;
-        const QString markup = source.value(QStringLiteral("CS%1MC").arg(row, 2, 10, QLatin1Char('0')));
-        EXPECT_TRUE(MarkupToDocument(markup, MarkupFontForColumn(QStringLiteral("CS01MC")), &doc, nullptr));
-        names[size_t(row - 1)] = doc.toPlainText();
-    }
+    for (int row = 1; row <= kRowCount; ++row)
+        names[size_t(row - 1)] = ShippedPlainText(source, QStringLiteral("CS%1MC").arg(row, 2, 10, QLatin1Char('0')));
     const ParameterRowsLayout layout = LayoutParameterRows(parameters, names);
     PageRows rows;
     for (int row = 1; row <= kRowCount; ++row)
-        rows[size_t(row - 1)] = {layout.rows[size_t(row - 1)].visible, names[size_t(row - 1)]};
+        rows[size_t(row - 1)] = {layout.rows[size_t(row - 1)].visible, names[size_t(row - 1)],
+                                 UnitTakesAngle(ShippedPlainText(source, QStringLiteral("CS%1DW").arg(row, 2, 10, QLatin1Char('0'))))};
     return rows;
 }
 

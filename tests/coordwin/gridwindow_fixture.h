@@ -18,6 +18,7 @@
 #include "coordwin/ui/formzbgrid.h"
 #include "grid/flexgrid.h"
 #include "platform/gbk.h"
+#include "tests/support/typetext.h"
 #include "platform/ui/cascade.h"
 #include "platform/ui/dcbutton.h"
 #include "tests/support/fakehost.h"
@@ -55,7 +56,6 @@ inline void Fill(FlexGrid* g, const Rows& rows)
 }
 
 // The user types a row: into each cell from column 0 in turn, Enter after each.
-inline void TypeText(QWidget* w, const QString& text);
 inline void TypeRow(FlexGrid* g, int row, const QStringList& cells)
 {
     g->setCurrentCell(row, 0);
@@ -64,23 +64,6 @@ inline void TypeRow(FlexGrid* g, int row, const QStringList& cells)
         editor->selectAll();
         TypeText(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-    }
-}
-
-// The user types a text key by key into a widget (any character; a line feed
-// is the Return key).
-inline void TypeText(QWidget* w, const QString& text)
-{
-    for (QChar ch : text) {
-        if (ch == QLatin1Char('\n')) {
-            QTest::keyClick(w, Qt::Key_Return);
-            continue;
-        }
-        const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
     }
 }
 
