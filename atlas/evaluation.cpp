@@ -12,7 +12,7 @@
 #include "core/typedreading.h"
 #include "platform/decimal.h"
 #include "platform/doubles.h"
-#include "tools/angletext.h"
+#include "core/angletext.h"
 
 namespace qy {
 

@@ -51,7 +51,7 @@ bool UnitTakesAngle(const QString& unit);
 //
 // A row that takes an angle reads an angle written with its marks or colons
 // ("-2°15′30″", "45:30") as the angle it writes (ReadAngleText,
-// tools/angletext.h), in the page's angle unit: a packed degree number, decimal
+// core/angletext.h), in the page's angle unit: a packed degree number, decimal
 // degrees or radians, every digit of its pieces kept; one that does not read
 // is named with the reader's words ("…的分或秒不小于 60"). A plain number there
 // is the number.

@@ -19,7 +19,7 @@
 #include <QString>
 #include <array>
 
-#include "tools/angletext.h"
+#include "core/angletext.h"
 
 namespace qy {
 
@@ -39,7 +39,7 @@ using AngleTexts = std::array<QString, 8>;
 // Decimal places of the packed value written into the symbol box.
 constexpr int AnglePackedDecimals = 8;
 
-// The reading of a box's text (tools/angletext.h): whole degrees, signed
+// The reading of a box's text (core/angletext.h): whole degrees, signed
 // (box 1), whole minutes (6) and seconds (7) without a sign and below 60
 // (ReadMinutesOrSecondsBox), a packed degree
 // number (2), an angle text with marks (3), decimal degrees and radians (4, 5);

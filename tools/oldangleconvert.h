@@ -3,7 +3,7 @@
 // between radians, decimal degrees and packed degree numbers.
 #include <QString>
 
-#include "tools/angletext.h"
+#include "core/angletext.h"
 
 namespace qy {
 

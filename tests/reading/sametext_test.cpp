@@ -32,7 +32,7 @@
 #include "tests/support/printers.h"
 #include "textwin/freetext.h"
 #include "textwin/textpoints.h"
-#include "tools/angletext.h"
+#include "core/angletext.h"
 #include "tools/basecalc.h"
 #include "tools/oldangleconvert.h"
 #include "tools/texttable.h"

@@ -1,4 +1,4 @@
-#include "tools/angletext.h"
+#include "core/angletext.h"
 
 #include "core/angles.h"
 #include "platform/decimal.h"
