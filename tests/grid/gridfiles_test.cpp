@@ -107,3 +107,28 @@ TEST_F(GridFiles, SavingIntoAReadOnlyFolderNamesTheFileAndTheCause)
                                                         "没有留下不完整的文件。"));
     EXPECT_FALSE(QFile::exists(path));
 }
+
+// Every view round trip and every 回退 added an empty row at the grid's end
+// (1001 rows became 1010 after ten). The grid keeps its rows and its cells.
+TEST_F(GridFiles, ViewSwitchesAndUndoAddNoRows)
+{
+    grid->setZovGridRowS(1001);
+    for (int r = 1; r <= 999; ++r) {
+        grid->setCellText(r, 0, QStringLiteral("P%1").arg(r));
+        grid->setCellText(r, 1, QStringLiteral("564702.598"));
+        grid->setCellText(r, 2, QStringLiteral("4391819.316"));
+    }
+    const int rows = grid->rows();
+    for (int i = 0; i < 100; ++i) {
+        click("CommGrid");
+        click("CommGrid");
+    }
+    EXPECT_EQ(grid->rows(), rows) << "after 100 view round trips";
+    grid->setCurrentCell(1, 1);
+    click("CommClear");
+    for (int i = 0; i < 100; ++i)
+        click("CommBack");
+    EXPECT_EQ(grid->rows(), rows) << "after 100 steps back";
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+    EXPECT_TRUE(grid->cellText(1000, 0).trimmed().isEmpty());
+}
