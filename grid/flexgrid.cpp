@@ -544,12 +544,18 @@ void FlexGrid::GridToArrays()
 GridTable FlexGrid::table() const
 {
     GridTable t;
-    t.form = short(std::clamp(typeIndex(), 0, 4));
-    t.xFirst = xFirst();
-    t.ids = idChecked();
-    t.systemName = m_zbDaLei;
-    t.rows = m_model->points;
+    tableInto(t);
     return t;
+}
+
+void FlexGrid::tableInto(GridTable& into, size_t limit) const
+{
+    into.form = short(std::clamp(typeIndex(), 0, 4));
+    into.xFirst = xFirst();
+    into.ids = idChecked();
+    into.systemName = m_zbDaLei;
+    const std::vector<GridRow>& points = m_model->points;
+    into.rows.assign(points.begin(), points.begin() + qsizetype(std::min(points.size(), limit)));
 }
 
 void FlexGrid::setTable(const GridTable& table)
