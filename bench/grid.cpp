@@ -1,9 +1,10 @@
 // Speed of the coordinate data grid with a full list of 999 points: a type
 // conversion of the whole grid, a conversion pass through the shared point arrays,
 // loading a 999-point ".txt" file, the switch to the text view and back, and
-// 回退 after 清空, and the plan of a pasted list (of which a grid keeps the
-// first 999 lines). Aim: each under 100 ms. And the reading of a list of
-// 100,000 lines as a file is read (its first 999 points kept), with the
+// 回退 after 清空 (each an error when it adds rows to the grid, which would
+// make every later one slower), and the plan of a pasted list (of which a
+// grid keeps the first 999 lines). Aim: each under 100 ms. And the reading of
+// a list of 100,000 lines as a file is read (its first 999 points kept), with the
 // process's peak memory as a counter (run each alone:
 // --benchmark_filter=BM_ReadList100000/0, /1).
 #include <QApplication>
@@ -124,12 +125,17 @@ void BM_ViewSwitch999(benchmark::State& state)
     qy::FlexGrid g;
     FillAngles(g);
     auto* view = g.findChild<QPushButton*>(QStringLiteral("CommGrid"));
+    view->click();
+    view->click(); // the grid takes one empty row below its 999 points
+    const int rows = g.rows();
     for (auto _ : state) {
         view->click(); // the grid written as text
         view->click(); // the text read back into the grid
     }
     if (g.cellText(999, 0) != QStringLiteral("P999"))
         state.SkipWithError("the list did not come back");
+    else if (g.rows() != rows) // every later round trip would be slower
+        state.SkipWithError("the round trips added rows to the grid");
     state.SetLabel("to the text view and back, 999 points");
 }
 BENCHMARK(BM_ViewSwitch999)->Unit(benchmark::kMillisecond);
@@ -142,6 +148,9 @@ void BM_Undo999(benchmark::State& state)
     auto* clear = g.findChild<QPushButton*>(QStringLiteral("CommClear"));
     auto* back = g.findChild<QPushButton*>(QStringLiteral("CommBack"));
     g.setCurrentCell(1, 1);
+    clear->click();
+    back->click(); // the grid takes one empty row below its 999 points
+    const int rows = g.rows();
     for (auto _ : state) {
         state.PauseTiming();
         clear->click(); // the list stored for 回退, the grid emptied
@@ -150,6 +159,8 @@ void BM_Undo999(benchmark::State& state)
     }
     if (g.cellText(999, 0) != QStringLiteral("P999"))
         state.SkipWithError("the list did not come back");
+    else if (g.rows() != rows)
+        state.SkipWithError("回退 added rows to the grid");
     state.SetLabel("回退 of 清空, 999 points");
 }
 BENCHMARK(BM_Undo999)->Unit(benchmark::kMillisecond);

@@ -129,13 +129,23 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     ConversionGrid& source = toRight ? left : right;
     ConversionGrid& target = toRight ? right : left;
 
-    // The one reading of the source's rows, of the cells the user sees, in
-    // the memory of the last click's reading (fresh memory for 999 rows
-    // costs more than reading them). It goes with the source's table into
-    // the numbers.
+    // A click's storage is kept for the next click: the reading of 999 rows,
+    // the source's table and the target's take some 300 KB, which fresh from
+    // the system every click cost more than the click's reading and writing.
+    // The target's table also keeps the strings of the last result until new
+    // ones take their places, so that emptying the target frees no block of
+    // them at once.
+    static struct {
+        std::vector<GridRowReading> readings;
+        std::vector<TidiedValues> written;
+        GridTable table, result;
+    } kept;
+    std::vector<GridRowReading>& readings = kept.readings;
+
+    // The one reading of the source's rows, of the cells the user sees. It
+    // goes with the source's table into the numbers.
     source.TakeTextView();
     const short sourceForm = source.Form();
-    static std::vector<GridRowReading> readings;
     ReadGridRows(source.Rows(), sourceForm, source.XFirst(), readings);
     outcome.refusal = ConversionRefusal(conversion, pairStep, GridCoordinatePoints(source.Rows(), readings, sourceForm));
     if (!outcome.refusal.isEmpty())
@@ -153,10 +163,10 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     left.SetSystemName(CoordinateTypeName(conversion.leftType));
     right.SetSystemName(CoordinateTypeName(conversion.rightType));
     const short targetForm = target.Form();
-    std::vector<TidiedValues> written;
-    source.Tidy(readings, written);
-    GridTable table = source.Table();
-    GridTableToNumbers(table, sourceForm, &readings, &written);
+    source.Tidy(readings, kept.written);
+    GridTable& table = kept.table;
+    source.Table(table);
+    GridTableToNumbers(table, sourceForm, &readings, &kept.written);
     UnreadRows unread(sourceForm);
     unread.Locate(table);
 
@@ -167,8 +177,9 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     FailedPoints failed;
     failed.Locate();
 
-    GridTable result =
-        NumbersToGridTable(targetForm, table.xFirst, CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType));
+    GridTable& result = kept.result;
+    NumbersToGridTable(targetForm, table.xFirst, CoordinateTypeName(toRight ? conversion.rightType : conversion.leftType),
+                       result);
     unread.WriteNotes(result);
     failed.ClearCoordinates(result);
     target.ShowTable(result);

@@ -82,8 +82,9 @@ public:
     // The rows tidied from their reading (ReadGridRows of Rows(), TidyGridRows);
     // `written` takes the values of the texts written.
     virtual void Tidy(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>& written) = 0;
-    // The content as it stands: its first GridMaxRows rows, its type, order and name.
-    virtual GridTable Table() const = 0;
+    // The content as it stands into `into` (its memory reused): its first
+    // GridMaxRows rows, its type, order and name.
+    virtual void Table(GridTable& into) const = 0;
     virtual void ShowTable(const GridTable& table) = 0;  // the content replaced by a table
 };
 

@@ -544,12 +544,18 @@ void FlexGrid::GridToArrays()
 GridTable FlexGrid::table() const
 {
     GridTable t;
-    t.form = short(std::clamp(typeIndex(), 0, 4));
-    t.xFirst = xFirst();
-    t.ids = idChecked();
-    t.systemName = m_zbDaLei;
-    t.rows = m_model->points;
+    tableInto(t);
     return t;
+}
+
+void FlexGrid::tableInto(GridTable& into, size_t limit) const
+{
+    into.form = short(std::clamp(typeIndex(), 0, 4));
+    into.xFirst = xFirst();
+    into.ids = idChecked();
+    into.systemName = m_zbDaLei;
+    const std::vector<GridRow>& points = m_model->points;
+    into.rows.assign(points.begin(), points.begin() + qsizetype(std::min(points.size(), limit)));
 }
 
 void FlexGrid::setTable(const GridTable& table)
@@ -566,10 +572,13 @@ void FlexGrid::setTable(const GridTable& table)
     m_zbDaLei = TrimBlanks(table.systemName);
     m_previousType = typeIndex();
 
-    const size_t count = table.rows.size();
+    // One empty row stays below the last point. A table taken from a grid
+    // brings that grid's empty rows at its end along: they take no rows more,
+    // or every view switch and every 回退 would add one.
+    const size_t count = RowsInUse(table);
     if (count + 1 >= size_t(rows()))
         appendRows(int(count) + 1 - (rows() - 1), false);
-    std::copy(table.rows.begin(), table.rows.end(), m_model->points.begin());
+    std::copy(table.rows.begin(), table.rows.begin() + qsizetype(count), m_model->points.begin());
     m_model->refresh();
     editorTakesCurrent();
     SetColumnHeaders();

@@ -165,6 +165,8 @@ public:
     // The grid's content as a value (grid/text/gridtable.h): every point row
     // as it stands, its type, order and system name; CheckID as `ids`.
     GridTable table() const;
+    // The same into `into`, its memory reused, with at most `limit` rows.
+    void tableInto(GridTable& into, size_t limit = size_t(-1)) const;
     // Switches to the grid view, then replaces the content by a table as
     // ZovGridFromShuZu does (the type selected, the order set, ID checked,
     // the system name stored; the grid grows to hold every row and one more).

@@ -13,7 +13,7 @@
 #include "grid/text/coordtext.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
-#include "platform/gbk.h"
+#include "platform/textfile.h"
 #include "platform/host.h"
 
 namespace qy {
@@ -82,15 +82,15 @@ void FlexGrid::loadFile()
         return;
     if (!QFileInfo::exists(name) && QFileInfo(name).suffix().isEmpty() && QFileInfo::exists(name + QStringLiteral(".txt")))
         name += QStringLiteral(".txt");
-    // A file that cannot be read changes nothing.
-    bool readable = false;
-    QString refusal;
-    const QString content = ReadGridTextFile(name, &readable, &refusal);
-    if (!readable) {
-        ShowMessage(refusal.isEmpty() ? QStringLiteral("提取文本格式文件时出现异常！") : refusal,
+    // A file that cannot be read changes nothing. One whose encoding is in
+    // doubt is asked about.
+    const TextFileReading file = ReadUserTextFile(name);
+    if (!file.read()) {
+        ShowMessage(file.refusal.isEmpty() ? QStringLiteral("提取文本格式文件时出现异常！") : file.refusal,
                     QStringLiteral("提取异常"));
         return;
     }
+    const QString& content = file.text;
     const QScopedValueRollback<Replacing> replacing(m_replacing, Replacing::File);
     try {
         // The content before the load is stored for 回退 first.
@@ -139,8 +139,11 @@ void FlexGrid::saveFile()
         return;
     // A file keeps every row, also beyond the conversions' 999.
     const QString text = m_textView ? textViewText() : FormatGridText(table(), idChecked());
-    if (const FileWriteOutcome saved = WriteGbkFile(name, text + QStringLiteral("\r\n")); !saved)
+    const FileWriteOutcome saved = WriteTextFile(name, text + QStringLiteral("\r\n"));
+    if (!saved)
         ShowMessage(FileWriteFailureMessage(name, saved), QStringLiteral("存储异常"));
+    else if (const QString note = Utf8SaveNote(name, saved); !note.isEmpty())
+        ShowMessage(note, QStringLiteral("存储"), MessageButtons::Ok, MessageIcon::Information);
 }
 
 } // namespace qy

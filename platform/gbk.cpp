@@ -40,9 +40,4 @@ std::optional<QString> ReadGbkFile(const QString& path)
     return DecodeGbk(bytes);
 }
 
-FileWriteOutcome WriteGbkFile(const QString& path, const QString& text)
-{
-    return WriteFileWhole(path, EncodeGbk(text));
-}
-
 } // namespace qy

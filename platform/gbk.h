@@ -10,7 +10,8 @@
 
 namespace qy {
 
-// Characters GBK cannot hold become "?".
+// Characters GBK cannot hold become "?": a file is never written so
+// (EncodeTextFile, platform/textencoding.h, takes UTF-8 for such a text).
 QByteArray EncodeGbk(const QString& text);
 // A UTF-8 text that begins with a byte-order mark is read as UTF-8; all else as GBK.
 QString DecodeGbk(const QByteArray& bytes);
@@ -21,9 +22,8 @@ int GbkWidth(QChar c);
 // mark as UTF-8), to check what was written; no value when it cannot be read.
 // A user's file is read by ReadTextFileLines, in the encoding it is in.
 std::optional<QString> ReadGbkFile(const QString& path);
-// Writes the text in GBK as the whole file (WriteFileWhole: the file is
-// replaced only when every byte is on the disk). Files are read by
-// ReadTextFileLines (platform/textfile.h), in the encoding they are in.
-FileWriteOutcome WriteGbkFile(const QString& path, const QString& text);
+// The program's text file writer (WriteTextFile, platform/textfile.h): GBK,
+// or UTF-8 with a byte-order mark where GBK cannot hold the text.
+inline FileWriteOutcome WriteGbkFile(const QString& path, const QString& text) { return WriteTextFile(path, text); }
 
 } // namespace qy

@@ -4,107 +4,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStringDecoder>
+#include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <limits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/gbk.h"
+#include "platform/host.h"
 #include "platform/text.h"
 
 namespace qy {
 
 namespace {
 
-// The 0-based offset of the first byte that is no part of valid GBK (one byte
-// below 0x80, or a lead byte 0x81..0xFE and a trail byte 0x40..0x7E or
-// 0x80..0xFE); -1 when every byte is.
-qsizetype FirstNonGbkByte(const QByteArray& bytes)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (b[i] < 0x80)
-            continue;
-        if (b[i] == 0x80 || b[i] == 0xFF || i + 1 == n)
-            return i;
-        const unsigned char t = b[i + 1];
-        if (t < 0x40 || t == 0x7F || t == 0xFF)
-            return i;
-        ++i;
-    }
-    return -1;
-}
-
-// The text of `bytes` from `skip` on in `encoding`; no value when a sequence
-// does not decode.
-std::optional<QString> Decoded(QStringConverter::Encoding encoding, const QByteArray& bytes, qsizetype skip)
-{
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-DecodedText NoText(const QString& why)
-{
-    DecodedText d;
-    d.refusal = why;
-    return d;
-}
-
-const QString kNulWords = QStringLiteral("含有空字符（NUL），不是文本文件。");
-
-} // namespace
-
-DecodedText DecodeTextBytes(const QByteArray& bytes)
-{
-    DecodedText out;
-    const auto unicodeWithMark = [&](QStringConverter::Encoding encoding, TextEncoding kind, qsizetype mark,
-                                     const char* name) {
-        out.encoding = kind;
-        out.text = Decoded(encoding, bytes, mark);
-        if (!out.text)
-            return NoText(QStringLiteral("开头标明是 %1 编码，其中却有不是 %1 的内容，不是可以读取的文本文件。")
-                              .arg(QLatin1String(name)));
-        if (out.text->contains(QChar(0)))
-            return NoText(kNulWords);
-        return out;
-    };
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return unicodeWithMark(QStringConverter::Utf8, TextEncoding::Utf8Bom, 3, "UTF-8");
-    if (bytes.startsWith("\xFF\xFE"))
-        return unicodeWithMark(QStringConverter::Utf16LE, TextEncoding::Utf16LeBom, 2, "UTF-16");
-    if (bytes.startsWith("\xFE\xFF"))
-        return unicodeWithMark(QStringConverter::Utf16BE, TextEncoding::Utf16BeBom, 2, "UTF-16");
-    if (bytes.contains('\0'))
-        return NoText(kNulWords);
-    if (std::optional<QString> utf8 = Decoded(QStringConverter::Utf8, bytes, 0)) {
-        out.encoding = TextEncoding::Utf8;
-        out.text = std::move(utf8);
-        return out;
-    }
-    const qsizetype bad = FirstNonGbkByte(bytes);
-    if (bad < 0) {
-        QString gbk = DecodeGbk(bytes);
-        // A pair of the right shape that GBK leaves unassigned decodes to the
-        // replacement character, which no GBK text holds.
-        const qsizetype unassigned = gbk.indexOf(QChar(QChar::ReplacementCharacter));
-        if (unassigned < 0) {
-            out.encoding = TextEncoding::Gbk;
-            out.text = std::move(gbk);
-            return out;
-        }
-    }
-    return NoText(QStringLiteral("既不是 UTF-8 也不是 GBK 编码的文本%1，不是可以读取的文本文件。")
-                      .arg(bad >= 0 ? QStringLiteral("（第 %1 个字节无法识别）").arg(bad + 1) : QString()));
-}
-
-TextFileReading ReadTextFileLines(const QString& path)
+TextFileReading ReadTextFile(const QString& path, bool ask)
 {
     TextFileReading out;
     const QFileInfo info(path);
@@ -120,15 +41,47 @@ TextFileReading ReadTextFileLines(const QString& path)
         out.refusal = named + QStringLiteral("无法读取：") + f.errorString() + QStringLiteral("。");
         return out;
     }
+    f.close();
+    RemoveLeftoverPartFiles(info.absolutePath());
     DecodedText decoded = DecodeTextBytes(bytes);
     if (!decoded.text) {
         out.status = TextFileStatus::NotText;
         out.refusal = named + decoded.refusal;
         return out;
     }
+    if (ask)
+        AskEncodingWhenUnsure(path, decoded);
     out.status = TextFileStatus::Read;
     out.text = LinesEndingCrLf(*decoded.text);
+    out.encoding = decoded.encoding;
+    out.certainty = decoded.certainty;
+    if (decoded.otherText)
+        out.otherText = LinesEndingCrLf(*decoded.otherText);
+    out.otherEncoding = decoded.otherEncoding;
     return out;
+}
+
+} // namespace
+
+TextFileReading ReadTextFileLines(const QString& path)
+{
+    return ReadTextFile(path, false);
+}
+
+TextFileReading ReadUserTextFile(const QString& path)
+{
+    return ReadTextFile(path, true);
+}
+
+void AskEncodingWhenUnsure(const QString& path, DecodedText& decoded)
+{
+    if (decoded.certainty != EncodingCertainty::Unsure || !decoded.otherText)
+        return;
+    const bool utf8 = ShowMessage(EncodingQuestion(path, decoded), EncodingQuestionTitle(), MessageButtons::YesNo,
+                                  MessageIcon::Question)
+        == MessageAnswer::Yes;
+    if (utf8 != (decoded.encoding == TextEncoding::Utf8))
+        decoded.TakeOther();
 }
 
 // --- writing -------------------------------------------------------------------------
@@ -200,13 +153,91 @@ int WriteAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// A name for the new file beside the target, short whatever the target's name.
+// The beginning of the names of this machine's new files: ".qy-", a tag of
+// the machine (its name and its system's id), "-". A folder on a network disk
+// may hold another machine's, whose processes are not seen here.
+const QByteArray& PartFilePrefix()
+{
+    static const QByteArray prefix = [] {
+        char host[256] = {};
+        (void)::gethostname(host, sizeof host - 1);
+        quint32 h = 2166136261u; // FNV-1a
+        for (const char c : QByteArray(host) + QSysInfo::machineUniqueId()) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 16777619u;
+        }
+        return ".qy-" + QByteArray::number(h, 16).rightJustified(8, '0') + "-";
+    }();
+    return prefix;
+}
+
+// A name for the new file beside the target, short whatever the target's
+// name: the prefix, the process's id, "-", a random number, ".part".
 QByteArray NewFileName(const QByteArray& folder)
 {
-    return folder + "/.qy-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".part";
+    return folder + "/" + PartFilePrefix() + QByteArray::number(qint64(::getpid())) + "-"
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".part";
+}
+
+bool AllOf(QByteArrayView text, bool (*pred)(char))
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), pred);
+}
+bool DecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool HexDigit(char c) { return DecimalDigit(c) || (c >= 'a' && c <= 'f'); }
+
+// Part files older than this, of the kind that did not say their process,
+// were left behind: no save takes so long.
+constexpr time_t kOldPartFileSeconds = 600;
+
+// True when the entry `name` is a new file a save of this program left behind:
+// one of this machine whose process has ended (or is this one, which saves
+// nothing while it looks), or one of the older kind without a process
+// (".qy-" and a random number) not written for kOldPartFileSeconds.
+bool LeftBehind(QByteArrayView name, const struct stat& st)
+{
+    if (!name.endsWith(".part"))
+        return false;
+    const QByteArrayView prefix = PartFilePrefix();
+    if (name.startsWith(prefix)) {
+        const QByteArrayView rest = name.sliced(prefix.size(), name.size() - prefix.size() - 5);
+        const qsizetype dash = rest.indexOf('-');
+        if (dash <= 0 || !AllOf(rest.first(dash), DecimalDigit) || !AllOf(rest.sliced(dash + 1), HexDigit))
+            return false;
+        bool ok = false;
+        const qint64 pid = rest.first(dash).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            return false;
+        return pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+    }
+    if (!name.startsWith(".qy-"))
+        return false;
+    const QByteArrayView random = name.sliced(4, name.size() - 9);
+    return random.size() <= 16 && AllOf(random, HexDigit) && std::time(nullptr) - st.st_mtime > kOldPartFileSeconds;
 }
 
 } // namespace
+
+void RemoveLeftoverPartFiles(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(path);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArrayView name(e->d_name);
+        if (!name.startsWith(".qy-") || !name.endsWith(".part"))
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid())
+            continue;
+        if (LeftBehind(name, st))
+            (void)::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(dir);
+}
 
 QString FileWriteOutcome::cause() const
 {
@@ -234,9 +265,10 @@ QString FileWriteOutcome::cause() const
 FileWriteOutcome WriteFileWhole(const QString& path, const QByteArray& bytes)
 {
     QFileInfo info(path);
-    // A link is written through: the file it points to is replaced.
-    if (info.isSymLink() && info.exists())
-        info = QFileInfo(info.canonicalFilePath());
+    // A link is written through and stays a link: the file it points to is
+    // replaced (made, when it points to none yet).
+    if (info.isSymLink())
+        info = QFileInfo(info.exists() ? info.canonicalFilePath() : info.symLinkTarget());
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
 
@@ -246,6 +278,7 @@ FileWriteOutcome WriteFileWhole(const QString& path, const QByteArray& bytes)
         return Failed(EISDIR, true);
     if (exists && ::access(target.constData(), W_OK) != 0)
         return Failed(errno, true);
+    RemoveLeftoverPartFiles(info.absolutePath());
 
     QByteArray part;
     int fd = -1;
@@ -264,7 +297,7 @@ FileWriteOutcome WriteFileWhole(const QString& path, const QByteArray& bytes)
         (void)::fchmod(fd, old.st_mode & 07777); // the replaced file's permissions
     error = WriteAll(fd, bytes);
     // The data on the disk: a write the system took into its cache can still
-    // fail here, on a full disk.
+    // fail here, on a full disk or a disk that fails as it writes it out.
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
@@ -284,6 +317,29 @@ FileWriteOutcome WriteFileWhole(const QString& path, const QByteArray& bytes)
         ::close(dir);
     }
     return {};
+}
+
+FileWriteOutcome WriteTextFile(const QString& path, const QString& text)
+{
+    EncodedTextFile encoded = EncodeTextFile(text);
+    FileWriteOutcome out = WriteFileWhole(path, encoded.bytes);
+    out.encoding = encoded.encoding;
+    out.notInGbk = std::move(encoded.notInGbk);
+    return out;
+}
+
+QString Utf8SaveNote(const QString& path, const FileWriteOutcome& outcome)
+{
+    if (!outcome.ok() || outcome.notInGbk.isEmpty())
+        return {};
+    QString chars;
+    for (qsizetype i = 0; i < outcome.notInGbk.size(); ++i) {
+        const qsizetype width = outcome.notInGbk[i].isHighSurrogate() ? 2 : 1;
+        chars += QStringLiteral("“") + outcome.notInGbk.mid(i, width) + QStringLiteral("”");
+        i += width - 1;
+    }
+    return QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path) + QStringLiteral(" ] 已按 UTF-8 编码（带 BOM）存储：其中的")
+        + chars + QStringLiteral("不能用 GBK 编码存储。");
 }
 
 QString FileWriteFailureMessage(const QString& path, const FileWriteOutcome& outcome)

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/gbk.h"
 #include "platform/text.h"
 #include "textwin/textpoints.h"
 #include "textwin/textrows.h"
@@ -31,7 +30,7 @@ QString OpenedFileName(const QString& chosen)
 
 FileWriteOutcome WriteBoxFile(const QString& path, const QString& text)
 {
-    return WriteGbkFile(path, text + QStringLiteral("\r\n"));
+    return WriteTextFile(path, text + QStringLiteral("\r\n"));
 }
 
 std::optional<QString> ReadBoxFile(const QString& path, QString* refusal)
@@ -57,6 +56,7 @@ std::optional<QString> ReadBoxFile(const QString& path, QString* refusal)
     // never loaded.
     if (info.size() > MaxBoxFileBytes)
         return tooLarge();
+    RemoveLeftoverPartFiles(info.absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -68,6 +68,7 @@ std::optional<QString> ReadBoxFile(const QString& path, QString* refusal)
     DecodedText decoded = DecodeTextBytes(bytes);
     if (!decoded.text)
         return refuse(decoded.refusal);
+    AskEncodingWhenUnsure(path, decoded);
     return LinesEndingCrLf(*decoded.text);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What both text-box coordinate windows do with their text boxes apart from
-// converting: text files in (UTF-8 or GBK) and out (GBK, CR LF, written whole), commas made
+// converting: text files in (UTF-8 or GBK) and out (GBK or UTF-8, CR LF, written whole), commas made
 // TAB characters for pasting into a spreadsheet, and the input put back as it
 // was before the last conversion.
 #include <QString>
@@ -22,9 +22,10 @@ QString TextFileName(const QString& chosen);
 // "name.txt" is one becomes "name.txt".
 QString OpenedFileName(const QString& chosen);
 
-// Writes a box's whole text and one line end in GBK (a character GBK cannot
-// hold becomes "?"), replacing the file only when the whole text is written
-// (WriteFileWhole: the outcome says why a write failed).
+// Writes a box's whole text and one line end (WriteTextFile: GBK, or UTF-8
+// with a byte-order mark where GBK cannot hold it), replacing the file only
+// when the whole text is written (the outcome says why a write failed, and
+// Utf8SaveNote what made it UTF-8).
 FileWriteOutcome WriteBoxFile(const QString& path, const QString& text);
 
 // The largest text file the windows load into a box. A point list holds at
@@ -33,7 +34,8 @@ FileWriteOutcome WriteBoxFile(const QString& path, const QString& text);
 inline constexpr qint64 MaxBoxFileBytes = 1024 * 1024;
 
 // The lines of a text file, each followed by CR LF, read in the encoding the
-// file is in (DecodeTextBytes); the empty text when no file is there; no value
+// file is in (DecodeTextBytes; an encoding in doubt is asked about,
+// AskEncodingWhenUnsure); the empty text when no file is there; no value
 // when the file is there but cannot be read, or is refused: larger than
 // MaxBoxFileBytes, or no text (a NUL byte, neither UTF-8 nor GBK). A refusal
 // is said in `refusal` (naming the file and, for size, the bound); an unreadable

@@ -32,12 +32,9 @@ void FlexGridConversionSide::Tidy(const std::vector<GridRowReading>& readings, s
     grid_->tidyRows(readings, &written);
 }
 
-GridTable FlexGridConversionSide::Table() const
+void FlexGridConversionSide::Table(GridTable& into) const
 {
-    GridTable table = grid_->table();
-    if (table.rows.size() > size_t(GridMaxRows))
-        table.rows.resize(size_t(GridMaxRows));
-    return table;
+    grid_->tableInto(into, size_t(GridMaxRows));
 }
 
 void FlexGridConversionSide::ShowTable(const GridTable& table)

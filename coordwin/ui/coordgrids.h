@@ -26,7 +26,7 @@ public:
     void TakeTextView() override;
     const std::vector<GridRow>& Rows() const override;
     void Tidy(const std::vector<GridRowReading>& readings, std::vector<TidiedValues>& written) override;
-    GridTable Table() const override;
+    void Table(GridTable& into) const override;
     void ShowTable(const GridTable& table) override;
 
 private:

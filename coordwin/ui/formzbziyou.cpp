@@ -278,7 +278,9 @@ void FormZbZiYou::Convert()
         FlexGrid2->setZovZbXing(1);
     const short targetForm = FlexGrid2->ZovZbXing();
 
-    const GridTable result = ConvertFreeMeridianList(left.Table(), CoordinateTypeCodes.at(TypeIndex),
+    GridTable source;
+    left.Table(source);
+    const GridTable result = ConvertFreeMeridianList(std::move(source), CoordinateTypeCodes.at(TypeIndex),
                                                      boxes.falseNorthing.metres, CentralMeridian, direction,
                                                      targetForm, &unread, &readings, &written, &failed);
     SetBoxText(TextNsX, boxes.falseNorthing.text);

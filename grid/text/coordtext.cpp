@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/rounding.h"
+#include "grid/text/cellreading.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/pointlines.h"
 #include "grid/text/gridtext.h"
@@ -44,6 +45,21 @@ QString Bracketed(const QString& header)
     return header.mid(a + 1, b - a - 1);
 }
 
+// A coordinate cell as written. Without the ID column it may be a line's
+// first field, which the reader takes an ID from ("K2:4391800.1" is ID K2 and
+// a coordinate): such a cell is quoted as an ID would be unless it reads as a
+// coordinate of the table's type (an angle "39:39:26.00000" stays bare).
+QString CoordinateField(const QString& cell, bool first, short form)
+{
+    QString plain = QuotedField(cell, u',');
+    if (!first)
+        return plain;
+    QString asId = QuotedField(cell, u',', true);
+    if (asId == plain || ReadGridCoordinate(cell, form).reads())
+        return plain;
+    return asId;
+}
+
 } // namespace
 
 QString FormatGridText(const GridTable& table, bool idColumn)
@@ -57,8 +73,9 @@ QString FormatGridText(const GridTable& table, bool idColumn)
         const GridRow& row = table.rows[r];
         std::array<QString, 5>& c = cells[r];
         c[0] = QuotedField(row[0], u',', true);
-        c[1] = QuotedField(row[xc], u',');
-        c[2] = QuotedField(row[yc], u',');
+        // Column 1 (X or Y by the order) is written first.
+        c[1] = CoordinateField(row[xc], !idColumn && xc == 1, table.form);
+        c[2] = CoordinateField(row[yc], !idColumn && yc == 1, table.form);
         c[3] = QuotedField(row[3], u',');
         c[4] = Has(row[4]) ? QuotedField(row[4], u',') : QString();
     }

@@ -299,13 +299,22 @@ QString FormatAngleValue(double degrees, short form)
 
 GridTable NumbersToGridTable(short form, bool xFirst, const QString& systemName)
 {
-    using namespace gridtext;
     GridTable table;
+    NumbersToGridTable(form, xFirst, systemName, table);
+    return table;
+}
+
+void NumbersToGridTable(short form, bool xFirst, const QString& systemName, GridTable& table)
+{
+    using namespace gridtext;
     table.form = form < 0 || form > 4 ? 0 : form;
     table.xFirst = xFirst;
+    table.ids = true;
     table.systemName = TrimBlanks(systemName);
-    if (GridRowCount <= 0)
-        return table;
+    if (GridRowCount <= 0) {
+        table.rows.clear();
+        return;
+    }
     const size_t n = size_t(GridRowCount) + 1;
     if (GridNumIds.size() < n)
         GridNumIds.resize(n);
@@ -329,7 +338,6 @@ GridTable NumbersToGridTable(short form, bool xFirst, const QString& systemName)
         row[3] = GridNumH[i] != 0.0 ? FormatNumber(GridNumH[i], GridHFormat) : QString();
         row[4] = TrimBlanks(GridNumRemarks[i]);
     }
-    return table;
 }
 
 QString NumbersToGridText(short form)

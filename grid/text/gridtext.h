@@ -85,6 +85,8 @@ extern std::vector<GridPointReading> GridNumReadings;
 // point its ID trimmed, X and Y in the form (in the columns of `xFirst`), H
 // with the H pattern when it is not 0 (else empty), the remark trimmed.
 GridTable NumbersToGridTable(short form, bool xFirst, const QString& systemName);
+// The same into `into`, its memory reused.
+void NumbersToGridTable(short form, bool xFirst, const QString& systemName, GridTable& into);
 // Rewrites the text arrays (not the headers) from the numeric arrays in `form`
 // (NumbersToGridTable in GridDataForm's order); GridDataForm[0] becomes `form`.
 QString NumbersToGridText(short form);

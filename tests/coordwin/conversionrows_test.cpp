@@ -30,13 +30,11 @@ public:
     {
         TidyGridRows(rows_, readings, form_, false, GridMaxRows, &written);
     }
-    GridTable Table() const override
+    void Table(GridTable& t) const override
     {
-        GridTable t;
         t.form = form_;
         t.systemName = name_;
         t.rows.assign(rows_.begin(), rows_.begin() + qsizetype(std::min(rows_.size(), size_t(GridMaxRows))));
-        return t;
     }
     void ShowTable(const GridTable& table) override
     {

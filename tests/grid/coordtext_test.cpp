@@ -439,3 +439,38 @@ TEST(CoordText, EmptyRowsAndEmptyIdsOfTheProgramsOwnText)
     ASSERT_EQ(outside.rows.size(), 2u);
     EXPECT_EQ(outside.rows[1][0], QStringLiteral("P2"));
 }
+
+// Without the ID column a line's first field is where the reader looks for an
+// ID: a first coordinate cell "K2:4391800.1" was written bare and read back as
+// ID K2 and a coordinate, the row's cells shifted. The writer quotes what the
+// reader would cut there; a coordinate that reads stays bare.
+TEST(CoordText, AFirstCellWithoutTheIdColumnIsQuotedWhereTheReaderWouldCutIt)
+{
+    const struct {
+        short form;
+        QString cell; // column 1 of the grid, written first
+        bool quoted;
+    } cases[] = {
+        {0, QStringLiteral("K2:4391800.1"), true},
+        {0, QStringLiteral("D1:39°39′20″"), true},
+        {0, QStringLiteral("P1：564702.598"), true},
+        {0, QStringLiteral("4391800.100"), false},
+        {2, QStringLiteral("39:39:26.00000"), false},
+        {1, QStringLiteral("K2:39°39′20.00000\""), true},
+    };
+    for (const auto& c : cases) {
+        for (bool xFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.cell.toStdString() << ", X first " << xFirst);
+            GridTable t;
+            t.form = c.form;
+            t.xFirst = xFirst;
+            const QString second = c.form == 0 ? QStringLiteral("564702.598") : QStringLiteral("117:45:14.00000");
+            t.rows.push_back({QStringLiteral("D001"), c.cell, second, QStringLiteral("23.441"), QString()});
+            t.rows.push_back({QStringLiteral("D002"), second, second, QString(), QString()});
+            const QString text = FormatGridText(t, false);
+            EXPECT_EQ(text.contains(QLatin1Char('"') + c.cell), c.quoted) << text.toStdString();
+            const GridTextReading back = ParseGridText(text, {c.form, QString()});
+            EXPECT_EQ(back.table.rows, t.rows) << text.toStdString();
+        }
+    }
+}

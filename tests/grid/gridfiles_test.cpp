@@ -107,3 +107,95 @@ TEST_F(GridFiles, SavingIntoAReadOnlyFolderNamesTheFileAndTheCause)
                                                         "没有留下不完整的文件。"));
     EXPECT_FALSE(QFile::exists(path));
 }
+
+// A GBK file whose Chinese characters are all also valid two-byte UTF-8 was
+// read as UTF-8: "路1" became "·1", "水准2" "ˮ׼2", without a word. Such a file
+// reads as GBK, in every encoding users save it in; a UTF-8 file of Latin
+// names ("Søndre1") reads as UTF-8.
+TEST_F(GridFiles, ExtractReadsCharactersValidInBothEncodingsAsTheFileHoldsThem)
+{
+    const QString path = dir.filePath(QStringLiteral("点.txt"));
+    const QString chinese = QStringLiteral("路1 , 4391819.316 , 564702.598 , 23.441\r\n水准2 , 4391820.316 , 564703.598\r\n");
+    std::vector<test::EncodedText> files = test::InUsersEncodings(chinese);
+    const QString latin = QStringLiteral("Søndre1 , 4391819.316 , 564702.598 , 23.441\r\nÅsen2 , 4391820.316 , 564703.598\r\n");
+    for (const test::EncodedText& f : test::InUsersEncodings(latin))
+        if (QString(f.name) != QLatin1String("GBK")) // GBK cannot hold "ø"
+            files.push_back(f);
+    for (const test::EncodedText& f : files) {
+        SCOPED_TRACE(f.name);
+        const bool isLatin = QString::fromUtf8(f.bytes).contains(QStringLiteral("Søndre"));
+        ASSERT_TRUE(test::WriteBytes(path, f.bytes));
+        host->openNames.push_back(path);
+        click("CommRead");
+        EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+        EXPECT_EQ(grid->cellText(1, 0), isLatin ? QStringLiteral("Søndre1") : QStringLiteral("路1"));
+        EXPECT_EQ(grid->cellText(2, 0), isLatin ? QStringLiteral("Åsen2") : QStringLiteral("水准2"));
+        EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("23.441"));
+        host->messages.clear();
+    }
+
+    // Bytes whose two readings are alike likely: the user is asked.
+    ASSERT_TRUE(test::WriteBytes(path, QStringLiteral("José , 4391819.316 , 564702.598\r\n").toUtf8()));
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        host->openNames.push_back(path);
+        host->answers.push_back(answer);
+        click("CommRead");
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages.last().title, QStringLiteral("文件是什么编码？"));
+        EXPECT_EQ(grid->cellText(1, 0), answer == MessageAnswer::Yes ? QStringLiteral("José") : QStringLiteral("Jos茅"));
+        host->messages.clear();
+    }
+}
+
+// 存储 wrote "?" for a character GBK cannot hold ("Søndre1" became "S?ndre1",
+// "CO₂" "CO?") and said nothing. Such a grid is saved in UTF-8 with a
+// byte-order mark, which is said, and 提取 gives back every cell.
+TEST_F(GridFiles, ASaveOfCharactersGbkCannotHoldKeepsThem)
+{
+    const QString path = dir.filePath(QStringLiteral("点.txt"));
+    const QStringList ids = {QStringLiteral("Søndre1"), QStringLiteral("CO₂"), QStringLiteral("测站3")};
+    for (int r = 1; r <= 3; ++r) {
+        grid->setCellText(r, 0, ids[r - 1]);
+        grid->setCellText(r, 1, QStringLiteral("564702.598"));
+        grid->setCellText(r, 2, QStringLiteral("4391819.316"));
+    }
+    host->saveNames.push_back(path);
+    click("CommSave");
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
+                                       + QStringLiteral(" ] 已按 UTF-8 编码（带 BOM）存储：其中的“ø”“₂”不能用 GBK 编码存储。"));
+    EXPECT_TRUE(test::BytesOf(path).startsWith("\xEF\xBB\xBF"));
+
+    grid->setCurrentCell(1, 1);
+    click("CommClear");
+    host->openNames.push_back(path);
+    click("CommRead");
+    EXPECT_EQ(host->messages.size(), 1) << host->lastMessage().toStdString();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid->cellText(r, 0), ids[r - 1]);
+}
+
+// Every view round trip and every 回退 added an empty row at the grid's end
+// (1001 rows became 1010 after ten). The grid keeps its rows and its cells.
+TEST_F(GridFiles, ViewSwitchesAndUndoAddNoRows)
+{
+    grid->setZovGridRowS(1001);
+    for (int r = 1; r <= 999; ++r) {
+        grid->setCellText(r, 0, QStringLiteral("P%1").arg(r));
+        grid->setCellText(r, 1, QStringLiteral("564702.598"));
+        grid->setCellText(r, 2, QStringLiteral("4391819.316"));
+    }
+    const int rows = grid->rows();
+    for (int i = 0; i < 100; ++i) {
+        click("CommGrid");
+        click("CommGrid");
+    }
+    EXPECT_EQ(grid->rows(), rows) << "after 100 view round trips";
+    grid->setCurrentCell(1, 1);
+    click("CommClear");
+    for (int i = 0; i < 100; ++i)
+        click("CommBack");
+    EXPECT_EQ(grid->rows(), rows) << "after 100 steps back";
+    EXPECT_EQ(grid->cellText(999, 0), QStringLiteral("P999"));
+    EXPECT_TRUE(grid->cellText(1000, 0).trimmed().isEmpty());
+}

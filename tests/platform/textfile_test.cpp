@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include "platform/gbk.h"
+#include "platform/text.h"
 #include "platform/textfile.h"
+#include "tests/support/fakehost.h"
 #include "tests/support/filefaults.h"
 
 using namespace qy;
@@ -165,4 +167,125 @@ TEST(TextFiles, AFullOrReadOnlyDiskLeavesTheOldFile)
     EXPECT_EQ(readOnly.fault, WriteFault::ReadOnlyDisk);
     EXPECT_EQ(readOnly.cause(), QStringLiteral("磁盘是只读的"));
     EXPECT_EQ(test::BytesOf(path), old);
+}
+
+// About 930 common Chinese characters in GBK are also valid two-byte UTF-8:
+// a GBK file holding only such characters was read as UTF-8 ("路1" became
+// "·1", "水" became "ˮ"), without a word. Bytes valid in both are read in the
+// encoding whose reading a user's file holds; where neither is the likelier
+// the reading is unsure (GBK is taken, a window asks), and the other reading
+// comes with it.
+TEST(TextFiles, BytesValidInBothReadAsAUsersFileHoldsThem)
+{
+    const QString ambiguous = QStringLiteral("路1 , 4391819.316 , 564702.598\r\n水准2 , 4391820.316 , 564703.598 , 山\r\n"
+                                             "图站3 , 石 , 平通头桩\r\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        TextEncoding encoding;
+        EncodingCertainty certainty;
+        const char* words;
+    } cases[] = {
+        {"GBK of characters that are also UTF-8", EncodeGbk(ambiguous), ambiguous, TextEncoding::Gbk,
+         EncodingCertainty::Likely, "按 GBK 编码读取（也可以按 UTF-8 读作“·1 , 4391819.316 , 564702.598”）"},
+        {"one such character", EncodeGbk(QStringLiteral("桩1,2,3")), QStringLiteral("桩1,2,3"), TextEncoding::Gbk,
+         EncodingCertainty::Likely, nullptr},
+        {"a Latin letter inside a word", QStringLiteral("Søndre1,2,3").toUtf8(), QStringLiteral("Søndre1,2,3"),
+         TextEncoding::Utf8, EncodingCertainty::Likely, "按 UTF-8 编码读取（也可以按 GBK 读作“S酶ndre1,2,3”）"},
+        {"words of Latin, Greek and Cyrillic letters", QStringLiteral("Zürich αβ Москва").toUtf8(),
+         QStringLiteral("Zürich αβ Москва"), TextEncoding::Utf8, EncodingCertainty::Likely, nullptr},
+        {"a degree sign after a digit", QStringLiteral("D1,39°39.5,117°45").toUtf8(),
+         QStringLiteral("D1,39°39.5,117°45"), TextEncoding::Utf8, EncodingCertainty::Likely, nullptr},
+        {"neither likelier", QStringLiteral("José").toUtf8(), QStringLiteral("Jos茅"), TextEncoding::Gbk,
+         EncodingCertainty::Unsure, "按 GBK 编码读取（也可以按 UTF-8 读作“José”）"},
+        {"Chinese in UTF-8 that is also GBK", QStringLiteral("测站1").toUtf8(), QStringLiteral("测站1"),
+         TextEncoding::Utf8, EncodingCertainty::Likely, "按 UTF-8 编码读取（也可以按 GBK 读作“娴嬬珯1”）"},
+        {"UTF-8 that is no GBK", QStringLiteral("中1").toUtf8(), QStringLiteral("中1"), TextEncoding::Utf8,
+         EncodingCertainty::Sure, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedText d = DecodeTextBytes(c.bytes);
+        ASSERT_TRUE(d.text.has_value());
+        EXPECT_EQ(*d.text, c.text);
+        EXPECT_EQ(d.encoding, c.encoding);
+        EXPECT_EQ(d.certainty, c.certainty);
+        if (c.certainty != EncodingCertainty::Sure) {
+            // The fixture is what it says: valid in both encodings.
+            ASSERT_TRUE(d.otherText.has_value());
+            EXPECT_EQ(d.otherText, c.encoding == TextEncoding::Gbk ? QString::fromUtf8(c.bytes) : DecodeGbk(c.bytes));
+        }
+        if (c.words) {
+            EXPECT_EQ(EncodingDecisionWords(d), QString::fromUtf8(c.words));
+        }
+    }
+}
+
+// An unsure reading is asked about, showing the first line the two readings
+// differ in; Yes takes UTF-8, No (the default) GBK.
+TEST(TextFiles, AnUnsureReadingIsAskedAbout)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("点.txt"));
+    ASSERT_TRUE(test::WriteBytes(path, "P1,1,2\r\n" + QStringLiteral("José,3,4").toUtf8()));
+    test::ScopedFakeHost host;
+    host->answers.push_back(MessageAnswer::Yes);
+    TextFileReading r = ReadUserTextFile(path);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("文本文件 [ ") + QDir::toNativeSeparators(path)
+                                       + QStringLiteral(" ] 的编码不能确定，它的内容有两种读法：\r\n\r\n"
+                                                        "    是：按 UTF-8 编码读作“José,3,4”\r\n"
+                                                        "    否：按 GBK 编码读作“Jos茅,3,4”\r\n\r\n"
+                                                        "按 UTF-8 编码读取吗？"));
+    EXPECT_EQ(host->messages.last().title, QStringLiteral("文件是什么编码？"));
+    EXPECT_EQ(r.text, QStringLiteral("P1,1,2\r\nJosé,3,4\r\n"));
+    EXPECT_EQ(r.encoding, TextEncoding::Utf8);
+    r = ReadUserTextFile(path);
+    EXPECT_EQ(r.text, QStringLiteral("P1,1,2\r\nJos茅,3,4\r\n"));
+    EXPECT_EQ(r.otherText, QStringLiteral("P1,1,2\r\nJosé,3,4\r\n"));
+    EXPECT_EQ(ReadTextFileLines(path).text, r.text) << "without a question, GBK";
+    EXPECT_EQ(host->messages.size(), 2);
+}
+
+// The writer is the reader's pair: every text comes back as it was written.
+// GBK where GBK holds the text and the reader takes its bytes as GBK; else
+// UTF-8 with a byte-order mark, naming the characters GBK cannot hold (a
+// "?" in their place was written before, under success).
+TEST(TextFiles, EveryTextWrittenReadsBackAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("点.txt"));
+    const struct {
+        QString text;
+        TextEncoding encoding;
+        QString notInGbk;
+    } cases[] = {
+        {QStringLiteral("P1 , 4391819.316 , 564702.598\r\n"), TextEncoding::Gbk, {}},
+        {QStringLiteral("测站1 , 117°45′15.857\" , πΣ\r\n"), TextEncoding::Gbk, {}},
+        {QStringLiteral("路1 , 水准2\r\n"), TextEncoding::Gbk, {}},
+        {QStringLiteral("Søndre1 , 4391819.316\r\n"), TextEncoding::Utf8Bom, QStringLiteral("ø")},
+        {QStringLiteral("CO₂ , Søndre , ₂ , ø\r\n"), TextEncoding::Utf8Bom, QStringLiteral("₂ø")},
+        {QStringLiteral("a😀"), TextEncoding::Utf8Bom, QStringLiteral("😀")},
+        // GBK holds it, but its bytes read as UTF-8 ("Søndre"): UTF-8.
+        {QStringLiteral("S酶ndre"), TextEncoding::Utf8Bom, {}},
+        // GBK bytes that begin like a UTF-8 byte-order mark ("锘"): UTF-8.
+        {QStringLiteral("锘縜"), TextEncoding::Utf8Bom, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const FileWriteOutcome out = WriteTextFile(path, c.text);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(out.encoding, c.encoding);
+        EXPECT_EQ(out.notInGbk, c.notInGbk);
+        EXPECT_EQ(test::BytesOf(path).startsWith("\xEF\xBB\xBF"), c.encoding == TextEncoding::Utf8Bom);
+        const TextFileReading back = ReadTextFileLines(path);
+        EXPECT_EQ(back.text, LinesEndingCrLf(c.text));
+        EXPECT_NE(back.certainty, EncodingCertainty::Unsure);
+    }
+    const FileWriteOutcome out = WriteTextFile(path, QStringLiteral("CO₂ , Søndre , ₂ , ø"));
+    EXPECT_EQ(Utf8SaveNote(path, out), QStringLiteral("文件 [ ") + QDir::toNativeSeparators(path)
+                                           + QStringLiteral(" ] 已按 UTF-8 编码（带 BOM）存储：其中的“₂”“ø”不能用 GBK 编码存储。"));
+    EXPECT_EQ(Utf8SaveNote(path, WriteTextFile(path, QStringLiteral("S酶ndre"))), QString())
+        << "nothing to name: GBK holds every character";
 }

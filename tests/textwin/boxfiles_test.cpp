@@ -9,7 +9,7 @@
 using namespace qy;
 using qy::test::TextRoutines;
 
-TEST_F(TextRoutines, BoxFilesAreGbkWrittenWholeAndReadBack)
+TEST_F(TextRoutines, BoxFilesAreWrittenWholeAndReadBack)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("点.txt"));
@@ -17,9 +17,10 @@ TEST_F(TextRoutines, BoxFilesAreGbkWrittenWholeAndReadBack)
     ASSERT_TRUE(WriteBoxFile(path, text));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    // Characters GBK cannot hold become "?", as the system code page writes them.
-    EXPECT_EQ(f.readAll(), EncodeGbk(QStringLiteral("序号 , 中心 , 1\r\n??? , 2\r\n")));
-    EXPECT_EQ(ReadBoxFile(path), QStringLiteral("序号 , 中心 , 1\r\n??? , 2\r\n"));
+    // A text GBK cannot hold is written in UTF-8 with a byte-order mark,
+    // never with "?" in place of its characters.
+    EXPECT_EQ(f.readAll(), "\xEF\xBB\xBF" + QStringLiteral("序号 , 中心 , 1\r\nไทย , 2\r\n").toUtf8());
+    EXPECT_EQ(ReadBoxFile(path), QStringLiteral("序号 , 中心 , 1\r\nไทย , 2\r\n"));
 
     EXPECT_EQ(ReadBoxFile(dir.filePath(QStringLiteral("missing.txt"))), QString());
     EXPECT_EQ(ReadBoxFile(dir.path()), std::nullopt);

@@ -84,8 +84,11 @@ void SaveTextAsFile(const QString& text, const QString& failure)
         && ShowMessage(QStringLiteral("该文本文件已经存在！是否覆盖此文件？"), QStringLiteral("是否覆盖？"),
                        MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    if (const FileWriteOutcome saved = WriteBoxFile(name, text); !saved)
+    const FileWriteOutcome saved = WriteBoxFile(name, text);
+    if (!saved)
         ShowMessage(failure + QStringLiteral("\r\n") + FileWriteFailureMessage(name, saved), QStringLiteral("存储异常"));
+    else if (const QString note = Utf8SaveNote(name, saved); !note.isEmpty())
+        ShowMessage(note, QStringLiteral("存储"), MessageButtons::Ok, MessageIcon::Information);
 }
 
 std::optional<QString> ExtractTextFile()
