@@ -16,6 +16,7 @@
 namespace qy {
 
 const QString StatisticFailedText = QStringLiteral("超出范围，无法计算");
+const QString StatisticNoValueText = QStringLiteral("无值（平均值为 0）");
 
 QString StatisticsFormat(int leadingTextColumns)
 {
@@ -92,13 +93,25 @@ ColumnOutcome StatisticsOf(int n, int decimals, const CalcArray& values)
     texts[StatCount] = QString::number(n);
     show(StatMin, Attempt([&pass] { return pass.Min(); }));
     show(StatMax, Attempt([&pass] { return pass.Max(); }));
-    show(StatMean, Attempt([&pass] { return pass.Mean(); }));
+    const Computed mean = Attempt([&pass] { return pass.Mean(); });
+    show(StatMean, mean);
     show(StatSum, Attempt([&pass] { return pass.Sum(); }));
+    // A deviation over a mean of 0 has no value: the box says so in words.
+    const bool noVariation = mean.problem.isEmpty() && VariationHasNoValue(mean.value);
+    auto variation = [&](StatisticRow row, bool sample) {
+        if (!noVariation) {
+            show(row, Attempt([&pass, sample] { return sample ? pass.SampleVariation() : pass.PopulationVariation(); }));
+            return;
+        }
+        const auto r = static_cast<std::size_t>(row);
+        out.texts[r] = StatisticNoValueText;
+        out.problems[r] = QStringLiteral("平均值为 0，变异系数（均方差 / 平均值）没有值。");
+    };
     show(StatSampleStdDev, s);
     show(StatSampleVariance, squared(s));
-    show(StatSampleVariation, Attempt([&pass] { return pass.SampleVariation(); }));
+    variation(StatSampleVariation, true);
     show(StatPopulationVariance, squared(sigma));
-    show(StatPopulationVariation, Attempt([&pass] { return pass.PopulationVariation(); }));
+    variation(StatPopulationVariation, false);
     show(StatPopulationStdDev, sigma);
     return out;
 }

@@ -30,9 +30,9 @@ void ExpectColumn(const ColumnStatisticTexts& actual, const Expected& expected)
             << "row " << row;
 }
 
-// The coefficient of a column with a zero mean: the pole value 1E+28, which
-// rounding reads as a decimal.
-const char* kPole = "10000000000000000000000000000";
+// The coefficient of a column with a zero mean has no value: words, never the
+// core's pole value 1E+28.
+const char* kNoValue = "无值（平均值为 0）";
 
 const Expected kBlankColumn = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
 
@@ -70,7 +70,7 @@ TEST_F(Statistics, SpecialColumns)
         Expected expected;
     };
     const Row rows[] = {
-        {"zero mean gives the pole value", "-1|1|", 0, 1, {"2", "-1", "1", "0", "0", "2", "1.414213562373095", kPole, "1", "1", kPole}},
+        {"zero mean: no coefficient", "-1|1|", 0, 1, {"2", "-1", "1", "0", "0", "2", "1.414213562373095", kNoValue, "1", "1", kNoValue}},
         {"single value", "7.5|", 0, 1, {"1", "7.5", "7.5", "7.5", "7.5", "0", "0", "0", "0", "0", "0"}},
         {"an identifier without text columns is no number of column 1", "例1 , 3|4 , 5|", 0, 1,
          {"1", "4", "4", "4", "4", "0", "0", "0", "0", "0", "0"}},

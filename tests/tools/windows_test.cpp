@@ -27,20 +27,15 @@
 #include "tools/ui/basecalcwin.h"
 #include "tools/ui/oldangleconverterwin.h"
 #include "tools/ui/statisticswin.h"
+#include "statisticswintest.h"
 #include "toolstest.h"
 
 using namespace qy;
+using namespace qy::test;
 
 namespace {
 
 class ToolWindows : public test::ToolsTest {};
-
-void Activate(QWidget* w)
-{
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 TEST_F(ToolWindows, StatisticsRunClearAndPrint)
 {
@@ -92,14 +87,6 @@ TEST_F(ToolWindows, StatisticsRunClearAndPrint)
     QTest::mouseClick(w.Command2, Qt::LeftButton);
     SetPrintToPdf(QString());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
-}
-
-void Paste(QPlainTextEdit* box, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    box->setFocus();
-    box->selectAll();
-    box->paste();
 }
 
 // One pasted column with the default "前 1 列为序号": the label column takes the
@@ -164,18 +151,6 @@ TEST_F(ToolWindows, StatisticsOfASpreadsheetPasteAndOfALetter)
     EXPECT_EQ(host->lastMessage(), QStringLiteral("有 1 个数据没有参加统计：\r\n"
                                                   "第 2 行第 2 项（第 2 列数字）：“ab”不是一个数。"));
 }
-
-// Every result box, column by column (count, min, max, mean, sum, sample
-// variance, s, v, population variance, sigma, delta).
-void ExpectResultBoxes(StatisticsWindow& w, const std::array<std::array<const char*, StatisticRowCount>, 5>& columns)
-{
-    for (int k = 1; k <= 5; ++k)
-        for (int row = 0; row < StatisticRowCount; ++row)
-            EXPECT_EQ(w.resultBox(row, k)->text(), QString::fromUtf8(columns[size_t(k - 1)][size_t(row)]))
-                << "column " << k << ", row " << row;
-}
-
-const std::array<const char*, StatisticRowCount> kBlankBoxes = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
 
 // Two columns copied from a spreadsheet that shows thousands separators: each
 // TAB line is split at its TABs only, "1,000" is the number 1000, and the
