@@ -58,27 +58,17 @@ bool IsPresentTrimmed(QStringView trimmed)
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
 }
 
-// True when one of the row's fields, as the output writes them, holds the
-// separator character.
+// True when one of the row's fields, as the output writes them or as the
+// split saw them, holds the separator character: joined by it, the row would
+// be cut otherwise on the next split.
 bool FieldsHoldSeparator(const TiQvRow& row, const QString& format, char16_t separator)
 {
     for (const QChar c : format) {
         const int slot = c >= u'1' && c <= u'9' ? c.unicode() - u'0' : 0;
-        if (slot && row[slot].contains(QChar(separator)))
+        if (slot && ((row.separatorIn >> slot & 1u) || row[slot].contains(QChar(separator))))
             return true;
     }
     return false;
-}
-
-// The fields of a line from its field `first` (0-based) on, as typed.
-QStringView FieldsFrom(QStringView line, char16_t separator, qsizetype first)
-{
-    qsizetype field = 0;
-    for (qsizetype i = 0; i < line.size() && field < first; ++i) {
-        if (line[i] == separator && ++field == first)
-            return line.mid(i + 1);
-    }
-    return line.mid(line.size()); // none: empty, not null
 }
 
 // The output text, written character by character into a buffer that grows
@@ -205,6 +195,10 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         return TiQvRows[index];
     };
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
+    unsigned separatorIn = 0; // the slots whose field holds the separator character
+    bool fieldHoldsSeparator = false;
+    qsizetype beyondStart = -1; // where the row's first field beyond the format starts
+    const qsizetype formatFields = format.size();
     qsizetype field = 0; // 0-based field number within the row
     int valueFields = 0; // the fields up to the last present one
     // A line that holds a TAB is a pasted table's row, split at its TABs only:
@@ -223,10 +217,14 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         current.pasted = pasted;
         current.lineStart = lineStart;
         current.lineLength = lineEnd - lineStart;
+        current.beyondStart = beyondStart;
+        current.separatorIn = separatorIn;
         current.keptAsTyped = false;
         current.keepTabs = false;
         filled = 0;
         valueFields = 0;
+        separatorIn = 0;
+        beyondStart = -1;
     };
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
@@ -234,6 +232,9 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         if (c == u'\t' && !pasted) {
             pasted = true;
             filled = 0;
+            separatorIn = 0;
+            fieldHoldsSeparator = false;
+            beyondStart = -1;
             field = 0;
             valueFields = 0;
             start = lineStart;
@@ -241,8 +242,10 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             continue;
         }
         const bool atSeparator = pasted ? c == u'\t' : c == sepChar;
-        if (c != u'\r' && !atSeparator)
+        if (c != u'\r' && !atSeparator) {
+            fieldHoldsSeparator |= c == sepChar; // only in a pasted row, split at its TABs
             continue;
+        }
         // Every reader trims the blanks around a value: a slot keeps it trimmed.
         qsizetype b = start;
         while (b < p && chars[b] == u' ')
@@ -255,10 +258,13 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
                 --e;
             SetSlotText(rowAt(row)[slot], IsTextSlot(slot) ? text : typed, b, e - b);
             filled |= 1u << slot;
+            separatorIn = fieldHoldsSeparator ? separatorIn | 1u << slot : separatorIn & ~(1u << slot);
         }
+        fieldHoldsSeparator = false;
         if (atSeparator) {
             start = p + 1;
-            ++field;
+            if (++field == formatFields)
+                beyondStart = start;
             continue;
         }
         // A CR: the text's final line end stops the scan; any other ends a row.
@@ -349,6 +355,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 leaveOut(reading.fault);
                 continue;
             }
+            row.separatorIn &= ~(1u << slot); // written back as the number's text
             CalcValue number = CalcNumberOfReading(reading);
             if (!number.isDecimal()) {
                 value = ValueText(number);
@@ -376,8 +383,9 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
     const qsizetype formatFields = format.size();
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
-        const QStringView beyond = row.valueFields > formatFields
-            ? FieldsFrom(typed.mid(row.lineStart, row.lineLength), row.pasted ? u'\t' : sepChar, formatFields)
+        // The fields beyond the format, as typed, from where the split found them.
+        const QStringView beyond = row.valueFields > formatFields && row.beyondStart >= 0
+            ? typed.mid(row.beyondStart, row.lineStart + row.lineLength - row.beyondStart)
             : QStringView();
         if (row.keptAsTyped) {
             const QStringView line = typed.mid(row.lineStart, row.lineLength);

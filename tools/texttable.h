@@ -48,8 +48,16 @@ struct TiQvRow {
     // no fields of the row.
     int valueFields = 0;
     bool pasted = false; // the line held a TAB: split at TABs only, a pasted table's row
-    // Where the row's line stands in TiQvText (without its line end).
+    // Where the row's line stands in TiQvText (without its line end), and
+    // where its first field beyond the format starts (-1 when it has none),
+    // as the split cut it.
     qsizetype lineStart = 0, lineLength = 0;
+    qsizetype beyondStart = -1;
+    // Bit n: the field of slot n holds the separator character as the split
+    // saw it (in a pasted table's row, where only TABs separate; a full-width
+    // comma the split read as "," counts). Cleared by the build for a number
+    // slot, which it writes back as the number's text.
+    unsigned separatorIn = 0;
     // Set by the caller between the split and the build: the row gives no
     // values, and the build writes its line back exactly as typed; or, for a
     // pasted table's row, the build joins its fields by TABs.

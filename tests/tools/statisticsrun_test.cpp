@@ -206,6 +206,17 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
         {"no character is mapped before a number is read", "五,1|╋5,2|", 0, "  五 , 1 ,  ,  ,  | ╋5 , 2 ,  ,  ,  |",
          {0, 2}, "1",
          "有 2 个数据没有参加统计：|第 1 行第 1 项（第 1 列数字）：“五”不是一个数；|第 2 行第 1 项（第 1 列数字）：“╋5”不是一个数。"},
+        // The rewrite writes each row as the split cut it: a pasted cell whose
+        // full-width comma the split read as the separator keeps its row's
+        // TABs (it was written back cut at its "，", and the next click
+        // counted 3 and 4); fields beyond the format are written from where
+        // the split found them ("6，7" were lost, looked for at a ",").
+        {"a pasted cell with a full-width comma", "1,2|3，4\t|5,6|", 0,
+         "    1 , 2 ,  ,  ,  | 3，4 \t   \t  \t  \t  |    5 , 6 ,  ,  ,  |", {2, 2}, "2",
+         "有 1 个数据没有参加统计：|第 2 行第 1 项（第 1 列数字）：“3，4”中间有逗号，不是一个数。||"
+         "第 2 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
+        {"fields beyond the format after full-width commas", "1，2，3，4，5，6，7|", 0, " 1 , 2 , 3 , 4 , 5 ,6，7|",
+         {1, 1}, "2", ""},
         // Every leading text column is checked, not only the first.
         {"a number in the second label column", "A,B,1,2|C,7,3,4|", 2,
          "A  , B , 1 , 2 ,  ,  ,  |C  , 7 , 3 , 4 ,  ,  ,  |", {2, 2}, "2",

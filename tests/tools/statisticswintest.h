@@ -3,6 +3,7 @@
 // its data box, typing a table key by key and checking every result box.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -30,19 +31,25 @@ inline void Paste(QPlainTextEdit* box, const QString& text)
 }
 
 // Empties the box and types `text` into it key by key: a TAB with the TAB
-// key, a line end with Return.
+// key, a line end with Return, a character beyond ASCII ("，") committed by
+// the input method, as a Chinese input method gives it.
 inline void TypeInto(QPlainTextEdit* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     for (const QChar c : text) {
-        if (c == u'\t')
+        if (c == u'\t') {
             QTest::keyClick(box, Qt::Key_Tab);
-        else if (c == u'\n')
+        } else if (c == u'\n') {
             QTest::keyClick(box, Qt::Key_Return);
-        else
+        } else if (c.unicode() >= 0x80) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(box, &commit);
+        } else {
             QTest::keyClicks(box, QString(c));
+        }
     }
 }
 
