@@ -250,6 +250,59 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
     }
 }
 
+// A spreadsheet's copy whose first row is its longest keeps that row: a
+// pasted cell holds no separator, so the row is no decimal comma's split
+// (it was left out as longer, and column 1 gave the mean 5 of 4 and 6). The
+// same rows typed with commas leave the first row out as longer.
+TEST_F(Statistics, FirstRowLongerThanTheRest)
+{
+    struct Row {
+        const char* text;
+        const char* means; // columns 1 to 3
+        const char* rewritten;
+        const char* notice;
+    };
+    const Row rows[] = {
+        {"1\t2\t3|4\t5|6\t7|", "3.666666666666667 4.666666666666667 3",
+         " 1 , 2 , 3 ,  ,  | 4 , 5 ,   ,  ,  | 6 , 7 ,   ,  ,  |",
+         "第 2、3 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
+        {"1,2,3|4,5|6,7|", "5 6  ", "1,2,3| 4 , 5 ,  ,  ,  | 6 , 7 ,  ,  ,  |",
+         "第 1 行的数据项比第 2 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const StatisticsRun run = RunStatistics(Rows(r.text), 0, QStringLiteral(","), 15);
+        EXPECT_EQ(run.columns[0][StatMean] + u' ' + run.columns[1][StatMean] + u' ' + run.columns[2][StatMean],
+                  QString::fromUtf8(r.means));
+        EXPECT_EQ(run.text, Rows(r.rewritten));
+        EXPECT_EQ(run.notice, Rows(r.notice));
+    }
+}
+
+// Rows of another shape are named by their line numbers, all of them up to
+// eight, and beyond eight the first eight and how many.
+TEST_F(Statistics, RowsOfAnotherShapeNamedUpToEight)
+{
+    const struct {
+        int longer;
+        const char* lines;
+    } rows[] = {
+        {7, "第 2、3、4、5、6、7、8 行"},
+        {8, "第 2、3、4、5、6、7、8、9 行"},
+        {9, "第 2、3、4、5、6、7、8、9 等 9 行"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.longer);
+        QString text = QStringLiteral("1,2\r\n");
+        for (int i = 0; i < r.longer; ++i)
+            text += QStringLiteral("3,4,5\r\n");
+        EXPECT_EQ(RunStatistics(text, 0, QStringLiteral(","), 15).notice,
+                  QString::fromUtf8(r.lines)
+                      + QStringLiteral("的数据项比第 1 行多（数中间写了分隔符，例如用逗号作小数点），"
+                                       "这些行的数会错列，没有参加统计，保留原样。"));
+    }
+}
+
 #if defined(__GLIBC__)
 // Bytes the program holds from the heap.
 std::size_t HeapInUse()
