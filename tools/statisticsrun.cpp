@@ -228,10 +228,16 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
     const auto rowAt = [&](std::size_t k) -> const TiQvRow& { return TiQvRows[static_cast<std::size_t>(valued[k])]; };
     const auto fields = [&](std::size_t k) { return rowAt(k).valueFields; };
     // The block's first row: the first one, unless it is a line with more
-    // fields than the two or more rows right below it, which agree.
+    // fields than the two or more rows right below it, which agree. A
+    // spreadsheet's row keeps its cells: it stays the first, and keeps its
+    // TABs when written back, so that the next click reads it alike.
     std::size_t first = 0;
-    if (n >= 3 && !rowAt(0).pasted && fields(1) < fields(0) && fields(2) == fields(1))
-        first = 1;
+    if (n >= 3 && fields(1) < fields(0) && fields(2) == fields(1)) {
+        if (rowAt(0).pasted)
+            rows.tabbed.push_back(valued[0]);
+        else
+            first = 1;
+    }
     rows.first = valued[first];
     const int firstFields = fields(first);
     if (first == 1)
@@ -247,7 +253,7 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
     std::vector<int> textInFirst; // the text slots where the first row has no number
     for (const int slot : textSlots) {
         const TiQvRow& row = rowAt(first);
-        if (IsPresentValue(row[slot]) && !ReadTableField(row[slot], row.pasted).reads())
+        if (IsPresentValue(row[slot]) && !ReadSlot(row, slot).reads())
             textInFirst.push_back(slot);
     }
     for (std::size_t k = first + 1; k < n; ++k) {
@@ -259,7 +265,7 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
         }
         bool other = row.valueFields < firstFields;
         for (std::size_t i = 0; i < textInFirst.size() && !other; ++i)
-            other = ReadTableField(row[textInFirst[i]], row.pasted).reads();
+            other = ReadSlot(row, textInFirst[i]).reads();
         if (other)
             rows.other.push_back(valued[k]);
     }

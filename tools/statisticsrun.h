@@ -80,7 +80,8 @@ QString LeftOutCellsMessage();
 // last value, as a trailing TAB leaves, are no fields of it). The block's
 // first row is the first row holding a value, unless that is a line with more
 // fields than the two or more rows right below it, which agree: then it is
-// `longer` itself, and the next row is the first.
+// `longer` itself, and the next row is the first (a pasted table's row stays
+// the first, and is `tabbed`).
 //
 // `longer`: a row split at the chosen separator with more fields than the
 // first row: a decimal comma splits a number in two, and every number after

@@ -119,4 +119,25 @@ TEST_F(StatisticsWindowUse, FieldsBeyondTheColumnsStayAndTheRewriteUndoes)
     ExpectResultBoxes(w, one); // the results stay until the next click
 }
 
+// A CSV export with its cells in double quotes, a number grouped in
+// thousands among them: each quoted cell is the number it quotes (each was
+// refused as no number), with no message; the second click gives the same.
+TEST_F(StatisticsWindowUse, QuotedCsvCellsAreTheirNumbers)
+{
+    StatisticsWindow w;
+    Activate(&w);
+    Paste(w.Text1, QStringLiteral("\"P1\",\"2.35\",\"1.20\"\r\n\"P2\",\"3.5\",\"4\"\r\n\"P3\",\"1,234.5\",\"0.5\"\r\n"));
+    ASSERT_EQ(w.Combo1->currentText(), QStringLiteral("1"));
+    const Click first = Press(w, host);
+    EXPECT_EQ(first.text, QStringLiteral("P1  ,   2.35 , 1.2 ,  ,  ,  \nP2  ,    3.5 ,   4 ,  ,  ,  \n"
+                                         "P3  , 1234.5 , 0.5 ,  ,  ,  \n"));
+    ExpectResultBoxes(w, {{{"3", "2.35", "1234.5", "413.45", "1240.35", "505592.6575", "711.050390267806547",
+                            "1.719797775469359", "337061.771666666666667", "580.570212520989288", "1.404209003557841"},
+                           {"3", "0.5", "4", "1.9", "5.7", "3.43", "1.852025917745213", "0.974750483023797",
+                            "2.286666666666667", "1.512172829628501", "0.795880436646579"},
+                           kBlankBoxes, kBlankBoxes, kBlankBoxes}});
+    EXPECT_TRUE(first.messages.isEmpty()) << first.messages.join(u'\n').toStdString();
+    EXPECT_EQ(Press(w, host), first);
+}
+
 } // namespace
