@@ -1,6 +1,7 @@
 #pragma once
-// What the statistics window tests share: showing the window, pasting into
-// its data box, typing a table key by key and checking every result box.
+// What the tool window tests share: showing a window, pasting into a text
+// box, typing a text into it key by key, and for the statistics window
+// checking every result box.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
