@@ -254,6 +254,15 @@ CalcValue ArrayPass::StdDev(bool sample)
     }
 }
 
+bool VariationHasNoValue(const CalcValue& mean)
+{
+    try {
+        return mean == CalcValue(0);
+    } catch (...) {
+        return false;
+    }
+}
+
 // The coefficient of variation. A failing step is passed over and the next one
 // runs (the messages come from the routines called); a failing final division
 // is logged and gives 1 like the other array routines.
@@ -262,11 +271,8 @@ CalcValue ArrayPass::Variation(bool sample)
     if (n_ <= 0)
         return Decimal();
     const CalcValue mean = Mean();
-    try {
-        if (mean == CalcValue(0))
-            return 1e28;
-    } catch (...) {
-    }
+    if (VariationHasNoValue(mean))
+        return VariationPole;
     const CalcValue sd = StdDev(sample);
     try {
         if (sd == CalcValue(0))

@@ -70,6 +70,11 @@ CalcValue ArrayMin(int n, const CalcArray& values);
 CalcValue ArrayMean(int n, const CalcArray& values);
 CalcValue ArraySampleStdDev(int n, const CalcArray& values);
 CalcValue ArrayPopulationStdDev(int n, const CalcArray& values);
+// The coefficients of variation divide a standard deviation by the mean: for
+// a mean of 0 the coefficient has no value, and the variation routines give
+// the pole value VariationPole in its place, which is no result to show.
+constexpr double VariationPole = 1e28;
+bool VariationHasNoValue(const CalcValue& mean);
 CalcValue ArraySampleVariation(int n, const CalcArray& values);
 CalcValue ArrayPopulationVariation(int n, const CalcArray& values);
 CalcValue Permutations(const CalcValue& n, const CalcValue& m);

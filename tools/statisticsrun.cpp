@@ -16,6 +16,7 @@
 namespace qy {
 
 const QString StatisticFailedText = QStringLiteral("超出范围，无法计算");
+const QString StatisticNoValueText = QStringLiteral("无值（平均值为 0）");
 
 QString StatisticsFormat(int leadingTextColumns)
 {
@@ -92,13 +93,25 @@ ColumnOutcome StatisticsOf(int n, int decimals, const CalcArray& values)
     texts[StatCount] = QString::number(n);
     show(StatMin, Attempt([&pass] { return pass.Min(); }));
     show(StatMax, Attempt([&pass] { return pass.Max(); }));
-    show(StatMean, Attempt([&pass] { return pass.Mean(); }));
+    const Computed mean = Attempt([&pass] { return pass.Mean(); });
+    show(StatMean, mean);
     show(StatSum, Attempt([&pass] { return pass.Sum(); }));
+    // A deviation over a mean of 0 has no value: the box says so in words.
+    const bool noVariation = mean.problem.isEmpty() && VariationHasNoValue(mean.value);
+    auto variation = [&](StatisticRow row, bool sample) {
+        if (!noVariation) {
+            show(row, Attempt([&pass, sample] { return sample ? pass.SampleVariation() : pass.PopulationVariation(); }));
+            return;
+        }
+        const auto r = static_cast<std::size_t>(row);
+        out.texts[r] = StatisticNoValueText;
+        out.problems[r] = QStringLiteral("平均值为 0，变异系数（均方差 / 平均值）没有值。");
+    };
     show(StatSampleStdDev, s);
     show(StatSampleVariance, squared(s));
-    show(StatSampleVariation, Attempt([&pass] { return pass.SampleVariation(); }));
+    variation(StatSampleVariation, true);
     show(StatPopulationVariance, squared(sigma));
-    show(StatPopulationVariation, Attempt([&pass] { return pass.PopulationVariation(); }));
+    variation(StatPopulationVariation, false);
     show(StatPopulationStdDev, sigma);
     return out;
 }
@@ -215,10 +228,16 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
     const auto rowAt = [&](std::size_t k) -> const TiQvRow& { return TiQvRows[static_cast<std::size_t>(valued[k])]; };
     const auto fields = [&](std::size_t k) { return rowAt(k).valueFields; };
     // The block's first row: the first one, unless it is a line with more
-    // fields than the two or more rows right below it, which agree.
+    // fields than the two or more rows right below it, which agree. A
+    // spreadsheet's row keeps its cells: it stays the first, and keeps its
+    // TABs when written back, so that the next click reads it alike.
     std::size_t first = 0;
-    if (n >= 3 && !rowAt(0).pasted && fields(1) < fields(0) && fields(2) == fields(1))
-        first = 1;
+    if (n >= 3 && fields(1) < fields(0) && fields(2) == fields(1)) {
+        if (rowAt(0).pasted)
+            rows.tabbed.push_back(valued[0]);
+        else
+            first = 1;
+    }
     rows.first = valued[first];
     const int firstFields = fields(first);
     if (first == 1)
@@ -234,7 +253,7 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
     std::vector<int> textInFirst; // the text slots where the first row has no number
     for (const int slot : textSlots) {
         const TiQvRow& row = rowAt(first);
-        if (IsPresentValue(row[slot]) && !ReadTableField(row[slot], row.pasted).reads())
+        if (IsPresentValue(row[slot]) && !ReadSlot(row, slot).reads())
             textInFirst.push_back(slot);
     }
     for (std::size_t k = first + 1; k < n; ++k) {
@@ -246,7 +265,7 @@ OtherShapeRows RowsOfAnotherShape(const QString& format)
         }
         bool other = row.valueFields < firstFields;
         for (std::size_t i = 0; i < textInFirst.size() && !other; ++i)
-            other = ReadTableField(row[textInFirst[i]], row.pasted).reads();
+            other = ReadSlot(row, textInFirst[i]).reads();
         if (other)
             rows.other.push_back(valued[k]);
     }

@@ -34,13 +34,18 @@ using ColumnStatisticTexts = std::array<QString, StatisticRowCount>;
 // beyond the range of its numbers): never a number, not even the fallback
 // value the core hands back, nor anything computed from such a value.
 extern const QString StatisticFailedText;
+// What a coefficient of variation box shows for a column whose mean is 0: the
+// coefficient (a standard deviation over the mean) has no value, and the pole
+// value the core hands back in its place is no number to show.
+extern const QString StatisticNoValueText;
 
 struct StatisticsRun {
     QString text;      // the data text rewritten (rows end in CR LF)
     QString separator; // the separator the split used
     std::array<ColumnStatisticTexts, 5> columns;
-    // Per box, the core's message when the statistic could not be computed
-    // (the box then shows StatisticFailedText); empty for the others.
+    // Per box, why it shows no number: the core's message when the statistic
+    // could not be computed (the box then shows StatisticFailedText), or why
+    // a coefficient has no value (StatisticNoValueText); empty for the others.
     std::array<ColumnStatisticTexts, 5> problems;
     // Not empty when the leading text columns left no column of numbers: the
     // message to show; `text` is then the data text exactly as given.
@@ -58,7 +63,8 @@ QString StatisticsFormat(int leadingTextColumns);
 // The statistics texts of number column 1..5 of the column arrays: a single
 // blank in every row for a column without values; otherwise the count, and
 // every other statistic rounded to `decimals` places (StatisticFailedText for
-// one the core could not compute).
+// one the core could not compute, StatisticNoValueText for a coefficient of
+// variation of a zero mean).
 ColumnStatisticTexts ColumnStatistics(int column, int decimals);
 
 // The message when `leadingTextColumns` text columns leave no column of numbers.
@@ -74,7 +80,8 @@ QString LeftOutCellsMessage();
 // last value, as a trailing TAB leaves, are no fields of it). The block's
 // first row is the first row holding a value, unless that is a line with more
 // fields than the two or more rows right below it, which agree: then it is
-// `longer` itself, and the next row is the first.
+// `longer` itself, and the next row is the first (a pasted table's row stays
+// the first, and is `tabbed`).
 //
 // `longer`: a row split at the chosen separator with more fields than the
 // first row: a decimal comma splits a number in two, and every number after

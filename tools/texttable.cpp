@@ -4,6 +4,7 @@
 
 #include "core/engine.h"
 #include "core/numbers.h"
+#include "core/quotedfield.h"
 #include "core/rounding.h"
 #include "platform/text.h"
 #include "tools/columnarrays.h"
@@ -58,27 +59,67 @@ bool IsPresentTrimmed(QStringView trimmed)
     return !trimmed.isEmpty() && trimmed.at(0).unicode() > u' ';
 }
 
-// True when one of the row's fields, as the output writes them, holds the
-// separator character.
+// True when one of the row's fields, as the output writes them or as the
+// split saw them, holds the separator character: joined by it, the row would
+// be cut otherwise on the next split.
 bool FieldsHoldSeparator(const TiQvRow& row, const QString& format, char16_t separator)
 {
     for (const QChar c : format) {
         const int slot = c >= u'1' && c <= u'9' ? c.unicode() - u'0' : 0;
-        if (slot && row[slot].contains(QChar(separator)))
+        if (slot && ((row.separatorIn >> slot & 1u) || row[slot].contains(QChar(separator))))
             return true;
     }
     return false;
 }
 
-// The fields of a line from its field `first` (0-based) on, as typed.
-QStringView FieldsFrom(QStringView line, char16_t separator, qsizetype first)
+// True when the field `v` of a row joined by `rowSeparator` is written in
+// double quotes, so that the next split gives it back whole and reads it
+// alike: it holds the separator (or did as the split saw it, in a row not
+// joined by TABs), a TAB, or begins with a double quote (or did as the split
+// saw it); or, read as a spreadsheet's cell (in a pasted row or in quotes),
+// it reads otherwise than a field of a row joined by the separator ("1,000").
+bool WrittenQuoted(QStringView v, char16_t rowSeparator, const TiQvRow& row, int slot)
 {
-    qsizetype field = 0;
-    for (qsizetype i = 0; i < line.size() && field < first; ++i) {
-        if (line[i] == separator && ++field == first)
-            return line.mid(i + 1);
+    if (v.isEmpty())
+        return false;
+    const bool joinedBySeparator = rowSeparator != u'\t';
+    if ((row.quoteIn >> slot & 1u) || v.front() == u'"' || ((row.separatorIn >> slot & 1u) && joinedBySeparator))
+        return true;
+    for (const QChar c : v) {
+        if (c == u'\t' || c == rowSeparator)
+            return true;
     }
-    return line.mid(line.size()); // none: empty, not null
+    if (joinedBySeparator && (row.pasted || (row.quotedSlots >> slot & 1u))) {
+        const NumberReading cell = ReadTableField(v, true), field = ReadTableField(v, false);
+        return cell.reads() != field.reads() || cell.fault != field.fault;
+    }
+    return false;
+}
+
+// How a line that holds a TAB or a double quote is cut. A TAB outside its
+// quoted fields (those of the line cut at the separator) makes it a pasted
+// table's row, cut at its TABs only. Its quoted fields, as the line is cut,
+// are taken whole by the core's quoted-field rule.
+struct LineCut {
+    bool pasted = false;
+    std::vector<QuotedSpan> spans;
+};
+
+LineCut CutOfLine(QStringView line, char16_t separator)
+{
+    LineCut cut;
+    // With the double quote for the separator, a line split at it quotes nothing.
+    if (separator != u'"')
+        cut.spans = QuotedSpans(line, [separator](QChar c) { return c == separator; });
+    std::size_t k = 0;
+    for (qsizetype i = 0; i < line.size() && !cut.pasted; ++i) {
+        while (k < cut.spans.size() && cut.spans[k].close < i)
+            ++k;
+        cut.pasted = line[i] == u'\t' && !(k < cut.spans.size() && cut.spans[k].open <= i);
+    }
+    if (cut.pasted)
+        cut.spans = QuotedSpans(line, [](QChar c) { return c == u'\t'; });
+    return cut;
 }
 
 // The output text, written character by character into a buffer that grows
@@ -127,6 +168,16 @@ private:
     char16_t* data_ = nullptr;
     qsizetype size_ = 0;
 };
+
+// The first place from `p` on, or `length`, of a character that may do more
+// than stand in its field: one at or below the double quote (a TAB, a CR, a
+// blank, a quote) or the separator.
+inline qsizetype NextMark(const char16_t* chars, qsizetype p, qsizetype length, char16_t separator)
+{
+    while (p < length && chars[p] > u'"' && chars[p] != separator)
+        ++p;
+    return p;
+}
 
 // Puts the `length` characters of `text` from `from` into a slot, as the
 // same text that text.mid(from, length) gives. A slot that holds the storage of
@@ -205,12 +256,24 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         return TiQvRows[index];
     };
     unsigned filled = 0; // the slots of the current row given a value, bit n for slot n
+    unsigned separatorIn = 0; // the slots whose field holds the separator character
+    unsigned quotedSlots = 0; // the slots whose field stood in double quotes
+    unsigned quoteIn = 0;     // those whose quoted field holds a TAB or begins with a quote
+    bool fieldHoldsSeparator = false;
+    qsizetype beyondStart = -1; // where the row's first field beyond the format starts
+    const qsizetype formatFields = format.size();
     qsizetype field = 0; // 0-based field number within the row
     int valueFields = 0; // the fields up to the last present one
-    // A line that holds a TAB is a pasted table's row, split at its TABs only:
-    // a line is split at the separator until a TAB turns up in it, and then
-    // split again from its start at its TABs.
+    // A line is split at the separator as it comes, until a TAB or a double
+    // quote turns up in it: then the line is cut whole (CutOfLine) and split
+    // again from its start, at its TABs only when it is a pasted table's row,
+    // each of its quoted fields taken whole.
+    bool lineCut = false;
     bool pasted = false;
+    std::vector<QuotedSpan> spans; // the line's quoted fields, at their places in the text
+    std::size_t nextSpan = 0;
+    qsizetype nextOpen = -1;            // where the line's next quoted field opens; -1 for none
+    const QuotedSpan* quoted = nullptr; // the quoted field that the current field is
     qsizetype lineStart = 0;
     auto endRow = [&](qsizetype lineEnd) {
         TiQvRow& current = rowAt(row);
@@ -223,42 +286,102 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
         current.pasted = pasted;
         current.lineStart = lineStart;
         current.lineLength = lineEnd - lineStart;
+        current.beyondStart = beyondStart;
+        current.separatorIn = separatorIn;
+        current.quotedSlots = quotedSlots;
+        current.quoteIn = quoteIn;
         current.keptAsTyped = false;
         current.keepTabs = false;
         filled = 0;
         valueFields = 0;
+        separatorIn = 0;
+        quotedSlots = 0;
+        quoteIn = 0;
+        beyondStart = -1;
     };
     qsizetype start = 0;
     for (qsizetype p = 0; p < length; ++p) {
+        p = NextMark(chars, p, length, sepChar);
+        if (p == length)
+            break;
         const char16_t c = chars[p];
-        if (c == u'\t' && !pasted) {
-            pasted = true;
+        if ((c == u'\t' || c == u'"') && !lineCut) {
+            qsizetype lineEnd = p; // a CR ends every line, the text's last one included
+            while (chars[lineEnd] != u'\r')
+                ++lineEnd;
+            LineCut cut = CutOfLine(QStringView(chars + lineStart, lineEnd - lineStart), sepChar);
+            lineCut = true;
+            pasted = cut.pasted;
+            spans = std::move(cut.spans);
+            for (QuotedSpan& q : spans) {
+                q.open += lineStart;
+                q.close += lineStart;
+            }
+            nextSpan = 0;
+            nextOpen = spans.empty() ? -1 : spans.front().open;
             filled = 0;
+            separatorIn = 0;
+            quotedSlots = 0;
+            quoteIn = 0;
+            fieldHoldsSeparator = false;
+            beyondStart = -1;
             field = 0;
             valueFields = 0;
             start = lineStart;
             p = lineStart - 1;
             continue;
         }
-        const bool atSeparator = pasted ? c == u'\t' : c == sepChar;
-        if (c != u'\r' && !atSeparator)
+        if (p == nextOpen) {
+            // A quoted field is taken whole: nothing inside it separates.
+            quoted = &spans[nextSpan++];
+            nextOpen = nextSpan < spans.size() ? spans[nextSpan].open : -1;
+            p = quoted->close;
             continue;
-        // Every reader trims the blanks around a value: a slot keeps it trimmed.
-        qsizetype b = start;
-        while (b < p && chars[b] == u' ')
-            ++b;
-        if (b < p && chars[b] > u' ')
-            valueFields = static_cast<int>(field) + 1;
-        if (const int slot = SlotOf(format, field)) {
-            qsizetype e = p;
-            while (e > b && chars[e - 1] == u' ')
-                --e;
-            SetSlotText(rowAt(row)[slot], IsTextSlot(slot) ? text : typed, b, e - b);
-            filled |= 1u << slot;
         }
+        const bool atSeparator = pasted ? c == u'\t' : c == sepChar;
+        if (c != u'\r' && !atSeparator) {
+            fieldHoldsSeparator |= c == sepChar; // only in a pasted row, split at its TABs
+            continue;
+        }
+        const int slot = SlotOf(format, field);
+        if (quoted) {
+            // The text inside the quotes, as it stands: nothing trimmed.
+            const QString shown = Unquoted(QStringView(text), *quoted);
+            if (IsPresentTrimmed(TrimBlanksView(shown)))
+                valueFields = static_cast<int>(field) + 1;
+            if (slot) {
+                rowAt(row)[slot] = IsTextSlot(slot) ? shown : Unquoted(QStringView(typed), *quoted);
+                fieldHoldsSeparator = shown.contains(QChar(sepChar));
+                const unsigned bit = 1u << slot;
+                quoteIn = shown.contains(u'\t') || shown.startsWith(u'"') ? quoteIn | bit : quoteIn & ~bit;
+                quotedSlots |= bit;
+            }
+            quoted = nullptr;
+        } else {
+            // Every reader trims the blanks around a value: a slot keeps it trimmed.
+            qsizetype b = start;
+            while (b < p && chars[b] == u' ')
+                ++b;
+            if (b < p && chars[b] > u' ')
+                valueFields = static_cast<int>(field) + 1;
+            if (slot) {
+                qsizetype e = p;
+                while (e > b && chars[e - 1] == u' ')
+                    --e;
+                SetSlotText(rowAt(row)[slot], IsTextSlot(slot) ? text : typed, b, e - b);
+                quoteIn &= ~(1u << slot);
+                quotedSlots &= ~(1u << slot);
+            }
+        }
+        if (slot) {
+            filled |= 1u << slot;
+            separatorIn = fieldHoldsSeparator ? separatorIn | 1u << slot : separatorIn & ~(1u << slot);
+        }
+        fieldHoldsSeparator = false;
         if (atSeparator) {
             start = p + 1;
-            ++field;
+            if (++field == formatFields)
+                beyondStart = start;
             continue;
         }
         // A CR: the text's final line end stops the scan; any other ends a row.
@@ -269,7 +392,10 @@ void SplitTextTable(const QString& input, const QString& separator, const QStrin
             ++p;
         start = lineStart = p + 1;
         field = 0;
+        lineCut = false;
         pasted = false;
+        spans.clear();
+        nextOpen = -1;
         ++row;
     }
     TiQvRows.resize(static_cast<std::size_t>(row) + 1);
@@ -320,10 +446,17 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             numbers[column][entry] = std::move(number);
         }
     };
+    const char16_t sepChar = sep.at(0).unicode();
+    const qsizetype formatFields = format.size();
+    // A number's text holds none of the other separators.
+    const bool numbersMayHoldSeparator = QStringView(u"-+.Ee").contains(QChar(sepChar));
     for (int r = 1; r <= TiQvRowCount; ++r) {
         TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
+        row.joinedByTabs = false;
+        row.writtenQuoted = 0;
         if (row.keptAsTyped)
             continue;
+        unsigned asTyped = 0; // the slots written as their text stands, not as a number's text
         for (int slot = 1; slot <= TiQvSlotCount; ++slot) {
             QString& value = row[slot];
             const QStringView trimmed = TrimBlanksView(value);
@@ -331,6 +464,7 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
                 continue;
             if (IsTextSlot(slot)) {
                 widthOf(r, slot) = Widen(slot, trimmed.size() == value.size() ? value : trimmed.toString());
+                asTyped |= 1u << slot;
                 continue;
             }
             if (trimmed.size() != value.size())
@@ -344,11 +478,17 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             };
             // One reading decides and gives the number: the calculation number
             // of the digits read, written back as its text.
-            const NumberReading reading = ReadTableField(value, row.pasted);
+            const NumberReading reading = ReadSlot(row, slot);
             if (!reading.reads()) {
                 leaveOut(reading.fault);
+                asTyped |= 1u << slot;
                 continue;
             }
+            // Written back as the number's text: what the split saw in it is gone.
+            row.separatorIn &= ~(1u << slot);
+            row.quoteIn &= ~(1u << slot);
+            if (numbersMayHoldSeparator)
+                asTyped |= 1u << slot;
             CalcValue number = CalcNumberOfReading(reading);
             if (!number.isDecimal()) {
                 value = ValueText(number);
@@ -362,22 +502,42 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             // A number's text is plain ASCII: one display column a character.
             keep(r, slot, value, static_cast<int>(value.size()), std::move(number));
         }
+        // How the row is joined, and which of its fields go in double quotes,
+        // so that the next split cuts it as this one did.
+        row.joinedByTabs = row.pasted
+            && (row.keepTabs || (row.valueFields > formatFields && row.beyondStart >= 0)
+                || FieldsHoldSeparator(row, format, sepChar));
+        for (int slot = 1; asTyped >> slot; ++slot) {
+            const QStringView v = TrimBlanksView(row[slot]);
+            if (!(asTyped >> slot & 1u) || !WrittenQuoted(v, row.joinedByTabs ? u'\t' : sepChar, row, slot))
+                continue;
+            // Joined by the double quote, a field cannot be quoted: a pasted
+            // row is joined by its TABs then, and quotes its fields as they need.
+            if (sepChar == u'"' && row.pasted && !row.joinedByTabs) {
+                row.joinedByTabs = true;
+                row.writtenQuoted = 0;
+                slot = 0;
+                continue;
+            }
+            row.writtenQuoted |= 1u << slot;
+            widthOf(r, slot) = Widen(slot, Quoted(v));
+        }
     }
 
     const bool aligned = align && sep != QStringLiteral(" ");
     if (TiQvRowCount == 0)
         return aligned ? QStringLiteral("") : QString(); // no rows: empty, and null when not aligned
-    const char16_t sepChar = sep.at(0).unicode();
     int rowWidth = 2;
     for (int w : SlotWidths)
         rowWidth += w + 3;
     RowWriter out(qsizetype(TiQvRowCount) * rowWidth);
     const QStringView typed(TiQvText);
-    const qsizetype formatFields = format.size();
+    QString quotedField;
     for (int r = 1; r <= TiQvRowCount; ++r) {
         const TiQvRow& row = TiQvRows[static_cast<std::size_t>(r)];
-        const QStringView beyond = row.valueFields > formatFields
-            ? FieldsFrom(typed.mid(row.lineStart, row.lineLength), row.pasted ? u'\t' : sepChar, formatFields)
+        // The fields beyond the format, as typed, from where the split found them.
+        const QStringView beyond = row.valueFields > formatFields && row.beyondStart >= 0
+            ? typed.mid(row.beyondStart, row.lineStart + row.lineLength - row.beyondStart)
             : QStringView();
         if (row.keptAsTyped) {
             const QStringView line = typed.mid(row.lineStart, row.lineLength);
@@ -387,13 +547,14 @@ QString BuildColumnArrays(const QString& separator, const QString& formatArgumen
             out.put(u'\n');
             continue;
         }
-        const char16_t rowSep =
-            row.pasted && (row.keepTabs || !beyond.isNull() || FieldsHoldSeparator(row, format, sepChar))
-            ? u'\t'
-            : sepChar;
+        const char16_t rowSep = row.joinedByTabs ? u'\t' : sepChar;
         for (qsizetype j = 0; j < format.size(); ++j) {
             const int slot = SlotOf(format, j);
-            const QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
+            QStringView v = slot ? TrimBlanksView(row[slot]) : QStringView();
+            if (slot && (row.writtenQuoted >> slot & 1u)) {
+                quotedField = Quoted(v);
+                v = quotedField;
+            }
             if (!aligned || slot == 0) {
                 out.room(v.size() + 1);
                 out.put(v);

@@ -8,10 +8,14 @@
 // feeds no column). A format is a text of digits: its j-th digit names the slot
 // that receives the j-th field of every row; 0, or a field beyond the format, is
 // dropped. Rows end at every CR (an LF right after it belongs to the line end; an
-// LF on its own is an ordinary character). A line that holds a TAB is a row of a
-// pasted table (a spreadsheet's copy): it is split at its TABs only, whichever
-// separator is chosen, and its number cells may be written with thousands
-// separators ("1,000", "12,500.5"). Any other line is split at the separator.
+// LF on its own is an ordinary character). A line that holds a TAB (outside
+// its quoted fields) is a row of a pasted table (a spreadsheet's copy): it is
+// split at its TABs only, whichever separator is chosen, and its number cells
+// may be written with thousands separators ("1,000", "12,500.5"). Any other
+// line is split at the separator. A field in double quotes is taken whole by
+// the core's quoted-field rule (core/quotedfield.h), as a CSV export writes
+// it ("2.35","1.20"): the slot holds the text inside the quotes, and nothing
+// inside separates.
 //
 // Separator rule (both routines apply it to their argument): an empty text,
 // "TAB" in any case or any text longer than one character stands for the TAB
@@ -19,8 +23,8 @@
 // itself. A blank separator switches alignment off.
 //
 // A numeric slot's text is read once by the one reader of typed numbers
-// (ReadTableField: ReadTableCell in a pasted table's row, ReadNumber in any
-// other). A text that does not read as a number, or reads as one beyond the
+// (ReadTableField: ReadTableCell in a pasted table's row or a quoted field,
+// ReadNumber in any other). A text that does not read as a number, or reads as one beyond the
 // range of the calculation numbers, is no value of its column: it stays in its
 // slot as typed, and the build counts it and keeps where the first few are and
 // why they do not read.
@@ -47,9 +51,26 @@ struct TiQvRow {
     // fields after the last value, as a trailing TAB or separator leaves, are
     // no fields of the row.
     int valueFields = 0;
-    bool pasted = false; // the line held a TAB: split at TABs only, a pasted table's row
-    // Where the row's line stands in TiQvText (without its line end).
+    bool pasted = false; // the line held a TAB outside its quoted fields: split at TABs only, a pasted table's row
+    // Where the row's line stands in TiQvText (without its line end), and
+    // where its first field beyond the format starts (-1 when it has none),
+    // as the split cut it.
     qsizetype lineStart = 0, lineLength = 0;
+    qsizetype beyondStart = -1;
+    // Bit n: the field of slot n holds the separator character as the split
+    // saw it (in a pasted table's row, where only TABs separate; a full-width
+    // comma the split read as "," counts). Cleared by the build for a number
+    // slot, which it writes back as the number's text.
+    unsigned separatorIn = 0;
+    // Bit n: the field of slot n stood in double quotes; and it holds a TAB
+    // or begins with a double quote, as the split saw it.
+    unsigned quotedSlots = 0;
+    unsigned quoteIn = 0;
+    // Set by the build: the row is joined by TABs, and bit n: the field of
+    // slot n is written in double quotes (WrittenQuoted), so that splitting
+    // the output again gives the same fields.
+    bool joinedByTabs = false;
+    unsigned writtenQuoted = 0;
     // Set by the caller between the split and the build: the row gives no
     // values, and the build writes its line back exactly as typed; or, for a
     // pasted table's row, the build joins its fields by TABs.
@@ -86,11 +107,17 @@ extern int TiQvLeftOutCount;
 extern std::vector<TiQvLeftOutCell> TiQvLeftOutCells;
 
 // The reading of a numeric field's text: ReadTableCell for a cell of a pasted
-// table's row (thousands separators in groups of three read), ReadNumber for
-// a field of a line split at the chosen separator.
-inline NumberReading ReadTableField(QStringView text, bool pastedRow)
+// table's row or a field in double quotes (a spreadsheet's cell: thousands
+// separators in groups of three read, as a CSV export quotes "1,234.5"),
+// ReadNumber for any other field of a line split at the chosen separator.
+inline NumberReading ReadTableField(QStringView text, bool tableCell)
 {
-    return pastedRow ? ReadTableCell(text) : ReadNumber(text);
+    return tableCell ? ReadTableCell(text) : ReadNumber(text);
+}
+// The reading of the text that slot `slot` of `row` holds as the split left it.
+inline NumberReading ReadSlot(const TiQvRow& row, int slot)
+{
+    return ReadTableField(row[slot], row.pasted || (row.quotedSlots >> slot & 1u));
 }
 
 // The separator that a separator argument stands for.
@@ -113,8 +140,9 @@ void SplitTextTable(const QString& text, const QString& separator, const QString
 // order of the format, each ending in CR LF; `align` lines the columns up. The
 // fields of a row are joined by the separator; a pasted table's row whose
 // fields hold the separator character, or that has fields beyond the format,
-// is joined by TABs, so that splitting the output again gives the same
-// fields. Fields beyond the format follow as typed, and a row kept as typed
+// is joined by TABs, and a field that the next split would cut or take for
+// a quoted one is written in double quotes, so that splitting the output
+// again gives the same fields. Fields beyond the format follow as typed, and a row kept as typed
 // is its line as typed: the output reads as the text did.
 QString BuildColumnArrays(const QString& separator, const QString& format, bool align);
 // The same, handing out beside the column values the calculation numbers whose

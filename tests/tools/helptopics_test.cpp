@@ -53,7 +53,7 @@ TEST_F(HelpTopics, StatisticsTopicListsEveryMessage)
     QStringList messages = {NoNumberColumnMessage(1), OtherShapeMessage({{}, {2, 3, 4}, {}, 1}, 0),
                             OtherShapeMessage({{}, {5, 6, 7, 8, 9, 10}, {}, 1}, 1),
                             OtherShapeMessage({{3, 7}, {}, {}, 1}, 0), OtherShapeMessage({{1}, {}, {}, 2}, 0),
-                            StatisticFailedText, NoPrinterMessage, PrintFailedMessage};
+                            StatisticFailedText, StatisticNoValueText, NoPrinterMessage, PrintFailedMessage};
     messages << RunStatistics(Rows("A,656 256.123,2|B,3,4|C,5,x|"), 1, QStringLiteral(","), 15).notice;
     for (const char* words : {"不是一个数", "中间有空格，不是一个数", "中间有逗号，不是一个数", "超出了数值范围",
                               "个数据没有参加统计，前 3 个是："})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #if defined(__GLIBC__)
@@ -30,9 +31,9 @@ void ExpectColumn(const ColumnStatisticTexts& actual, const Expected& expected)
             << "row " << row;
 }
 
-// The coefficient of a column with a zero mean: the pole value 1E+28, which
-// rounding reads as a decimal.
-const char* kPole = "10000000000000000000000000000";
+// The coefficient of a column with a zero mean has no value: words, never the
+// core's pole value 1E+28.
+const char* kNoValue = "无值（平均值为 0）";
 
 const Expected kBlankColumn = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
 
@@ -70,7 +71,7 @@ TEST_F(Statistics, SpecialColumns)
         Expected expected;
     };
     const Row rows[] = {
-        {"zero mean gives the pole value", "-1|1|", 0, 1, {"2", "-1", "1", "0", "0", "2", "1.414213562373095", kPole, "1", "1", kPole}},
+        {"zero mean: no coefficient", "-1|1|", 0, 1, {"2", "-1", "1", "0", "0", "2", "1.414213562373095", kNoValue, "1", "1", kNoValue}},
         {"single value", "7.5|", 0, 1, {"1", "7.5", "7.5", "7.5", "7.5", "0", "0", "0", "0", "0", "0"}},
         {"an identifier without text columns is no number of column 1", "例1 , 3|4 , 5|", 0, 1,
          {"1", "4", "4", "4", "4", "0", "0", "0", "0", "0", "0"}},
@@ -206,6 +207,33 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
         {"no character is mapped before a number is read", "五,1|╋5,2|", 0, "  五 , 1 ,  ,  ,  | ╋5 , 2 ,  ,  ,  |",
          {0, 2}, "1",
          "有 2 个数据没有参加统计：|第 1 行第 1 项（第 1 列数字）：“五”不是一个数；|第 2 行第 1 项（第 1 列数字）：“╋5”不是一个数。"},
+        // The rewrite writes each row as the split cut it: a pasted cell whose
+        // full-width comma the split read as the separator keeps its row's
+        // TABs (it was written back cut at its "，", and the next click
+        // counted 3 and 4); fields beyond the format are written from where
+        // the split found them ("6，7" were lost, looked for at a ",").
+        {"a pasted cell with a full-width comma", "1,2|3，4\t|5,6|", 0,
+         "    1 , 2 ,  ,  ,  | 3，4 \t   \t  \t  \t  |    5 , 6 ,  ,  ,  |", {2, 2}, "2",
+         "有 1 个数据没有参加统计：|第 2 行第 1 项（第 1 列数字）：“3，4”中间有逗号，不是一个数。||"
+         "第 2 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
+        {"fields beyond the format after full-width commas", "1，2，3，4，5，6，7|", 0, " 1 , 2 , 3 , 4 , 5 ,6，7|",
+         {1, 1}, "2", ""},
+        // A field in double quotes is the text it quotes, as in the grid: a
+        // CSV export's numbers, quoted cells between TABs (each was left out
+        // as no number), a quoted label holding the separator (written back
+        // in quotes), a quoted number grouped in thousands as a spreadsheet
+        // writes it, and quotes inside a label.
+        {"a CSV export's quoted numbers", "\"2.35\",\"1.20\"|\"3.5\",\"4\"|", 0,
+         " 2.35 , 1.2 ,  ,  ,  |  3.5 ,   4 ,  ,  ,  |", {2, 2}, "1.2", ""},
+        {"quoted cells between TABs", "\"2.35\"\t\"1.20\"|\"3.5\"\t\"4\"|", 0,
+         " 2.35 , 1.2 ,  ,  ,  |  3.5 ,   4 ,  ,  ,  |", {2, 2}, "1.2", ""},
+        {"a quoted label holding the separator", "\"Smith, J\",1,2|\"Lee, K\",3,4|", 1,
+         "\"Smith, J\"  , 1 , 2 ,  ,  ,  |\"Lee, K\"    , 3 , 4 ,  ,  ,  |", {2, 2}, "2", ""},
+        {"quoted numbers in thousands", "\"1,234.5\",\"2\"|\"0,500\",\"3\"|", 0,
+         "  1234.5 , 2 ,  ,  ,  | \"0,500\" , 3 ,  ,  ,  |", {1, 2}, "2",
+         "有 1 个数据没有参加统计：|第 2 行第 1 项（第 1 列数字）：“0,500”中间有逗号，不是一个数。"},
+        {"quotes inside labels", "\"12\"\" pipe\",7,1|\"\"\"Q\"\" 1\",8,2|", 1,
+         "12\" pipe   , 7 , 1 ,  ,  ,  |\"\"\"Q\"\" 1\"  , 8 , 2 ,  ,  ,  |", {2, 2}, "1", ""},
         // Every leading text column is checked, not only the first.
         {"a number in the second label column", "A,B,1,2|C,7,3,4|", 2,
          "A  , B , 1 , 2 ,  ,  ,  |C  , 7 , 3 , 4 ,  ,  ,  |", {2, 2}, "2",
@@ -233,6 +261,105 @@ TEST_F(Statistics, PastedTextIsReadAsMeant)
         // The rewritten text reads as the text did: the next click gives the
         // same text, figures and notice.
         const StatisticsRun again = RunStatistics(run.text, r.leading, QStringLiteral(","), 15);
+        EXPECT_EQ(again.text, run.text);
+        EXPECT_EQ(again.columns, run.columns);
+        EXPECT_EQ(again.notice, run.notice);
+    }
+}
+
+// A spreadsheet's copy whose first row is its longest keeps that row: a
+// pasted cell holds no separator, so the row is no decimal comma's split
+// (it was left out as longer, and column 1 gave the mean 5 of 4 and 6). The
+// row keeps its TABs when written back, so that the second click reads it
+// alike (written with commas, it was left out then). The same rows typed
+// with commas leave the first row out as longer.
+TEST_F(Statistics, FirstRowLongerThanTheRest)
+{
+    struct Row {
+        const char* text;
+        const char* means; // columns 1 to 3
+        const char* rewritten;
+        const char* notice;
+    };
+    const Row rows[] = {
+        {"1\t2\t3|4\t5|6\t7|", "3.666666666666667 4.666666666666667 3",
+         " 1 \t 2 \t 3 \t  \t  | 4 , 5 ,   ,  ,  | 6 , 7 ,   ,  ,  |",
+         "第 2、3 行的数据项比第 1 行少，这些行缺少的列没有数据参加统计。"},
+        {"1,2,3|4,5|6,7|", "5 6  ", "1,2,3| 4 , 5 ,  ,  ,  | 6 , 7 ,  ,  ,  |",
+         "第 1 行的数据项比第 2 行多（数中间写了分隔符，例如用逗号作小数点），这些行的数会错列，没有参加统计，保留原样。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const StatisticsRun run = RunStatistics(Rows(r.text), 0, QStringLiteral(","), 15);
+        EXPECT_EQ(run.columns[0][StatMean] + u' ' + run.columns[1][StatMean] + u' ' + run.columns[2][StatMean],
+                  QString::fromUtf8(r.means));
+        EXPECT_EQ(run.text, Rows(r.rewritten));
+        EXPECT_EQ(run.notice, Rows(r.notice));
+        const StatisticsRun again = RunStatistics(run.text, 0, QStringLiteral(","), 15);
+        EXPECT_EQ(again.text, run.text);
+        EXPECT_EQ(again.columns, run.columns);
+        EXPECT_EQ(again.notice, run.notice);
+    }
+}
+
+// Rows of another shape are named by their line numbers, all of them up to
+// eight, and beyond eight the first eight and how many.
+TEST_F(Statistics, RowsOfAnotherShapeNamedUpToEight)
+{
+    const struct {
+        int longer;
+        const char* lines;
+    } rows[] = {
+        {7, "第 2、3、4、5、6、7、8 行"},
+        {8, "第 2、3、4、5、6、7、8、9 行"},
+        {9, "第 2、3、4、5、6、7、8、9 等 9 行"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.longer);
+        QString text = QStringLiteral("1,2\r\n");
+        for (int i = 0; i < r.longer; ++i)
+            text += QStringLiteral("3,4,5\r\n");
+        EXPECT_EQ(RunStatistics(text, 0, QStringLiteral(","), 15).notice,
+                  QString::fromUtf8(r.lines)
+                      + QStringLiteral("的数据项比第 1 行多（数中间写了分隔符，例如用逗号作小数点），"
+                                       "这些行的数会错列，没有参加统计，保留原样。"));
+    }
+}
+
+// The rewritten text reads as the text did, whatever its lines hold: random
+// tables of numbers, labels and cells that are no number, with commas of both
+// widths inside cells, TABs, quoted fields (holding the separator, a TAB or
+// quotes), rows of other lengths and fields beyond the columns. The second
+// click gives the same text, figures and notice as the first.
+TEST_F(Statistics, RewrittenTextReadsAsTheTextDid)
+{
+    std::mt19937 random(20260716);
+    const char* const cells[] = {"1.5", "-2", "1,000", "0,500", "3，4", "abc", "Smith, J", "\"2.35\"", "\"1,234.5\"",
+                                 "\"a\tb\"", "\"12\"\" pipe\"", "\"\"\"Q\"\"\"", "12\"", "", " ", "五", "1e400", "-",
+                                 "\"-7\"", "7-8"};
+    const char* const separators[] = {",", "，", "\t", "\t", "-"};
+    for (int round = 0; round < 2000; ++round) {
+        const char* const chosen[] = {",", ",", "-", ";", "\""};
+        const QString separator = QString::fromUtf8(chosen[random() % std::size(chosen)]);
+        QString text;
+        const int rows = 1 + int(random() % 6);
+        // Most rows as long as the block's, some shorter or longer.
+        const int blockFields = 1 + int(random() % 7);
+        for (int r = 0; r < rows; ++r) {
+            const int fields = std::max(1, blockFields + (random() % 4 == 0 ? int(random() % 5) - 2 : 0));
+            for (int f = 0; f < fields; ++f) {
+                if (f > 0)
+                    text += random() % 3 == 0 ? QString::fromUtf8(separators[random() % 5]) : separator;
+                text += QString::fromUtf8(cells[random() % std::size(cells)]);
+            }
+            text += QStringLiteral("\r\n");
+        }
+        const int leading = int(random() % 4);
+        SCOPED_TRACE(text.toStdString());
+        const StatisticsRun run = RunStatistics(text, leading, separator, 15);
+        if (!run.refusal.isEmpty())
+            continue;
+        const StatisticsRun again = RunStatistics(run.text, leading, separator, 15);
         EXPECT_EQ(again.text, run.text);
         EXPECT_EQ(again.columns, run.columns);
         EXPECT_EQ(again.notice, run.notice);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "platform/host.h"
@@ -54,6 +55,20 @@ QString ExampleRows()
                           "例2 , 2 , 6.324 , 5 , 63.985\n"
                           "例3 , 2 , 3.236 , 6 , 45.78\n"
                           "例4 , 2 , -.235 , 7 , 98.72\n");
+}
+
+// Puts the rewritten rows into the data box as one edit, which Ctrl+Z in the
+// box takes back to the text as it was typed.
+void RewriteUndoably(QPlainTextEdit* box, const QString& text)
+{
+    if (box->toPlainText() == text)
+        return;
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    box->moveCursor(QTextCursor::Start);
 }
 
 QPushButton* Button(QWidget* parent, const QString& caption, const QString& tooltip)
@@ -185,7 +200,7 @@ void StatisticsWindow::runStatistics()
     if (run.refusal.isEmpty()) {
         QString shown = run.text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        SetBoxText(Text1, shown);
+        RewriteUndoably(Text1, shown);
     }
     for (int k = 1; k <= 5; ++k) {
         for (int row = 0; row < StatisticRowCount; ++row) {
