@@ -1,6 +1,7 @@
 #include "core/expr_outline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/numbers.h"
@@ -66,6 +67,15 @@ bool FoldsBack(const Point& p, const Point& q, const Point& r)
     return Orientation(p, q, r) == 0 && Direction(q, p, r) > 0;
 }
 
+// True when the boxes around a–b and c–d lie clearly apart (by more than
+// `margin`, which covers the long doubles' rounding of the decimals): the
+// segments cannot meet, and the exact test is spared.
+bool ClearlyApart(const Point& a, const Point& b, const Point& c, const Point& d, long double margin)
+{
+    return std::max(a.lx, b.lx) + margin < std::min(c.lx, d.lx) || std::max(c.lx, d.lx) + margin < std::min(a.lx, b.lx)
+           || std::max(a.ly, b.ly) + margin < std::min(c.ly, d.ly) || std::max(c.ly, d.ly) + margin < std::min(a.ly, b.ly);
+}
+
 Point ReadPoint(const CalcValue& x, const CalcValue& y)
 {
     Point p;
@@ -78,33 +88,57 @@ Point ReadPoint(const CalcValue& x, const CalcValue& y)
 
 } // namespace
 
-OutlineCrossing FirstOutlineCrossing(const std::vector<CalcValue>& x, const std::vector<CalcValue>& y, int n)
+OutlineCheck CheckOutline(const std::vector<CalcValue>& x, const std::vector<CalcValue>& y, int n)
 {
+    OutlineCheck out;
     n = std::min({n, int(x.size()) - 1, int(y.size()) - 1});
-    // The corners that begin an edge of non-zero length, and the number of the
-    // edge each begins as typed: the last of a run of equal corners.
+    // The corners, each with the first point of its run of equal points (where
+    // an edge arrives) and the last (where the next edge begins, as typed).
     std::vector<Point> corners;
-    std::vector<int> edge;
+    std::vector<int> start, edge;
     try {
         for (int i = 1; i <= n; ++i) {
             const Point p = ReadPoint(x[size_t(i)], y[size_t(i)]);
-            if (!corners.empty() && corners.back() == p)
+            if (!corners.empty() && corners.back() == p) {
+                out.repeats.push_back({i, start.back(), false});
                 edge.back() = i;
-            else {
+            } else {
                 corners.push_back(p);
+                start.push_back(i);
                 edge.push_back(i);
             }
         }
     } catch (const NumberError&) {
-        return {}; // a list the evaluator could not read either: no outline to test
+        OutlineCheck none; // a list the evaluator could not read either: no outline to test
+        none.corners = std::max(n, 0);
+        return none;
     }
-    while (corners.size() > 1 && corners.back() == corners.front()) {
-        corners.pop_back(); // the closing corner typed again: its edge is the first corner's
+    if (corners.size() > 1 && corners.back() == corners.front()) {
+        // The first corner typed again at the end: every point of that run repeats point 1.
+        const int from = start.back(), to = edge.back();
+        std::erase_if(out.repeats, [&](const OutlineCheck::Repeat& r) { return r.point >= from; });
+        for (int i = from; i <= to; ++i)
+            out.repeats.push_back({i, start.front(), true});
+        corners.pop_back();
+        start.pop_back();
         edge.pop_back();
     }
     const size_t m = corners.size();
-    if (m < 3)
-        return {};
+    out.corners = int(m);
+    if (m < 3) {
+        out.flat = true;
+        if (m == 2) // out to the second corner and back along the same line
+            out = {edge[0], start[1], edge[1], start[0], true, out.corners, out.repeats};
+        return out;
+    }
+    out.flat = true;
+    for (size_t k = 2; k < m && out.flat; ++k)
+        out.flat = Orientation(corners[0], corners[1], corners[k]) == 0;
+
+    long double largest = 0;
+    for (const Point& p : corners)
+        largest = std::max({largest, std::fabs(p.lx), std::fabs(p.ly)});
+    const long double margin = 1e-15L * (1 + largest);
     const auto at = [&](size_t k) -> const Point& { return corners[k % m]; };
     for (size_t a = 0; a < m; ++a) {
         for (size_t b = a + 1; b < m; ++b) {
@@ -114,12 +148,18 @@ OutlineCrossing FirstOutlineCrossing(const std::vector<CalcValue>& x, const std:
             else if (a == 0 && b == m - 1)
                 meet = FoldsBack(at(b), at(0), at(1));
             else
-                meet = SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1));
-            if (meet)
-                return {edge[a], edge[b]};
+                meet = !ClearlyApart(at(a), at(a + 1), at(b), at(b + 1), margin)
+                       && SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1));
+            if (meet) {
+                out.first = edge[a];
+                out.firstEnd = start[(a + 1) % m];
+                out.second = edge[b];
+                out.secondEnd = start[(b + 1) % m];
+                return out;
+            }
         }
     }
-    return {};
+    return out;
 }
 
 } // namespace qy::expr
