@@ -1,5 +1,6 @@
 // Rows of a datum-pair conversion in the grid coordinate window, as a user
-// pastes them: what the work area does with a height that was not typed.
+// pastes them: what the work area does with a height that was not typed, and
+// a row whose X and Y were typed in each other's place.
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -21,6 +22,32 @@ namespace {
 class PairRowsTest : public test::PairGridTest {};
 
 } // namespace
+
+// A row whose X and Y were typed in each other's place was refused for the
+// right row, in the words of a zone number of another meridian (zone 4 of a
+// "Y" of 4391819.316): it is named as a swap.
+TEST_F(PairRowsTest, ARowWithXAndYSwappedIsNamedAsASwap)
+{
+    AddRow(QStringLiteral("甲区"), QStringLiteral("类型, ID, 点数, A1, B1, 子午线, X1A, Y1A"),
+           QStringLiteral("0, '2099-01-01', 1, 10, -5, 117, 4400000, 500000"));
+    OpenGrid();
+    Fill(grid->FlexGrid1, {});
+    ChoosePair(0);
+    ASSERT_EQ(grid->ComboQuYuB->currentText(), QStringLiteral("甲区"));
+    SetOption(grid->OptionA[GridToGrid], true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Q\t564702.598\t4391819.316\r\nP\t4391819.316\t564702.598\r\n"));
+    grid->FlexGrid1->setCurrentCell(1, 0);
+    test::Press(grid->FlexGrid1, "CommPaste");
+    const Rows typed = Points(grid->FlexGrid1);
+    host->messages.clear();
+    grid->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("第 2 行（P）的 X、Y 可能填反了：Y 值 4391819.316 有 7 位整数，像北向的 X；X 值 564702.598 "
+                             "像不带带号的东向 Y。\r\n\r\n请把这一行的 X、Y 交换过来后再转换，本次没有转换任何数据！"));
+    EXPECT_EQ(Points(grid->FlexGrid1), typed);
+    EXPECT_TRUE(Points(grid->FlexGrid2).isEmpty()) << "nothing converted";
+}
 
 // A point without a height keeps none through the work area: the area's
 // height shift applies to a height that was typed (N1 came out with H = 0.153,
