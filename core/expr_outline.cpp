@@ -67,13 +67,20 @@ bool FoldsBack(const Point& p, const Point& q, const Point& r)
     return Orientation(p, q, r) == 0 && Direction(q, p, r) > 0;
 }
 
-// True when the boxes around a–b and c–d lie clearly apart (by more than
-// `margin`, which covers the long doubles' rounding of the decimals): the
-// segments cannot meet, and the exact test is spared.
-bool ClearlyApart(const Point& a, const Point& b, const Point& c, const Point& d, long double margin)
+// The box round an edge in long doubles, widened by a margin that covers their
+// distance from the exact decimals (a double's from its 15-digit decimal is the
+// largest): edges whose boxes do not overlap cannot meet, and the exact test
+// is spared for them. Only the boxes that overlap from west to east are looked
+// at, so that a block of 999 corners takes well under a millisecond.
+struct Box {
+    long double x0, x1, y0, y1;
+};
+
+// A coordinate as a long double: a double as it is (its decimal is its
+// 15-digit text, at most 5E-15 of it away), anything else from its text.
+long double Approximate(const CalcValue& v)
 {
-    return std::max(a.lx, b.lx) + margin < std::min(c.lx, d.lx) || std::max(c.lx, d.lx) + margin < std::min(a.lx, b.lx)
-           || std::max(a.ly, b.ly) + margin < std::min(c.ly, d.ly) || std::max(c.ly, d.ly) + margin < std::min(a.ly, b.ly);
+    return v.isDouble() ? v.toDouble() : std::strtold(qPrintable(ValueText(v)), nullptr);
 }
 
 Point ReadPoint(const CalcValue& x, const CalcValue& y)
@@ -81,8 +88,8 @@ Point ReadPoint(const CalcValue& x, const CalcValue& y)
     Point p;
     p.x = DecimalReading(x);
     p.y = DecimalReading(y);
-    p.lx = std::strtold(qPrintable(ValueText(x)), nullptr);
-    p.ly = std::strtold(qPrintable(ValueText(y)), nullptr);
+    p.lx = Approximate(x);
+    p.ly = Approximate(y);
     return p;
 }
 
@@ -138,26 +145,45 @@ OutlineCheck CheckOutline(const std::vector<CalcValue>& x, const std::vector<Cal
     long double largest = 0;
     for (const Point& p : corners)
         largest = std::max({largest, std::fabs(p.lx), std::fabs(p.ly)});
-    const long double margin = 1e-15L * (1 + largest);
+    const long double margin = 1e-13L * (1 + largest);
     const auto at = [&](size_t k) -> const Point& { return corners[k % m]; };
-    for (size_t a = 0; a < m; ++a) {
-        for (size_t b = a + 1; b < m; ++b) {
+    std::vector<Box> boxes(m);
+    std::vector<size_t> byLeft(m);
+    for (size_t k = 0; k < m; ++k) {
+        const Point &a = at(k), &b = at(k + 1);
+        boxes[k] = {std::min(a.lx, b.lx) - margin, std::max(a.lx, b.lx) + margin, std::min(a.ly, b.ly) - margin,
+                    std::max(a.ly, b.ly) + margin};
+        byLeft[k] = k;
+    }
+    std::sort(byLeft.begin(), byLeft.end(), [&](size_t i, size_t j) { return boxes[i].x0 < boxes[j].x0; });
+    // The first pair in the order of the edges (the lower edge first, then the
+    // other) among the pairs whose boxes overlap, swept from the west.
+    size_t firstA = m, firstB = m;
+    for (size_t i = 0; i < m; ++i) {
+        const Box& bi = boxes[byLeft[i]];
+        for (size_t j = i + 1; j < m && boxes[byLeft[j]].x0 <= bi.x1; ++j) {
+            const Box& bj = boxes[byLeft[j]];
+            if (bj.y1 < bi.y0 || bi.y1 < bj.y0)
+                continue;
+            const size_t a = std::min(byLeft[i], byLeft[j]), b = std::max(byLeft[i], byLeft[j]);
+            if (a > firstA || (a == firstA && b > firstB))
+                continue;
             bool meet;
             if (b == a + 1)
                 meet = FoldsBack(at(a), at(b), at(b + 1));
             else if (a == 0 && b == m - 1)
                 meet = FoldsBack(at(b), at(0), at(1));
             else
-                meet = !ClearlyApart(at(a), at(a + 1), at(b), at(b + 1), margin)
-                       && SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1));
-            if (meet) {
-                out.first = edge[a];
-                out.firstEnd = start[(a + 1) % m];
-                out.second = edge[b];
-                out.secondEnd = start[(b + 1) % m];
-                return out;
-            }
+                meet = SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1));
+            if (meet)
+                firstA = a, firstB = b;
         }
+    }
+    if (firstA < m) {
+        out.first = edge[firstA];
+        out.firstEnd = start[(firstA + 1) % m];
+        out.second = edge[firstB];
+        out.secondEnd = start[(firstB + 1) % m];
     }
     return out;
 }
