@@ -165,7 +165,10 @@ Spread SpreadOf(const std::array<ControlPoint, 3>& s, int count)
     double lo = best - step, hi = best + step;
     for (int i = 0; i < 100; ++i) {
         const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        (at(m1) < at(m2) ? lo : hi) = at(m1) < at(m2) ? m1 : m2;
+        if (at(m1) < at(m2))
+            lo = m1;
+        else
+            hi = m2;
     }
     out.factor = std::max(out.factor, at((lo + hi) / 2));
     return out;
