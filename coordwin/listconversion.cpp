@@ -25,7 +25,7 @@ std::vector<ZonedPoint> GridCoordinatePoints(const std::vector<GridRow>& rows,
         const GridRowReading& g = readings[r];
         if (!g.reads() || !g.x.reads() || !g.y.reads())
             continue; // a row without both coordinates is not converted
-        points.push_back({int(r) + 1, TrimBlanks(rows[r][0]), g.y.value});
+        points.push_back({int(r) + 1, TrimBlanks(rows[r][0]), g.y.value, g.x.value});
     }
     return points;
 }

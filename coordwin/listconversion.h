@@ -61,11 +61,12 @@ struct ListConversion {
 };
 
 // A point of a list of grid coordinates as a zone-number check sees it: its
-// row in the list (1..), its ID and its Y (coordwin/workareapairstep.h).
+// row in the list (1..), its ID, its Y and its X (coordwin/workareapairstep.h).
 struct ZonedPoint {
     int row = 0;
     QString id;
     double y = 0;
+    double x = 0;
 };
 
 // What the frame asks of a coordinate data grid.

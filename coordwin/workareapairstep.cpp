@@ -76,6 +76,25 @@ QString MeridianMismatchMessage(double areaMeridian, double otherMeridian, const
         + QStringLiteral("\r\n\r\n") + QStringLiteral("在别的子午线上套用这套参数会得出错误的坐标，本次没有转换任何数据！");
 }
 
+namespace {
+
+// A Y of seven whole digits (a northing's size; a Y with a two-digit zone
+// number has eight) beside an X of at most six (an easting's size, without
+// zone number): the row's X and Y typed in each other's place.
+bool LooksSwapped(const ZonedPoint& p)
+{
+    return p.y >= 1000000 && p.y < 10000000 && p.x >= 0 && p.x < 1000000;
+}
+
+} // namespace
+
+QString SwappedRowMessage(const QString& row, const ZonedPoint& p)
+{
+    return QStringLiteral("%1的 X、Y 可能填反了：Y 值 %2 有 7 位整数，像北向的 X；X 值 %3 像不带带号的东向 Y。")
+               .arg(row, DoubleToText(p.y), DoubleToText(p.x))
+        + QStringLiteral("\r\n\r\n") + QStringLiteral("请把这一行的 X、Y 交换过来后再转换，本次没有转换任何数据！");
+}
+
 QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeridian, short zoneWidth)
 {
     for (const ZonedPoint& p : points) {
@@ -84,6 +103,8 @@ QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeri
             named -= 360;
         // 180° and -180° are one meridian: meridians are compared round the globe.
         if (std::isfinite(named) && std::abs(std::remainder(named - areaMeridian, 360.0)) > MeridianTolerance) {
+            if (LooksSwapped(p))
+                return SwappedRowMessage(RowName(p.row, p.id), p);
             return MeridianMismatchMessage(areaMeridian, named,
                                            RowName(p.row, p.id) + QStringLiteral("Y值中的带号 %1 ")
                                                      .arg(std::trunc(p.y / 1000000), 0, 'f', 0));

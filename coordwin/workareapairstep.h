@@ -51,8 +51,13 @@ constexpr double MeridianTolerance = 1e-9;
 // (decimal degrees; 180° and -180° are one meridian); the first such point
 // decides and is named with its row and ID (RowName: the row alone when it has
 // no ID) and its zone number. Empty when no point carries another meridian's number.
-// The grid window and the text-box windows refuse with it alike.
+// The grid window and the text-box windows refuse with it alike. A point
+// whose Y has seven whole digits and whose X at most six has its X and Y typed
+// in each other's place: it is named as such (SwappedRowMessage), not as a
+// zone number.
 QString ZoneNumberRefusal(const std::vector<ZonedPoint>& points, double areaMeridian, short zoneWidth);
+// The refusal of a row (named as RowName names it) whose X and Y look swapped.
+QString SwappedRowMessage(const QString& row, const ZonedPoint& point);
 // A meridian as degrees and minutes: "114°", "115°30′".
 QString MeridianText(double degrees);
 

@@ -33,6 +33,13 @@ size_t PointEnd()
     return size_t(std::max(GridRowCount, 0)) + 1;
 }
 
+// A height shift applies to a height that was typed: a point whose height
+// cell was empty keeps none (GridNumReadings, as the conversion read the grid).
+bool HasHeight(size_t i)
+{
+    return i >= GridNumReadings.size() || !GridNumReadings[i].cells.h.empty();
+}
+
 // One pass of a chain; `area` names the work area of an area pass.
 struct Pass {
     std::function<void()> run;
@@ -76,7 +83,8 @@ void AreaForwardPass(const WorkAreaTransform& area)
         return;
     for (size_t i = 1; i < PointEnd(); ++i) {
         const double x = GridNumX[i], y = GridNumY[i];
-        GridNumH[i] = area.ForwardH(GridNumH[i]);
+        if (HasHeight(i))
+            GridNumH[i] = area.ForwardH(GridNumH[i]);
         GridNumRemarks[i] = DistanceNote(area.Distance(x, y));
         GridNumX[i] = area.ForwardX(x, y);
         GridNumY[i] = area.ForwardY(x, y);
@@ -90,7 +98,8 @@ void AreaInversePass(const WorkAreaTransform& area)
     const bool singular = area.inForce() && !area.inverseExists();
     for (size_t i = 1; i < PointEnd(); ++i) {
         const double x = GridNumX[i], y = GridNumY[i];
-        GridNumH[i] = area.InverseH(GridNumH[i]);
+        if (HasHeight(i))
+            GridNumH[i] = area.InverseH(GridNumH[i]);
         if (singular) {
             GridNumX[i] = GridNumY[i] = 0;
             GridNumRemarks[i] = SingularInverseNote;

@@ -3,7 +3,9 @@
 // passes of a datum-pair conversion of the grid coordinate window.
 //
 // AreaForwardPass takes every point 1..GridRowCount from system A to system B:
-// height by ZZ, then the distance note "R=…km" of the point in system A, then X
+// height by ZZ (a point whose height cell was empty, as GridNumReadings of the
+// conversion's reading says, keeps none; a point without a reading has a
+// height), then the distance note "R=…km" of the point in system A, then X
 // and Y from the untransformed point. AreaInversePass takes them back and
 // writes the note of the point it arrived at in system A. When the area's
 // inverse does not exist (a zero divisor), the inverse pass cannot take a

@@ -5,7 +5,7 @@
 // precision. Elementary and inverse functions that use the double library mark
 // the result as a double (MarkDoubleUsed), so that it is later trusted to 15
 // significant digits only. JC(k) tells where the outline through the points
-// (U(i), V(i)) crosses itself (core/expr_outline.h).
+// (U(i), V(i)) crosses itself, and whether it encloses no area (core/expr_outline.h).
 #include <QHash>
 #include <algorithm>
 #include <chrono>
@@ -301,12 +301,14 @@ std::optional<CalcValue> EvaluateFunction(const QString& name, const CalcValue& 
     case Fn::Hud:
         return DecAngleToRadians(x);
     case Fn::Jc: {
-        const OutlineCrossing crossing = FirstOutlineCrossing(ArrayU, ArrayV, std::min(ArrayUCount, ArrayVCount));
+        const OutlineCheck outline = CheckOutline(ArrayU, ArrayV, std::min(ArrayUCount, ArrayVCount));
         if (x == CalcValue(std::int32_t(1)))
-            return CalcValue(Decimal::fromInt(crossing.first));
+            return CalcValue(Decimal::fromInt(outline.first));
         if (x == CalcValue(std::int32_t(2)))
-            return CalcValue(Decimal::fromInt(crossing.second));
-        return Fail("JC(k)的k 应为 1 或 2：JC(1)、JC(2)为边界第一处交叉的两条边。");
+            return CalcValue(Decimal::fromInt(outline.second));
+        if (x == CalcValue(std::int32_t(3)))
+            return CalcValue(Decimal::fromInt(outline.flat ? 1 : 0));
+        return Fail("JC(k)的k 应为 1、2 或 3：JC(1)、JC(2)为边界第一处交叉的两条边，JC(3)为 1 时各顶点在一条直线上（面积为零）。");
     }
     case Fn::Rts:
         return ToCalcNumber(BinaryToDecimal(ValueText(x)));

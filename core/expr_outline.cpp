@@ -1,6 +1,7 @@
 #include "core/expr_outline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/numbers.h"
@@ -66,48 +67,107 @@ bool FoldsBack(const Point& p, const Point& q, const Point& r)
     return Orientation(p, q, r) == 0 && Direction(q, p, r) > 0;
 }
 
+// The box round an edge in long doubles, widened by a margin that covers their
+// distance from the exact decimals (a double's from its 15-digit decimal is the
+// largest): edges whose boxes do not overlap cannot meet, and the exact test
+// is spared for them. Only the boxes that overlap from west to east are looked
+// at, so that a block of 999 corners takes well under a millisecond.
+struct Box {
+    long double x0, x1, y0, y1;
+};
+
+// A coordinate as a long double: a double as it is (its decimal is its
+// 15-digit text, at most 5E-15 of it away), anything else from its text.
+long double Approximate(const CalcValue& v)
+{
+    return v.isDouble() ? v.toDouble() : std::strtold(qPrintable(ValueText(v)), nullptr);
+}
+
 Point ReadPoint(const CalcValue& x, const CalcValue& y)
 {
     Point p;
     p.x = DecimalReading(x);
     p.y = DecimalReading(y);
-    p.lx = std::strtold(qPrintable(ValueText(x)), nullptr);
-    p.ly = std::strtold(qPrintable(ValueText(y)), nullptr);
+    p.lx = Approximate(x);
+    p.ly = Approximate(y);
     return p;
 }
 
 } // namespace
 
-OutlineCrossing FirstOutlineCrossing(const std::vector<CalcValue>& x, const std::vector<CalcValue>& y, int n)
+OutlineCheck CheckOutline(const std::vector<CalcValue>& x, const std::vector<CalcValue>& y, int n)
 {
+    OutlineCheck out;
     n = std::min({n, int(x.size()) - 1, int(y.size()) - 1});
-    // The corners that begin an edge of non-zero length, and the number of the
-    // edge each begins as typed: the last of a run of equal corners.
+    // The corners, each with the first point of its run of equal points (where
+    // an edge arrives) and the last (where the next edge begins, as typed).
     std::vector<Point> corners;
-    std::vector<int> edge;
+    std::vector<int> start, edge;
     try {
         for (int i = 1; i <= n; ++i) {
             const Point p = ReadPoint(x[size_t(i)], y[size_t(i)]);
-            if (!corners.empty() && corners.back() == p)
+            if (!corners.empty() && corners.back() == p) {
+                out.repeats.push_back({i, start.back(), false});
                 edge.back() = i;
-            else {
+            } else {
                 corners.push_back(p);
+                start.push_back(i);
                 edge.push_back(i);
             }
         }
     } catch (const NumberError&) {
-        return {}; // a list the evaluator could not read either: no outline to test
+        OutlineCheck none; // a list the evaluator could not read either: no outline to test
+        none.corners = std::max(n, 0);
+        return none;
     }
-    while (corners.size() > 1 && corners.back() == corners.front()) {
-        corners.pop_back(); // the closing corner typed again: its edge is the first corner's
+    if (corners.size() > 1 && corners.back() == corners.front()) {
+        // The first corner typed again at the end: every point of that run repeats point 1.
+        const int from = start.back(), to = edge.back();
+        std::erase_if(out.repeats, [&](const OutlineCheck::Repeat& r) { return r.point >= from; });
+        for (int i = from; i <= to; ++i)
+            out.repeats.push_back({i, start.front(), true});
+        corners.pop_back();
+        start.pop_back();
         edge.pop_back();
     }
     const size_t m = corners.size();
-    if (m < 3)
-        return {};
+    out.corners = int(m);
+    if (m < 3) {
+        out.flat = true;
+        if (m == 2) // out to the second corner and back along the same line
+            out = {edge[0], start[1], edge[1], start[0], true, out.corners, out.repeats};
+        return out;
+    }
+    out.flat = true;
+    for (size_t k = 2; k < m && out.flat; ++k)
+        out.flat = Orientation(corners[0], corners[1], corners[k]) == 0;
+
+    long double largest = 0;
+    for (const Point& p : corners)
+        largest = std::max({largest, std::fabs(p.lx), std::fabs(p.ly)});
+    const long double margin = 1e-13L * (1 + largest);
     const auto at = [&](size_t k) -> const Point& { return corners[k % m]; };
-    for (size_t a = 0; a < m; ++a) {
-        for (size_t b = a + 1; b < m; ++b) {
+    std::vector<Box> boxes(m);
+    std::vector<size_t> byLeft(m);
+    for (size_t k = 0; k < m; ++k) {
+        const Point &a = at(k), &b = at(k + 1);
+        boxes[k] = {std::min(a.lx, b.lx) - margin, std::max(a.lx, b.lx) + margin, std::min(a.ly, b.ly) - margin,
+                    std::max(a.ly, b.ly) + margin};
+        byLeft[k] = k;
+    }
+    std::sort(byLeft.begin(), byLeft.end(), [&](size_t i, size_t j) { return boxes[i].x0 < boxes[j].x0; });
+    // The first pair in the order of the edges (the lower edge first, then the
+    // other) among the pairs whose boxes overlap, swept from the west.
+    size_t firstA = m, firstB = m;
+    for (size_t i = 0; i < m; ++i) {
+        const Box& bi = boxes[byLeft[i]];
+        for (size_t j = i + 1; j < m && boxes[byLeft[j]].x0 <= bi.x1; ++j) {
+            const Box& bj = boxes[byLeft[j]];
+            if (bj.y1 < bi.y0 || bi.y1 < bj.y0)
+                continue;
+            const size_t a = std::min(byLeft[i], byLeft[j]), b = std::max(byLeft[i], byLeft[j]);
+            if (a > firstA || (a == firstA && b > firstB))
+                continue;
             bool meet;
             if (b == a + 1)
                 meet = FoldsBack(at(a), at(b), at(b + 1));
@@ -116,10 +176,16 @@ OutlineCrossing FirstOutlineCrossing(const std::vector<CalcValue>& x, const std:
             else
                 meet = SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1));
             if (meet)
-                return {edge[a], edge[b]};
+                firstA = a, firstB = b;
         }
     }
-    return {};
+    if (firstA < m) {
+        out.first = edge[firstA];
+        out.firstEnd = start[(firstA + 1) % m];
+        out.second = edge[firstB];
+        out.secondEnd = start[(firstB + 1) % m];
+    }
+    return out;
 }
 
 } // namespace qy::expr

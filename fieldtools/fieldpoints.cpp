@@ -61,6 +61,11 @@ QString MixedZoneRefusal(const std::vector<int>& zones, const std::vector<QStrin
 
 } // namespace
 
+QString FieldPoints::name(size_t i) const
+{
+    return rows[i] > 0 ? PointRowName(rows[i], ids[i]) : ids[i];
+}
+
 QString PointRowName(int row, const QString& idCell)
 {
     const QString id = idCell.trimmed();
@@ -126,7 +131,7 @@ PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>
         QString id = TrimBlanks(cells[0]);
         if (id.isEmpty())
             id = gridtext::DefaultPointId(row);
-        out.points.append(id, read[xc].value, read[yc].value, read[3].reads() ? read[3].value : 0.0);
+        out.points.append(id, read[xc].value, read[yc].value, read[3].reads() ? read[3].value : 0.0, row);
         zones.push_back(ZoneOf(read[yc].value));
         names.push_back(PointRowName(row, cells[0]));
     }
@@ -134,6 +139,21 @@ PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>
     if (!out.refusal.isEmpty())
         out.points = FieldPoints();
     return out;
+}
+
+QString BasePointZoneRefusal(const FieldPoints& points, double baseY)
+{
+    if (points.count() == 0)
+        return {};
+    std::vector<int> zones;
+    std::vector<QString> names;
+    for (size_t i = 0; i < size_t(points.count()); ++i) {
+        zones.push_back(ZoneOf(points.y[i]));
+        names.push_back(points.name(i));
+    }
+    zones.push_back(ZoneOf(baseY));
+    names.push_back(QStringLiteral("基准点"));
+    return MixedZoneRefusal(zones, names);
 }
 
 } // namespace qy

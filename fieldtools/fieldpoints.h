@@ -13,15 +13,20 @@ namespace qy {
 struct FieldPoints {
     std::vector<QString> ids;
     std::vector<double> x, y, h;
+    std::vector<int> rows; // the grid row each point stands in (from 1; 0 when not from a grid)
 
     int count() const { return int(ids.size()); }
-    void append(const QString& id, double px, double py, double ph)
+    void append(const QString& id, double px, double py, double ph, int row = 0)
     {
         ids.push_back(id);
         x.push_back(px);
         y.push_back(py);
         h.push_back(ph);
+        rows.push_back(row);
     }
+    // Point i (from 0) as messages name it: "第 3 行（D03）", or its ID alone
+    // when it stands in no grid row.
+    QString name(size_t i) const;
 };
 
 // A row of a grid as messages name it: "第 3 行（D03）" with the ID the row
@@ -58,5 +63,12 @@ struct PointRowsReading {
 // of each kind: an area or a drawing over such rows would be off by hundreds
 // or thousands of kilometres.
 PointRowsReading ReadPointRows(const GridRow& header, const std::vector<GridRow>& rows, bool xFirst);
+
+// The refusal of a base point whose Y is not alike the points' (a zone number
+// where they have none, none where they have one, or another one): the words
+// of the rows' refusal above, the base point named "基准点" among the rows
+// (its X and Y typed in each other's place is the usual cause). Empty when it
+// is alike, or without points.
+QString BasePointZoneRefusal(const FieldPoints& points, double baseY);
 
 } // namespace qy

@@ -54,7 +54,7 @@ QString ZoneNumberRefusal(const TextPoints& p, double areaMeridian)
     std::vector<ZonedPoint> points;
     points.reserve(size_t(std::max(p.count, 0)));
     for (int i = 1; i <= p.count; ++i)
-        points.push_back({p.lines[size_t(i)], TrimBlanks(p.ids[size_t(i)]), p.y[size_t(i)]});
+        points.push_back({p.lines[size_t(i)], TrimBlanks(p.ids[size_t(i)]), p.y[size_t(i)], p.x[size_t(i)]});
     return qy::ZoneNumberRefusal(points, areaMeridian, 0);
 }
 

@@ -18,6 +18,12 @@
 namespace qy {
 namespace {
 
+// A height shift applies to a height that was typed: a point without one keeps none.
+bool HasHeight(const TextPoints& p, size_t k)
+{
+    return k >= p.heights.size() || p.heights[k];
+}
+
 void Fail(TextPoints& p, int i, const QString& why)
 {
     p.x[size_t(i)] = 0;
@@ -124,7 +130,8 @@ int TransformPointsForward(TextPoints& p, const WorkAreaTransform& area)
             continue; // the note stands where the row stands (0, 0); the row is not moved
         p.x[k] = area.ForwardX(x, y);
         p.y[k] = area.ForwardY(x, y);
-        p.h[k] = area.ForwardH(p.h[k]);
+        if (HasHeight(p, k))
+            p.h[k] = area.ForwardH(p.h[k]);
     }
     return p.count;
 }
@@ -148,7 +155,8 @@ int TransformPointsInverse(TextPoints& p, const WorkAreaTransform& area)
         p.x[k] = area.InverseX(x, y);
         p.y[k] = area.InverseY(x, y);
         p.remarks[k] = DistanceRemark(area.Distance(p.x[k], p.y[k])) + p.remarks[k];
-        p.h[k] = area.InverseH(p.h[k]);
+        if (HasHeight(p, k))
+            p.h[k] = area.InverseH(p.h[k]);
     }
     return p.count;
 }

@@ -27,7 +27,8 @@ int ProjectPointsToLatLong(TextPoints& points, double meridian, const QString& t
 
 // Every point from system A of the work area to system B: its remark begins
 // with its distance from the area's centre in system A ("R≈ 12.3 Km "), then
-// X, Y (both from the point as it was) and H go through the area's model. A
+// X, Y (both from the point as it was) and H go through the area's model (a
+// point whose line gave no height keeps none). A
 // point that failed before keeps 0, 0 and its height and gets the note too,
 // measured where it stands, in front of its remark. Returns the number of points.
 int TransformPointsForward(TextPoints& points, const WorkAreaTransform& area);

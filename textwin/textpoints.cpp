@@ -21,6 +21,7 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
     points.remarks.assign(points.ids.size(), QString());
     points.failed.assign(points.ids.size(), false);
     points.lines = std::move(report.lines);
+    points.heights = std::move(report.heights);
     points.faults = std::move(report.faults);
     points.map = std::move(report.map);
     return listing;

@@ -25,6 +25,7 @@ struct TextPoints {
     std::vector<QString> remarks;
     std::vector<bool> failed;
     std::vector<int> lines;             // the line of the text each point stood on
+    std::vector<bool> heights;          // whether each point's line gave a height (a point without keeps none)
     std::vector<CoordTextFault> faults; // data lines of the text that gave no point
     QString map;                        // the text's columns and what decided them
 };

@@ -188,7 +188,9 @@ void BearingAreaWindow::run()
     const PointRowsReading corners = ReadGridRows(FlexGrid1);
     const BasePointReading base = corners.refusal.isEmpty() ? ReadBasePoint({TextX->text(), TextY->text(), TextZ->text()})
                                                             : BasePointReading();
-    const QString refusal = !corners.refusal.isEmpty() ? corners.refusal : base.refusal;
+    QString refusal = !corners.refusal.isEmpty() ? corners.refusal : base.refusal;
+    if (refusal.isEmpty())
+        refusal = BasePointZoneRefusal(corners.points, base.value[1]);
     if (!refusal.isEmpty()) {
         // Every cell and box stays as the user left it; no results of an
         // earlier run stay beside them.
@@ -212,6 +214,8 @@ void BearingAreaWindow::run()
     }
     SetCrLfText(Text2, table);
     dcBut打印->setEnabled(m_corners.count() > 0);
+    if (!figures.words.isEmpty())
+        ShowMessage(figures.words, windowTitle());
 }
 
 void BearingAreaWindow::print()

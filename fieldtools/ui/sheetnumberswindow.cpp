@@ -380,6 +380,22 @@ void SheetNumbersWindow::SetScale(int index)
                        + QString::fromUtf16(scale.note));
     dcButZhuan->setEnabled(true);
     dcButZhuan->setCaption(QStringLiteral("执行 编码转换"));
+    clearNeighbourhood();
+}
+
+void SheetNumbersWindow::clearNeighbourhood()
+{
+    for (int i = 1; i <= 9; ++i) {
+        LabXin[i]->clear();
+        LabOld[i]->clear();
+    }
+    for (int k = 1; k <= 3; ++k)
+        for (QFrame* line : {LineA[k], LineB[k], LineC[k], LineD[k]})
+            line->setVisible(false);
+    for (int j = 0; j < 4; ++j) {
+        LabWeiDu[j]->clear();
+        LabJingDu[j]->clear();
+    }
 }
 
 int SheetNumbersWindow::codeFieldLimit(QLineEdit* box) const

@@ -93,6 +93,9 @@ private:
     void codeFieldChanged(QLineEdit* box, int entry);
     void positionChanged(int entry);
     void moveNeighbourhood(DcButton* button, int entry);
+    // Empties the sheet codes, bounds and divider lines of the neighbourhood
+    // shown: after a new scale they belong to no sheet of it.
+    void clearNeighbourhood();
     int codeFieldLimit(QLineEdit* box) const;
     int entryOf(QObject* control) const;
     QLineEdit* positionBoxes(int i) const;

@@ -193,6 +193,7 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     if (report) {
         report->faults.clear();
         report->lines.assign(size_t(capacity) + 1, 0);
+        report->heights.assign(size_t(capacity) + 1, false);
     }
 
     const bool grid = values == CoordTextValues::Grid;
@@ -277,8 +278,10 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
             continue;
 
         const int i = ++accepted;
-        if (report)
+        if (report) {
             report->lines[size_t(i)] = line.line;
+            report->heights[size_t(i)] = !line.height.isEmpty();
+        }
         ids[i] = block.ids ? line.id : QStringLiteral("%1D").arg(i, 3, 10, QLatin1Char('0'));
         QString listId = ids[i];
         const int width = DisplayWidth(listId);

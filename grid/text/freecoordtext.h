@@ -89,6 +89,7 @@ struct CoordTextFault {
 struct CoordTextReport {
     std::vector<CoordTextFault> faults; // the data lines left out, in the order of the lines
     std::vector<int> lines;             // 1-based like the rows: the line row i stood on
+    std::vector<bool> heights;          // 1-based like the rows: whether row i's line gave a height
     QString map;                        // the text's columns and what decided them (PointMapWords)
 };
 

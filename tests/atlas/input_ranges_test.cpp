@@ -149,11 +149,12 @@ TEST(ShippedPageInputs, ResultsAreRightAndRefusalsNameTheInput)
          "A = 7; B = 0; R = 无值：y 全部相等，相关系数没有值; S = 0"},
         {"all x equal", "ShuXue0100004", "U=2, 2, 2; V=1, 2, 3", 8, nullptr, "x 值 U", "x 不能全部相等"},
         // Polygon: S = 0 before, for an outline crossing itself and for corners on
-        // one point; the crossing names its edges.
+        // one point; the crossing names its edges, corners on one point say that
+        // the area is zero.
         {"self-crossing outline", "JiHe0100003", "U=0, 10, 10, 0; V=0, 10, 0, 10", 8, nullptr, "顶点坐标 x、y",
          "点 1—2 与点 3—4 的连线相交，请按边界顺序排列顶点"},
         {"four identical corners", "JiHe0100003", "U=5, 5, 5, 5; V=7, 7, 7, 7", 8, nullptr, "顶点坐标 x、y",
-         "面积不为零（各点重合或在一条直线上）"},
+         "各顶点重合或在一条直线上，面积为零"},
         {"x and y of different counts", "JiHe0100003", "U=0, 0, 10, 10; V=0, 10, 10", 8, nullptr, nullptr, nullptr,
          "  参数 x（U）有 4 个数，参数 y（V）有 3 个数，两组数应一样多！"},
         // Sluice gate: weir flow above e/H = 0.65, said nothing before.

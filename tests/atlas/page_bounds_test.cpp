@@ -399,6 +399,13 @@ TEST(FieldPageBounds, ResultsAtTheEdgesAreRightOrRefused)
          "点 2—3 与点 4—5 的连线相交，请按边界顺序排列顶点"},
         {"two lobes", "JiHe0100003", "U=0, 20, 0, 10; V=0, 0, 10, 10", nullptr, "顶点坐标 x、y",
          "点 2—3 与点 4—1 的连线相交，请按边界顺序排列顶点"},
+        // Corners on one line enclose no area, whatever their order: said so,
+        // not named as crossing edges; nor is a corner visited and left again
+        // (the first typed again at the end) an outline.
+        {"corners on one line", "JiHe0100003", "U=0, 10, 20; V=0, 10, 20", nullptr, "顶点坐标 x、y",
+         "各顶点重合或在一条直线上，面积为零"},
+        {"to a point and back", "JiHe0100003", "U=0, 4, 0; V=0, 0, 0", nullptr, "顶点坐标 x、y",
+         "各顶点重合或在一条直线上，面积为零"},
         // The sector of a whole turn, at the edge of its range.
         {"sector of 360°", "JiHe0100002", "X=2.5; Y=360", "L = 15.70796327; C = 0; S = 19.63495408; SG = 19.63495408; H = 5"},
         {"sector just beyond 360°", "JiHe0100002", "X=2.5; Y=360.000000000001", nullptr, "圆心角 θ", "0° < θ ≤ 360°"},

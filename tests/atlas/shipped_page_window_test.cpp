@@ -102,6 +102,21 @@ TEST_F(ShippedPageWindowTest, AParcelWhoseOutlineCrossesItselfIsRefusedNamingThe
     EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n") + refusal + QStringLiteral("\r\n"));
     EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("618.92, 668.04, 662.074, 680.13, 608.13"));
     EXPECT_EQ(w->TxtBL[22]->text(), QStringLiteral("411.31, 419.34, 501.5, 486.99, 464.59"));
+
+    // Corners all on one line enclose nothing, in any order: the page says the
+    // area is zero (it named edges 1—2 and 3—1 as crossing before).
+    host->messages.clear();
+    for (const int row : {21, 22}) {
+        w->TxtBL[size_t(row)]->selectAll();
+        QTest::keyClicks(w->TxtBL[size_t(row)], QStringLiteral("0, 10, 20"));
+    }
+    w->dcBut计算->click();
+    const QString flat = QStringLiteral("输入的“顶点坐标 x、y”超出本页范围：各顶点重合或在一条直线上，面积为零。请修改输入数据。");
+    EXPECT_EQ(w->TxtSc->text(), flat);
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("出错了，全部错误信息：\r\n") + flat + QStringLiteral("\r\n"));
+    EXPECT_EQ(w->TxtBL[21]->text(), QStringLiteral("0, 10, 20"));
+    EXPECT_EQ(w->TxtBL[22]->text(), QStringLiteral("0, 10, 20"));
 }
 
 // A roof station in a mine: the instrument and the target below the roof

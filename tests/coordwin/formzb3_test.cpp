@@ -211,9 +211,17 @@ TEST_F(WorkAreaWindowTest, ComputeAndSaveChecksNameSideAYAndGeometry)
         "系统要求：左侧经向公里网(Y)值不能小于100Km，\r\n\r\n也就是不小于 100 000 米，请检查并修改！");
     const QString lowConfidence =
         QStringLiteral("当前基准点数据的可信度为 5 ,可信度偏低、误差可能偏大，应引起注意！");
-    const QString refusal = QStringLiteral(
-        "由于原始数据太特殊了，程序计算中，可能导致中间变量趋近 0 值，\r\n\r\n除法计算将产生被零除的错误！或误差太大！"
-        "程序已自动跳出！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+    const auto refusal = [](const char* which) {
+        return QStringLiteral("由于原始数据太特殊了，程序计算中，可能导致中间变量趋近 0 值，\r\n\r\n除法计算将产生被零除的错误！"
+                              "或误差太大！程序已自动跳出！\r\n\r\n")
+            + QString::fromUtf8(which) + QStringLiteral("\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+    };
+    // A pair 40° from north: a centimetre at a control point moves a point
+    // 5 km from their centre by 0.23 m (a spread of 22.947), and 信度 says so.
+    const QString spread = QStringLiteral(
+        "左侧坐标点01 与坐标点02 的连线接近东北—西南或西北—东南方向，转换参数的方程条件很差：已知点的坐标每差 1 厘米，"
+        "距已知点中心 5000 米（已知点之间的最大距离）处的点就可能偏差约 0.23 米。\r\n\r\n"
+        "参数照样保存，信度按此降为 87.156，请谨慎使用这些参数！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
     const struct {
         const char* what;
         int count;
@@ -235,7 +243,20 @@ TEST_F(WorkAreaWindowTest, ComputeAndSaveChecksNameSideAYAndGeometry)
         {"two points on a 45° line", 2, {"4400000.123", "500000.456", "0", "4401234.568", "501234.901", "0",
                                          nullptr, nullptr, nullptr, "4400000.123", "500000.456", "0", "4401234.568",
                                          "501234.901", "0"},
-         {refusal, kNotSaved}, false, ""},
+         {refusal("左侧坐标点01 与坐标点02 的 X 差与 Y 差一样大（两点的连线正好是东北—西南或西北—东南方向），"
+                  "五参数的方程无解。"),
+          kNotSaved},
+         false, ""},
+        // Side B of point 1 typed again for point 2: saved before with 信度
+        // 100.000 and A2 = −1, every point of the area mapped onto one point.
+        {"side B typed twice", 2, {"3381204.512", "528761.305", "31.204", "3386550.178", "534012.660", "45.870",
+                                   nullptr, nullptr, nullptr, "3381204.429", "528762.427", "31.357", "3381204.429",
+                                   "528762.427", "46.023"},
+         {refusal("右侧坐标点01 与坐标点02 是同一点（坐标相同）。"), kNotSaved}, false, ""},
+        {"a pair 40 degrees from north", 2, {"3381204.512", "528761.305", "0", "3385034.734", "531975.243", "0",
+                                             nullptr, nullptr, nullptr, "3381204.429", "528762.427", "0",
+                                             "3385034.651", "531976.365", "0"},
+         {spread, QStringLiteral("已经顺利完成数据保存工作！")}, true, "信度：87.156"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,9 +267,10 @@ TEST_F(WorkAreaWindowTest, ComputeAndSaveChecksNameSideAYAndGeometry)
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(Stored(name, QStringLiteral("点数")).isValid(), c.stored);
         EXPECT_EQ(w->LabelJingDu->text(), QString::fromUtf8(c.confidence));
+        if (c.messages.last() == kNotSaved) {
+            EXPECT_EQ(w->TextA2->text(), QStringLiteral("0.00")) << "a refused fit leaves 0.00 in the coefficient boxes";
+        }
     }
-    // A refused fit leaves 0.00 in the coefficient boxes.
-    EXPECT_EQ(w->TextA2->text(), QStringLiteral("0.00"));
 }
 
 TEST_F(WorkAreaWindowTest, PointCountAndMasksOfTheBoxes)

@@ -26,6 +26,7 @@
 #include "platform/ui/dcbutton.h"
 #include "shell/windows.h"
 #include "tests/coordwin/gridwindow_fixture.h"
+#include "tests/coordwin/pairgrid_fixture.h"
 #include "tests/support/workareadb.h"
 
 using namespace qy;
@@ -35,38 +36,7 @@ using qy::test::Rows;
 
 namespace {
 
-class PairModeTest : public test::WorkAreaDbTest {
-protected:
-    void SetUp() override
-    {
-        WorkAreaDbTest::SetUp();
-        SetDatumPairStepMaker([] { return std::make_unique<WorkAreaPairStep>(); });
-    }
-    void TearDown() override
-    {
-        grid.reset();
-        SetDatumPairStepMaker({});
-        WorkAreaDbTest::TearDown();
-    }
-    // The window as at the run's first opening.
-    void OpenGrid()
-    {
-        grid.reset();
-        ForgetGridWindowState();
-        grid = std::make_unique<FormZbGrid>();
-        grid->show();
-    }
-    // The window again, as the last one was left.
-    void ReopenGrid()
-    {
-        grid.reset();
-        grid = std::make_unique<FormZbGrid>();
-        grid->show();
-    }
-    void ChoosePair(int pair) { SetListIndex(grid->ComboDaLei, pair + 1); }
-
-    std::unique_ptr<FormZbGrid> grid;
-};
+class PairModeTest : public test::PairGridTest {};
 
 // A grid row's X, Y and H as numbers (the grid shows Y before X).
 struct Numbers {

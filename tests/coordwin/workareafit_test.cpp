@@ -26,16 +26,6 @@ WorkAreaCoefficients Model(short points, double a1, double b1, double zz, double
     return c;
 }
 
-const QString kFiveRefusal = QStringLiteral(
-    "由于原始数据太特殊了，程序计算中，可能导致中间变量趋近 0 值，\r\n\r\n除法计算将产生被零除的错误！或误差太大！"
-    "程序已自动跳出！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
-
-QString SevenRefusal(const char* firstLine)
-{
-    return QString::fromUtf8(firstLine)
-        + QStringLiteral("\r\n\r\n除法计算将产生被零除的错误！程序已自动跳出！\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
-}
-
 } // namespace
 
 TEST(WorkAreaConfidence, PairsAndTrianglesOfPoints)
@@ -171,56 +161,139 @@ TEST(WorkAreaFitting, HeightShiftOfSeveralPointsHasThreeDecimals)
     EXPECT_EQ(FitWorkArea(3, p).texts.ZZ, QStringLiteral("0.041"));
 }
 
-// Degenerate geometry with realistic coordinates: the tests see the millimetre
-// digits, not the rounding of the doubles.
-TEST(WorkAreaFitting, DegenerateGeometryIsRefusedOrWarned)
+// A fit checks its configuration before it is saved: distinct points on each
+// side, three points not on a line, and the condition of its equations. A
+// degenerate configuration is refused naming the points; an ill-conditioned
+// one is refused, or saved with words that say how far a point at the area's
+// edge may be off and a confidence lowered by as much. The tests see the
+// millimetre digits of realistic coordinates, not the rounding of doubles.
+// The spreads (how far a point at the edge moves when a control point moves
+// by 1 cm) were worked out apart, by fitting the model to each control point
+// moved by a unit on each axis, in fractions.
+TEST(WorkAreaFitting, ConfigurationsAreCheckedBeforeAFitIsSaved)
 {
+    const QString brk = QStringLiteral("\r\n\r\n");
+    const QString advice = QStringLiteral("建议选择其他已知点的坐标，进行参数计算！");
+    const auto five = [&](const char* which) {
+        return QStringLiteral("由于原始数据太特殊了，程序计算中，可能导致中间变量趋近 0 值，") + brk
+            + QStringLiteral("除法计算将产生被零除的错误！或误差太大！程序已自动跳出！") + brk + QString::fromUtf8(which)
+            + brk + advice;
+    };
+    const auto seven = [&](const char* firstLine, const char* which = nullptr) {
+        return QString::fromUtf8(firstLine) + brk + QStringLiteral("除法计算将产生被零除的错误！程序已自动跳出！") + brk
+            + (which ? QString::fromUtf8(which) + brk : QString()) + advice;
+    };
+    const auto spread = [&](const char* points, const char* radius, const char* off, const char* confidence = nullptr) {
+        return QString::fromUtf8(points) + QStringLiteral("，转换参数的方程条件很差：已知点的坐标每差 1 厘米，距已知点中心 ")
+            + QString::fromUtf8(radius) + QStringLiteral(" 米（已知点之间的最大距离）处的点就可能偏差约 ")
+            + QString::fromUtf8(off) + QStringLiteral(" 米。") + brk
+            + (confidence ? QStringLiteral("参数照样保存，信度按此降为 ") + QString::fromUtf8(confidence)
+                                + QStringLiteral("，请谨慎使用这些参数！")
+                          : QStringLiteral("这样的转换参数不能用，程序已自动跳出！"))
+            + brk + advice;
+    };
+    const char* nearNorthEast = "左侧坐标点01 与坐标点02 的连线接近东北—西南或西北—东南方向";
     const QString closeX = QStringLiteral(
         "程序计算中，由于左侧第三点和第二点的 X 值太接近了，\r\n\r\n除法计算后，数值的误差可能偏大！请谨慎使用这些参数！"
         "\r\n\r\n建议选择其他已知点的坐标，进行参数计算！");
+    using Points = std::array<ControlPoint, 3>;
+    const Points none{};
     const struct {
         const char* what;
         int count;
-        std::array<ControlPoint, 3> a;
+        Points a;
+        Points b; // all zero: made from side A by a three-point model
         bool ok;
-        QString message;
+        QStringList messages;
+        double confidence = 0; // of a fit that stands
     } cases[] = {
-        {"a pair on a 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.568, 501234.901, 0}, {}}}, false,
-         kFiveRefusal},
+        // Two points.
+        {"a pair on a 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.568, 501234.901, 0}, {}}}, none, false,
+         {five("左侧坐标点01 与坐标点02 的 X 差与 Y 差一样大（两点的连线正好是东北—西南或西北—东南方向），五参数的方程无解。")}},
         {"a pair on a 45° line the other way", 2, {{{4400000.123, 500000.456, 0}, {4398765.678, 501234.901, 0}, {}}},
-         false, kFiveRefusal},
-        {"a pair closer than 1 m in X and Y", 2, {{{4400000.1, 500000.2, 0}, {4400000.9, 500000.9, 0}, {}}}, false,
-         kFiveRefusal},
+         none, false,
+         {five("左侧坐标点01 与坐标点02 的 X 差与 Y 差一样大（两点的连线正好是东北—西南或西北—东南方向），五参数的方程无解。")}},
+        {"a pair closer than 1 m in X and Y", 2, {{{4400000.1, 500000.2, 0}, {4400000.9, 500000.9, 0}, {}}}, none,
+         false, {five("左侧坐标点01 与坐标点02 的 X、Y 都相差不到 1 米，两点几乎重合。")}},
         {"a pair exactly 1 m apart in X and 0.5 m in Y", 2,
-         {{{4400000.125, 500000.25, 0}, {4400001.125, 500000.75, 0}, {}}}, false, kFiveRefusal},
+         {{{4400000.125, 500000.25, 0}, {4400001.125, 500000.75, 0}, {}}}, none, false,
+         {five("左侧坐标点01 与坐标点02 的 X、Y 都相差不到 1 米，两点几乎重合。")}},
+        {"two identical points on side A", 2, {{{3381204.512, 528761.305, 0}, {3381204.512, 528761.305, 0}, {}}},
+         none, false, {five("左侧坐标点01 与坐标点02 是同一点（坐标相同）。")}},
+        // Side B of point 1 typed again for point 2: A2 = −1 mapped the whole
+        // area onto one point, saved with confidence 100.
+        {"side B of point 1 typed again for point 2", 2,
+         {{{3381204.512, 528761.305, 31.204}, {3386550.178, 534012.66, 45.87}, {}}},
+         {{{3381204.429, 528762.427, 31.357}, {3381204.429, 528762.427, 46.023}, {}}}, false,
+         {five("右侧坐标点01 与坐标点02 是同一点（坐标相同）。")}},
         {"a pair 1.001 m apart in X and 0.5 m in Y", 2,
-         {{{4400000.125, 500000.25, 0}, {4400001.126, 500000.75, 0}, {}}}, true, {}},
-        {"a pair 1 mm off the 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.569, 501234.901, 0}, {}}}, true,
-         {}},
+         {{{4400000.125, 500000.25, 0}, {4400001.126, 500000.75, 0}, {}}}, none, true, {}, 1.119},
+        // Nearly north-east, 3000 m N and 3010 m E, with a true datum shift
+        // (a similarity of 4 ppm and 3 µrad): saved before with confidence 100
+        // and a scale of 1200 ppm. A centimetre moves the edge by 1202 cm.
+        {"a pair nearly north-east", 2, {{{3381204.512, 528761.305, 0}, {3384204.512, 531771.305, 0}, {}}},
+         {{{3381204.429, 528762.427, 0}, {3384204.432, 531772.448, 0}, {}}}, false,
+         {spread(nearNorthEast, "4250", "12")}},
+        {"a pair 1 mm off the 45° line", 2, {{{4400000.123, 500000.456, 0}, {4401234.569, 501234.901, 0}, {}}}, none,
+         false, {spread(nearNorthEast, "1746", "49000")}},
+        // 40° from north: a spread of 22.947; saved, its confidence 2000 / 22.947.
+        {"a pair 40° from north", 2, {{{3381204.512, 528761.305, 0}, {3385034.734, 531975.243, 0}, {}}},
+         {{{3381204.429, 528762.427, 0}, {3385034.651, 531976.365, 0}, {}}}, true,
+         {spread(nearNorthEast, "5000", "0.23", "87.156")}, 87.156},
+        {"a right pair", 2, {{{3381204.512, 528761.305, 0}, {3378433.906, 537845.021, 0}, {}}}, none, true, {}, 100},
+        // Three points.
         {"three points on a line", 3,
-         {{{4400000.111, 500000.222, 0}, {4403000.444, 502000.444, 0}, {4406000.777, 504000.666, 0}}}, false,
-         SevenRefusal("程序计算中，由于中间变量为 0 值，")},
+         {{{4400000.111, 500000.222, 0}, {4403000.444, 502000.444, 0}, {4406000.777, 504000.666, 0}}}, none, false,
+         {seven("程序计算中，由于中间变量为 0 值，", "左侧坐标点01、02、03 在一条直线上，三点围不成三角形。")}},
+        {"three points with one X", 3,
+         {{{4400000.125, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400000.125, 508000.5, 0}}}, none, false,
+         {seven("程序计算中，由于左侧第三点和第二点的 X 值相同，", "左侧坐标点01、02、03 在一条直线上，三点围不成三角形。")}},
+        {"points 2 and 3 with one X, not on a line", 3,
+         {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400000.125, 508000.5, 0}}}, none, false,
+         {seven("程序计算中，由于左侧第三点和第二点的 X 值相同，")}},
+        {"two identical points on side A", 3,
+         {{{3381204.512, 528761.305, 0}, {3386550.178, 534012.66, 0}, {3381204.512, 528761.305, 0}}}, none, false,
+         {seven("左侧坐标点01 与坐标点03 是同一点（坐标相同），三点围不成三角形。")}},
+        // B3 typed as B2: saved before with confidence 74.574, the model's
+        // determinant 3.6E-17, every point converted onto one line.
+        {"B3 typed as B2", 3,
+         {{{3381204.512, 528761.305, 31.204}, {3386550.178, 534012.66, 45.87}, {3378433.906, 537845.021, 26.515}}},
+         {{{3381204.429, 528762.427, 31.357}, {3386550.096, 534013.784, 46.023}, {3386550.096, 534013.784, 26.668}}},
+         false, {seven("右侧坐标点02 与坐标点03 是同一点（坐标相同），三点围不成三角形。")}},
+        {"side B on a line", 3,
+         {{{3381204.512, 528761.305, 0}, {3386550.178, 534012.66, 0}, {3378433.906, 537845.021, 0}}},
+         {{{3381204.429, 528762.427, 0}, {3386550.096, 534013.784, 0}, {3391895.763, 539265.141, 0}}}, false,
+         {seven("右侧坐标点01、02、03 在一条直线上，三点围不成三角形。")}},
         {"three points 1 mm off a line", 3,
-         {{{4400000.111, 500000.222, 0}, {4403000.444, 502000.444, 0}, {4406000.777, 504000.667, 0}}}, true, {}},
-        {"points 2 and 3 with one X", 3,
-         {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400000.125, 508000.5, 0}}}, false,
-         SevenRefusal("程序计算中，由于左侧第三点和第二点的 X 值相同，")},
+         {{{4400000.111, 500000.222, 0}, {4403000.444, 502000.444, 0}, {4406000.777, 504000.667, 0}}}, none, false,
+         {spread("左侧坐标点01、02、03 接近一条直线", "7212", "350000")}},
+        {"three points nearly on a line, the middle one 1 m off", 3,
+         {{{3381204.512, 528761.305, 0}, {3384203.712, 532761.905, 0}, {3387204.512, 536761.305, 0}}}, none, false,
+         {spread("左侧坐标点01、02、03 接近一条直线", "10000", "200")}},
         {"points 2 and 3 within 1 m in X", 3,
-         {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400001.125, 508000.5, 0}}}, true, closeX},
+         {{{4403000.5, 500000.25, 0}, {4400000.125, 504000.375, 0}, {4400001.125, 508000.5, 0}}}, none, true,
+         {closeX}, 27.4},
+        {"three right points", 3,
+         {{{3381204.512, 528761.305, 31.204}, {3386550.178, 534012.66, 45.87}, {3378433.906, 537845.021, 26.515}}},
+         {{{3381204.429, 528762.427, 31.357}, {3386550.096, 534013.784, 46.023}, {3378433.821, 537846.145, 26.668}}},
+         true, {}, 74.574},
     };
+    const WorkAreaTransform model(QStringLiteral("m"), Model(3, 1, 2, 0, 1e-6, 2e-6, 3e-6, 4e-6), 117, 0, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const WorkAreaFit fit = FitWorkArea(c.count, Generated(c.a, WorkAreaTransform(QStringLiteral("m"),
-                                                                                          Model(3, 1, 2, 0, 1e-6,
-                                                                                                2e-6, 3e-6, 4e-6),
-                                                                                          117, 0, 0)));
+        ControlPoints p = Generated(c.a, model);
+        if (c.b[0].x != 0)
+            p.b = c.b;
+        const WorkAreaFit fit = FitWorkArea(c.count, p);
         EXPECT_EQ(fit.ok, c.ok);
-        EXPECT_EQ(fit.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(fit.messages, c.messages);
         if (!c.ok) {
             EXPECT_EQ(fit.confidence, 0);
             EXPECT_EQ(fit.coefficients.A1, 0);
             EXPECT_EQ(fit.coefficients.A3, 0);
             EXPECT_EQ(fit.texts.A2, QStringLiteral("0.00"));
+        } else {
+            EXPECT_EQ(fit.confidence, c.confidence);
         }
     }
 }

@@ -16,9 +16,12 @@ struct Point {
     QString note;
 };
 
+// The numeric arrays as a conversion leaves them, without the readings of a
+// grid (every point counts as having its height).
 void Put(const QList<Point>& points)
 {
     const size_t n = size_t(points.size());
+    GridNumReadings.clear();
     GridRowCount = int(n);
     GridNumX.assign(n + 1, 0);
     GridNumY.assign(n + 1, 0);

@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/engine.h"
+#include "core/expr_outline.h"
 #include "core/expression.h"
 #include "core/numbers.h"
 #include "tests/support/core_fixtures.h"
@@ -269,27 +270,45 @@ TEST_F(ExpressionFunctions, RightAnglesHaveExactSinesInEitherPrecision)
 
 // JC(1) and JC(2): the edges of the first crossing of the outline through the
 // points (U(i), V(i)), edge k from point k to the next and edge n back to point
-// 1; 0 and 0 for an outline that does not cross itself.
+// 1; 0 and 0 for an outline that does not cross itself. JC(3): 1 when the
+// outline encloses no area (all its corners on one line).
 TEST_F(ExpressionFunctions, TheOutlineOfTheListsTellsWhereItCrossesItself)
 {
     struct Row {
         const char16_t* x;
         const char16_t* y;
-        int first, second;
+        int first, second, flat;
     };
     const Row rows[] = {
-        {u"0, 10, 10, 0", u"0, 0, 10, 10", 0, 0},                  // a square
-        {u"0, 10, 0, 10", u"0, 10, 10, 0", 1, 3},                  // a bow tie
-        {u"0, 20, 0, 10", u"0, 0, 10, 10", 2, 4},                  // two lobes
-        {u"0, 10, 10, 5, 0", u"0, 0, 10, -1, 10", 1, 3},           // a corner pulled through the first edge
-        {u"0, 10, 10, 0, 5", u"0, 0, 10, 10, 0", 1, 4},            // a corner back on the first edge
-        {u"0, 10, 10, 0, 0", u"0, 0, 10, 10, 0", 0, 0},            // the first corner typed again at the end
-        {u"0, 10, 10, 10, 0", u"0, 0, 10, 10, 10", 0, 0},          // a corner typed twice
-        {u"0, 10, 5", u"0, 0, 0", 1, 2},                           // folded back along a line
-        {u"5, 5, 5, 5", u"7, 7, 7, 7", 0, 0},                      // one point: no outline to cross
-        {u"0, 10", u"0, 0", 0, 0},                                 // two points
-        {u"0, 4391819.316, 4391819.317, 0", u"0, 0, 564702.598, 564702.597", 0, 0}, // digits a double would round
-        {u"0, 4391819.316, 4391819.316, 0", u"0, 0, 564702.598, -0.001", 1, 3},
+        {u"0, 10, 10, 0", u"0, 0, 10, 10", 0, 0, 0},                  // a square
+        {u"0, 10, 0, 10", u"0, 10, 10, 0", 1, 3, 0},                  // a bow tie
+        {u"0, 20, 0, 10", u"0, 0, 10, 10", 2, 4, 0},                  // two lobes
+        {u"0, 10, 10, 5, 0", u"0, 0, 10, -1, 10", 1, 3, 0},           // a corner pulled through the first edge
+        {u"0, 10, 10, 0, 5", u"0, 0, 10, 10, 0", 1, 4, 0},            // a corner back on the first edge
+        {u"0, 10, 10, 0, 0", u"0, 0, 10, 10, 0", 0, 0, 0},            // the first corner typed again at the end
+        {u"0, 10, 10, 10, 0", u"0, 0, 10, 10, 10", 0, 0, 0},          // a corner typed twice
+        {u"0, 10, 5", u"0, 0, 0", 1, 2, 1},                           // folded back along a line
+        {u"5, 5, 5, 5", u"7, 7, 7, 7", 0, 0, 1},                      // one point: no outline to cross
+        {u"0, 10", u"0, 0", 1, 2, 1},                                 // two points: out and back
+        {u"0, 4, 0", u"0, 0, 0", 1, 2, 1},                            // to a point and back, the first typed again
+        {u"0, 10, 20", u"0, 10, 20", 1, 3, 1},                        // three corners on a diagonal
+        {u"0, 4391819.316, 4391819.317, 0", u"0, 0, 564702.598, 564702.597", 0, 0, 0}, // digits a double would round
+        {u"0, 4391819.316, 4391819.316, 0", u"0, 0, 564702.598, -0.001", 1, 3, 0},
+        // A corner on a straight side is a parcel, not a fold, on an axis and
+        // on a survey line running north-east.
+        {u"0, 5, 10, 10, 0", u"0, 0, 0, 10, 10", 0, 0, 0},
+        {u"4391819.316, 4391849.316, 4391879.316, 4391799.316, 4391739.316",
+         u"564702.598, 564742.598, 564782.598, 564842.598, 564762.598", 0, 0, 0},
+        // Three corners on a diagonal, the third back between the first two;
+        // and valid parcels with a corner on their diagonal edge (the second
+        // with a first edge whose box meets the diagonal's, so that the exact
+        // test decides).
+        {u"4391819.316, 4391919.316, 4391869.316", u"564702.598, 564802.598, 564752.598", 1, 2, 1},
+        {u"0, 10, 10, 5", u"0, 0, 10, 5", 0, 0, 0},
+        {u"0, 10, 10, 5", u"0, 6, 10, 5", 0, 0, 0},
+        // Two lobes that meet at one corner typed twice: the figure passes
+        // through that point twice.
+        {u"0, 4, 2, 4, 0, 2", u"0, 0, 2, 4, 4, 2", 2, 5, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.x).toStdString() + " / " + QString::fromUtf16(r.y).toStdString());
@@ -297,10 +316,46 @@ TEST_F(ExpressionFunctions, TheOutlineOfTheListsTellsWhereItCrossesItself)
         LoadArrayFromList(QString::fromUtf16(r.y), ArrayV, ArrayVCount, ArrayVText);
         EXPECT_EQ(Eval(QStringLiteral("JC(1)")), QString::number(r.first));
         EXPECT_EQ(Eval(QStringLiteral("JC(2)")), QString::number(r.second));
+        EXPECT_EQ(Eval(QStringLiteral("JC(3)")), QString::number(r.flat));
         EXPECT_EQ(CalcErrorCount, 0) << CalcErrorLog.toStdString();
     }
-    EXPECT_EQ(Eval(QStringLiteral("JC(3)")), QStringLiteral("1"));
-    EXPECT_EQ(CalcFirstError, QStringLiteral("JC(k)的k 应为 1 或 2：JC(1)、JC(2)为边界第一处交叉的两条边。"));
+    EXPECT_EQ(Eval(QStringLiteral("JC(4)")), QStringLiteral("1"));
+    EXPECT_EQ(CalcFirstError, QStringLiteral("JC(k)的k 应为 1、2 或 3：JC(1)、JC(2)为边界第一处交叉的两条边，"
+                                             "JC(3)为 1 时各顶点在一条直线上（面积为零）。"));
+}
+
+// What the check tells a window beyond JC: the points it passed over and the
+// point each repeats, the corners counted, and where each crossing edge ends.
+TEST(OutlineCheck, RepeatedCornersAndTheEndsOfTheCrossingEdges)
+{
+    const auto values = [](std::initializer_list<double> list) {
+        std::vector<CalcValue> v{CalcValue(0.0)};
+        for (double d : list)
+            v.emplace_back(d);
+        return v;
+    };
+    using R = expr::OutlineCheck::Repeat;
+    const auto repeats = [](const expr::OutlineCheck& c) {
+        std::vector<std::pair<int, int>> out;
+        for (const R& r : c.repeats)
+            out.emplace_back(r.point, r.same);
+        return out;
+    };
+    // A rectangle closed by its first corner, its second corner typed twice.
+    const expr::OutlineCheck closed = expr::CheckOutline(values({0, 200, 200, 200, 0, 0}), values({0, 0, 0, 100, 100, 0}), 6);
+    EXPECT_FALSE(closed.crosses());
+    EXPECT_FALSE(closed.flat);
+    EXPECT_EQ(closed.corners, 4);
+    EXPECT_EQ(repeats(closed), (std::vector<std::pair<int, int>>{{3, 2}, {6, 1}}));
+    // The first corner typed twice at the end.
+    const expr::OutlineCheck twice = expr::CheckOutline(values({0, 200, 200, 0, 0, 0}), values({0, 0, 100, 100, 0, 0}), 6);
+    EXPECT_EQ(twice.corners, 4);
+    EXPECT_EQ(repeats(twice), (std::vector<std::pair<int, int>>{{5, 1}, {6, 1}}));
+    // A bow tie whose second corner is typed twice: edge 1 (points 1 to 2)
+    // crosses edge 4 (4 to 5); the edge from the second corner begins at point 3.
+    const expr::OutlineCheck tie = expr::CheckOutline(values({0, 200, 200, 200, 0}), values({0, 100, 100, 0, 100}), 5);
+    EXPECT_EQ(std::vector<int>({tie.first, tie.firstEnd, tie.second, tie.secondEnd}), std::vector<int>({1, 2, 4, 5}));
+    EXPECT_EQ(repeats(tie), (std::vector<std::pair<int, int>>{{3, 2}}));
 }
 
 TEST_F(ExpressionFunctions, RandomNumbers)

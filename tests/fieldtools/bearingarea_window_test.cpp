@@ -271,6 +271,122 @@ TEST_F(BearingAreaWindowTest, RowsMixingYWithAndWithoutAZoneNumberAreNamed)
     EXPECT_EQ(table().count(u'\n'), 6);
 }
 
+// The outline is checked with the routine of the atlas's polygon page before
+// an area is given. A 200 m × 100 m rectangle with its corners in crossing
+// order showed 0 公顷, and a five-corner block with J3 and J4 in each other's
+// place 6.75 for 14.375, without a word: refused now, the crossing edges named
+// (the count, the table and the drawing stay, so the order can be mended).
+TEST_F(BearingAreaWindowTest, AnOutlineThatCrossesItselfHasNoArea)
+{
+    const struct {
+        const char* what;
+        const char* rows;
+        const char* count;
+        const char* words;
+    } cases[] = {
+        {"rectangle D1 D2 D4 D3",
+         "D1\t564600\t4391780\t\r\nD2\t564800\t4391780\t\r\nD4\t564600\t4391680\t\r\nD3\t564800\t4391680\t\r\n", "4",
+         "角点 D2—D4 与 D3—D1 的连线相交（第 2、3 行与第 4、1 行），区块的边界自相交叉，不能计算面积；请按边界顺序排列角点后再计算。"},
+        {"pentagon J1 J2 J4 J3 J5",
+         "J1\t564000\t4391000\t\r\nJ2\t564350\t4391000\t\r\nJ4\t564200\t4391400\t\r\nJ3\t564450\t4391250\t\r\n"
+         "J5\t563950\t4391250\t\r\n",
+         "5", "角点 J2—J4 与 J3—J5 的连线相交（第 2、3 行与第 4、5 行），区块的边界自相交叉，不能计算面积；请按边界顺序排列角点后再计算。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->messages.clear();
+        w->FlexGrid1->ZovGridClear();
+        paste(QString::fromUtf8(c.rows));
+        const int rows = int(QString::fromUtf8(c.rows).count(QStringLiteral("\r\n")));
+        const QStringList cells = cellTexts(rows);
+        run();
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages[0].text, QString::fromUtf8(c.words));
+        EXPECT_EQ(host->messages[0].title, QStringLiteral("方位与面积"));
+        EXPECT_EQ(w->Label2->text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(w->Label4->text(), QStringLiteral("---"));
+        EXPECT_EQ(w->Label6->text(), QStringLiteral("---"));
+        EXPECT_EQ(table().count(u'\n'), rows + 1) << "the bearings are still given";
+        ASSERT_TRUE(w->PictSC->drawing().has_value());
+        EXPECT_EQ(int(w->PictSC->drawing()->layout.points.size()), rows);
+    }
+    // In boundary order the pentagon has its area: 143750 m².
+    host->messages.clear();
+    w->FlexGrid1->ZovGridClear();
+    paste(QStringLiteral("J1\t564000\t4391000\t\r\nJ2\t564350\t4391000\t\r\nJ3\t564450\t4391250\t\r\n"
+                         "J4\t564200\t4391400\t\r\nJ5\t563950\t4391250\t\r\n"));
+    run();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_EQ(w->Label2->text() + u'|' + w->Label4->text() + u'|' + w->Label6->text(), QStringLiteral("5|14.375|215.625"));
+}
+
+// A corner typed again right after itself, or the first corner typed again at
+// the end to close the block, was counted as a fifth corner of a rectangle:
+// counted once now, and said so. Corners on one line enclose no area.
+TEST_F(BearingAreaWindowTest, RepeatedCornersAreCountedOnceAndSaidSo)
+{
+    const struct {
+        const char* what;
+        const char* rows;
+        const char* figures; // count | hectares | mu
+        const char* words;
+    } cases[] = {
+        {"closed by D1 again", "D1\t564600\t4391780\r\nD2\t564800\t4391780\r\nD3\t564800\t4391680\r\n"
+                               "D4\t564600\t4391680\r\nD1\t564600\t4391780\r\n",
+         "4|2|30", "第 5 行（D1）与第 1 行（D1）是同一个角点（首点在末尾重复），只计一次。\r\n区块共 4 个角点。"},
+        {"D2 typed twice", "D1\t564600\t4391780\r\nD2\t564800\t4391780\r\nD2\t564800\t4391780\r\n"
+                           "D3\t564800\t4391680\r\nD4\t564600\t4391680\r\n",
+         "4|2|30", "第 3 行（D2）与第 2 行（D2）是同一个角点（连续重复），只计一次。\r\n区块共 4 个角点。"},
+        {"three corners on one line", "P1\t564600\t4391780\r\nP2\t564700\t4391730\r\nP3\t564800\t4391680\r\n", "3|0|0",
+         "各角点重合或在一条直线上，面积为零。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->messages.clear();
+        w->FlexGrid1->ZovGridClear();
+        paste(QString::fromUtf8(c.rows));
+        run();
+        EXPECT_EQ(w->Label2->text() + u'|' + w->Label4->text() + u'|' + w->Label6->text(), QString::fromUtf8(c.figures));
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages[0].text, QString::fromUtf8(c.words));
+        EXPECT_TRUE(w->dcBut打印->isEnabled());
+    }
+}
+
+// A base point with X and Y typed in each other's place was taken without a
+// word (distances of about 5,400 km); it is named as the window names the same
+// mismatch between two corners, and every box stays as typed.
+TEST_F(BearingAreaWindowTest, ABasePointWithXAndYSwappedIsNamed)
+{
+    enterGrid();
+    leaveGrid();
+    w->TextX->selectAll();
+    QTest::keyClicks(w->TextX, QStringLiteral("569084.252"));
+    w->TextY->selectAll();
+    QTest::keyClicks(w->TextY, QStringLiteral("4387099.482"));
+    run();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages[0].text, QStringLiteral("Y 值有的带分带号、有的不带，必须统一，请修改后再计算。\r\n"
+                                                     "带分带号（7 至 8 位整数）：基准点\r\n"
+                                                     "不带分带号（6 位整数）：第 1 行（D01）、第 2 行（D02）等 4 行"));
+    EXPECT_EQ(w->TextX->text() + u'|' + w->TextY->text() + u'|' + w->TextZ->text(),
+              QStringLiteral("569084.252|4387099.482|0"));
+    for (QLabel* number : {w->Label2, w->Label4, w->Label6})
+        EXPECT_EQ(number->text(), QStringLiteral("---"));
+    EXPECT_EQ(table(), QStringLiteral(" "));
+    EXPECT_FALSE(w->PictSC->drawing().has_value());
+
+    // Typed the right way round: D03 as the base point.
+    host->messages.clear();
+    w->TextX->selectAll();
+    QTest::keyClicks(w->TextX, QStringLiteral("4387099.482"));
+    w->TextY->selectAll();
+    QTest::keyClicks(w->TextY, QStringLiteral("569084.252"));
+    run();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+    EXPECT_EQ(table().section(u'\n', 3, 3), QStringLiteral("D03 ,        0 ,           0 ,   23.851 ,       90"));
+}
+
 // A letter O in the last row of the grid, typed there cell by cell.
 TEST_F(BearingAreaWindowTest, ACellThatIsNoNumberInTheGridsLastRowIsNamed)
 {
@@ -409,11 +525,15 @@ TEST_F(BearingAreaWindowTest, PrintsTheDrawingOnOnePage)
 
 // A look at the window after a refused cell, on a real display:
 //   QT_QPA_PLATFORM=xcb build/bin/tests_fieldtools --gtest_also_run_disabled_tests --gtest_filter=BearingAreaWindowTest.DISABLED_Look
-// (QY_FIELD_LOOK=zone: rows mixing Y with and without a zone number.) The
-// window stays open with the message until closed.
+// (QY_FIELD_LOOK=zone: rows mixing Y with and without a zone number; cross: a
+// rectangle with its corners in crossing order.) The window stays open with
+// the message until closed.
 TEST_F(BearingAreaWindowTest, DISABLED_Look)
 {
-    if (qgetenv("QY_FIELD_LOOK") == "zone")
+    if (qgetenv("QY_FIELD_LOOK") == "cross")
+        paste(QStringLiteral("D1\t564600\t4391780\t\r\nD2\t564800\t4391780\t\r\nD4\t564600\t4391680\t\r\n"
+                             "D3\t564800\t4391680\t\r\n"));
+    else if (qgetenv("QY_FIELD_LOOK") == "zone")
         paste(QString(kBlockWithLetterO).replace(QStringLiteral("5620OO"), QStringLiteral("40565000.000")));
     else
         paste(kBlockWithLetterO);

@@ -446,8 +446,27 @@ TEST_F(SheetNumbersWindowTest, ScaleChangeEmptiesTheTypedNumbers)
     EXPECT_EQ(w->ComIdB->currentText(), U("J"));
     EXPECT_EQ(Latitude(), U("38|00|00.00"));
     EXPECT_EQ(Longitude(), U("||"));
-    // The neighbourhood follows the new scale only at the next convert or move.
-    EXPECT_EQ(w->LabXin[5]->text(), U("J50B001002"));
+}
+
+// The codes of the old scale's sheets stayed on show after a new scale was
+// chosen, until a conversion succeeded: the neighbourhood is emptied with the
+// change of scale, and the next conversion shows the new scale's sheets.
+TEST_F(SheetNumbersWindowTest, ANewScaleShowsNoSheetsOfTheOldOne)
+{
+    ASSERT_EQ(w->LabXin[5]->text(), U("J50B001002"));
+    ChooseScale(4);
+    EXPECT_EQ(Codes(w->LabXin), U("        "));
+    EXPECT_EQ(Codes(w->LabOld), U("        "));
+    EXPECT_EQ(Bounds(w->LabWeiDu), U("   "));
+    EXPECT_EQ(Bounds(w->LabJingDu), U("   "));
+    EXPECT_EQ(Dividers(), U("000000000000"));
+    EXPECT_EQ(Latitude(), U("39|00|00.00")) << "the position stays";
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    // 39°10′ N, 118°15′ E at 1:100,000: row 3, column 9 of J-50 (20′ by 30′ sheets).
+    ShowPosition("39", "10", "0", "118", "15", "0");
+    EXPECT_EQ(w->LabXin[5]->text(), U("J50D003009"));
+    EXPECT_EQ(Dividers(), U("111111111111"));
 }
 
 TEST_F(SheetNumbersWindowTest, FocusOnAPositionBoxClearsAnUnfinishedCode)
@@ -692,6 +711,8 @@ TEST(SheetNumbersWindowView, DISABLED_OnScreen)
     InitCalcEngine();
     SetUpLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     SheetNumbersWindow w;
+    if (qgetenv("QY_SHEET_LOOK") == "scale") // a new scale chosen: no sheets shown until the next conversion
+        SetOption(w.OptBiLi[4], true);
     QTimer::singleShot(8000, &w, &QDialog::accept);
     w.exec();
     InitCalcEngine();

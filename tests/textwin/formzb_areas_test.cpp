@@ -137,6 +137,32 @@ TEST_F(PairPagesTest, ConversionsThroughTheAreaBothWays)
         << qPrintable(Right().left(200));
 }
 
+// A point typed without a height keeps none through the work area (it came
+// out with H = 2.000, the area's shift, before); a height typed is shifted.
+TEST_F(PairPagesTest, APointWithoutAHeightKeepsNone)
+{
+    w->OptionT[1]->click(); // 北西新: 20, -10 and 2 m
+    Paste(w->Text1, QStringLiteral("N2 , 564702.598 , 4391819.315\r\nN3 , 564702.598 , 4391819.315 , 0\r\n"));
+    w->dcButJiSuan1->click();
+    EXPECT_EQ(Right().section(QStringLiteral("\r\n"), 1, 2),
+              QStringLiteral("N2 , 00564692.598 , 4391839.315 , R≈ 0.1 Km\r\nN3 , 00564692.598 , 4391839.315 , 2.000 , R≈ 0.1 Km"));
+
+    // Latitude and longitude in: the same row with a height has it shifted,
+    // the row without has none.
+    Paste(w->Text1, QStringLiteral("D02 , 117°45′15″ , 39°39′26″\r\nD03 , 117°45′15″ , 39°39′26″ , 10\r\n"));
+    w->dcButJiSuan1->click();
+    const QStringList rows = Right().section(QStringLiteral("\r\n\r\n"), 0, 0).split(QStringLiteral("\r\n")).mid(1);
+    ASSERT_EQ(rows.size(), 2) << qPrintable(Right());
+    const QStringList without = rows[0].split(QStringLiteral(" , ")), with = rows[1].split(QStringLiteral(" , "));
+    ASSERT_EQ(without.size(), 4) << qPrintable(rows[0]);
+    ASSERT_EQ(with.size(), 5) << qPrintable(rows[1]);
+    EXPECT_EQ(without[0], QStringLiteral("D02"));
+    EXPECT_EQ(without.mid(1, 2), with.mid(1, 2)) << "the same point";
+    EXPECT_EQ(with[3], QStringLiteral("12.000"));
+    EXPECT_TRUE(without[3].startsWith(QStringLiteral("R≈ "))) << qPrintable(rows[0]);
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+}
+
 // A listing that fails leaves no name of before to be picked, and says so.
 TEST_F(PairPagesTest, AFailedListingEmptiesThePageAndSaysSo)
 {

@@ -133,12 +133,13 @@ TEST_F(TextRoutines, PairConversionsNameTheirSystemsAndTheAreaMeridian)
     EXPECT_EQ(FirstLine(back.output), QStringLiteral("*** 北京54系经纬度坐标（YXH）--- "));
     EXPECT_EQ(Line(back.output, 1), QStringLiteral("D01, 117°45′14.12340″, 39°39′25.99998″, 23.441 , R≈ 0.9 Km"));
 
-    // Page C forward with grid input in XYH; page C reverse names 西安80.
+    // Page C forward with grid input in XYH; page C reverse names 西安80. A
+    // point without a height keeps none (it was given the area's 1.5 before).
     o.leftOrder = QStringLiteral("XYH");
     TextBoxes grid{QStringLiteral("P, 4391819.316, 39564702.598"), QString()};
     EXPECT_EQ(ConvertPairText({1, true, false, false}, o, shift, PairPageOf(1).datumPair, 117, grid), QString());
     EXPECT_EQ(FirstLine(grid.input), QStringLiteral("---- 西安80公里网（XYH） ----"));
-    EXPECT_EQ(Line(grid.output, 1), QStringLiteral("P , 00564697.598 , 4391829.316 , 1.500 , R≈ 0.9 Km 忽略带号"));
+    EXPECT_EQ(Line(grid.output, 1), QStringLiteral("P , 00564697.598 , 4391829.316 , R≈ 0.9 Km 忽略带号"));
     EXPECT_EQ(ConvertPairText({1, false, false, false}, o, shift, PairPageOf(1).datumPair, 117.3, grid), QString());
     EXPECT_EQ(FirstLine(grid.output), QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°30′00.00000″"));
 
