@@ -373,6 +373,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
             if (t.size() > r) {
                 setSelText(t.left(r));
                 event->accept();
+                ShowMessage(TypedCutMessage(int(t.size()), maxLength_, r), QStringLiteral("输入的文字太长："));
                 return;
             }
         }
@@ -389,6 +390,8 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
             cut.setCommitString(event->commitString().left(r), event->replacementStart(), event->replacementLength());
             QTextEdit::inputMethodEvent(&cut);
             event->accept();
+            ShowMessage(TypedCutMessage(int(event->commitString().size()), maxLength_, r),
+                        QStringLiteral("输入的文字太长："));
             return;
         }
     }
@@ -400,6 +403,12 @@ QString RichTextBox::PasteCutMessage(int pasted, int maxLength, int kept)
     return QStringLiteral("粘贴的内容有 %1 个字符，此栏最多只能有 %2 个字符，").arg(pasted).arg(maxLength)
          + (kept > 0 ? QStringLiteral("只保留了粘贴内容的前 %1 个字符。").arg(kept)
                      : QStringLiteral("此栏已满，没有粘贴。"));
+}
+
+QString RichTextBox::TypedCutMessage(int typed, int maxLength, int kept)
+{
+    return QStringLiteral("输入的文字有 %1 个字符，此栏最多只能有 %2 个字符，").arg(typed).arg(maxLength)
+         + (kept > 0 ? QStringLiteral("只保留了前 %1 个字符。").arg(kept) : QStringLiteral("此栏已满，没有输入。"));
 }
 
 QString RichTextBox::PasteNotKeptMessage(const QStringList& parts)

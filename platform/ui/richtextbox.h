@@ -77,6 +77,9 @@ public:
     // What a paste says: `pasted` characters into a box of `maxLength` kept
     // `kept` of them; parts of it its RTF does not keep (RtfWillNotKeep).
     static QString PasteCutMessage(int pasted, int maxLength, int kept);
+    // What a word of the input method (or a key's text of several characters)
+    // that did not fit says.
+    static QString TypedCutMessage(int typed, int maxLength, int kept);
     static QString PasteNotKeptMessage(const QStringList& parts);
 
     // Gives the box the keyboard focus; false (nothing done) when it is hidden.

@@ -4,6 +4,7 @@
 // limit on typing and pasting, focus, clicks and transparency.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -167,6 +168,19 @@ TEST(RichTextBox, MaxLengthLimitsTypingAndPastingNotCode)
     box.paste(); // into the full box
     EXPECT_EQ(box.text(), QStringLiteral("ab12"));
     EXPECT_EQ(host->lastMessage(), QStringLiteral("粘贴的内容有 6 个字符，此栏最多只能有 4 个字符，此栏已满，没有粘贴。"));
+
+    // A word of the input method keeps what fits and says so; a single key
+    // into the full box is simply not taken.
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(2);
+    host->messages.clear();
+    QInputMethodEvent word;
+    word.setCommitString(QStringLiteral("坐标转换"));
+    QApplication::sendEvent(&box, &word);
+    EXPECT_EQ(box.text(), QStringLiteral("ab坐标"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("输入的文字有 4 个字符，此栏最多只能有 4 个字符，只保留了前 2 个字符。"));
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(host->messages.size(), 1);
 
     box.setText(QStringLiteral("longer than four")); // code is not limited
     EXPECT_EQ(box.text(), QStringLiteral("longer than four"));

@@ -228,3 +228,32 @@ TEST(RtfTablesPictures, WhatRtfCannotKeepIsNamed)
     ASSERT_TRUE(ReadRtf(WriteRtf(&big), &back));
     EXPECT_EQ(Outline(back), QStringLiteral("{}"));
 }
+
+// Tables and pictures cut short and with bytes overwritten: read or refused,
+// never a fault (run under the sanitizers to see one); a picture's data beyond
+// the bound is not read.
+TEST(RtfTablesPictures, DamagedTablesAndPicturesNeverCrashTheReader)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("前"));
+    QTextTable* t = c.insertTable(2, 2);
+    QTextCursor cell = t->cellAt(1, 1).firstCursorPosition();
+    InsertPicture(doc, cell, QStringLiteral("p"), Encoded(Picture(Qt::red, 12, 7), "PNG"));
+    const QByteArray original = WriteRtf(&doc);
+    std::uint32_t seed = 4242;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char pool[] = "{}\\'0123456789abcdef -;\x89";
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = original.left(qsizetype(next() % std::uint32_t(original.size() + 1)));
+        for (int k = 0; k < 6 && !damaged.isEmpty(); ++k)
+            damaged[qsizetype(next() % std::uint32_t(damaged.size()))] = pool[next() % (sizeof(pool) - 1)];
+        QTextDocument back;
+        ReadRtf(damaged, &back);
+        EXPECT_GE(back.characterCount(), 1);
+    }
+    QTextDocument back;
+    const QByteArray big = "{\\rtf1 a{\\pict\\pngblip " + QByteArray(2 * (kRichTextMaxPictureBytes + 1), '0') + "}b}";
+    ASSERT_TRUE(ReadRtf(big, &back));
+    EXPECT_EQ(Outline(back), QStringLiteral("{ab}"));
+}
