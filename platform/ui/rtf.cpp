@@ -307,8 +307,10 @@ private:
         if (w == "trowd") {
             if (tableOpen_ && plainParagraph_)
                 endTable();
+            cellPadding_ = 0;
             return;
         }
+        if (w == "trpaddl") { cellPadding_ = qBound(0, arg, 1440) / qreal(kRtfTwipsPerPixel); return; }
         if (w == "cell") { tableMark(Piece::CellEnd); return; }
         if (w == "row") { tableMark(Piece::RowEnd); return; }
         if (w == "ql") { s.align = Qt::AlignLeft; applyBlock(); return; }
@@ -529,11 +531,18 @@ private:
         if (st().skip || st().destination != 0)
             return;
         if (st().inTable && !tableOpen_) {
-            pieces_.append(Piece{Piece::TableStart});
-            tableOpen_ = true;
+            startTable();
         } else if (!st().inTable && tableOpen_) {
             endTable();
         }
+    }
+
+    void startTable()
+    {
+        Piece start{Piece::TableStart};
+        start.cellPadding = cellPadding_;
+        pieces_.append(start);
+        tableOpen_ = true;
     }
 
     void endTable()
@@ -553,10 +562,8 @@ private:
         flushText();
         if (!tableOpen_ && kind == Piece::RowEnd)
             return;
-        if (!tableOpen_) {
-            pieces_.append(Piece{Piece::TableStart});
-            tableOpen_ = true;
-        }
+        if (!tableOpen_)
+            startTable();
         pieces_.append(Piece{kind});
         if (++runs_ > kRichTextMaxRuns)
             tooLarge_ = true;
@@ -684,6 +691,7 @@ private:
     int defaultFont_ = 0;
     bool tableOpen_ = false;      // a table takes the cells that follow
     bool plainParagraph_ = false; // a \pard without \intbl since the table's last mark
+    qreal cellPadding_ = 0;       // pixels, of the row definition read last
     struct Picture {
         QByteArray kind; // "pngblip", "jpegblip" or empty for pictures not read
         QSize goal;      // twips

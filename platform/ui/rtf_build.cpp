@@ -36,7 +36,9 @@ public:
         case RtfPiece::Picture: picture(p); break;
         case RtfPiece::TableStart:
             if (!table_) {
-                table_ = c_.insertTable(1, 1);
+                QTextTableFormat f;
+                f.setCellPadding(p.cellPadding);
+                table_ = c_.insertTable(1, 1, f);
                 row_ = column_ = cursorRow_ = cursorColumn_ = 0;
             }
             break;

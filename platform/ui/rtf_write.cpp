@@ -189,6 +189,9 @@ private:
         const QList<QTextLength> widths = t->format().columnWidthConstraints();
         for (int r = 0; r < t->rows(); ++r) {
             body_ += "\\trowd\\trgaph108";
+            if (const qreal padding = t->format().cellPadding(); padding > 0) // all four sides, in twips
+                for (const char* side : {"l", "t", "r", "b"})
+                    body_ += QByteArray("\\trpadd") + side + Twips(padding) + "\\trpaddf" + side + "3";
             qreal right = 0;
             for (int c = 0; c < t->columns(); ++c) {
                 const QTextLength w = widths.value(c);

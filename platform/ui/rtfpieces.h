@@ -24,6 +24,7 @@ struct RtfPiece {
     QTextBlockFormat blockFormat{};
     QByteArray picture{}; // PNG or JPEG bytes
     QSizeF size{};        // of the picture as shown, pixels
+    qreal cellPadding = 0; // of a table's cells, pixels
 };
 
 // Replaces the document's content by the pieces, in one edit.

@@ -71,11 +71,6 @@ protected:
             QApplication::sendEvent(box, &release);
         }
     }
-    void Save()
-    {
-        host->answers = {MessageAnswer::Yes};
-        w->Command保存->click();
-    }
     QVariant Stored(const QString& column, const QString& id = QStringLiteral("ZiBian0100071")) const
     {
         return ReadValue(db, QStringLiteral("SELECT \"%1\" FROM \"公式库\" WHERE \"ID号\" = '%2'").arg(column, id));

@@ -39,11 +39,6 @@ protected:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
-    void Save()
-    {
-        host->answers = {MessageAnswer::Yes};
-        w->Command保存->click();
-    }
     QString Stored(const QString& column) const
     {
         return ReadValue(testDb, QStringLiteral("SELECT \"%1\" FROM \"公式库\" WHERE \"ID号\" = 'Tst01'").arg(column))

@@ -62,11 +62,6 @@ protected:
                 out << FormulaColumnNames()[c];
         return out;
     }
-    void Save()
-    {
-        host->answers = {MessageAnswer::Yes};
-        w->Command保存->click();
-    }
     static QString PlainText(const QString& rtf)
     {
         QTextDocument d;

@@ -68,7 +68,8 @@ QString Outline(const QTextDocument& doc)
     };
     for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
-            out += QStringLiteral("<table>");
+            out += t->format().cellPadding() > 0 ? QStringLiteral("<table padding %1>").arg(t->format().cellPadding())
+                                                 : QStringLiteral("<table>");
             for (int r = 0; r < t->rows(); ++r) {
                 out += QStringLiteral("<row>");
                 for (int c = 0; c < t->columns(); ++c) {
@@ -114,7 +115,9 @@ TEST(RtfTablesPictures, WrittenAndReadBackAsTheyWere)
         {"text, a table, text",
          [](QTextDocument&, QTextCursor& c) {
              c.insertText(QStringLiteral("前"));
-             QTextTable* t = c.insertTable(2, 3);
+             QTextTableFormat padded;
+             padded.setCellPadding(3);
+             QTextTable* t = c.insertTable(2, 3, padded);
              t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("甲"));
              QTextCursor two = t->cellAt(0, 1).firstCursorPosition();
              two.insertText(QStringLiteral("乙1"));
