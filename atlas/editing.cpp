@@ -2,6 +2,7 @@
 
 #include "atlas/formuladb.h" // kMaxFormulaIdLength
 #include "platform/database.h"
+#include "platform/doubles.h"
 
 namespace qy {
 
@@ -48,6 +49,155 @@ int LoadUserMarks(const QString& menuConnection, QStringList& marks)
             marks << mark;
     }
     return op.rowCount();
+}
+
+} // namespace qy
+
+// --- what the editor shows of a record and what a save writes -------------------
+
+namespace qy {
+namespace {
+
+constexpr int kLowestHeight = 100, kHighestHeight = 300, kHeightStep = 25;
+
+// The entry of a new page for each list of a 16-bit column.
+short NewPageEntry(int column)
+{
+    return column == FcCredibility || column == FcFormat || column == FcParameters ? 1 : 0;
+}
+
+bool IsListColumn(int column)
+{
+    return column == FcCredibility || (column >= FcPrecision && column <= FcUCoins);
+}
+
+short& ListValue(FormulaRecord& r, int column)
+{
+    switch (column) {
+    case FcCredibility: return r.credibility;
+    case FcPrecision: return r.precision;
+    case FcFormat: return r.format;
+    case FcAngle: return r.angle;
+    case FcParameters: return r.parameters;
+    default: return r.uCoins;
+    }
+}
+
+short ListValue(const FormulaRecord& r, int column)
+{
+    return ListValue(const_cast<FormulaRecord&>(r), column);
+}
+
+QString HeightEntry(double pixels)
+{
+    return DoubleToText(pixels) + QStringLiteral(" 点");
+}
+
+} // namespace
+
+QStringList Formula1HeightEntries()
+{
+    QStringList out;
+    for (int h = kLowestHeight; h <= kHighestHeight; h += kHeightStep)
+        out << HeightEntry(h);
+    return out;
+}
+
+int EditorEntryCount(int column)
+{
+    switch (column) {
+    case FcCredibility: return 10;
+    case FcPrecision: return 2;
+    case FcFormat: return 4;
+    case FcAngle: return 4;
+    case FcParameters: return 32;
+    case FcUCoins: return 10;
+    default: return 0;
+    }
+}
+
+QString EditorFieldName(int column)
+{
+    static const QStringList names{QStringLiteral("用户"),     QStringLiteral("信度"),     QStringLiteral("修改日期"),
+                                   QStringLiteral("类别"),     QStringLiteral("ID号"),     QStringLiteral("相近关联"),
+                                   QStringLiteral("公式名称"), QStringLiteral("公式简介"), QStringLiteral("精度"),
+                                   QStringLiteral("图文格式"), QStringLiteral("角度格式"), QStringLiteral("参数个数"),
+                                   QStringLiteral("U币"),      QStringLiteral("公式高度"), QStringLiteral("式 1 的文字"),
+                                   QStringLiteral("图片 1"),   QStringLiteral("式 2 的文字"), QStringLiteral("图片 2"),
+                                   QStringLiteral("后台运算表达式"), QStringLiteral("公式输出单位")};
+    QString name;
+    if (column < names.size())
+        name = names[column];
+    else if (column < FcParameterUnit1)
+        name = QStringLiteral("第 %1 行参数名称").arg(column - FcParameterName1 + 1);
+    else
+        name = QStringLiteral("第 %1 行单位").arg(column - FcParameterUnit1 + 1);
+    return name + QStringLiteral("（") + FormulaColumnNames().value(column) + QStringLiteral("）");
+}
+
+QList<UnshownField> FieldsTheEditorCannotShow(const FormulaRecord& r, const QStringList& users,
+                                              const QStringList& categoryIds)
+{
+    QList<UnshownField> out;
+    for (int c = 0; c < kFormulaColumnCount; ++c) {
+        if (!r.readable(c)) {
+            out.append({c, QStringLiteral("数据库中的值为空或无法读取")});
+            continue;
+        }
+        if (c == FcUser && !r.user.isEmpty() && !users.contains(r.user))
+            out.append({c, QStringLiteral("“%1”不在用户列表中").arg(r.user)});
+        else if (c == FcCategory && !categoryIds.mid(1).contains(r.category))
+            out.append({c, QStringLiteral("“%1”不是本图册的类别").arg(r.category)});
+        else if (c == FcFormula1Height && !Formula1HeightEntries().contains(HeightEntry(r.formula1Height)))
+            out.append({c, QStringLiteral("值为 %1，不是可选的高度（%2 至 %3 点，每 %4 点一档）")
+                               .arg(DoubleToText(r.formula1Height))
+                               .arg(kLowestHeight)
+                               .arg(kHighestHeight)
+                               .arg(kHeightStep)});
+        else if (IsListColumn(c) && (ListValue(r, c) < 0 || ListValue(r, c) >= EditorEntryCount(c)))
+            out.append({c, QStringLiteral("值为 %1，不在可选的 0 至 %2 之内")
+                               .arg(ListValue(r, c))
+                               .arg(EditorEntryCount(c) - 1)});
+    }
+    return out;
+}
+
+QString UnshownFieldsMessage(const QString& id, const QList<UnshownField>& fields)
+{
+    QString lines;
+    for (const UnshownField& f : fields)
+        lines += QStringLiteral("\r\n    ") + EditorFieldName(f.column) + QStringLiteral("：") + f.why;
+    return QStringLiteral("公式 %1 的以下内容无法在编辑窗口中显示：").arg(id) + lines
+         + QStringLiteral("\r\n这些栏没有显示数据库中的内容。保存时它们在数据库中保持原样，"
+                          "除非你在这些栏中重新选择或填写。");
+}
+
+FormulaColumns ColumnsToWrite(const FormulaRecord& shown, const QString& shownId, const FormulaColumns& unshown,
+                              const FormulaRecord& now, const QString& targetId)
+{
+    FormulaColumns write;
+    for (int c = 0; c < kFormulaColumnCount; ++c)
+        if (FormulaColumnValue(now, c) != FormulaColumnValue(shown, c))
+            write.set(c);
+    write.set(FcChangeDate);
+    if (!shownId.isEmpty() && targetId != shownId)
+        write |= ~unshown;
+    // The ID and the pictures are no fields a save writes into a stored row.
+    write.reset(FcId);
+    write.reset(FcFormula1Picture);
+    write.reset(FcFormula2Picture);
+    return write;
+}
+
+void CompleteNewFormula(FormulaRecord& record, int heightTwips)
+{
+    if (!Formula1HeightEntries().contains(HeightEntry(record.formula1Height))) {
+        const int steps = qRound((heightTwips / 15.0 - kLowestHeight) / kHeightStep);
+        record.formula1Height = kLowestHeight + kHeightStep * qBound(0, steps, (kHighestHeight - kLowestHeight) / kHeightStep);
+    }
+    for (int c = 0; c < kFormulaColumnCount; ++c)
+        if (IsListColumn(c) && ListValue(record, c) < 0)
+            ListValue(record, c) = NewPageEntry(c);
 }
 
 } // namespace qy

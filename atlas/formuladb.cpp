@@ -83,8 +83,9 @@ QVariant Text(const QString& t)
     return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
 }
 
-// The record's value of a column as a save writes it.
-QVariant ValueOf(const FormulaRecord& r, int c)
+} // namespace
+
+QVariant FormulaColumnValue(const FormulaRecord& r, int c)
 {
     switch (c) {
     case FcUser: return Text(r.user);
@@ -113,6 +114,8 @@ QVariant ValueOf(const FormulaRecord& r, int c)
         return Text(r.parameterNames[c - FcParameterName1]);
     }
 }
+
+namespace {
 
 // Reads one column of a whole-record select into the record; false when the
 // value is Null (pictures aside) or does not fit.
@@ -229,10 +232,12 @@ QString FormulaTableSql()
              QuoteSqlName(kId));
 }
 
-FormulaRead ReadFormula(const QString& id, FormulaRecord& record)
+FormulaRead ReadFormula(const QString& id, FormulaRecord& record, DbFault* fault)
 {
     DbOperation op(ModuleDbConnection, DbAccess::ReadOnly);
-    if (!SelectById(op, id, FormulaColumnNames()))
+    const bool selected = SelectById(op, id, FormulaColumnNames());
+    Tell(fault, op);
+    if (!selected)
         return FormulaRead::Failed;
     if (op.rowCount() == 0)
         return FormulaRead::Missing;
@@ -304,7 +309,7 @@ bool DeleteFormula(const QString& id, DbFault* fault)
 }
 
 FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm,
-                        DbFault* fault)
+                        DbFault* fault, const FormulaColumns& change)
 {
     if (fault)
         *fault = DbFault::None;
@@ -324,16 +329,19 @@ FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bo
     const bool exists = op.rowCount() > 0;
     if (!confirm(exists))
         return exists ? FormulaSave::ChangeDeclined : FormulaSave::AddDeclined;
-    // Every column but ID号 and the pictures; ID号 only for a new row.
+    // Every column but ID号 and the pictures; ID号 only for a new row, and of a
+    // stored row only the columns to change.
     QStringList columns;
     QVariantList values;
     const QStringList& names = FormulaColumnNames();
     for (int c = 0; c < kFormulaColumnCount; ++c) {
-        if (IsPictureColumn(c) || (c == FcId && exists))
+        if (IsPictureColumn(c) || (exists && (c == FcId || !change.test(c))))
             continue;
         columns << names[c];
-        values << (c == FcId ? QVariant(id) : ValueOf(record, c));
+        values << (c == FcId ? QVariant(id) : FormulaColumnValue(record, c));
     }
+    if (columns.isEmpty())
+        return FormulaSave::Changed; // nothing to change
     const bool written = exists ? op.update(0, columns, values) : op.insert(columns, values);
     if (!written || !op.commit()) {
         Tell(fault, op);

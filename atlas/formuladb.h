@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -55,6 +56,9 @@ enum FormulaColumn : int {
     FcParameterUnit1 = FcParameterName1 + kParameterRowCount, // CS01DW … CS22DW, RTF
 };
 
+// A set of columns, by their positions above.
+using FormulaColumns = std::bitset<kFormulaColumnCount>;
+
 // "用户号", "信誉度", … "CS22DW": the 64 column names in the order above.
 const QStringList& FormulaColumnNames();
 // The statements that create an empty table 公式库 (with its index on ID号).
@@ -84,9 +88,13 @@ struct FormulaRecord {
     bool complete() const { return unreadable.none(); }
 };
 
+// A column's value of a record as a save writes it: two records hold the same
+// value in a column when these are equal.
+QVariant FormulaColumnValue(const FormulaRecord& record, int column);
+
 enum class FormulaRead { Found, Missing, Failed };
 // The whole record whose ID号 equals id (compared unchanged, not trimmed).
-FormulaRead ReadFormula(const QString& id, FormulaRecord& record);
+FormulaRead ReadFormula(const QString& id, FormulaRecord& record, DbFault* fault = nullptr);
 
 // ID号 as 我ID and 名称 (or other columns) as 我Mc of a table of the module's
 // database, into lists with positions 0..count (position 0 empty, Null read as
@@ -130,10 +138,11 @@ enum class FormulaSave {
 };
 // Saves a record under its trimmed ID. Between finding the row and writing it,
 // confirm(exists) asks whether to change the stored row (exists) or to add a new
-// one; No stores nothing. An update never changes ID号 and never touches the
-// pictures.
+// one; No stores nothing. A new row takes every column; a stored row takes the
+// columns of `change` (all by default) and keeps the others as they are. An
+// update never changes ID号 and never touches the pictures.
 FormulaSave SaveFormula(const FormulaRecord& record, const std::function<bool(bool exists)>& confirm,
-                        DbFault* fault = nullptr);
+                        DbFault* fault = nullptr, const FormulaColumns& change = FormulaColumns().set());
 
 enum class PictureSave {
     Stored,      // the bytes are in the row

@@ -12,11 +12,13 @@
 #include <QShortcut>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/inputclean.h"
 #include "core/numbers.h"
 #include "platform/ui/cascade.h"
 #include "platform/doubles.h"
+#include "platform/host.h"
 #include "shell/helpwindow.h"
 #include "shell/settings.h"
 #include "platform/ui/fonts.h"
@@ -107,7 +109,9 @@ void SetHelpContext(QDialog* window, int context)
 namespace {
 
 // QLineEdit's own maximum length also cuts text set by code; a validator is
-// consulted for edits only.
+// consulted for edits only. A paste (or drop, or a word of the input method)
+// that would go beyond the limit is refused whole and said; a key typed into a
+// full box is not.
 class TypingLimit : public QValidator {
 public:
     TypingLimit(QLineEdit* box, int length, std::function<bool(const QString&)> takes)
@@ -115,11 +119,20 @@ public:
     {
         // The box already holds an edit when it asks; the length before it is kept here.
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t.size(); });
+        connect(box, &QLineEdit::inputRejected, this, [this] {
+            if (const qsizetype n = std::exchange(refusedLength_, 0); n > 0)
+                ShowMessage(QStringLiteral("粘贴后此栏会有 %1 个字符，此栏最多只能有 %2 个字符，没有粘贴。").arg(n).arg(length_),
+                            QStringLiteral("粘贴的内容太长："));
+        });
     }
     State validate(QString& input, int&) const override
     {
-        if (input.size() > length_ && input.size() > shown_)
+        refusedLength_ = 0;
+        if (input.size() > length_ && input.size() > shown_) {
+            if (input.size() > shown_ + 1)
+                refusedLength_ = input.size();
             return Invalid;
+        }
         return !takes_ || takes_(input) ? Acceptable : Invalid;
     }
 
@@ -127,6 +140,7 @@ private:
     int length_;
     std::function<bool(const QString&)> takes_;
     qsizetype shown_;
+    mutable qsizetype refusedLength_ = 0; // the length a refused paste would have given
 };
 
 } // namespace

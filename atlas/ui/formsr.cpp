@@ -116,6 +116,8 @@ FormSR::FormSR(QWidget* parent) : QDialog(parent)
     connectFocusTracking();
     SetHelpContext(this, HelpContext);
     load();
+    if (shownId_.isEmpty()) // no record shown: the design texts stand for no stored value
+        rememberShown(QString(), FormulaColumns().set());
     // The window opens with the focus on a button, which shows neither the
     // toolbar nor the keypad: the display format alone decides.
     Command保存->setFocus();
@@ -207,10 +209,7 @@ void FormSR::buildSidePanel()
                           QStringLiteral("3 弧度制")},
                          QString(), 1140, 270, 1860);
     MakeCaption(f, QStringLiteral("LabelY06"), QStringLiteral("公式高度:"), 120, 720, 1000);
-    QStringList heights; // 100 to 300 pixels in steps of 25
-    for (int i = 0; i <= 8; ++i)
-        heights << QStringLiteral("%1 点").arg(100 + 25 * i);
-    Combo式1高 = MakeList(f, QStringLiteral("Combo式1高"), heights, QStringLiteral("左侧公式栏的高度"), 1140, 660, 1860);
+    Combo式1高 = MakeList(f, QStringLiteral("Combo式1高"), Formula1HeightEntries(), QStringLiteral("左侧公式栏的高度"), 1140, 660, 1860);
     MakeCaption(f, QStringLiteral("LabelY01"), QStringLiteral("相近关联:"), 120, 1110, 1000);
     Txt关联 = MakeBox(f, QStringLiteral("Txt关联"), QString(), QStringLiteral("公式相近，参数完全一样的组合。"), 20, 1140,
                       1050, 1860);
@@ -447,6 +446,8 @@ void FormSR::stepList(int delta)
 
 void FormSR::formatClick()
 {
+    if (Combo格式->currentIndex() < 0)
+        return; // no format chosen: the page stays as it is
     const int format = LeadingEntryNumber(Combo格式->currentText());
     if (!Page->ApplyDisplayFormat(format))
         return;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 
+#include "atlas/formuladb.h"
 #include "atlas/layout.h"
 #include "atlas/ui/richtoolbar.h"
 
@@ -22,8 +23,6 @@ class AtlasPage;
 class DcButton;
 class FormulaKeypad;
 class RichTextBox;
-struct FormulaRecord;
-enum class FormulaSave;
 
 class FormSR : public QDialog {
     Q_OBJECT
@@ -120,9 +119,10 @@ private:
     void connectFocusTracking();
     void load();
     void startOnModule();
-    bool fillRecord(const FormulaRecord& record);
+    void fillRecord(const FormulaRecord& record, const FormulaColumns& skip);
     void showMissingRecord(const QString& id);
     FormulaRecord recordFromControls() const;
+    void rememberShown(const QString& id, const FormulaColumns& unshown);
     FormulaSave saveRecord();
     void setRecordButtons(bool on);
 
@@ -136,6 +136,13 @@ private:
     void addPictureClick(short n);
     void clearPictureClick(short n);
     bool checkPictureId(bool trimFirst);
+
+    // What the controls showed after the last load (of the record shownId_,
+    // empty when none was shown), and the fields that load could not show: a
+    // save writes into a stored row only what the user changed since.
+    FormulaRecord shown_;
+    QString shownId_;
+    FormulaColumns unshown_;
 };
 
 } // namespace qy

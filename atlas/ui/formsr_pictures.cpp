@@ -10,6 +10,7 @@
 #include "atlas/picturefile.h"
 #include "atlas/ui/atlaspage.h"
 #include "atlas/ui/formsr.h"
+#include "atlas/ui/picture.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "platform/ui/cascade.h"
@@ -25,12 +26,20 @@ QString& PictureFolder()
     return folder;
 }
 
-// Reads a picture file to store, saying why when it cannot be used.
+// Reads a picture file to store, saying why when it cannot be used: a file
+// of a size the picture reader refuses, one that cannot be read, one whose
+// content shows no picture.
 std::optional<QByteArray> PictureToStore(const QString& path)
 {
     QByteArray bytes;
     switch (ReadPictureFile(path, bytes)) {
-    case PictureRead::Read: return bytes;
+    case PictureRead::Read:
+        if (const QString why = WhyNoPicture(bytes); !why.isEmpty()) {
+            ShowMessage(path + QStringLiteral(" ") + why + QStringLiteral("，图片没有保存！"),
+                        QStringLiteral("限制使用："));
+            return std::nullopt;
+        }
+        return bytes;
     case PictureRead::TooLarge:
         ShowMessage(path + QStringLiteral(" 此文件大于500K，已限制使用此文件！"), QStringLiteral("限制使用："));
         break;
@@ -89,6 +98,9 @@ void FormSR::addPictureClick(short n)
                     QStringLiteral("图片说明"));
         return;
     }
+    // A file that cannot be used is named before anything is asked.
+    if (!PictureToStore(path))
+        return;
     DbFault fault = DbFault::None;
     if (!FormulaExists(TxtID->text(), &fault)) {
         if (fault != DbFault::None)

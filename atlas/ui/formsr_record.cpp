@@ -29,6 +29,14 @@ QString RtfText(const RichTextBox* box)
     return QString::fromLatin1(box->textRtf());
 }
 
+QStringList ListEntries(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
 } // namespace
 
 // --- loading a record --------------------------------------------------------
@@ -37,20 +45,38 @@ bool FormSR::LoadFormulaIntoEditor(const QString& id)
 {
     ReadyFlag = 0;
     FormulaRecord record;
-    const FormulaRead read = ReadFormula(id, record);
+    DbFault fault = DbFault::None;
+    const FormulaRead read = ReadFormula(id, record, &fault);
     if (read == FormulaRead::Missing) {
         showMissingRecord(id);
         return false;
     }
-    if (read == FormulaRead::Failed || !fillRecord(record)) {
-        ReadyFlag = -1; // the controls filled so far keep their values; no message
+    if (read == FormulaRead::Failed) {
+        ReadyFlag = -1; // every control keeps what it showed
+        ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n公式 %1 没有读出，编辑窗口仍显示原来的内容。").arg(id),
+                    QStringLiteral("读取失败："));
         return false;
     }
+    const QList<UnshownField> unshown = FieldsTheEditorCannotShow(record, ListEntries(Combo用户), CategoryIds);
+    FormulaColumns skipped;
+    for (const UnshownField& f : unshown)
+        skipped.set(f.column);
+    fillRecord(record, skipped);
     setRecordButtons(true);
     UpdateNavigationButtons();
     formatClick();
     ReadyFlag = -1;
+    rememberShown(record.id, skipped);
+    if (!unshown.isEmpty())
+        ShowMessage(UnshownFieldsMessage(record.id, unshown), QStringLiteral("公式没有完整显示："));
     return true;
+}
+
+void FormSR::rememberShown(const QString& id, const FormulaColumns& unshown)
+{
+    shown_ = recordFromControls();
+    shownId_ = id;
+    unshown_ = unshown;
 }
 
 void FormSR::showMissingRecord(const QString& id)
@@ -64,16 +90,17 @@ void FormSR::showMissingRecord(const QString& id)
     Page->ClearFormulas();
     setRecordButtons(false);
     ReadyFlag = -1;
+    rememberShown(QString(), FormulaColumns().set());
 }
 
-bool FormSR::fillRecord(const FormulaRecord& r)
+// Fills the controls from a record in the order of its table; a field in
+// `skip` (one the controls cannot show) leaves its control empty, with no
+// entry chosen, so that no other record's value stands in its place.
+void FormSR::fillRecord(const FormulaRecord& r, const FormulaColumns& skip)
 {
-    if (!r.readable(FcId))
-        return false;
     CurrentFormulaId = r.id;
-    if (!r.readable(FcCategory))
-        return false;
-    CurrentCategory = r.category;
+    if (r.readable(FcCategory))
+        CurrentCategory = r.category;
     const int k = int(CategoryIds.indexOf(CurrentCategory, 1));
     if (k >= 1 && k <= CategoryCount)
         SetListIndex(Combo类别, k - 1);
@@ -81,72 +108,53 @@ bool FormSR::fillRecord(const FormulaRecord& r)
     const int position = int(ListIds.indexOf(CurrentFormulaId, 1));
     ListPosition = position >= 1 && position <= ListCount ? position : 0;
 
-    SetBoxText(TxtID, r.id);
-    if (!r.readable(FcName))
-        return false;
-    Txt名称->setText(r.name);
-    if (!r.readable(FcUser))
-        return false;
-    if (r.user.isEmpty())
-        Combo用户->setCurrentIndex(-1); // saved while no user was chosen
-    else if (!SetListText(Combo用户, r.user))
-        return false;
-
-    const auto selectEntry = [&r](QComboBox* combo, int column, short value) {
-        if (!r.readable(column) || value < 0 || value >= combo->count())
-            return false; // a value the list does not offer stops the load
-        SetListIndex(combo, value);
-        return true;
+    const auto text = [&skip](QLineEdit* box, int column, const QString& value) {
+        box->setText(skip.test(column) ? QString() : value);
     };
-    if (!selectEntry(Combo信誉度, FcCredibility, r.credibility) || !r.readable(FcChangeDate))
-        return false;
-    Txt修改日期->setText(r.changeDate.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!r.readable(FcRelation))
-        return false;
-    Txt关联->setText(r.relation);
-    if (!r.readable(FcDescription))
-        return false;
-    Txt简介->setText(r.description);
+    const auto rich = [&skip](RichTextBox* box, int column, const QString& rtf) {
+        if (skip.test(column))
+            box->setText(QString());
+        else
+            box->setTextRtf(rtf.toLatin1());
+    };
+    const auto entry = [&skip](QComboBox* combo, int column, short value) {
+        if (skip.test(column))
+            combo->setCurrentIndex(-1);
+        else
+            SetListIndex(combo, value);
+    };
 
-    if (!r.readable(FcFormula1Height))
-        return false;
-    try {
-        Formula1Height = DoubleToInt16(15.0 * r.formula1Height); // halves to even
-    } catch (const NumberError&) {
-        return false;
+    SetBoxText(TxtID, r.id);
+    text(Txt名称, FcName, r.name);
+    if (skip.test(FcUser) || r.user.isEmpty())
+        Combo用户->setCurrentIndex(-1); // an empty mark: saved while no user was chosen
+    else
+        SetListText(Combo用户, r.user);
+    entry(Combo信誉度, FcCredibility, r.credibility);
+    text(Txt修改日期, FcChangeDate, r.changeDate.toString(QStringLiteral("yyyy-MM-dd")));
+    text(Txt关联, FcRelation, r.relation);
+    text(Txt简介, FcDescription, r.description);
+    if (skip.test(FcFormula1Height)) {
+        Combo式1高->setCurrentIndex(-1);
+    } else {
+        Formula1Height = short(qRound(15.0 * r.formula1Height)); // an offered height: 1500 to 4500
+        SetListText(Combo式1高, DoubleToText(r.formula1Height) + QStringLiteral(" 点"));
     }
-    if (!SetListText(Combo式1高, DoubleToText(r.formula1Height) + QStringLiteral(" 点")))
-        return false;
-    if (!selectEntry(Combo精度, FcPrecision, r.precision) || !selectEntry(Combo格式, FcFormat, r.format)
-        || !selectEntry(Combo角度, FcAngle, r.angle) || !selectEntry(Combo参数, FcParameters, r.parameters)
-        || !selectEntry(ComboU币, FcUCoins, r.uCoins))
-        return false;
-
-    if (!r.readable(FcFormula1Text))
-        return false;
-    RichText1->setTextRtf(r.formula1Rtf.toLatin1());
-    if (!r.readable(FcFormula2Text))
-        return false;
-    RichText2->setTextRtf(r.formula2Rtf.toLatin1());
+    entry(Combo精度, FcPrecision, r.precision);
+    entry(Combo格式, FcFormat, r.format);
+    entry(Combo角度, FcAngle, r.angle);
+    entry(Combo参数, FcParameters, r.parameters);
+    entry(ComboU币, FcUCoins, r.uCoins);
+    rich(RichText1, FcFormula1Text, r.formula1Rtf);
+    rich(RichText2, FcFormula2Text, r.formula2Rtf);
     Page->ShowPicture(1, r.formula1Picture);
     Page->ShowPicture(2, r.formula2Picture);
-    if (!r.readable(FcProgram))
-        return false;
-    Txt算式->setText(r.program);
-    if (!r.readable(FcResultUnit))
-        return false;
-    RtxtDW[0]->setTextRtf(r.resultUnitRtf.toLatin1());
-    for (int i = 1; i <= kRowCount; ++i) {
-        if (!r.readable(FcParameterName1 + i - 1))
-            return false;
-        RtxtBL[size_t(i)]->setTextRtf(r.parameterNames[size_t(i - 1)].toLatin1());
-    }
-    for (int i = 1; i <= kRowCount; ++i) {
-        if (!r.readable(FcParameterUnit1 + i - 1))
-            return false;
-        RtxtDW[size_t(i)]->setTextRtf(r.parameterUnits[size_t(i - 1)].toLatin1());
-    }
-    return true;
+    Txt算式->setText(skip.test(FcProgram) ? QString() : r.program);
+    rich(RtxtDW[0], FcResultUnit, r.resultUnitRtf);
+    for (int i = 1; i <= kRowCount; ++i)
+        rich(RtxtBL[size_t(i)], FcParameterName1 + i - 1, r.parameterNames[size_t(i - 1)]);
+    for (int i = 1; i <= kRowCount; ++i)
+        rich(RtxtDW[size_t(i)], FcParameterUnit1 + i - 1, r.parameterUnits[size_t(i - 1)]);
 }
 
 // --- saving, deleting, handing over ------------------------------------------
@@ -245,7 +253,11 @@ bool FormSR::SaveFormula()
 
 FormulaSave FormSR::saveRecord()
 {
-    const FormulaRecord record = recordFromControls();
+    // A stored row takes only what the user changed since the editor showed
+    // it; a new one takes every field, each with a value a later load shows.
+    FormulaRecord record = recordFromControls();
+    const FormulaColumns change = ColumnsToWrite(shown_, shownId_, unshown_, record, record.id);
+    CompleteNewFormula(record, Formula1Height);
     if (record.id.size() > kMaxFormulaIdLength) {
         ShowMessage(QStringLiteral("公式【ID号】长度不能多于20个字符！请修改！"));
         return FormulaSave::IdTooLong;
@@ -266,7 +278,7 @@ FormulaSave FormSR::saveRecord()
         if (!yes)
             setRecordButtons(false);
         return yes;
-    }, &fault);
+    }, &fault, change);
     if (saved == FormulaSave::Failed)
         ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n公式没有保存，各栏仍是你编辑的内容，可以稍后再保存。"),
                     kSaveFailedTitle);

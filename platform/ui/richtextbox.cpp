@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "platform/gbk.h"
+#include "platform/host.h"
 #include "platform/ui/rtf.h"
 
 namespace qy {
@@ -372,6 +373,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
             if (t.size() > r) {
                 setSelText(t.left(r));
                 event->accept();
+                ShowMessage(TypedCutMessage(int(t.size()), maxLength_, r), QStringLiteral("输入的文字太长："));
                 return;
             }
         }
@@ -388,24 +390,59 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
             cut.setCommitString(event->commitString().left(r), event->replacementStart(), event->replacementLength());
             QTextEdit::inputMethodEvent(&cut);
             event->accept();
+            ShowMessage(TypedCutMessage(int(event->commitString().size()), maxLength_, r),
+                        QStringLiteral("输入的文字太长："));
             return;
         }
     }
     QTextEdit::inputMethodEvent(event);
 }
 
+QString RichTextBox::PasteCutMessage(int pasted, int maxLength, int kept)
+{
+    return QStringLiteral("粘贴的内容有 %1 个字符，此栏最多只能有 %2 个字符，").arg(pasted).arg(maxLength)
+         + (kept > 0 ? QStringLiteral("只保留了粘贴内容的前 %1 个字符。").arg(kept)
+                     : QStringLiteral("此栏已满，没有粘贴。"));
+}
+
+QString RichTextBox::TypedCutMessage(int typed, int maxLength, int kept)
+{
+    return QStringLiteral("输入的文字有 %1 个字符，此栏最多只能有 %2 个字符，").arg(typed).arg(maxLength)
+         + (kept > 0 ? QStringLiteral("只保留了前 %1 个字符。").arg(kept) : QStringLiteral("此栏已满，没有输入。"));
+}
+
+QString RichTextBox::PasteNotKeptMessage(const QStringList& parts)
+{
+    return QStringLiteral("粘贴的内容中，以下部分保存后不能保留：\r\n    ") + parts.join(QStringLiteral("\r\n    "))
+         + QStringLiteral("\r\n其余的文字、格式、表格和图片都会保存。");
+}
+
+// A paste or drop keeps its formats, tables and pictures; beyond the box's
+// limit it keeps what fits and says so, and it says what of it the box's RTF
+// will not keep.
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
-    if (maxLength_ > 0 && source) {
-        const QString t = source->text();
-        const int r = qMax(room(), 0);
-        if (t.size() > r) {
-            if (r > 0)
-                setSelText(t.left(r));
-            return;
-        }
-    }
+    if (!source)
+        return;
+    const QStringList before = RtfWillNotKeep(document());
+    const int room = maxLength_ > 0 ? qMax(this->room(), 0) : -1;
+    const int start = textCursor().selectionStart();
+    const int others = characterCount() - selLength();
     QTextEdit::insertFromMimeData(source);
+    const int pasted = characterCount() - others;
+    if (room >= 0 && pasted > room) {
+        QTextCursor c = textCursor(); // behind the pasted content
+        const int end = c.position();
+        c.setPosition(start + room);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        setTextCursor(c);
+        ShowMessage(PasteCutMessage(pasted, maxLength_, room), QStringLiteral("粘贴的内容太长："));
+    }
+    QStringList lost = RtfWillNotKeep(document());
+    lost.removeIf([&before](const QString& part) { return before.contains(part); });
+    if (!lost.isEmpty())
+        ShowMessage(PasteNotKeptMessage(lost), QStringLiteral("粘贴："));
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* event)

@@ -9,7 +9,8 @@
 //   from a box and written into another shows the same content.
 // - text() is the plain text; setText("") empties the box.
 // - maxLength() limits what the user types, pastes or drops (0: no limit); text
-//   set by code is not cut.
+//   set by code is not cut. A paste or drop beyond the limit keeps what fits and
+//   says so; one holding what the box's RTF does not keep (rtf.h) says what.
 // - selText/selStart/selLength read and set the selection (positions in UTF-16
 //   characters of the plain text, clamped to its end).
 // - selFontName, selFontSize (points), selCharOffset (twips, positive raises),
@@ -73,6 +74,13 @@ public:
 
     // The text the box shows in place of a document beyond the bounds.
     static QString TooLargeMessage(const QString& name);
+    // What a paste says: `pasted` characters into a box of `maxLength` kept
+    // `kept` of them; parts of it its RTF does not keep (RtfWillNotKeep).
+    static QString PasteCutMessage(int pasted, int maxLength, int kept);
+    // What a word of the input method (or a key's text of several characters)
+    // that did not fit says.
+    static QString TypedCutMessage(int typed, int maxLength, int kept);
+    static QString PasteNotKeptMessage(const QStringList& parts);
 
     // Gives the box the keyboard focus; false (nothing done) when it is hidden.
     bool takeFocus();

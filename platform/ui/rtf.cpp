@@ -1,7 +1,9 @@
 #include "platform/ui/rtf.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
+#include <QImageReader>
 #include <QList>
 #include <QMap>
 #include <QStringDecoder>
@@ -11,12 +13,16 @@
 #include <cctype>
 
 #include "platform/gbk.h"
+#include "platform/ui/rtfpieces.h"
 
 // The reader walks the RTF text once: groups push and pop a state of character
 // and paragraph properties, control words change it, text is collected in runs
 // under the current state, and the document is built from the runs at the end.
-// Destinations other than the font and colour tables ({\*\...}, pictures,
-// stylesheets, headers and the like) are skipped.
+// Destinations other than the font and colour tables and PNG and JPEG pictures
+// ({\*\...}, other pictures, stylesheets, headers and the like) are skipped.
+// Paragraphs marked \intbl are table cells: \cell ends a cell, \row a row, and
+// a paragraph without the mark (or a \pard without it before the next \trowd)
+// ends the table.
 // Bytes given as \'xx or plain 8-bit characters are collected and decoded
 // together, so double-byte code page 936 characters come out whole.
 //
@@ -28,23 +34,28 @@ namespace {
 
 constexpr int kMaxDepth = 2000;       // deeper nesting is no document of ours
 constexpr int kDefaultHalfPoints = 24;
-constexpr int kTwipsPerPixel = 15;
 
 struct State {
     // Character properties.
     int font = 0;
     int halfPoints = kDefaultHalfPoints;
     int color = 0;
-    bool bold = false, italic = false, underline = false;
+    int background = 0;
+    bool bold = false, italic = false, underline = false, strike = false;
+    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
     int offset = 0; // twips, positive raises
     // Paragraph properties.
     Qt::Alignment align = Qt::AlignLeft;
     int leftIndent = 0, rightIndent = 0, firstIndent = 0, spaceBefore = 0, spaceAfter = 0; // twips
+    bool inTable = false;  // \intbl
     // Reading.
     int uc = 1;            // fallback characters after \u
     bool skip = false;     // inside an ignored destination
-    int destination = 0;   // 1 font table, 2 colour table
+    int destination = 0;   // 1 font table, 2 colour table, 3 picture
+    bool pictureGroup = false; // the group that \pict opened
 };
+
+constexpr int kPicture = 3;
 
 struct Font {
     QString name;
@@ -54,16 +65,7 @@ struct Font {
 bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// One step of building the document: a run of text in one format, a new
-// paragraph (which keeps the current paragraph's format), or a new format for
-// the current paragraph. The reader collects them and the document is built
-// from them in one edit, only once the whole input has been read.
-struct Piece {
-    enum Kind { Text, NewParagraph, ParagraphFormat } kind;
-    QString text;
-    QTextCharFormat charFormat;
-    QTextBlockFormat blockFormat;
-};
+using Piece = RtfPiece;
 
 enum class Outcome { Read, NotRtf, TooLarge };
 
@@ -97,6 +99,7 @@ public:
                 if (stack_.size() > kMaxDepth)
                     return Outcome::NotRtf;
                 stack_.append(stack_.last());
+                stack_.last().pictureGroup = false;
                 ++pos_;
             } else if (c == '}') {
                 flushBytes();
@@ -104,7 +107,8 @@ public:
                 ++pos_;
                 if (stack_.size() <= 1)
                     return Outcome::NotRtf; // a closing brace without its group
-                stack_.removeLast();
+                if (stack_.takeLast().pictureGroup)
+                    endPicture();
                 if (stack_.size() == 1)
                     break;        // the document's group is complete; what follows is ignored
             } else if (c == '\\') {
@@ -123,6 +127,8 @@ public:
         flushBytes();
         loneSurrogate();
         flushText();
+        if (tableOpen_)
+            pieces_.append(Piece{Piece::TableEnd});
         return tooLarge_ ? Outcome::TooLarge : Outcome::Read;
     }
 
@@ -204,7 +210,7 @@ private:
     static bool SkippedDestination(const QByteArray& w)
     {
         static const QList<QByteArray> words{
-            "stylesheet", "info", "pict", "object", "header", "footer", "headerl", "headerr", "headerf",
+            "stylesheet", "info", "object", "header", "footer", "headerl", "headerr", "headerf",
             "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable", "generator",
             "themedata", "colorschememapping", "latentstyles", "rsidtbl", "xmlnstbl", "datastore",
             "filetbl", "revtbl", "fldinst", "bkmkstart", "bkmkend", "field", "nonshppict", "shp"};
@@ -217,17 +223,28 @@ private:
         const int arg = a.value;
         State& s = st();
         if (w == "bin") {
-            // Binary data: its bytes are no text, whatever they look like.
-            if (a.overflow)
-                pos_ = in_.size();
-            else if (hasArg && arg > 0)
-                pos_ = std::min<qsizetype>(pos_ + arg, in_.size());
+            // Binary data: its bytes are no text, whatever they look like; in
+            // a picture they are its data.
+            const qsizetype n = a.overflow ? in_.size() - pos_ : hasArg && arg > 0 ? qMin<qsizetype>(arg, in_.size() - pos_) : 0;
+            if (s.destination == kPicture && !s.skip)
+                pictureBytes(in_.mid(pos_, n), false);
+            pos_ += n;
             return;
         }
         if (w == "fonttbl") { s.destination = 1; return; }
         if (w == "colortbl") { s.destination = 2; colors_.clear(); color_ = QColor(); return; }
         if (SkippedDestination(w)) { s.skip = true; return; }
-        if (w == "fldrslt") { s.skip = false; return; } // a field shows its result
+        if (w == "fldrslt" || w == "shppict") { s.skip = false; return; } // a field's result, a picture
+        if (w == "pict") {
+            s.destination = kPicture;
+            s.pictureGroup = true;
+            picture_ = {};
+            return;
+        }
+        if (s.destination == kPicture) {
+            pictureWord(w, a);
+            return;
+        }
         if (s.destination == 1) {
             if (w == "f") {
                 if (!fontName_.isEmpty())
@@ -257,27 +274,45 @@ private:
         if (w == "f") { s.font = arg; return; }
         if (w == "fs") { s.halfPoints = hasArg && arg > 0 && arg <= 3276 ? arg : kDefaultHalfPoints; return; }
         if (w == "cf") { s.color = arg; return; }
+        if (w == "chcbpat" || w == "cb" || w == "highlight") { s.background = arg; return; }
         if (w == "b") { s.bold = !hasArg || arg != 0; return; }
         if (w == "i") { s.italic = !hasArg || arg != 0; return; }
         if (w == "ul") { s.underline = !hasArg || arg != 0; return; }
         if (w == "ulnone") { s.underline = false; return; }
+        if (w == "strike") { s.strike = !hasArg || arg != 0; return; }
+        if (w == "super") { s.vertical = QTextCharFormat::AlignSuperScript; return; }
+        if (w == "sub") { s.vertical = QTextCharFormat::AlignSubScript; return; }
+        if (w == "nosupersub") { s.vertical = QTextCharFormat::AlignNormal; return; }
         if (w == "up") { s.offset = hasArg ? qBound(-32767, arg, 32767) * 10 : 60; return; }
         if (w == "dn") { s.offset = hasArg ? -qBound(-32767, arg, 32767) * 10 : -60; return; }
         if (w == "offtw") { s.offset = hasArg ? qBound(-32767, arg, 32767) : 0; return; }
         if (w == "plain") {
             s.font = defaultFont_;
             s.halfPoints = kDefaultHalfPoints;
-            s.color = 0;
-            s.bold = s.italic = s.underline = false;
+            s.color = s.background = 0;
+            s.bold = s.italic = s.underline = s.strike = false;
+            s.vertical = QTextCharFormat::AlignNormal;
             s.offset = 0;
             return;
         }
         if (w == "pard") {
             s.align = Qt::AlignLeft;
             s.leftIndent = s.rightIndent = s.firstIndent = s.spaceBefore = s.spaceAfter = 0;
+            s.inTable = false;
+            plainParagraph_ = tableOpen_;
             applyBlock();
             return;
         }
+        if (w == "intbl") { s.inTable = true; plainParagraph_ = false; return; }
+        if (w == "trowd") {
+            if (tableOpen_ && plainParagraph_)
+                endTable();
+            cellPadding_ = 0;
+            return;
+        }
+        if (w == "trpaddl") { cellPadding_ = qBound(0, arg, 1440) / qreal(kRtfTwipsPerPixel); return; }
+        if (w == "cell") { tableMark(Piece::CellEnd); return; }
+        if (w == "row") { tableMark(Piece::RowEnd); return; }
         if (w == "ql") { s.align = Qt::AlignLeft; applyBlock(); return; }
         if (w == "qc") { s.align = Qt::AlignHCenter; applyBlock(); return; }
         if (w == "qr") { s.align = Qt::AlignRight; applyBlock(); return; }
@@ -287,9 +322,9 @@ private:
         if (w == "fi") { s.firstIndent = arg; applyBlock(); return; }
         if (w == "sb") { s.spaceBefore = arg; applyBlock(); return; }
         if (w == "sa") { s.spaceAfter = arg; applyBlock(); return; }
-        if (w == "par" || w == "row" || w == "page" || w == "sect") { paragraph(); return; }
+        if (w == "par" || w == "page" || w == "sect" || w == "nestrow") { paragraph(); return; }
         if (w == "line") { text(QString(QChar::LineSeparator)); return; }
-        if (w == "tab" || w == "cell") { text(QStringLiteral("\t")); return; }
+        if (w == "tab" || w == "nestcell") { text(QStringLiteral("\t")); return; }
         if (w == "emdash") { text(QString(QChar(0x2014))); return; }
         if (w == "endash") { text(QString(QChar(0x2013))); return; }
         if (w == "bullet") { text(QString(QChar(0x2022))); return; }
@@ -374,6 +409,10 @@ private:
         State& s = st();
         if (s.skip)
             return;
+        if (s.destination == kPicture) {
+            pictureBytes(QByteArray(1, static_cast<char>(b)), true);
+            return;
+        }
         if (s.destination == 2) {
             if (b == ';') {
                 colors_.append(color_.isValid() ? color_ : QColor());
@@ -421,8 +460,14 @@ private:
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(s.italic);
         f.setFontUnderline(s.underline);
+        if (s.strike)
+            f.setFontStrikeOut(true);
+        if (s.vertical != QTextCharFormat::AlignNormal)
+            f.setVerticalAlignment(s.vertical);
         if (s.color > 0 && s.color < colors_.size() && colors_[s.color].isValid())
             f.setForeground(colors_[s.color]);
+        if (s.background > 0 && s.background < colors_.size() && colors_[s.background].isValid())
+            f.setBackground(colors_[s.background]);
         if (s.offset != 0)
             SetCharOffsetTwips(f, s.offset);
         return f;
@@ -446,8 +491,10 @@ private:
         const QTextCharFormat f = format();
         if (!pending_.isEmpty() && f != pendingFormat_)
             flushText();
-        if (pending_.isEmpty())
+        if (pending_.isEmpty()) {
+            tableContext();
             applyBlock();
+        }
         pendingFormat_ = f;
         for (const QChar ch : t) {
             const char16_t c = ch.unicode();
@@ -475,6 +522,119 @@ private:
             tooLarge_ = true;
     }
 
+    // --- tables -------------------------------------------------------------
+
+    // Content is about to be added: a paragraph marked \intbl opens a table, one
+    // without the mark ends the open table.
+    void tableContext()
+    {
+        if (st().skip || st().destination != 0)
+            return;
+        if (st().inTable && !tableOpen_) {
+            startTable();
+        } else if (!st().inTable && tableOpen_) {
+            endTable();
+        }
+    }
+
+    void startTable()
+    {
+        Piece start{Piece::TableStart};
+        start.cellPadding = cellPadding_;
+        pieces_.append(start);
+        tableOpen_ = true;
+    }
+
+    void endTable()
+    {
+        flushText();
+        pieces_.append(Piece{Piece::TableEnd});
+        tableOpen_ = plainParagraph_ = false;
+    }
+
+    // \cell or \row: the end of a cell (opening the table when none is open)
+    // or of a row.
+    void tableMark(Piece::Kind kind)
+    {
+        if (st().skip || st().destination != 0)
+            return;
+        loneSurrogate();
+        flushText();
+        if (!tableOpen_ && kind == Piece::RowEnd)
+            return;
+        if (!tableOpen_)
+            startTable();
+        pieces_.append(Piece{kind});
+        if (++runs_ > kRichTextMaxRuns)
+            tooLarge_ = true;
+    }
+
+    // --- pictures -------------------------------------------------------------
+
+    void pictureWord(const QByteArray& w, const Argument& a)
+    {
+        const int v = a.given ? qBound(0, a.value, 1 << 24) : 0;
+        if (w == "pngblip" || w == "jpegblip")
+            picture_.kind = w;
+        else if (w == "picwgoal")
+            picture_.goal.setWidth(v);
+        else if (w == "pichgoal")
+            picture_.goal.setHeight(v);
+    }
+
+    // Data of the picture: hexadecimal digits (other characters between them
+    // are no data) or raw bytes after \bin. Data beyond the bound is dropped
+    // and so is the picture.
+    void pictureBytes(const QByteArray& b, bool hex)
+    {
+        for (const char c : b) {
+            if (picture_.data.size() > kRichTextMaxPictureBytes) {
+                picture_.tooLarge = true;
+                return;
+            }
+            if (!hex) {
+                picture_.data += c;
+                continue;
+            }
+            const int digit = QByteArray("0123456789abcdef").indexOf(char(std::tolower(static_cast<unsigned char>(c))));
+            if (digit < 0)
+                continue;
+            if (picture_.half < 0) {
+                picture_.half = digit;
+            } else {
+                picture_.data += static_cast<char>(picture_.half * 16 + digit);
+                picture_.half = -1;
+            }
+        }
+    }
+
+    // The group of \pict has ended: a PNG or JPEG picture within the bounds that
+    // reads as an image is placed as it was shown, in the size of its goal
+    // (twips).
+    void endPicture()
+    {
+        const Picture p = std::exchange(picture_, {});
+        if (st().skip || st().destination != 0 || p.tooLarge || p.kind.isEmpty() || p.data.isEmpty())
+            return;
+        QBuffer buffer;
+        buffer.setData(p.data);
+        QImageReader reader(&buffer, p.kind == "pngblip" ? "png" : "jpeg");
+        const QSize pixels = reader.canRead() ? reader.size() : QSize();
+        if (!pixels.isValid() || qint64(pixels.width()) * pixels.height() > kRichTextMaxPicturePixels
+            || reader.read().isNull())
+            return;
+        // Without a goal it shows in its own size.
+        const QSizeF shown = p.goal.width() > 0 && p.goal.height() > 0 ? QSizeF(p.goal) / kRtfTwipsPerPixel : QSizeF();
+        // The picture stands in the paragraph of the group around it.
+        flushText();
+        tableContext();
+        applyBlock();
+        pieces_.append(Piece{Piece::Picture, {}, format(), {}, p.data, shown});
+        ++characters_;
+        if (++runs_ > kRichTextMaxRuns || characters_ > kRichTextMaxCharacters)
+            tooLarge_ = true;
+    }
+
     void applyBlock()
     {
         if (st().skip || st().destination != 0)
@@ -482,11 +642,11 @@ private:
         const State& s = st();
         QTextBlockFormat want = block_;
         want.setAlignment(s.align);
-        want.setLeftMargin(s.leftIndent / kTwipsPerPixel);
-        want.setRightMargin(s.rightIndent / kTwipsPerPixel);
-        want.setTextIndent(s.firstIndent / kTwipsPerPixel);
-        want.setTopMargin(s.spaceBefore / kTwipsPerPixel);
-        want.setBottomMargin(s.spaceAfter / kTwipsPerPixel);
+        want.setLeftMargin(s.leftIndent / kRtfTwipsPerPixel);
+        want.setRightMargin(s.rightIndent / kRtfTwipsPerPixel);
+        want.setTextIndent(s.firstIndent / kRtfTwipsPerPixel);
+        want.setTopMargin(s.spaceBefore / kRtfTwipsPerPixel);
+        want.setBottomMargin(s.spaceAfter / kRtfTwipsPerPixel);
         if (want == block_)
             return;
         flushText();
@@ -499,8 +659,9 @@ private:
         if (st().skip || st().destination != 0)
             return;
         loneSurrogate();
-        applyBlock();
         flushText();
+        tableContext();
+        applyBlock();
         pieces_.append(Piece{Piece::NewParagraph, {}, format(), {}});
         ++characters_; // the paragraph's end
         if (++paragraphs_ >= kRichTextMaxParagraphs || characters_ > kRichTextMaxCharacters)
@@ -528,67 +689,20 @@ private:
     QColor color_;
     int codePage_ = 0;
     int defaultFont_ = 0;
+    bool tableOpen_ = false;      // a table takes the cells that follow
+    bool plainParagraph_ = false; // a \pard without \intbl since the table's last mark
+    qreal cellPadding_ = 0;       // pixels, of the row definition read last
+    struct Picture {
+        QByteArray kind; // "pngblip", "jpegblip" or empty for pictures not read
+        QSize goal;      // twips
+        QByteArray data;
+        int half = -1; // a first hexadecimal digit waiting for its second
+        bool tooLarge = false;
+    } picture_;
 };
-
-// Builds the document from the pieces in one edit, so that it is laid out once.
-void Build(const QList<Piece>& pieces, QTextDocument* document)
-{
-    document->clear();
-    QTextCursor c(document);
-    c.beginEditBlock();
-    QTextBlockFormat block;
-    for (const Piece& p : pieces) {
-        switch (p.kind) {
-        case Piece::Text: c.insertText(p.text, p.charFormat); break;
-        case Piece::ParagraphFormat: block = p.blockFormat; c.setBlockFormat(block); break;
-        case Piece::NewParagraph: c.insertBlock(block, p.charFormat); break;
-        }
-    }
-    c.endEditBlock();
-}
-
-QByteArray escapeText(const QString& s)
-{
-    QByteArray out;
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
-        if (c == u'\\' || c == u'{' || c == u'}') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == u'\t') {
-            out += "\\tab ";
-        } else if (c == QChar::LineSeparator || c == u'\n') {
-            out += "\\line ";
-        } else if (c >= 0x20 && c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\u" + QByteArray::number(static_cast<qint16>(c)) + '?';
-        }
-    }
-    return out;
-}
-
-// Font names as readers expect them: code page 936 bytes.
-QByteArray escapeFontName(const QString& name)
-{
-    QByteArray out;
-    for (char b : EncodeGbk(name)) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 || b == '\\' || b == '{' || b == '}' || b == ';')
-            out += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
-        else
-            out += b;
-    }
-    return out;
-}
 
 // The exact offset of a format, beside the baseline offset that shows it.
 constexpr int kCharOffsetProperty = QTextFormat::UserProperty + 0x0C0F;
-
-QByteArray Twips(qreal pixels)
-{
-    return QByteArray::number(qRound(pixels * kTwipsPerPixel));
-}
 
 } // namespace
 
@@ -625,85 +739,8 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument* document, bool* tooLarge)
     case Outcome::Read:
         break;
     }
-    Build(r.pieces(), document);
+    BuildRtfDocument(r.pieces(), document);
     return true;
-}
-
-QByteArray WriteRtf(const QTextDocument* document)
-{
-    QStringList fonts;
-    QList<QColor> colors;
-    auto fontIndex = [&](const QString& family) {
-        qsizetype i = fonts.indexOf(family);
-        if (i < 0) {
-            fonts.append(family);
-            i = fonts.size() - 1;
-        }
-        return i;
-    };
-    auto colorIndex = [&](const QColor& c) {
-        qsizetype i = colors.indexOf(c);
-        if (i < 0) {
-            colors.append(c);
-            i = colors.size() - 1;
-        }
-        return i + 1;
-    };
-    const QString defaultFamily = document->defaultFont().family();
-    fontIndex(defaultFamily);
-
-    QByteArray body;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat bf = block.blockFormat();
-        body += "\\pard";
-        switch (bf.alignment() & Qt::AlignHorizontal_Mask) {
-        case Qt::AlignHCenter: body += "\\qc"; break;
-        case Qt::AlignRight: body += "\\qr"; break;
-        case Qt::AlignJustify: body += "\\qj"; break;
-        default: body += "\\ql"; break;
-        }
-        if (bf.leftMargin() != 0) body += "\\li" + Twips(bf.leftMargin());
-        if (bf.rightMargin() != 0) body += "\\ri" + Twips(bf.rightMargin());
-        if (bf.textIndent() != 0) body += "\\fi" + Twips(bf.textIndent());
-        if (bf.topMargin() != 0) body += "\\sb" + Twips(bf.topMargin());
-        if (bf.bottomMargin() != 0) body += "\\sa" + Twips(bf.bottomMargin());
-        body += ' ';
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            if (!frag.isValid())
-                continue;
-            const QTextCharFormat f = frag.charFormat();
-            const QStringList fams = f.fontFamilies().toStringList();
-            const QString family = fams.isEmpty() ? defaultFamily : fams.first();
-            const qreal pt = f.fontPointSize() > 0 ? f.fontPointSize() : document->defaultFont().pointSizeF();
-            body += "{\\f" + QByteArray::number(fontIndex(family));
-            body += "\\fs" + QByteArray::number(qRound(pt * 2));
-            if (f.fontWeight() >= QFont::Bold)
-                body += "\\b";
-            if (f.fontItalic())
-                body += "\\i";
-            if (f.fontUnderline())
-                body += "\\ul";
-            if (f.hasProperty(QTextFormat::ForegroundBrush))
-                body += "\\cf" + QByteArray::number(colorIndex(f.foreground().color()));
-            if (const int offset = CharOffsetTwips(f); offset != 0)
-                body += (offset > 0 ? "\\up" : "\\dn") + QByteArray::number(qRound(qAbs(offset) / 10.0))
-                      + "\\offtw" + QByteArray::number(offset);
-            body += ' ' + escapeText(frag.text()) + '}';
-        }
-        if (block.next().isValid())
-            body += "\\par\r\n";
-    }
-
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl";
-    for (qsizetype i = 0; i < fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fcharset134 " + escapeFontName(fonts[i]) + ";}";
-    out += "}{\\colortbl ;";
-    for (const QColor& c : colors)
-        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green())
-             + "\\blue" + QByteArray::number(c.blue()) + ';';
-    out += "}\r\n" + body + "}\r\n";
-    return out;
 }
 
 } // namespace qy

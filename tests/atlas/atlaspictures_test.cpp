@@ -117,19 +117,24 @@ TEST_F(PictureTest, StoredByteForByteAndClearedAfterTheQuestion)
 
 TEST_F(PictureTest, SizesAndIdsAreCheckedBeforeAnythingIsStored)
 {
-    // 307201 bytes are refused before any question; 307200 pass (and show no
-    // picture: they are none).
+    // 307201 bytes are refused before any question; a picture of 307200 passes.
     host->openNames = {Filler("big.jpg", 307201)};
     w->Command式1添加->click();
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].text, QStringLiteral("图片文件不要大于300K，宽高比最好4:1附近，宽度像素应在1000点以下。"));
     EXPECT_EQ(host->messages[0].title, QStringLiteral("图片说明"));
-    host->openNames = {Filler("edge.jpg", 307200)};
+    const QString edge = Picture("edge.jpg", Qt::red);
+    {
+        QFile f(edge);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(307200 - f.size(), '\0')); // after the picture's end: read past
+    }
+    host->openNames = {edge};
     host->answers = {MessageAnswer::Yes};
     w->Command式1添加->click();
     EXPECT_EQ(host->messages.size(), 2);
     EXPECT_EQ(Stored("式1图").toByteArray().size(), 307200);
-    EXPECT_FALSE(HasPicture(w->Image1));
+    EXPECT_TRUE(HasPicture(w->Image1));
 
     // A file the picture reader refuses stores nothing and says why.
     const QString tiny = Filler("tiny.jpg", 9);
@@ -159,6 +164,37 @@ TEST_F(PictureTest, SizesAndIdsAreCheckedBeforeAnythingIsStored)
     EXPECT_EQ(host->lastMessage(), QStringLiteral("要求先保存公式，之后再修改图片！"));
     EXPECT_TRUE(host->openNames.empty()); // after the file was chosen
     EXPECT_EQ(qy::test::ReadValue(testDb, QStringLiteral("SELECT COUNT(*) FROM \"公式库\"")).toInt(), 1);
+}
+
+// A file that is no picture (a text file named .jpg) is named with the reason
+// before any question; nothing is stored and the shown picture stays.
+TEST_F(PictureTest, AFileThatIsNoPictureIsNamedAndNotStored)
+{
+    const QString red = Picture("red.jpg", Qt::red);
+    host->openNames = {red};
+    host->answers = {MessageAnswer::Yes};
+    w->Command式1添加->click();
+    ASSERT_TRUE(HasPicture(w->Image1));
+    host->messages.clear();
+
+    const QString text = files.filePath(QStringLiteral("说明.jpg"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("这是一个文本文件，不是图片。\r\n");
+    }
+    for (short n : {1, 2}) {
+        host->openNames = {text};
+        host->answers = {MessageAnswer::Yes};
+        (n == 1 ? w->Command式1添加 : w->Command式2添加)->click();
+        ASSERT_EQ(host->messages.size(), n);
+        EXPECT_EQ(host->lastMessage(),
+                  text + QStringLiteral(" 此文件的内容不是图片（不是 GIF、JPEG、PNG、BMP 等格式的图像），图片没有保存！"));
+        EXPECT_EQ(host->messages.last().title, QStringLiteral("限制使用："));
+    }
+    EXPECT_EQ(Stored("式1图").toByteArray(), FileBytes(red));
+    EXPECT_TRUE(Stored("式2图").isNull());
+    EXPECT_TRUE(HasPicture(w->Image1));
 }
 
 TEST_F(PictureTest, TheDialogStartsWhereThePreviousPictureCameFrom)

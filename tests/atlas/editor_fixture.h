@@ -44,6 +44,13 @@ protected:
         w->Txt算式->setText(program);
     }
 
+    // 保存公式, answering Yes to the question.
+    void Save()
+    {
+        host->answers = {MessageAnswer::Yes};
+        w->Command保存->click();
+    }
+
     std::unique_ptr<FormSR> w;
 };
 

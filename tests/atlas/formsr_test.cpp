@@ -157,10 +157,17 @@ TEST_F(EditorTest, HeightsAndParameterGroupsLayOutThePage)
     EXPECT_FALSE(page->Frame3->isVisibleTo(w.get()));
     EXPECT_FALSE(page->Frame4->isVisibleTo(w.get()));
 
-    // A height the list does not offer stops the load at the height list.
-    EXPECT_FALSE(w->LoadFormulaIntoEditor(QStringLiteral("Tst02")));
-    EXPECT_EQ(w->Formula1Height, 1950);
-    EXPECT_EQ(w->Txt简介->text(), QStringLiteral("怪的")); // filled before the height
+    // A height the list does not offer is named; the page keeps its height,
+    // no entry is chosen, and the rest of the record is shown.
+    host->messages.clear();
+    EXPECT_TRUE(w->LoadFormulaIntoEditor(QStringLiteral("Tst02")));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_TRUE(host->lastMessage().contains(QStringLiteral("公式高度（式1高）：值为 130，不是可选的高度")))
+        << qPrintable(host->lastMessage());
+    EXPECT_EQ(w->Formula1Height, 1500);
+    EXPECT_EQ(w->Combo式1高->currentIndex(), -1);
+    EXPECT_EQ(w->Txt简介->text(), QStringLiteral("怪的"));
+    EXPECT_EQ(w->Txt算式->text(), QStringLiteral("X+Y"));
     EXPECT_EQ(w->ReadyFlag, -1);
 }
 

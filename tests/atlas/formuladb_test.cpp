@@ -165,6 +165,18 @@ TEST_F(FormulaDbTest, SaveWritesEveryColumnButIdAndPicturesAndReadsBack)
     EXPECT_EQ(out.name, QStringLiteral("新名称"));
     EXPECT_EQ(out.formula2Picture, QByteArray("GIF"));
     EXPECT_EQ(ReadValue(moduleDb, QStringLiteral("SELECT count(*) FROM 公式库")).toInt(), 6);
+    // A stored row takes only the columns to change; a new row takes them all.
+    in.description = QStringLiteral("不写的简介");
+    in.program = QStringLiteral("→R = X;");
+    ASSERT_EQ(SaveFormula(in, [](bool) { return true; }, nullptr, FormulaColumns().set(FcProgram)), FormulaSave::Changed);
+    ASSERT_EQ(ReadFormula(QStringLiteral("DiZhi0300001"), out), FormulaRead::Found);
+    EXPECT_EQ(out.program, in.program);
+    EXPECT_EQ(out.description, QStringLiteral("体积乘体重与品位"));
+    in.id = QStringLiteral("DiZhi0300009");
+    ASSERT_EQ(SaveFormula(in, [](bool) { return true; }, nullptr, FormulaColumns().set(FcProgram)), FormulaSave::Added);
+    ASSERT_EQ(ReadFormula(in.id, out), FormulaRead::Found);
+    EXPECT_EQ(out.description, in.description);
+    RunSql(moduleDb, QStringLiteral("DELETE FROM 公式库 WHERE ID号 = 'DiZhi0300009'"));
 
     // Refused before anything opens: an ID beyond 20 characters, no date. An
     // ID of exactly 20 is stored, blanks around it not counted.

@@ -2,9 +2,12 @@
 //   QY_ATLAS_SHOW=<module key>[:<formula ID>[:X=1;Y=2]] QT_QPA_PLATFORM=xcb tests_atlas --gtest_filter='AtlasLook.*'
 // (given rows are typed and computed; QY_ATLAS_PROGRAM computes another program);
 // with QY_ATLAS_EDITOR set, the editor opens on the formula instead (=keypad:
-// with the focus in its program box; with QY_ATLAS_PROGRAM, that program saved).
+// with the focus in its program box; with QY_ATLAS_PROGRAM, that program saved;
+// with QY_ATLAS_PASTE2, that HTML pasted into formula 2 first).
 // Skipped without QY_ATLAS_SHOW.
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTimer>
 
 #include <QLineEdit>
@@ -37,6 +40,13 @@ TEST_F(AtlasLook, ShowWindow)
         FormSR editor;
         if (qEnvironmentVariable("QY_ATLAS_EDITOR") == QStringLiteral("keypad"))
             QTimer::singleShot(500, editor.Txt算式, [&editor] { editor.Txt算式->setFocus(); });
+        if (qEnvironmentVariableIsSet("QY_ATLAS_PASTE2")) {
+            auto* mime = new QMimeData;
+            mime->setHtml(qEnvironmentVariable("QY_ATLAS_PASTE2"));
+            QApplication::clipboard()->setMimeData(mime);
+            editor.RichText2->selectAll();
+            editor.RichText2->paste();
+        }
         if (qEnvironmentVariableIsSet("QY_ATLAS_PROGRAM")) {
             editor.Txt算式->setText(qEnvironmentVariable("QY_ATLAS_PROGRAM"));
             host->answers = {MessageAnswer::Yes};

@@ -4,13 +4,16 @@
 // limit on typing and pasting, focus, clicks and transparency.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "platform/ui/richtextbox.h"
+#include "tests/support/fakehost.h"
 
 using namespace qy;
 
@@ -145,6 +148,7 @@ TEST(RichTextBox, FormatsHaveNoSingleValueOverAMixedSelection)
 
 TEST(RichTextBox, MaxLengthLimitsTypingAndPastingNotCode)
 {
+    test::ScopedFakeHost host;
     RichTextBox box;
     box.setMaxLength(4);
     QTest::keyClicks(&box, QStringLiteral("abcdef"));
@@ -160,6 +164,23 @@ TEST(RichTextBox, MaxLengthLimitsTypingAndPastingNotCode)
     QApplication::clipboard()->setText(QStringLiteral("123456"));
     box.paste();
     EXPECT_EQ(box.text(), QStringLiteral("ab12"));
+    EXPECT_EQ(host->lastMessage(), RichTextBox::PasteCutMessage(6, 4, 2));
+    box.paste(); // into the full box
+    EXPECT_EQ(box.text(), QStringLiteral("ab12"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("粘贴的内容有 6 个字符，此栏最多只能有 4 个字符，此栏已满，没有粘贴。"));
+
+    // A word of the input method keeps what fits and says so; a single key
+    // into the full box is simply not taken.
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(2);
+    host->messages.clear();
+    QInputMethodEvent word;
+    word.setCommitString(QStringLiteral("坐标转换"));
+    QApplication::sendEvent(&box, &word);
+    EXPECT_EQ(box.text(), QStringLiteral("ab坐标"));
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("输入的文字有 4 个字符，此栏最多只能有 4 个字符，只保留了前 2 个字符。"));
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(host->messages.size(), 1);
 
     box.setText(QStringLiteral("longer than four")); // code is not limited
     EXPECT_EQ(box.text(), QStringLiteral("longer than four"));
@@ -199,4 +220,30 @@ TEST(RichTextBox, FocusClicksAndTransparency)
     box->makeTransparent();
     EXPECT_EQ(box->palette().color(QPalette::Base).alpha(), 0);
     EXPECT_FALSE(box->viewport()->autoFillBackground());
+}
+
+// A long paste keeps what fits, with its formats, and says how much it kept.
+TEST(RichTextBox, ALongPasteKeepsWhatFitsAndSaysSo)
+{
+    test::ScopedFakeHost host;
+    RichTextBox box;
+    box.setMaxLength(2000);
+    box.setText(QStringLiteral("式"));
+    box.setSelStart(1);
+    QString text;
+    while (text.size() < 37890)
+        text += QStringLiteral("一段很长的文字，");
+    text.truncate(37890);
+    auto* mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>"));
+    mime->setText(text);
+    QApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("式") + text.left(1999));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("粘贴的内容有 37890 个字符，此栏最多只能有 2000 个字符，只保留了粘贴内容的前 1999 个字符。"));
+    box.setSelStart(1);
+    box.setSelLength(1);
+    EXPECT_EQ(box.selBold(), true) << "the kept part keeps its format";
 }
