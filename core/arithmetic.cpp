@@ -88,21 +88,58 @@ bool LostDigitsToTheScale(const Decimal& result, bool rounded)
     return rounded && result.abs() < limit;
 }
 
+// A number text in a plain form to compare with another: no "+", no leading
+// zeros, no trailing zeros of a fraction, "0" for zero.
+QString PlainForm(QStringView s)
+{
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    const qsizetype point = s.indexOf(u'.');
+    QStringView whole = point < 0 ? s : s.left(point);
+    QStringView fraction = point < 0 ? QStringView() : s.mid(point + 1);
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.mid(1);
+    while (!fraction.isEmpty() && fraction.back() == u'0')
+        fraction.chop(1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return QStringLiteral("0");
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += whole.isEmpty() ? QStringLiteral("0") : whole.toString();
+    if (!fraction.isEmpty())
+        out += u'.' + fraction.toString();
+    return out;
+}
+
+// True when the decimal reading `d` of a value is the value itself: a text
+// none of whose digits the reading rounded away (a decimal, an integer, or a
+// double as its 15-digit text always are).
+bool ReadsExactly(const CalcValue& v, const Decimal& d)
+{
+    return !v.isText() || PlainForm(ValueText(v)) == PlainForm(d.toText());
+}
+
 // The decimal attempt; false when the operation has to go to doubles.
 bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
 {
     if ((op == Op::Add || op == Op::Subtract) && HighPrecision != -1 && !ShowsExponent(a) && !ShowsExponent(b)) {
         // Computing in doubles, a sum or a difference of numbers written without
-        // an exponent is still taken in decimals, where it is exact: 273.15 + t
-        // at t = -273.149999999999 is 1E-12, where the doubles give 1.03E-12.
+        // an exponent is still taken in decimals, where it is the exact sum
+        // rounded once: 273.15 + t at t = -273.149999999999 is 1E-12, where the
+        // doubles give 1.03E-12. Only for numbers the decimal reads without
+        // rounding a digit away; the general path below takes the others.
         try {
             const Decimal x = DecimalReading(a), y = DecimalReading(b);
-            bool rounded = false;
-            result = ApplyDecimal(op, x, y, rounded);
-            ToCalcNumber(a); // the readings the doubles take, which trust no more than 15 digits
-            ToCalcNumber(b);
-            CountDecimalOperation();
-            return true;
+            if (ReadsExactly(a, x) && ReadsExactly(b, y)) {
+                bool rounded = false;
+                result = ApplyDecimal(op, x, y, rounded);
+                ToCalcNumber(a); // the readings the doubles take, which trust no more than 15 digits
+                ToCalcNumber(b);
+                CountDecimalOperation();
+                return true;
+            }
         } catch (const std::exception&) {
             // beyond the decimal: the general path below decides
         }
