@@ -88,37 +88,40 @@ bool LostDigitsToTheScale(const Decimal& result, bool rounded)
     return rounded && result.abs() < limit;
 }
 
-// A number text in a plain form to compare with another: no "+", no leading
-// zeros, no trailing zeros of a fraction, "0" for zero.
-QString PlainForm(QStringView s)
+// True when the decimal reads a value without rounding a digit away: a
+// decimal, an integer, a double (as its 15-digit text), or a plain number text
+// with at most 28 decimals (trailing zeros aside) whose digits, leading zeros
+// aside, make a magnitude of at most 96 bits.
+bool ReadsExactly(const CalcValue& v)
 {
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) {
-        negative = s.front() == u'-';
-        s = s.mid(1);
+    if (!v.isText())
+        return true;
+    static const QStringView kLargest = u"79228162514264337593543950335";
+    const QString& text = v.text();
+    char16_t digits[64];
+    int count = 0, decimals = 0, trailingZeros = 0;
+    bool point = false;
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'.') {
+            point = true;
+        } else if (c >= u'0' && c <= u'9') {
+            if (count == 0 && c == u'0') {
+                decimals += point;
+                continue; // a leading zero
+            }
+            if (count == 64)
+                return false;
+            digits[count++] = c;
+            decimals += point;
+            trailingZeros = point && c == u'0' ? trailingZeros + 1 : 0;
+        }
     }
-    const qsizetype point = s.indexOf(u'.');
-    QStringView whole = point < 0 ? s : s.left(point);
-    QStringView fraction = point < 0 ? QStringView() : s.mid(point + 1);
-    while (!whole.isEmpty() && whole.front() == u'0')
-        whole = whole.mid(1);
-    while (!fraction.isEmpty() && fraction.back() == u'0')
-        fraction.chop(1);
-    if (whole.isEmpty() && fraction.isEmpty())
-        return QStringLiteral("0");
-    QString out = negative ? QStringLiteral("-") : QString();
-    out += whole.isEmpty() ? QStringLiteral("0") : whole.toString();
-    if (!fraction.isEmpty())
-        out += u'.' + fraction.toString();
-    return out;
-}
-
-// True when the decimal reading `d` of a value is the value itself: a text
-// none of whose digits the reading rounded away (a decimal, an integer, or a
-// double as its 15-digit text always are).
-bool ReadsExactly(const CalcValue& v, const Decimal& d)
-{
-    return !v.isText() || PlainForm(ValueText(v)) == PlainForm(d.toText());
+    count -= trailingZeros;
+    decimals -= trailingZeros;
+    if (decimals > 28 || count > 29)
+        return false;
+    return count < 29 || QStringView(digits, count) <= kLargest;
 }
 
 // The decimal attempt; false when the operation has to go to doubles.
@@ -132,7 +135,7 @@ bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
         // rounding a digit away; the general path below takes the others.
         try {
             const Decimal x = DecimalReading(a), y = DecimalReading(b);
-            if (ReadsExactly(a, x) && ReadsExactly(b, y)) {
+            if (ReadsExactly(a) && ReadsExactly(b)) {
                 bool rounded = false;
                 result = ApplyDecimal(op, x, y, rounded);
                 ToCalcNumber(a); // the readings the doubles take, which trust no more than 15 digits

@@ -22,6 +22,7 @@
 // A leading label of words ("示例  计算圆的面积  π* r^2") is set aside as the
 // tidier sets it aside, unless it is itself an expression ("负5加2", "三点一四").
 #include <QStringList>
+#include <algorithm>
 
 #include "core/angles.h"
 #include "core/engine.h"
@@ -74,6 +75,8 @@ int SuperscriptDigit(char16_t c)
 // Every run of superscript digits as the power it writes.
 QString ReadSuperscripts(const QString& s)
 {
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return SuperscriptDigit(c.unicode()) >= 0; }))
+        return s;
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const int d = SuperscriptDigit(s[i].unicode());
@@ -116,6 +119,7 @@ QString AngleAdvice(const QString& angle)
 {
     QString marked = angle;
     marked.replace(u'度', u'°').replace(u'分', u'′').replace(u'秒', u'″');
+    ResetCalcState();
     const CalcValue packed = DecDmsTextToNumber(CalcValue(marked));
     const QString number = CalcErrorCount == 0 ? ValueText(packed) : QString();
     ResetCalcState();
@@ -163,6 +167,21 @@ bool IsThousandsNumber(QStringView run)
     return true;
 }
 
+// A character of the expression alphabet as the normaliser leaves it (no small
+// letter of the Greek constants): the quick test before the closer look.
+bool IsPlainExpressionCharacter(char16_t c)
+{
+    if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+        return true;
+    switch (c) {
+    case u'+': case u'-': case u'*': case u'/': case u'\\': case u'^': case u'!': case u'%': case u'(': case u')':
+    case u'.': case kPerMille: case 0x03A0: case 0x0395:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsPostfix(char16_t c) { return c == u'!' || c == u'%' || c == kPerMille; }
 bool IsStrongOperator(char16_t c) { return c == u'*' || c == u'/' || c == u'\\' || c == u'^'; }
 
@@ -188,13 +207,11 @@ QStringList OperatorFaults(const QString& s, const QString& typed)
         faults << QStringLiteral(" 算式中--括号顺序--错误,请修改。");
     for (qsizetype i = 1; i < n; ++i) {
         const char16_t p = s[i - 1].unicode(), c = s[i].unicode();
-        const QString pair = s.mid(i - 1, 2);
-        if (IsStrongOperator(c) && (IsBinaryOperator(p) || p == u'('))
-            faults << at(pair, QStringLiteral("是相连的运算符，"));
-        else if (IsPostfix(c) && (IsBinaryOperator(p) || p == u'(' || p == c))
-            faults << at(pair, QStringLiteral("是相连的运算符，"));
+        if ((IsStrongOperator(c) && (IsBinaryOperator(p) || p == u'('))
+            || (IsPostfix(c) && (IsBinaryOperator(p) || p == u'(' || p == c)))
+            faults << at(s.mid(i - 1, 2), QStringLiteral("是相连的运算符，"));
         else if (c == u')' && IsBinaryOperator(p))
-            faults << at(pair, QStringLiteral("：运算符后面缺少数，"));
+            faults << at(s.mid(i - 1, 2), QStringLiteral("：运算符后面缺少数，"));
     }
     for (qsizetype i = 0; i < n; ++i) {
         if (s[i] != u'.')
@@ -214,37 +231,38 @@ QStringList OperatorFaults(const QString& s, const QString& typed)
 
 QString TidyTypedExpression(const QString& typed)
 {
-    ResetCalcState();
-    const QString shown = typed.trimmed();
     const QString body = typed.mid(LabelLength(typed));
+    QString s = NormaliseExpressionText(body);
     QStringList faults;
-
-    const QString angle = FirstMarkedAngle(body);
-    if (!angle.isEmpty())
-        faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的角度“") + angle
-                      + QStringLiteral("”不能计算！算式不识读角度符号，") + AngleAdvice(angle) + QStringLiteral("。");
-
-    QString s = NormaliseExpressionText(ReadSuperscripts(body));
-    s.remove(u'\t').remove(u'\r').remove(u'\n');
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != u',')
-            continue;
-        const QString run = NumberRunAround(s, i);
-        if (!IsThousandsNumber(run)) {
-            faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的“") + run
-                          + QStringLiteral("”：逗号不是千位分隔符（其后须为三位数字），小数点请用“.”，") + kAfter;
+    const QString shown = typed.trimmed();
+    // Most texts hold only characters of the alphabet by now: one look decides.
+    if (!std::all_of(s.begin(), s.end(), [](QChar c) { return IsPlainExpressionCharacter(c.unicode()); })) {
+        const QString angle = FirstMarkedAngle(body);
+        if (!angle.isEmpty())
+            faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的角度“") + angle
+                          + QStringLiteral("”不能计算！算式不识读角度符号，") + AngleAdvice(angle) + QStringLiteral("。");
+        s = ReadSuperscripts(s);
+        s.remove(u'\t').remove(u'\r').remove(u'\n');
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] != u',')
+                continue;
+            const QString run = NumberRunAround(s, i);
+            if (!IsThousandsNumber(run)) {
+                faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的“") + run
+                              + QStringLiteral("”：逗号不是千位分隔符（其后须为三位数字），小数点请用“.”，") + kAfter;
+                break;
+            }
+        }
+        if (faults.isEmpty())
+            s.remove(u','); // thousands separators only
+        for (qsizetype i = 0; i < s.size() && angle.isEmpty(); ++i) {
+            if (IsExpressionCharacter(s[i]) || s[i] == u',')
+                continue;
+            const bool pair = s[i].isHighSurrogate() && i + 1 < s.size();
+            faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的“") + s.mid(i, pair ? 2 : 1)
+                          + QStringLiteral("”") + kAfter;
             break;
         }
-    }
-    if (faults.isEmpty())
-        s.remove(u','); // thousands separators only
-    for (qsizetype i = 0; i < s.size() && angle.isEmpty(); ++i) {
-        if (IsExpressionCharacter(s[i]) || s[i] == u',')
-            continue;
-        const bool pair = s[i].isHighSurrogate() && i + 1 < s.size();
-        faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的“") + s.mid(i, pair ? 2 : 1)
-                      + QStringLiteral("”") + kAfter;
-        break;
     }
     if (faults.isEmpty())
         faults << OperatorFaults(s, shown);
