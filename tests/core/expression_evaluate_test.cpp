@@ -13,11 +13,23 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-class ExpressionEvaluate : public test::ExpressionFixture {};
-
 struct EvalRow {
     const char16_t* input;
     const char16_t* expected;
+};
+
+class ExpressionEvaluate : public test::ExpressionFixture {
+protected:
+    // Each input evaluates to its value without a fault.
+    template <size_t N>
+    void ExpectValues(const EvalRow (&rows)[N])
+    {
+        for (const EvalRow& r : rows) {
+            const QString in = QString::fromUtf16(r.input);
+            EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+            EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+        }
+    }
 };
 
 TEST_F(ExpressionEvaluate, OrderOfOperations)
@@ -61,11 +73,7 @@ TEST_F(ExpressionEvaluate, OrderOfOperations)
         {u"2 * -3", u"-6"},
         {u"2 + 3 * (4 - 1) ^ 2 / 9", u"5"},
     };
-    for (const EvalRow& r : rows) {
-        const QString in = QString::fromUtf16(r.input);
-        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
-        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
-    }
+    ExpectValues(rows);
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
@@ -89,11 +97,7 @@ TEST_F(ExpressionEvaluate, StrictlyLeftToRightAtEachLevel)
         {u"2/3*3\\2", u"0.0000000000000000000000000001"},
         {u"-6/-4*2", u"3"},
     };
-    for (const EvalRow& r : rows) {
-        const QString in = QString::fromUtf16(r.input);
-        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
-        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
-    }
+    ExpectValues(rows);
     // A division by zero names the step as the user wrote it.
     EXPECT_EQ(Eval(QStringLiteral("5/(3-3)*2")), QStringLiteral("1"));
     EXPECT_EQ(CalcFirstError, QStringLiteral(" 5/0*2   除数为0错误！请修改算式后计算。"));
@@ -121,11 +125,7 @@ TEST_F(ExpressionEvaluate, ConstantsAndVariables)
         {u"(X)", u"-3"},
         {u"Y", u"0"},
     };
-    for (const EvalRow& r : rows) {
-        const QString in = QString::fromUtf16(r.input);
-        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
-        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
-    }
+    ExpectValues(rows);
 }
 
 struct FailRow {
