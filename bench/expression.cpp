@@ -1,6 +1,7 @@
-// Time of one calculator calculation: normalising, tidying and evaluating a typical
-// typed expression of about twenty tokens with one function and brackets, in the
-// high-precision setting with angles in decimal degrees.
+// Time of one calculator calculation: reading (normalising, naming what would be
+// dropped, tidying) and evaluating a typical typed expression of about twenty
+// tokens with one function and brackets, in the high-precision setting with
+// angles in decimal degrees.
 #include <benchmark/benchmark.h>
 
 #include "bench/support.h"
@@ -29,7 +30,7 @@ void BM_NormaliseTidyEvaluate(benchmark::State& state)
 {
     Prepare();
     for (auto _ : state) {
-        const QString tidied = TidyExpression(NormaliseExpressionText(kTyped));
+        const QString tidied = TidyTypedExpression(kTyped); // the calculator's road
         ResetCalcState();
         benchmark::DoNotOptimize(EvaluateExpression(tidied));
     }

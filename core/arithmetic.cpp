@@ -88,21 +88,61 @@ bool LostDigitsToTheScale(const Decimal& result, bool rounded)
     return rounded && result.abs() < limit;
 }
 
+// True when the decimal reads a value without rounding a digit away: a
+// decimal, an integer, a double (as its 15-digit text), or a plain number text
+// with at most 28 decimals (trailing zeros aside) whose digits, leading zeros
+// aside, make a magnitude of at most 96 bits.
+bool ReadsExactly(const CalcValue& v)
+{
+    if (!v.isText())
+        return true;
+    static const QStringView kLargest = u"79228162514264337593543950335";
+    const QString& text = v.text();
+    char16_t digits[64];
+    int count = 0, decimals = 0, trailingZeros = 0;
+    bool point = false;
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'.') {
+            point = true;
+        } else if (c >= u'0' && c <= u'9') {
+            if (count == 0 && c == u'0') {
+                decimals += point;
+                continue; // a leading zero
+            }
+            if (count == 64)
+                return false;
+            digits[count++] = c;
+            decimals += point;
+            trailingZeros = point && c == u'0' ? trailingZeros + 1 : 0;
+        }
+    }
+    count -= trailingZeros;
+    decimals -= trailingZeros;
+    if (decimals > 28 || count > 29)
+        return false;
+    return count < 29 || QStringView(digits, count) <= kLargest;
+}
+
 // The decimal attempt; false when the operation has to go to doubles.
 bool TryDecimal(Op op, const CalcValue& a, const CalcValue& b, Decimal& result)
 {
     if ((op == Op::Add || op == Op::Subtract) && HighPrecision != -1 && !ShowsExponent(a) && !ShowsExponent(b)) {
         // Computing in doubles, a sum or a difference of numbers written without
-        // an exponent is still taken in decimals, where it is exact: 273.15 + t
-        // at t = -273.149999999999 is 1E-12, where the doubles give 1.03E-12.
+        // an exponent is still taken in decimals, where it is the exact sum
+        // rounded once: 273.15 + t at t = -273.149999999999 is 1E-12, where the
+        // doubles give 1.03E-12. Only for numbers the decimal reads without
+        // rounding a digit away; the general path below takes the others.
         try {
             const Decimal x = DecimalReading(a), y = DecimalReading(b);
-            bool rounded = false;
-            result = ApplyDecimal(op, x, y, rounded);
-            ToCalcNumber(a); // the readings the doubles take, which trust no more than 15 digits
-            ToCalcNumber(b);
-            CountDecimalOperation();
-            return true;
+            if (ReadsExactly(a) && ReadsExactly(b)) {
+                bool rounded = false;
+                result = ApplyDecimal(op, x, y, rounded);
+                ToCalcNumber(a); // the readings the doubles take, which trust no more than 15 digits
+                ToCalcNumber(b);
+                CountDecimalOperation();
+                return true;
+            }
         } catch (const std::exception&) {
             // beyond the decimal: the general path below decides
         }

@@ -1,6 +1,5 @@
 // The binary operators of a bracket-free text: powers "^", then "* / \", then
-// "+ -", each level from left to right, except that within a run of "*" and "/"
-// the products come before the quotients (ProductsBeforeQuotients).
+// "+ -", each level strictly from left to right.
 //
 // The rule is a rewrite of the text: the leftmost operator of the level is found,
 // its operands are read with the number readers, the value is written back in
@@ -18,7 +17,6 @@
 // value would not read back as one literal: the fold then hands over the text as
 // the rewrite has it at that point, which is all the state the rewrite keeps.
 #include <QVarLengthArray>
-#include <vector>
 
 #include "core/arithmetic.h"
 #include "core/engine.h"
@@ -333,66 +331,6 @@ bool FoldLevel(OperatorList& list, IsLevel isLevel, Compute compute, QString& t,
     return true;
 }
 
-// Within each run of "*" and "/" (up to a "\\", "+" or "-"), the factors that
-// multiply come before those that divide, each kind in its own order: "a/b*c"
-// is computed as "a*c/b". A product of decimals is exact where a quotient is
-// cut at the 28th decimal, so the digits a quotient cuts are never multiplied
-// up ("0-W/F*1000" keeps 28 decimals where "W/F" first kept 25).
-void ProductsBeforeQuotients(OperatorList& list)
-{
-    const qsizetype n = list.operators.size();
-    for (qsizetype start = 0; start < n;) {
-        if (list.operators[start] != u'*' && list.operators[start] != u'/') {
-            ++start;
-            continue;
-        }
-        qsizetype end = start; // operators [start, end) form the run
-        bool divided = false, reorder = false;
-        for (; end < n && (list.operators[end] == u'*' || list.operators[end] == u'/'); ++end) {
-            divided = divided || list.operators[end] == u'/';
-            reorder = reorder || (divided && list.operators[end] == u'*');
-        }
-        if (reorder) {
-            // Operand k + 1 follows operator k; operand `start` leads the run.
-            std::vector<qsizetype> order;
-            for (const char16_t kind : {u'*', u'/'})
-                for (qsizetype k = start; k < end; ++k)
-                    if (list.operators[k] == kind)
-                        order.push_back(k);
-            std::vector<QStringView> operands;
-            std::vector<QString> values; // copies share the texts the views point into
-            std::vector<CalcValue> readings;
-            std::vector<char16_t> operators;
-            for (const qsizetype k : order) {
-                operands.push_back(list.operands[k + 1]);
-                values.push_back(list.values[k + 1]);
-                readings.push_back(list.readings[k + 1]);
-                operators.push_back(list.operators[k]);
-            }
-            for (size_t i = 0; i < order.size(); ++i) {
-                const qsizetype k = start + qsizetype(i);
-                list.operands[k + 1] = operands[i];
-                list.values[k + 1] = values[i];
-                list.readings[k + 1] = readings[i];
-                list.operators[k] = operators[i];
-            }
-        }
-        start = end;
-    }
-}
-
-// The padded bracket-free text `t` with its products before its quotients
-// (ProductsBeforeQuotients), where it is a plain sequence of literals and
-// operators; as it is otherwise.
-QString WithProductsFirst(const QString& t)
-{
-    OperatorList list;
-    if (!list.cut(t))
-        return t;
-    ProductsBeforeQuotients(list);
-    return list.text(list.operators.size(), list.operators.size(), true);
-}
-
 enum class Level { Powers, Multiplicative, Additive };
 
 // Goes on with the rewrite at `level`, whose phase has made `rewrites` of its
@@ -405,7 +343,6 @@ QString RewriteFrom(QString& t, Level level, int rewrites, int limit)
         rewrites = 0;
         limit = RewriteLimit(t.size());
         level = Level::Multiplicative;
-        t = WithProductsFirst(t);
     }
     if (level == Level::Multiplicative) {
         RewriteMultiplicative(t, rewrites, limit);
@@ -439,7 +376,6 @@ QString EvaluateOperators(QString& t, const WrittenNumbers* written)
 
     // "*", "/" and "\" (trimming and padding between the levels leave the text as
     // it is).
-    ProductsBeforeQuotients(list);
     rewrites = 0;
     limit = RewriteLimit(list.textLength(true));
     const auto multiplicative = [](char16_t op, const OperatorList& l, qsizetype a, qsizetype b, auto&& textNow) {

@@ -36,6 +36,17 @@ QString CollapseOperators(const QString& text);
 QString CheckOperatorsAndBrackets(const QString& text);
 QString PrettyPrintExpression(const QString& text);
 
+// An expression as a user types it into the calculator's box, the integrand of
+// the integral window or the term of the cumulative sum: normalised and tidied
+// (a leading label of words set aside), with every character read or named,
+// never dropped into a number. "²" "³" are powers and a comma between groups of
+// three digits a thousands separator; an angle with "°′″" or 度分秒, any other
+// comma or character the language has no reading for, and an operator the
+// tidier would drop (doubled, at either end, before ")") are named: logged,
+// the first shown in a message box, and the result is "请修改" followed by the
+// text as typed. Clears the error log first, as TidyExpression does.
+QString TidyTypedExpression(const QString& typed);
+
 // Readers. Positions are 1-based and count UTF-16 code units.
 QString ReadLetters(const QString& text, int start);
 QString ReadNumberForward(const QString& text, int start);

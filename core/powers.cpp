@@ -18,6 +18,9 @@
 // Departures from the plain method, each for a fault it had:
 // - the integer power stops once its result is complete, and takes a long final
 //   run of single multiplications by binary powering (see IntegerPower);
+// - ε to a power in doubles is the double nearest to it wherever the extended
+//   exponential shows which double that is (NearestDoubleOfEulerPower), not the
+//   power of the double nearest ε, whose error of 5E-17 the exponent multiplies;
 // - a square root whose seed squares to the argument only after rounding is
 //   trusted to 15 digits, not taken as exact; a seed whose square overflows is
 //   simply not exact; an Aitken step with a zero denominator ends the iteration
@@ -28,6 +31,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <cstdint>
 
 #include "core/arithmetic.h"
@@ -194,6 +199,57 @@ QString TrigMessage(const QString& name, const CalcValue& x)
 
 struct PowerFailure {};
 
+// ε (its 28-digit text) to the power y (its decimal reading) as the double
+// nearest to it, where that can be shown. y is cut into its whole part n and
+// its fraction f, both exact in the decimal; e^n and e^f in extended precision
+// are each within two units of their last place, their product within half a
+// unit, f's reading within three units of f, and ε's text follows e to 2E-29,
+// which moves ε^y by less than 2E-26 of it: the extended value is within
+// 8 units (of 2^-63 of it) of ε^y. Where it lies that much inside the
+// rounding interval of the double it rounds to, that double is the one nearest
+// ε^y. Empty where it cannot be shown (close to a midpoint between two
+// doubles, beyond the double's range, or without an extended type): the
+// caller then takes the power of the double nearest ε, as everywhere else.
+std::optional<double> NearestDoubleOfEulerPower(const CalcValue& y)
+{
+    using Extended = long double;
+    if constexpr (std::numeric_limits<Extended>::digits < 64) {
+        return std::nullopt;
+    } else {
+        try {
+            const Decimal exponent = DecimalReading(y);
+            const Decimal whole = exponent.truncated();
+            if (whole.abs() > Decimal::fromInt(800))
+                return std::nullopt;
+            const Decimal fraction = exponent - whole; // exact, below 1 in size
+            const Extended magnitude = static_cast<Extended>(fraction.hi()) * 18446744073709551616.0L
+                                       + static_cast<Extended>((std::uint64_t(fraction.mid()) << 32) | fraction.lo());
+            Extended f = magnitude;
+            for (int k = 0, scale = fraction.scale(); scale > 0; scale -= k) {
+                k = std::min(scale, 27); // 10^27 is exact in the extended type
+                Extended power = 1;
+                for (int i = 0; i < k; ++i)
+                    power *= 10;
+                f /= power;
+            }
+            if (fraction.isNegative())
+                f = -f;
+            const Extended l = std::exp(static_cast<Extended>(whole.toInt64())) * std::exp(f);
+            const double d = static_cast<double>(l);
+            if (!std::isfinite(d) || d == 0)
+                return std::nullopt;
+            const Extended error = l * (8 * std::numeric_limits<Extended>::epsilon());
+            const Extended above = (static_cast<Extended>(std::nextafter(d, HUGE_VAL)) - d) / 2;
+            const Extended below = (d - static_cast<Extended>(std::nextafter(d, 0.0))) / 2;
+            const Extended off = l - d;
+            if (off + error < above && error - off < below)
+                return d;
+        } catch (const NumberError&) {
+        }
+        return std::nullopt;
+    }
+}
+
 // The decimal algorithm of CalcPower (steps 5 to 11). Throws PowerFailure for
 // the failures of the routine itself, anything else for the double path.
 // `final` is set for the answers that count nothing and keep the trust (y = 0,
@@ -305,10 +361,10 @@ CalcValue CalcPower(const CalcValue& x, const CalcValue& y)
     }
 
     try {
-        // ε to a power from the exponential itself: the double nearest e is off
-        // by 5E-17 of it, which e^100 would carry a hundredfold.
-        const double result = CheckedResult(ValueText(x) == EulerText() ? std::exp(DoubleReading(y))
-                                                                         : std::pow(DoubleReading(x), DoubleReading(y)));
+        std::optional<double> euler;
+        if (ValueText(x) == EulerText())
+            euler = NearestDoubleOfEulerPower(y);
+        const double result = CheckedResult(euler ? *euler : std::pow(DoubleReading(x), DoubleReading(y)));
         MarkDoubleUsed();
         return result;
     } catch (const NumberError&) {

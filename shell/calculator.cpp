@@ -550,8 +550,7 @@ void Form1::calculate()
     text2_->showMessage(kWaitText);
     text3_->setPlainText(kCheckNotice);
     text2_->repaint();
-    text1_->setPlainText(NormaliseExpressionText(text1_->toPlainText()));
-    text1_->setPlainText(TidyExpression(text1_->toPlainText()));
+    text1_->setPlainText(TidyTypedExpression(text1_->toPlainText()));
     if (CalcErrorCount <= 0) {
         ResetCalcState();
         const QString expression = TrimBlanks(text1_->toPlainText());

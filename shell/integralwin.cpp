@@ -113,7 +113,14 @@ void IntegralWindow::compute()
         TextA->setText(DoubleToText(a));
         TextB->setText(DoubleToText(b));
 
-        TextS->setText(TidyExpression(NormaliseExpressionText(TextS->text())));
+        TextS->setText(TidyTypedExpression(TextS->text()));
+        if (CalcErrorCount > 0) {
+            // A function that does not read as typed is named; nothing is integrated.
+            Text2->setText(QStringLiteral("出错了!"));
+            Text3->setPlainText(CalcFirstError);
+            Text4->setPlainText(QStringLiteral("没有计算：请修改被积函数后再计算。"));
+            return;
+        }
 
         const double n = std::clamp(readN.value, 10.0, 10000.0);
         TextN->setText(WholeNumberText(n));

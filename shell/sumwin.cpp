@@ -154,7 +154,14 @@ void SumWindow::compute()
         TextM->setText(WholeNumberText(m));
         TextN->setText(WholeNumberText(n));
 
-        TextS->setText(TidyExpression(NormaliseExpressionText(TextS->text())));
+        TextS->setText(TidyTypedExpression(TextS->text()));
+        if (CalcErrorCount > 0) {
+            // A term that does not read as typed is named; nothing is summed.
+            Text2->setText(QStringLiteral("出错了!"));
+            Text3->setPlainText(CalcFirstError);
+            Text4->setPlainText(CalcErrorLog);
+            return;
+        }
         TextU->setText(listU.text);
         TextV->setText(listV.text);
 

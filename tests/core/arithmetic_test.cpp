@@ -91,6 +91,8 @@ TEST(BasicArithmetic, DecimalAndDoublePaths)
         {0, "0.00001", '-', "0.000009", "D:0.000001", 15, {}},
         {0, "900000000000000", '+', "900000000000000", "D:1800000000000000", 15, {}},
         {0, "1E-5", '+', "1", "F:1.00001", 15, {}},
+        // Not a number the decimal reads without rounding a digit away.
+        {0, "0.00000000000000000000000000001", '+', "0", "F:1E-29", 15, {}},
     };
     for (const Row& r : rows)
         Check(r);

@@ -13,11 +13,23 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-class ExpressionEvaluate : public test::ExpressionFixture {};
-
 struct EvalRow {
     const char16_t* input;
     const char16_t* expected;
+};
+
+class ExpressionEvaluate : public test::ExpressionFixture {
+protected:
+    // Each input evaluates to its value without a fault.
+    template <size_t N>
+    void ExpectValues(const EvalRow (&rows)[N])
+    {
+        for (const EvalRow& r : rows) {
+            const QString in = QString::fromUtf16(r.input);
+            EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
+            EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
+        }
+    }
 };
 
 TEST_F(ExpressionEvaluate, OrderOfOperations)
@@ -47,12 +59,6 @@ TEST_F(ExpressionEvaluate, OrderOfOperations)
         {u"-5.12\\3", u"-2.12"},
         {u"7\\2*3", u"3"},        // "*" and "\" are one level, left to right
         {u"8/4/2", u"1"},
-        // Within a run of "*" and "/", the products first: no quotient's cut
-        // digits multiplied up.
-        {u"1/3*3", u"1"},
-        {u"0-14/3300*1000", u"-4.2424242424242424242424242424"},
-        {u"2/3*3\\2", u"0"}, // the remainder ends the run: (2*3/3) remainder 2
-        {u"-6/-4*2", u"3"},
         {u"10-4-3", u"3"},
         {u"-3+5", u"2"},
         {u"1-2-3", u"-4"},
@@ -67,11 +73,34 @@ TEST_F(ExpressionEvaluate, OrderOfOperations)
         {u"2 * -3", u"-6"},
         {u"2 + 3 * (4 - 1) ^ 2 / 9", u"5"},
     };
-    for (const EvalRow& r : rows) {
-        const QString in = QString::fromUtf16(r.input);
-        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
-        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
-    }
+    ExpectValues(rows);
+    EXPECT_TRUE(host->messages.isEmpty());
+}
+
+// "*", "/" and "\\" are one level, taken strictly from the left, each step
+// rounded by the decimal: a quotient is never put off behind a product. The
+// values were computed independently, one operation at a time, with Python's
+// decimal module rounding each result as the 96-bit decimal does.
+TEST_F(ExpressionEvaluate, StrictlyLeftToRightAtEachLevel)
+{
+    const EvalRow rows[] = {
+        {u"433 / 76 * 7.80", u"44.439473684210526315789473685"},
+        {u"916635074.8266978745678855/4265837874922925293.750725377*(60564641.276075214+9392188571058968.22890855)"
+         u"*92311.35048083602727542",
+         u"186300506842.6966342053904662"},
+        {u"6606065.3238579584887210203050/567726299820.885 * (868341640736299428625057.412  -94.95859782695636090461)",
+         u"10104026542261254478.929147065"},
+        {u"22.568-429-46.50*78/46^2*58.92717340*18756270^3\\27.1514075-308/-26/380\\60.2*1.0-18.072*77.0*870",
+         u"-1211072.1589359109311740890688"},
+        {u"1/3*3", u"0.9999999999999999999999999999"},
+        {u"0-14/3300*1000", u"-4.2424242424242424242424242"},
+        {u"2/3*3\\2", u"0.0000000000000000000000000001"},
+        {u"-6/-4*2", u"3"},
+    };
+    ExpectValues(rows);
+    // A division by zero names the step as the user wrote it.
+    EXPECT_EQ(Eval(QStringLiteral("5/(3-3)*2")), QStringLiteral("1"));
+    EXPECT_EQ(CalcFirstError, QStringLiteral(" 5/0*2   除数为0错误！请修改算式后计算。"));
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
@@ -96,11 +125,7 @@ TEST_F(ExpressionEvaluate, ConstantsAndVariables)
         {u"(X)", u"-3"},
         {u"Y", u"0"},
     };
-    for (const EvalRow& r : rows) {
-        const QString in = QString::fromUtf16(r.input);
-        EXPECT_EQ(Eval(in), QString::fromUtf16(r.expected)) << in.toStdString();
-        EXPECT_EQ(CalcErrorCount, 0) << in.toStdString() << " " << CalcErrorLog.toStdString();
-    }
+    ExpectValues(rows);
 }
 
 struct FailRow {

@@ -68,6 +68,13 @@ TEST(CalcPower, ExactResultsPathsAndTrust)
         {-1, false, "2", "100", "F:1.26765060022823E+30", 15, {}},
         {-1, true, "2", "10", "F:1024", 15, {}},
         {0, false, "2", "10", "F:1024", 15, {}},
+        // ε to a power in doubles is the double nearest to it (checked with
+        // Python's decimal at 80 digits); the power of the double nearest ε is
+        // off in the 15th digit (10686474581524.4, 3.11498335545429E+180,
+        // 2.2937831594696E+27).
+        {0, false, "2.7182818284590452353602874714", "30", "F:10686474581524.5", 15, {}},
+        {0, false, "2.7182818284590452353602874714", "415.6015405478", "F:3.11498335545427E+180", 15, {}},
+        {0, false, "2.7182818284590452353602874714", "63", "F:2.29378315946961E+27", 15, {}},
         // An integer exponent beyond 2^31 - 1 leaves the decimal algorithm.
         {-1, false, "-1", "3000000000", "F:1", 15, {}},
         {-1, false, "0.5", "3000000000", "F:0", 15, {}},

@@ -391,6 +391,52 @@ TEST_F(CalculatorTest, FailureShowsTheFirstLoggedMessageAndTheLog)
     EXPECT_NE(text2->text(), Blanks(29) + QStringLiteral("3.") + Fill(8));
 }
 
+// Typed key by key and calculated with Enter: a character the language does not
+// read is never dropped into a number, and an operator is never dropped. What
+// reads as written is computed; anything else is named in the result box, the
+// status box and a message box, and the expression box keeps what was typed.
+TEST_F(CalculatorTest, TypedCharactersAreReadOrNamedNeverDropped)
+{
+    const QString after = QStringLiteral("不能计算！请修改算式后再计算。");
+    struct Row {
+        QString typed, shown, message;
+    };
+    const Row rows[] = {
+        {QStringLiteral("1,000*4"), Blanks(26) + QStringLiteral("4000.") + Fill(8), {}},
+        {QStringLiteral("5²"), Blanks(28) + QStringLiteral("25.") + Fill(8), {}},
+        {QStringLiteral("2--3"), Blanks(29) + QStringLiteral("5.") + Fill(8), {}},
+        {QStringLiteral("116°52′30.5″+1°07′29.5″"), {},
+         QStringLiteral("算式“116°52′30.5″+1°07′29.5″”中的角度“116°52′30.5″”不能计算！算式不识读角度符号，"
+                        "当前角度单位为度分秒.5959，请写成 116.52305（度分秒.5959 格式的角度相加减时，请先用 DTB "
+                        "化为百分度）。")},
+        {QStringLiteral("2,5*4"), {},
+         QStringLiteral("算式“2,5*4”中的“2,5”：逗号不是千位分隔符（其后须为三位数字），小数点请用“.”，") + after},
+        {QStringLiteral("1,5+1"), {},
+         QStringLiteral("算式“1,5+1”中的“1,5”：逗号不是千位分隔符（其后须为三位数字），小数点请用“.”，") + after},
+        {QStringLiteral("2**3"), {}, QStringLiteral("算式“2**3”中的“**”是相连的运算符，") + after},
+        {QStringLiteral("3+"), {}, QStringLiteral("算式“3+”末尾的运算符“+”后面缺少数，") + after},
+        {QStringLiteral("2^"), {}, QStringLiteral("算式“2^”末尾的运算符“^”后面缺少数，") + after},
+    };
+    for (const Row& r : rows) {
+        text1->clear();
+        host->messages.clear();
+        Type(r.typed);
+        QTest::keyClick(text1, Qt::Key_Return);
+        if (r.message.isEmpty()) {
+            EXPECT_EQ(text2->text(), r.shown) << qPrintable(r.typed);
+            EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(r.typed);
+            continue;
+        }
+        EXPECT_EQ(text1->toPlainText(), QStringLiteral("请修改") + r.typed);
+        // The result box shows the message, cut at its edge with the whole in its tooltip.
+        EXPECT_TRUE(text2->text() == r.message || text2->toolTip() == r.message) << qPrintable(r.typed);
+        EXPECT_EQ(text3->toPlainText(), r.message + u'\n'); // the log, each message ending its line
+        ASSERT_EQ(host->messages.size(), 1) << qPrintable(r.typed);
+        EXPECT_EQ(host->messages.front().text, r.message);
+        EXPECT_EQ(CalcErrorCount, 0) << "every calculation starts with an empty log";
+    }
+}
+
 // A division by zero with a long dividend: the message is wider than the
 // result box, so the box shows it cut at its right edge and the tooltip holds
 // the whole message; the next result brings the box's own tooltip back.

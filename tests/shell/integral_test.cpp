@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +57,45 @@ TEST_F(IntegralWindowTest, SquareFromZeroToThreeIsNine)
     EXPECT_TRUE(w.Text2->text().startsWith(QLatin1Char(' ')));
     EXPECT_EQ(w.TextS->text(), QStringLiteral("X ^ 2"));
     EXPECT_EQ(ValueText(Var('X')), ValueText(keptX));
+}
+
+// The integrand typed key by key: "X²" is X squared; an operator left at its end
+// is named and nothing is integrated.
+TEST_F(IntegralWindowTest, ATypedIntegrandIsReadOrNamed)
+{
+    IntegralWindow w;
+    w.show();
+    const auto type = [&w](const QString& text) {
+        w.TextS->clear();
+        w.TextS->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w.TextS, &press);
+            QCoreApplication::sendEvent(w.TextS, &release);
+        }
+    };
+    w.TextA->setText(QStringLiteral("0"));
+    w.TextB->setText(QStringLiteral("1"));
+    type(QStringLiteral("X²"));
+    QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    EXPECT_EQ(w.TextS->text(), QStringLiteral("X ^ 2"));
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("∫(0)(1)(X ^ 2)(1000)"));
+    // The midpoint rule with 1000 steps: 1/3 - 1/12000000.
+    EXPECT_NEAR(w.Text2->text().toDouble(), 1.0 / 3 - 1.0 / 12e6, 1e-12);
+    EXPECT_EQ(w.Text3->toPlainText(), QString());
+    EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("已经成功处理完积分表达式。"));
+    EXPECT_TRUE(host->messages.isEmpty());
+
+    type(QStringLiteral("3*X+"));
+    QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    const QString named = QStringLiteral("算式“3*X+”末尾的运算符“+”后面缺少数，不能计算！请修改算式后再计算。");
+    EXPECT_EQ(w.TextS->text(), QStringLiteral("请修改3*X+"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
+    EXPECT_EQ(w.Text3->toPlainText(), named);
+    EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("没有计算：请修改被积函数后再计算。"));
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->messages.front().text, named);
 }
 
 TEST_F(IntegralWindowTest, LimitsAreOrderedAndStepsClamped)

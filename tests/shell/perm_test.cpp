@@ -73,6 +73,9 @@ TEST(PermutationWindow, ABoxThatIsNoCountIsNamed)
         {"2.5", "1E999", "M“2.5”只能是 0 或正整数\r\nN“1E999”超出了数值范围\r\n\r\n请修改后再计算。"},
         {"", "5", "M没有输入数值\r\n\r\n请修改后再计算。"},
         {"2", "5e1", "N“5e1”只能是 0 或正整数\r\n\r\n请修改后再计算。"},
+        // An angle mark or a power sign is never dropped into the count.
+        {"2°", "5", "M“2°”不是一个数\r\n\r\n请修改后再计算。"},
+        {"2", "5²", "N“5²”不是一个数\r\n\r\n请修改后再计算。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

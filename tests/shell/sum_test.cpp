@@ -86,6 +86,41 @@ TEST_F(SumWindowTest, DecimalListsSumExactly)
     EXPECT_EQ(ArrayVCount, 1); // an empty list is one element 0
 }
 
+// The term typed key by key: a character the language does not read, or an
+// operator left at its end, is named and nothing is summed; "U²" is U squared.
+TEST_F(SumWindowTest, ATypedTermIsReadOrNamed)
+{
+    SumWindow w;
+    w.show();
+    const QString after = QStringLiteral("不能计算！请修改算式后再计算。");
+    struct Row {
+        QString typed, named;
+    };
+    const Row rows[] = {
+        {QStringLiteral("S = U^2+"), QStringLiteral("算式“S = U^2+”中的“=”") + after},
+        {QStringLiteral("U^2+"), QStringLiteral("算式“U^2+”末尾的运算符“+”后面缺少数，") + after},
+    };
+    for (const Row& r : rows) {
+        host->messages.clear();
+        w.TextS->clear();
+        QTest::keyClicks(w.TextS, r.typed);
+        QTest::mouseClick(w.Command计算, Qt::LeftButton);
+        EXPECT_EQ(w.TextS->text(), QStringLiteral("请修改") + r.typed);
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("出错了!"));
+        EXPECT_EQ(w.Text3->toPlainText(), r.named);
+        EXPECT_EQ(w.Text4->toPlainText(), r.named + u'\n'); // the log
+        ASSERT_EQ(host->messages.size(), 1) << qPrintable(r.typed);
+        EXPECT_EQ(host->messages.front().text, r.named);
+        EXPECT_EQ(ValueText(VarU), QStringLiteral("41"));
+    }
+    w.TextS->clear();
+    w.TextS->insert(QStringLiteral("U²"));
+    QTest::mouseClick(w.Command计算, Qt::LeftButton);
+    EXPECT_EQ(w.TextS->text(), QStringLiteral("U ^ 2"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral(" 183")); // 1 + 16 + 36 + 49 + 81
+    EXPECT_EQ(w.Text4->toPlainText(), QStringLiteral("已经成功计算了此算式的值。"));
+}
+
 TEST_F(SumWindowTest, AnErrorStopsTheLoopAndShowsTheLog)
 {
     SumWindow w;
