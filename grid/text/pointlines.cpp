@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "core/quotedfield.h"
 #include "core/typedreading.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Blanks between and around fields: every space character (the ideographic
 // one too) and, outside a TAB block, the TAB.
-bool IsBlank(QChar c) { return c.isSpace() && c != u'\r' && c != u'\n'; }
+bool IsBlank(QChar c) { return IsFieldBlank(c); }
 
 QStringView Trimmed(QStringView t)
 {
@@ -202,65 +203,10 @@ bool SeparatorChar(QChar c, const PointLineRules& rules, bool tabs)
     return Separates(c, rules) || (rules.separator == u' ' && IsBlank(c));
 }
 
-// A field in double quotes: from its opening quote, at the field's start
-// (blanks before it aside), to its closing one, a doubled quote inside
-// standing for one; blanks and then a separator or the line's end follow it.
-// A quote anywhere else is a character of its field (the seconds' mark of
-// 39°39′26.0000" among them), and so is a quote that is never closed.
-struct QuotedSpan {
-    qsizetype open = 0, close = 0;
-};
-
+// The quoted fields of a line cut at TABs (`tabs`) or at its separators.
 std::vector<QuotedSpan> QuotedSpans(QStringView line, const PointLineRules& rules, bool tabs)
 {
-    std::vector<QuotedSpan> spans;
-    if (!line.contains(u'"'))
-        return spans;
-    const qsizetype n = line.size();
-    auto skipBlanks = [&](qsizetype i) {
-        while (i < n && IsBlank(line[i]) && !SeparatorChar(line[i], rules, tabs))
-            ++i;
-        return i;
-    };
-    bool fieldStart = true;
-    qsizetype i = 0;
-    while (i < n) {
-        if (fieldStart) {
-            fieldStart = false;
-            i = skipBlanks(i);
-            if (i < n && line[i] == u'"') {
-                qsizetype close = -1;
-                for (qsizetype j = i + 1; j < n; ++j) {
-                    if (line[j] != u'"')
-                        continue;
-                    if (j + 1 < n && line[j + 1] == u'"') {
-                        ++j;
-                        continue;
-                    }
-                    close = j;
-                    break;
-                }
-                const qsizetype after = close < 0 ? n : skipBlanks(close + 1);
-                if (close >= 0 && (after == n || SeparatorChar(line[after], rules, tabs))) {
-                    spans.push_back({i, close});
-                    i = after;
-                }
-            }
-            continue;
-        }
-        if (SeparatorChar(line[i], rules, tabs))
-            fieldStart = true;
-        ++i;
-    }
-    return spans;
-}
-
-// The text inside a quoted field, its doubled quotes made single.
-QString Unquoted(QStringView line, const QuotedSpan& span)
-{
-    QString t = line.mid(span.open + 1, span.close - span.open - 1).toString();
-    t.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return t;
+    return qy::QuotedSpans(line, [&](QChar c) { return SeparatorChar(c, rules, tabs); });
 }
 
 // Which characters of a line stand inside its quoted fields (empty when none
@@ -686,18 +632,7 @@ QString QuotedField(const QString& cell, QChar separator, bool id)
     }
     if (!quote && id)
         quote = IdRunsOn(cell);
-    if (!quote)
-        return cell;
-    QString out;
-    out.reserve(cell.size() + 2);
-    out += u'"';
-    for (const QChar c : cell) {
-        if (c == u'"')
-            out += u'"';
-        out += c;
-    }
-    out += u'"';
-    return out;
+    return quote ? Quoted(cell) : cell;
 }
 
 PointBlock ReadPointLines(QStringView text, const PointLineRules& rules, int maxLines, int* more)
