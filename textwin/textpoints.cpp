@@ -15,8 +15,12 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
     int rows = TextRowLimit;
     QString readOrder = order, zone;
     CoordTextReport report;
-    const QString listing = ParseCoordinateText(text, rows, points.ids, points.x, points.y, points.h, values,
-                                                readOrder, zone, &report);
+    // How the text is read is decided once; its open question is the
+    // window's to ask.
+    PointListDecision decision = DecideCoordinateText(text, order);
+    AskThreeNumbers(decision);
+    const QString listing = ParseCoordinateText(std::move(decision), rows, points.ids, points.x, points.y, points.h,
+                                                values, readOrder, zone, &report);
     points.count = rows;
     points.remarks.assign(points.ids.size(), QString());
     points.failed.assign(points.ids.size(), false);

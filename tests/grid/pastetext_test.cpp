@@ -22,6 +22,16 @@ PasteTarget At(int row, int col, bool xFirst = true)
     return t;
 }
 
+// A paste planned as the grid plans it: the decision, its open question
+// asked, the plan.
+PastePlan PlanAsking(const QString& text, const PasteTarget& target)
+{
+    PointListDecision decision = DecidePaste(text, target);
+    if (PasteReadsByMap(decision, target))
+        AskThreeNumbers(decision);
+    return PlanPaste(std::move(decision), target);
+}
+
 PasteTarget Selected(int row, int col, int lastCol, bool xFirst = true)
 {
     PasteTarget t = At(row, col, xFirst);
@@ -197,19 +207,19 @@ TEST(PastedText, AListAndItsTabCopyReadAlikeIntoTheIdColumn)
         SCOPED_TRACE(text.toStdString());
         host->messages.clear();
         host->answers.push_back(MessageAnswer::Yes);
-        const PastePlan ids = PlanPaste(text, At(1, 0, false));
+        const PastePlan ids = PlanAsking(text, At(1, 0, false));
         EXPECT_EQ(host->messages.size(), 1);
         EXPECT_EQ(ids.firstCol, 0);
         EXPECT_EQ(ids.rows, (Cells{{"100001", "564702.598", "4391819.316"}, {"100002", "564703.598", "4391820.316"}}));
         host->messages.clear();
-        const PastePlan coordinates = PlanPaste(text, At(1, 0, false));
+        const PastePlan coordinates = PlanAsking(text, At(1, 0, false));
         EXPECT_EQ(host->messages.size(), 1);
         EXPECT_EQ(coordinates.firstCol, 1);
         EXPECT_EQ(coordinates.rows,
                   (Cells{{"100001", "564702.598", "4391819.316"}, {"100002", "564703.598", "4391820.316"}}));
         // Beside the ID column the fields go in order, and nothing is asked.
         host->messages.clear();
-        EXPECT_EQ(PlanPaste(text, At(1, 1, false)).firstCol, 1);
+        EXPECT_EQ(PlanAsking(text, At(1, 1, false)).firstCol, 1);
         EXPECT_TRUE(host->messages.isEmpty());
     }
 }
