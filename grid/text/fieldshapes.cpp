@@ -1,5 +1,7 @@
 #include "grid/text/fieldshapes.h"
 
+#include <algorithm>
+
 #include "core/typedreading.h"
 
 namespace qy {
@@ -12,7 +14,9 @@ namespace {
 // own character table decides, so that no second table can disagree with it.
 bool NumberStart(QChar c)
 {
-    if (IsBlank(c))
+    // No number begins with a blank or an ASCII letter (a quick answer for
+    // the IDs of a long list); any other character is the reader's to judge.
+    if (IsBlank(c) || (c.unicode() < 0x80 && QChar::isLetter(c.unicode())))
         return false;
     const QChar text[2] = {c, QLatin1Char('1')};
     return ReadNumber(QStringView(text, 2)).reads();
@@ -52,6 +56,15 @@ bool BeginsWithSlip(QStringView t)
     if (IsDigit(t[1]))
         return true;
     return t.size() >= 3 && NumberStart(t[1]) && (IsDigit(t[2]) || (DigitOrPoint(t[2]) && t.size() >= 4 && IsDigit(t[3])));
+}
+
+// A mark a list may be cut by when its separator was left out; with
+// `commas`, also a comma or a colon (in an ID field).
+bool PieceMark(QChar c, bool commas)
+{
+    const char16_t u = c.unicode();
+    return u == u'、' || u == u';' || u == u'；' || u == u'|' || u == u'/' || u == u'／'
+        || (commas && (u == u',' || u == u'，' || u == u':' || u == u'：'));
 }
 
 } // namespace
@@ -146,13 +159,8 @@ QList<QStringView> Pieces(QStringView text, bool commas)
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n) {
-            const char16_t u = text[i].unicode();
-            const bool mark = u == u'、' || u == u';' || u == u'；' || u == u'|' || u == u'/' || u == u'／'
-                || (commas && (u == u',' || u == u'，' || u == u':' || u == u'：'));
-            if (!IsBlank(text[i]) && !mark)
-                continue;
-        }
+        if (i < n && !IsBlank(text[i]) && !PieceMark(text[i], commas))
+            continue;
         if (i > start)
             pieces.append(text.mid(start, i - start));
         start = i + 1;
@@ -177,6 +185,9 @@ bool WrittenCoordinate(QStringView t)
 // "G5-7,2823434.057" in a TAB row).
 bool IdRunsOn(QStringView id)
 {
+    // An ID without a blank or a mark between its characters is one piece.
+    if (std::none_of(id.begin(), id.end(), [](QChar c) { return IsBlank(c) || PieceMark(c, true); }))
+        return false;
     const QList<QStringView> pieces = Pieces(id, true);
     for (qsizetype i = 1; i < pieces.size(); ++i)
         if (CoordinateLike(pieces.at(i)))

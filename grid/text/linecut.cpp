@@ -55,6 +55,19 @@ LineCut CutFields(QStringView line, const PointLineRules& rules, bool tabs)
     const QChar sep = rules.separator;
     // A quoted field is taken whole: nothing inside it separates.
     const std::vector<QuotedSpan> spans = QuotedSpans(line, rules, tabs);
+    cut.fields.reserve(8);
+    if (tabs && spans.empty()) {
+        // A spreadsheet's row without quotes: its fields end at its TABs.
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= n; ++i) {
+            if (i < n && line[i] != u'\t')
+                continue;
+            cut.starts.push_back(from);
+            cut.fields.append(Trimmed(line.mid(from, i - from)).toString());
+            from = i + 1;
+        }
+        return cut;
+    }
     const std::vector<bool> quotedChar = QuotedChars(line, spans);
     auto inQuotes = [&](qsizetype i) { return !quotedChar.empty() && quotedChar[size_t(i)]; };
     // A field (trimmed) as it stands, or the text of the quoted field it is.
@@ -202,8 +215,9 @@ bool IsTabRow(QStringView line, const PointLineRules& rules)
     // fields a line has depends on how it is cut: the line is read with the
     // quoted fields of the cut that finds more of them ("a⇥b",1 is a comma
     // line; the grid's copy "P1,"⇥4391800⇥⇥"，" a TAB row).
-    const std::vector<QuotedSpan> commaSpans = QuotedSpans(line, rules, false);
-    const std::vector<QuotedSpan> tabSpans = QuotedSpans(line, rules, true);
+    const bool quotes = line.contains(u'"');
+    const std::vector<QuotedSpan> commaSpans = quotes ? QuotedSpans(line, rules, false) : std::vector<QuotedSpan>();
+    const std::vector<QuotedSpan> tabSpans = quotes ? QuotedSpans(line, rules, true) : std::vector<QuotedSpan>();
     const std::vector<bool> quoted =
         QuotedChars(line, commaSpans.size() > tabSpans.size() ? commaSpans : tabSpans);
     auto inQuotes = [](const std::vector<bool>& q, qsizetype i) { return !q.empty() && q[size_t(i)]; };

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <vector>
 
 #include "grid/text/pointrules.h"
@@ -34,7 +35,7 @@ namespace qy {
 // One line cut into its fields, with what the cut saw.
 struct LineCut {
     QStringList fields;
-    std::vector<qsizetype> starts; // where each field's text begins in the line (before trimming)
+    QVarLengthArray<qsizetype, 8> starts; // where each field's text begins in the line (before trimming)
     bool spaced = false;           // separators written with blanks (" , "): the program's way
     // The first empty field between two separators with nothing between them
     // (",,"), -1 when none; a TAB row's empty cells are none.
