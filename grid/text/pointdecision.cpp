@@ -310,7 +310,7 @@ PointListDecision DecidePointList(QStringView text, const PointLineRules& rules,
     PointListDecision::Basis& b = d.basis;
     int tabRows = 0, lineCount = 0;
     std::array<int, 5> counts{}, clean{}; // lines by their fields up to the height, capped at 4; without a slip
-    for (const LineVerdict& v : kept) {
+    for (LineVerdict& v : kept) {
         // A line of separators only (",,," below a list) says nothing of the map.
         if (v.unseparated || Meaningful(v.cut.fields) == 0)
             continue;
@@ -324,7 +324,8 @@ PointListDecision DecidePointList(QStringView text, const PointLineRules& rules,
         const int withoutSlip =
             v.tabs || rules.separator != u',' || v.cut.spaced ? count : CountWithoutSlip(v.cut, count);
         ++counts[size_t(std::min(count, 4))];
-        ++clean[size_t(std::min(withoutSlip, 4))];
+        v.slipFree = static_cast<signed char>(std::min(withoutSlip, 4));
+        ++clean[size_t(v.slipFree)];
         d.slipLines += withoutSlip != count;
     }
     d.tabs = tabRows * 2 > lineCount;
@@ -373,7 +374,10 @@ PointListDecision DecidePointList(QStringView text, const PointLineRules& rules,
     if (b.byLines && d.source != PointMapSource::Tie) {
         for (size_t i = 0; i < kept.size(); ++i) {
             const LineVerdict& v = kept[i];
-            if (b.decided ? d.ids && b.usualIdFields == 3 && ExactlyThree(v, rules.rest) : Three(v, rules.rest)) {
+            // Undecided, a line of three numbers as it stands without its slip
+            // ("4391900.000,564800.000,2,5") is in doubt too.
+            const bool three = Three(v, rules.rest) || (v.numberFirst && !v.unseparated && v.slipFree == 3);
+            if (b.decided ? d.ids && b.usualIdFields == 3 && ExactlyThree(v, rules.rest) : three) {
                 d.threeNumbers = true;
                 d.questionIndex = int(i);
                 break;
@@ -450,18 +454,18 @@ QString PointMapWords(const PointListDecision& d)
     case PointMapSource::Header: return words + QStringLiteral("（由标题行决定）");
     case PointMapSource::Setting: return words + QStringLiteral("（按窗口的设置）");
     case PointMapSource::FirstColumn: return words + QStringLiteral("（多数行的第一项是点号）");
-    case PointMapSource::Fields:
-        return words
-            + (d.slipMajority ? QStringLiteral("（按多数行的项数；有 %1 行像是用了小数逗号或连着两个分隔符，没有算在内）")
-                                    .arg(d.slipLines)
-                              : QStringLiteral("（按多数行的项数）"));
-    case PointMapSource::Answer: return words + QStringLiteral("（三个数的行按您的选择）");
+    case PointMapSource::Fields: words += QStringLiteral("（按多数行的项数）"); break;
+    case PointMapSource::Answer: words += QStringLiteral("（三个数的行按您的选择）"); break;
     case PointMapSource::Default:
-        return words + (d.ids ? QStringLiteral("（三个数的行按 ") + first + QStringLiteral("、") + second
-                                    + QStringLiteral("、高程读，不是点号）")
-                              : QStringLiteral("（三个数的行按坐标和高程读）"));
+        words += d.ids ? QStringLiteral("（三个数的行按 ") + first + QStringLiteral("、") + second
+                             + QStringLiteral("、高程读，不是点号）")
+                       : QStringLiteral("（三个数的行按坐标和高程读）");
+        break;
     case PointMapSource::Tie: break;
     }
+    // The lines' field counts decided: a majority made only by slips was not followed.
+    if (d.slipMajority)
+        words += QStringLiteral("；有 %1 行像是用了小数逗号或连着两个分隔符，定各列时没有按它们的项数").arg(d.slipLines);
     return words;
 }
 

@@ -68,6 +68,7 @@ struct LineVerdict {
     bool numberFirst = false;  // its first field can be a number
     bool unseparated = false;  // no separator, numbers running together
     bool idSense = true;       // read with an ID, its two coordinates can be coordinates
+    signed char slipFree = -1; // its fields up to the height without a slip (capped at 4), -1 not counted
     bool fits() const { return misfit == PointMisfit::None; }
 };
 
