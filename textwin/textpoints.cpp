@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coordwin/listconversion.h"
 #include "core/typedreading.h"
 #include "platform/text.h"
 
@@ -86,6 +87,15 @@ void TakeOffZoneNumbers(TextPoints& points, bool latitudeLongitude)
         points.remarks[k] = latitudeLongitude ? QStringLiteral("Err经纬度异常") : QStringLiteral("公里网异常");
         points.failed[k] = true;
     }
+}
+
+QString FarZonedPointsMessage(const TextPoints& p, double meridian, const QString& box)
+{
+    std::vector<ZonedPoint> points;
+    for (int i = 1; i <= p.count; ++i)
+        points.push_back({p.lines[size_t(i)], TrimBlanks(p.ids[size_t(i)]), p.y[size_t(i)]});
+    const std::vector<ZonedPoint> far = FarZonedPoints(points, meridian, 0);
+    return far.empty() ? QString() : FarZonesMessage(far, meridian, 0, box);
 }
 
 QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,
