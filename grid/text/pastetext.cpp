@@ -76,12 +76,13 @@ std::vector<const LineVerdict*> LinesFrom(const PointListDecision& d, int from)
     return rows;
 }
 
-// Every data line holds one field at most (and no header stands before
-// them): values, one a line.
+// Every data line holds one field at most, none of them numbers running
+// together (a list whose separator was left out), and no header stands
+// before them: values, one a line.
 bool OneFieldALine(const PointListDecision& d)
 {
     return d.headerLine == 0 && std::all_of(d.verdicts.cbegin(), d.verdicts.cend(), [](const LineVerdict& v) {
-               return Meaningful(v.cut.fields) <= 1;
+               return Meaningful(v.cut.fields) <= 1 && !v.unseparated;
            });
 }
 
@@ -100,9 +101,13 @@ PastePlan PlanValues(const PointListDecision& d, const PasteTarget& t)
             plan.rows.push_back({QString()});
             continue;
         }
-        // An ID takes no line whose numbers run together: its blanks would go.
-        if (t.col == 0 && v->unseparated) {
-            plan.refusal = RunTogetherPasteMessage(v->line, v->typed);
+        // An ID takes no line that runs into a coordinate after a blank
+        // ("P1 23.441"): a file names it too.
+        if (t.col == 0 && !v->cut.quotedAt(0) && IdRunsOn(v->cut.fields.at(0))) {
+            PointLine p;
+            p.fields = v->cut.fields;
+            p.misfit = PointMisfit::IdRunsOn;
+            plan.refusal = MisfitPasteMessage(v->line, v->typed, PointMisfitWords(p, d, QString()), QString());
             return plan;
         }
         const QString value = v->cut.fields.size() == 1 ? v->cut.fields.at(0) : v->typed;

@@ -62,12 +62,12 @@ void GiveRoles(PointLine& p, const LineCut& cut, qsizetype lead, const PointList
 }
 
 // Whether a line's fields have roles to name it by: a line that lost its ID
-// or whose ID runs on, that holds too few fields or whose separators run
-// together, has none.
+// or whose ID runs on, that holds too few fields, whose separators run
+// together or whose ID the answer made of a coordinate, has none.
 bool HasRoles(PointMisfit misfit)
 {
     return misfit != PointMisfit::NoSeparator && misfit != PointMisfit::TooFew && misfit != PointMisfit::LostId
-        && misfit != PointMisfit::IdRunsOn && misfit != PointMisfit::Doubled;
+        && misfit != PointMisfit::IdRunsOn && misfit != PointMisfit::Doubled && misfit != PointMisfit::NoCoordinate;
 }
 
 } // namespace
@@ -142,6 +142,10 @@ QString PointMisfitWords(const PointLine& line, const PointListDecision& block, 
             }
             if (IsColon(c)) {
                 between = QStringLiteral("冒号");
+                break;
+            }
+            if (!c.isLetterOrNumber() && c != u'-' && c != u'+' && c != u'.' && c != u'_') {
+                between = QStringLiteral("“") + c + QStringLiteral("”");
                 break;
             }
         }

@@ -32,38 +32,12 @@ namespace {
 
 const QString Q = QStringLiteral("\"");
 
-// Types text key by key (any character, also ideographs and full-width forms).
-void KeyIn(QWidget* w, const QString& text)
-{
-    for (QChar ch : text) {
-        const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using test::KeyIn;
 
 class FlexGridTest : public test::GridWindowFixture {
 protected:
     QLineEdit* editor() const { return grid->cellEditor(); }
 
-    // Types into the cell editor at (row, col) and leaves the cell with Enter.
-    void type(int row, int col, const QString& text)
-    {
-        grid->setCurrentCell(row, col);
-        editor()->selectAll();
-        KeyIn(editor(), text);
-        QTest::keyClick(editor(), Qt::Key_Return);
-    }
-
-    std::vector<QString> rowTexts(int row) const
-    {
-        std::vector<QString> out;
-        for (int c = 0; c < 5; ++c)
-            out.push_back(grid->cellText(row, c));
-        return out;
-    }
 
     void fillPoints()
     {

@@ -242,3 +242,58 @@ TEST(PastedText, TheTextViewIsCopiedCellByCell)
               QStringLiteral("100001\t564702.598\t4391819.316"));
     EXPECT_EQ(GridTextAsTable(QStringLiteral("1 , 2 , 3"), QStringLiteral("1 , 2 , 3")), QStringLiteral("1\t2\t3"));
 }
+
+// A text from outside pasted into the grid is read by the one decision of
+// every road: each fault a paste met is a row.
+TEST(PastedText, TheFaultsOfATextFromOutsideAreReadAsAFileReadsThem)
+{
+    QString doubleSpaced;
+    Cells points600;
+    for (int i = 1; i <= 600; ++i) {
+        doubleSpaced += QStringLiteral("P%1,4391819.316,564702.598\r\n\r\n").arg(i);
+        points600.push_back({QStringLiteral("P%1").arg(i), "4391819.316", "564702.598"});
+    }
+    const struct {
+        const char* name;
+        QString text;
+        PasteTarget target;
+        int firstCol;
+        Cells rows;
+    } cases[] = {
+        // A point whose ID begins with "*" after the first line is a point.
+        {"*K2 in a spreadsheet's copy", "P1\t4391819.316\t564702.598\t1\r\n*K2\t4391820.316\t564703.598\t2\r\n"
+                                        "P3\t4391821.316\t564704.598\t3",
+         At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598", "1"}, {"*K2", "4391820.316", "564703.598", "2"},
+          {"P3", "4391821.316", "564704.598", "3"}}},
+        {"*K4 on line 4 of five", "P1,1.5,2.5\r\nP2,1.5,2.5\r\nP3,1.5,2.5\r\n*K4,1.5,2.5\r\nP5,1.5,2.5", At(1, 0), 0,
+         {{"P1", "1.5", "2.5"}, {"P2", "1.5", "2.5"}, {"P3", "1.5", "2.5"}, {"*K4", "1.5", "2.5"}, {"P5", "1.5", "2.5"}}},
+        // Two coordinates into row 2's ID cell go into its coordinates.
+        {"two coordinates into the ID cell", "564703.598,4391820.316", At(2, 0, false), 1,
+         {{"564703.598", "4391820.316"}}},
+        {"written with \" , \"", "564703.598 , 4391820.316", At(2, 0, false), 1, {{"564703.598", "4391820.316"}}},
+        // X, Y and H into a selection of whole rows, ID to remark.
+        {"X Y H into whole rows", "4391819.316,564702.598,23.441\r\n4391820.316,564703.598,24.441", Selected(1, 0, 4), 1,
+         {{"4391819.316", "564702.598", "23.441"}, {"4391820.316", "564703.598", "24.441"}}},
+        // A comma list with a blank line between its points: no empty rows.
+        {"blank lines between points", "P1,4391819.316,564702.598\r\n\r\nP2,4391820.316,564703.598", At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598"}, {"P2", "4391820.316", "564703.598"}}},
+        {"600 double-spaced points", doubleSpaced, At(1, 0), 0, points600},
+        // Full-width commas, each followed by a TAB: the commas separate.
+        {"full-width commas before TABs", "P1，\t4391819.316，\t564702.598，\t23.4", At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598", "23.4"}}},
+        // The grid's TAB copy of the ID "P1," and the remark "，" comes back whole.
+        {"the grid's copy of P1, and ，", "\"P1,\"\t4391800.000\t564700.000\t\t\"，\"", At(1, 0), 0,
+         {{"P1,", "4391800.000", "564700.000", "", "，"}}},
+        // A spreadsheet's "CSV UTF-8" header decides the columns.
+        {"a CSV UTF-8 header", "\uFEFFID,Y,X,H\r\n1,564702.598,4391819.316,23.441", At(1, 0), 0,
+         {{"1", "4391819.316", "564702.598", "23.441"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastePlan plan = PlanPaste(c.text, c.target);
+        EXPECT_EQ(plan.refusal, QString());
+        EXPECT_EQ(plan.firstCol, c.firstCol);
+        EXPECT_EQ(plan.rows, c.rows);
+    }
+}
