@@ -440,3 +440,21 @@ TEST(CoordText, EmptyRowsAndEmptyIdsOfTheProgramsOwnText)
     ASSERT_EQ(outside.rows.size(), 2u);
     EXPECT_EQ(outside.rows[1][0], QStringLiteral("P2"));
 }
+
+// A text without the program's header line keeps the grid's data type: a
+// list of decimal degrees read into a decimal-degree grid stays one (it
+// turned the grid into plane coordinates), with a header that names no type
+// too.
+TEST(CoordText, ATextWithoutATypeKeepsTheGridsDecimalDegrees)
+{
+    for (const QString& text : {QStringLiteral("D1 , 39.392 , 117.451412 , 23.441\r\n"),
+                                QStringLiteral("*ID , X , Y\r\nD1 , 39.392 , 117.451412 , 23.441\r\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        for (short form = 0; form <= 4; ++form) {
+            const GridTextReading r = ParseGridText(text, GridTextDefaults{form, QStringLiteral("北京54")});
+            EXPECT_EQ(r.table.form, form);
+            ASSERT_EQ(r.table.rows.size(), 1u);
+            EXPECT_EQ(r.table.rows[0][0], QStringLiteral("D1"));
+        }
+    }
+}

@@ -108,6 +108,8 @@ TEST(PointDecision, EachFaultOfATextFromOutsideIsOneRowOfTheDecision)
         {"small letters", Road::Paste, u"id,y,x,h\r\n"_s + numbered, -1, 1, true, false, S::Header, 0, ".."},
         {"纬度 before 经度", Road::GridText, u"*点号 , 纬度 , 经度 , 高程\r\nD1 , 39.392 , 117.451412 , 23.441"_s, -1, 1,
          true, true, S::Header, 0, "."},
+        {"纬度 before 经度 under *ID", Road::FreeText, u"*ID , 纬度 , 经度 , H\r\nD1 , 39.392 , 117.451412 , 23.441"_s, -1, 1,
+         true, true, S::Header, 0, "."},
         {"纬度 before 经度 without IDs", Road::GridText, u"* 纬度 , 经度 , H\r\n39.392 , 117.451412 , 23.441"_s, -1, 1,
          false, true, S::Header, 0, "."},
         // A remark after the height is passed over by the free text.
