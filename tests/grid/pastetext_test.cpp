@@ -40,18 +40,34 @@ PasteTarget Selected(int row, int col, int lastCol, bool xFirst = true)
     return t;
 }
 
+// A block pasted into `target`: the column it goes from, the cells of its
+// rows, and the lines whose fields go beyond the target's columns.
+struct Placed {
+    const char* name;
+    QString text;
+    PasteTarget target;
+    int firstCol;
+    Cells rows;
+    int leftOut = 0;
+};
+
+void ExpectPlaced(const std::vector<Placed>& cases)
+{
+    for (const Placed& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastePlan plan = PlanPaste(c.text, c.target);
+        EXPECT_EQ(plan.refusal, QString());
+        EXPECT_EQ(plan.firstCol, c.firstCol);
+        EXPECT_EQ(plan.rows, c.rows);
+        EXPECT_EQ(plan.leftOut, c.leftOut);
+    }
+}
+
 } // namespace
 
 TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
 {
-    const struct {
-        const char* name;
-        QString text;
-        PasteTarget target;
-        int firstCol;
-        Cells rows;
-        int leftOut = 0;
-    } cases[] = {
+    ExpectPlaced({
         {"a spreadsheet's copy from the selected cell", "a\tb\tc\td\te\tf\tg", At(4, 2), 2, {{"a", "b", "c"}}, 1},
         {"as wide as a larger selection", "1\t2\t3\r\n4\t5\t6", Selected(5, 3, 4), 3, {{"1", "2"}, {"4", "5"}}, 2},
         {"a TAB cell with a comma is kept as typed", "P1\t4391819.316\t564702.598\t19,838", At(1, 0), 0,
@@ -76,15 +92,7 @@ TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
          "*ID , Y , X , H , LX=0\r\nP1 , 564702.598 , 4391819.315 , 23.441 , 2m", At(1, 0, true), 0,
          {{"P1", "4391819.315", "564702.598", "23.441", "2m"}}},
         {"a list in order from another cell", "1,2,3", At(4, 2), 2, {{"1", "2", "3"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const PastePlan plan = PlanPaste(c.text, c.target);
-        EXPECT_EQ(plan.refusal, QString());
-        EXPECT_EQ(plan.firstCol, c.firstCol);
-        EXPECT_EQ(plan.rows, c.rows);
-        EXPECT_EQ(plan.leftOut, c.leftOut);
-    }
+    });
 }
 
 // A comma line ",,," below the points was counted as a row: the empty row
@@ -253,13 +261,7 @@ TEST(PastedText, TheFaultsOfATextFromOutsideAreReadAsAFileReadsThem)
         doubleSpaced += QStringLiteral("P%1,4391819.316,564702.598\r\n\r\n").arg(i);
         points600.push_back({QStringLiteral("P%1").arg(i), "4391819.316", "564702.598"});
     }
-    const struct {
-        const char* name;
-        QString text;
-        PasteTarget target;
-        int firstCol;
-        Cells rows;
-    } cases[] = {
+    ExpectPlaced({
         // A point whose ID begins with "*" after the first line is a point.
         {"*K2 in a spreadsheet's copy", "P1\t4391819.316\t564702.598\t1\r\n*K2\t4391820.316\t564703.598\t2\r\n"
                                         "P3\t4391821.316\t564704.598\t3",
@@ -285,15 +287,10 @@ TEST(PastedText, TheFaultsOfATextFromOutsideAreReadAsAFileReadsThem)
         // The grid's TAB copy of the ID "P1," and the remark "，" comes back whole.
         {"the grid's copy of P1, and ，", "\"P1,\"\t4391800.000\t564700.000\t\t\"，\"", At(1, 0), 0,
          {{"P1,", "4391800.000", "564700.000", "", "，"}}},
+        {"in order into four columns", "\"P1,\"\t4391800.000\t564700.000\t\"，\"", Selected(1, 0, 3), 0,
+         {{"P1,", "4391800.000", "564700.000", "，"}}},
         // A spreadsheet's "CSV UTF-8" header decides the columns.
         {"a CSV UTF-8 header", "\uFEFFID,Y,X,H\r\n1,564702.598,4391819.316,23.441", At(1, 0), 0,
          {{"1", "4391819.316", "564702.598", "23.441"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const PastePlan plan = PlanPaste(c.text, c.target);
-        EXPECT_EQ(plan.refusal, QString());
-        EXPECT_EQ(plan.firstCol, c.firstCol);
-        EXPECT_EQ(plan.rows, c.rows);
-    }
+    });
 }

@@ -15,26 +15,12 @@
 
 using namespace qy;
 using namespace Qt::StringLiterals;
+using qy::test::TypeLines;
 
 namespace {
 
 using TextBoxWindowTest = qy::test::WindowTest<FormZB>;
 using FreeTextWindowTest = qy::test::WindowTest<FormZWX>;
-
-// The user empties a box and types the lines into it key by key, Return
-// between them.
-void TypeLines(QPlainTextEdit* box, const QStringList& lines)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return);
-        for (QChar c : lines.at(i))
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 QString Line(const QString& text, int n)
 {

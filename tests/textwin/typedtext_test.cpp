@@ -18,32 +18,10 @@
 using namespace qy;
 using qy::test::Paste;
 
+using qy::test::Type;
+using qy::test::TypeLines;
+
 namespace {
-
-// The user types a text key by key (the signs ° ′ ″ and Chinese as the input
-// method gives them).
-void Type(QWidget* box, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// The user empties a box and types the lines into it, Return between them.
-void TypeLines(QPlainTextEdit* box, const QStringList& lines)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return);
-        Type(box, lines.at(i));
-    }
-}
 
 using TextBoxWindowTest = qy::test::WindowTest<FormZB>;
 using FreeTextWindowTest = qy::test::WindowTest<FormZWX>;
