@@ -2,8 +2,7 @@
 // conversion of the whole grid, a conversion pass through the shared point arrays,
 // loading a 999-point ".txt" file, the switch to the text view and back, and
 // 回退 after 清空 (each an error when it adds rows to the grid, which would
-// make every later one slower), and the plan of a pasted list (of which a
-// grid keeps the first 999 lines). Aim: each under 100 ms. And the reading of
+// make every later one slower). Aim: each under 100 ms. And the reading of
 // a list of 100,000 lines as a file is read (its first 999 points kept), with the
 // process's peak memory as a counter (run each alone:
 // --benchmark_filter=BM_ReadList100000/0, /1).
@@ -16,7 +15,6 @@
 #include "grid/flexgrid.h"
 #include "grid/text/coordtext.h"
 #include "grid/text/gridtext.h"
-#include "grid/text/pastetext.h"
 #include "platform/gbk.h"
 #include "platform/host.h"
 
@@ -184,27 +182,6 @@ void BM_ReadList100000(benchmark::State& state)
     state.SetLabel(state.range(0) == 0 ? "a list of 100,000 lines read as a file" : "a list of 100,000 lines, every row");
 }
 BENCHMARK(BM_ReadList100000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// A list of points pasted into the ID cell, its lines cut by commas (or by
-// TABs, as a spreadsheet copies them): only the lines the grid keeps are cut.
-void BM_PastePlan(benchmark::State& state)
-{
-    const bool tabs = state.range(1) != 0;
-    const QString sep = tabs ? QStringLiteral("\t") : QStringLiteral(",");
-    QString text;
-    for (int i = 1; i <= state.range(0); ++i)
-        text += QStringLiteral("P%1").arg(i) + sep + QStringLiteral("4391819.316") + sep + QStringLiteral("564702.598") + sep
-            + QStringLiteral("23.441\r\n");
-    qy::PasteTarget at;
-    for (auto _ : state) {
-        const qy::PastePlan plan = qy::PlanPaste(text, at);
-        benchmark::DoNotOptimize(plan.rows.data());
-        if (plan.rows.size() != size_t(std::min<int64_t>(state.range(0), qy::GridMaxRows)))
-            state.SkipWithError("the list was not planned");
-    }
-    state.SetLabel(tabs ? "TAB lines into the ID cell" : "comma lines into the ID cell");
-}
-BENCHMARK(BM_PastePlan)->Args({999, 0})->Args({10000, 0})->Args({999, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

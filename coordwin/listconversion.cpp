@@ -1,6 +1,7 @@
 #include "coordwin/listconversion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "coordwin/coordtables.h"
 #include "coordwin/listpasses.h"
 #include "coordwin/pairstep.h"
+#include "coordwin/workareapairstep.h"
 #include "core/engine.h"
 #include "grid/text/gridtext.h"
 
@@ -147,9 +149,21 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     source.TakeTextView();
     const short sourceForm = source.Form();
     ReadGridRows(source.Rows(), sourceForm, source.XFirst(), readings);
-    outcome.refusal = ConversionRefusal(conversion, pairStep, GridCoordinatePoints(source.Rows(), readings, sourceForm));
+    const std::vector<ZonedPoint> sourcePoints = GridCoordinatePoints(source.Rows(), readings, sourceForm);
+    outcome.refusal = ConversionRefusal(conversion, pairStep, sourcePoints);
     if (!outcome.refusal.isEmpty())
         return outcome;
+    // Within one system, a zone number in a grid Y chooses its own meridian:
+    // one far from the pass's is said.
+    if (conversion.withinOneSystem() && !sourcePoints.empty()) {
+        const bool toRight = conversion.leftToRight();
+        const bool readsGrid = conversion.option == GridToGrid
+            || ((conversion.option == GridToLatLong || conversion.option == LatLongToGrid)
+                && (conversion.option == GridToLatLong) == toRight);
+        outcome.passMeridian = toRight || conversion.option != GridToGrid ? conversion.leftMeridian : conversion.rightMeridian;
+        if (readsGrid)
+            outcome.farZones = FarZonedPoints(sourcePoints, outcome.passMeridian, conversion.zoneWidth);
+    }
     for (size_t r = GridMaxRows; r < source.Rows().size(); ++r) {
         const GridRow& row = source.Rows()[r];
         if (std::any_of(row.begin(), row.end(), [](const QString& t) { return !TrimBlanks(t).isEmpty(); }))
@@ -186,6 +200,44 @@ ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right
     outcome.unread = unread.rows();
     outcome.failed = failed.rows();
     return outcome;
+}
+
+std::vector<ZonedPoint> FarZonedPoints(const std::vector<ZonedPoint>& points, double meridian, short zoneWidth)
+{
+    std::vector<ZonedPoint> far;
+    const double own = ZoneModeMeridian(meridian, zoneWidth);
+    for (const ZonedPoint& p : points) {
+        const double named = ZoneNumberMeridian(p.y, zoneWidth);
+        // Meridians compared round the globe: 180° and -180° are one.
+        if (std::isfinite(named) && std::abs(std::remainder(named - own, 360.0)) > 6 + MeridianTolerance)
+            far.push_back(p);
+    }
+    return far;
+}
+
+QString FarZonesMessage(const std::vector<ZonedPoint>& points, double meridian, short zoneWidth, const QString& where)
+{
+    QStringList lines;
+    for (const ZonedPoint& p : points) {
+        if (lines.size() == 5) {
+            lines << QStringLiteral("……（共 %1 个点）").arg(points.size());
+            break;
+        }
+        double named = ZoneNumberMeridian(p.y, zoneWidth);
+        if (named > 180)
+            named -= 360;
+        lines << RowName(p.row, p.id)
+                     + QStringLiteral("：Y 值 %1 中的带号 %2，中央子午线 %3")
+                           .arg(QString::number(p.y, 'f', 3))
+                           .arg(std::trunc(p.y / 1000000), 0, 'f', 0)
+                           .arg(MeridianText(named));
+    }
+    return where
+        + QStringLiteral("中有 %1 个点的 Y 值带有带号，按带号转换到了离中央子午线 %2 很远的地方（备注栏注明了“按带号转换”）：")
+              .arg(points.size())
+              .arg(MeridianText(ZoneModeMeridian(meridian, zoneWidth)))
+        + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("请检查这些点的 X、Y 是否写反了，或 Y 值中的带号是否有误。");
 }
 
 void RunPassesWithinOneSystem(const ListConversion& c)

@@ -146,8 +146,22 @@ struct ConversionOutcome {
     std::vector<UnreadRow> unread; // source rows left out, noted in the result
     std::vector<FailedPoint> failed; // source points a pass could not convert, noted in the result
     int rowsBeyond = 0;           // source rows holding text below the list's GridMaxRows rows
+    // Source points converted on the meridian their Y's zone number names,
+    // far from the one the pass was given (FarZonedPoints), and that meridian.
+    std::vector<ZonedPoint> farZones;
+    double passMeridian = 0;
     bool converted() const { return refusal.isEmpty(); }
 };
+
+// The points whose Y carries a zone number naming a meridian (under zone mode
+// `zoneWidth`, ZoneNumberMeridian) more than 6° (the widest zone) from
+// `meridian`: a projection takes the zone's own meridian for them (the note
+// 按带号转换), far from the one the window was given: X and Y written the other
+// way round, or a zone number by mistake. The window says so.
+std::vector<ZonedPoint> FarZonedPoints(const std::vector<ZonedPoint>& points, double meridian, short zoneWidth);
+// The message naming them (the first five), after a conversion of the points
+// of `where` ("左侧网格", "左侧栏") on `meridian`.
+QString FarZonesMessage(const std::vector<ZonedPoint>& points, double meridian, short zoneWidth, const QString& where);
 
 // Steps 2 to 12 above.
 ConversionOutcome RunConversionFrame(ConversionGrid& left, ConversionGrid& right, const ListConversion& conversion,

@@ -2,8 +2,6 @@
 
 namespace qy {
 
-bool IsFieldBlank(QChar c) { return c.isSpace() && c != u'\r' && c != u'\n'; }
-
 qsizetype ClosingQuote(QStringView line, qsizetype open)
 {
     for (qsizetype j = open + 1; j < line.size(); ++j) {

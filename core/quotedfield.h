@@ -17,7 +17,10 @@ namespace qy {
 
 // A blank between and around fields: every space character (the ideographic
 // one too) and the TAB, never a line end.
-bool IsFieldBlank(QChar c);
+inline bool IsFieldBlank(QChar c)
+{
+    return c.isSpace() && c != u'\r' && c != u'\n';
+}
 
 // Where one quoted field stands in its line: the places of its two quotes.
 struct QuotedSpan {

@@ -30,18 +30,20 @@ PointListTable BuildPointListTable(const QString& originText)
             return table;
         };
         // X, Y and H take part in the arithmetic: one that is no number is
-        // named, never read as 0 or as another number.
+        // named, never read as 0 or as another number. A line that cannot be
+        // cut into its fields first; then, in list order, row by row and
+        // column by column, a field that does not read or a coordinate left
+        // empty ("A,,4391780.085,500000.12" names its X, not its H).
         static const char* const names[] = {"X", "Y", "H"};
-        for (const PointListFault& f : PointListUnread) {
+        for (const PointListFault& f : PointListUnread)
             if (f.column == 0 && !f.words.isEmpty())
-                return refuse(f.words); // a line that cannot be cut into its fields
-            if (f.column < 2 || f.column > 4 || size_t(f.row) > n)
-                continue;
-            const QString where = rowName(size_t(f.row)) + QStringLiteral("的 ") + QLatin1String(names[f.column - 2])
-                + QStringLiteral(" 值");
-            return refuse(f.words.isEmpty() ? UnreadTextWords(where, f.typed, f.fault)
-                                            : where + QStringLiteral("“") + f.typed + QStringLiteral("”") + f.words);
-        }
+                return refuse(f.words);
+        auto unread = [](size_t row, size_t column) -> const PointListFault* {
+            for (const PointListFault& f : PointListUnread)
+                if (size_t(f.row) == row && size_t(f.column) == column)
+                    return &f;
+            return nullptr;
+        };
         // A row with something in it is a point: it needs X and Y (an empty H is 0).
         std::vector<size_t> points;
         points.reserve(n);
@@ -51,11 +53,14 @@ PointListTable BuildPointListTable(const QString& originText)
                 any = any || !entry(column, i).isEmpty();
             if (!any)
                 continue; // an empty line
-            for (size_t column = 2; column <= 3; ++column) {
-                if (entry(column, i).isEmpty())
-                    return refuse(UnreadTextWords(rowName(i) + QStringLiteral("的 ") + QLatin1String(names[column - 2])
-                                                      + QStringLiteral(" 值"),
-                                                  QString(), TypedFault::Empty));
+            for (size_t column = 2; column <= 4; ++column) {
+                const QString where = rowName(i) + QStringLiteral("的 ") + QLatin1String(names[column - 2])
+                    + QStringLiteral(" 值");
+                if (const PointListFault* f = PointListUnread.empty() ? nullptr : unread(i, column))
+                    return refuse(f->words.isEmpty() ? UnreadTextWords(where, f->typed, f->fault)
+                                                     : where + QStringLiteral("“") + f->typed + QStringLiteral("”") + f->words);
+                if (column <= 3 && entry(column, i).isEmpty())
+                    return refuse(UnreadTextWords(where, QString(), TypedFault::Empty));
             }
             points.push_back(i);
         }

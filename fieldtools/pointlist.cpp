@@ -39,11 +39,14 @@ CalcValue NumberField(QStringView field, int row, int column)
 // How the list is cut: fields separated by commas, where "，", ";", "；", "／"
 // and "/" separate as "," does; an ID first as the window's setting says; ID,
 // X, Y and H and nothing after them.
+// The characters besides "," that separate the list's fields.
+const QString kAlsoSeparators = QStringLiteral("，;；／/");
+
 PointLineRules ListRules(bool ids)
 {
     PointLineRules rules;
     rules.separator = u',';
-    rules.alsoSeparators = QStringLiteral("，;；／/");
+    rules.alsoSeparators = kAlsoSeparators;
     rules.rest = PointRest::Nothing;
     rules.idSetting = ids ? 1 : 0;
     return rules;
@@ -117,7 +120,9 @@ QString TidyPointList(const QString& text, int hasIds)
             cells[c].reserve(n);
             widths[c].reserve(n);
             for (size_t i = 1; i <= n; ++i) {
-                cells[c].push_back(ColumnEntryText(ColumnValues[c][i]));
+                // Each cell quoted where the list's reader would cut it (an
+                // ID "K1/2", "A,B"), so that the list reads back as written.
+                cells[c].push_back(QuotedField(ColumnEntryText(ColumnValues[c][i]), u',', c == 0, kAlsoSeparators));
                 widths[c].push_back(DisplayWidth(cells[c].back()));
                 width[c] = std::max(width[c], widths[c].back());
             }

@@ -64,7 +64,11 @@ extern std::vector<PointListFault> PointListUnread;
 // Fills ColumnValues, ColumnCounts, PointListRowCount and PointListUnread and
 // returns the rows aligned (in display columns: a character outside the
 // single-byte range takes two): the ID and the last two fields right-aligned,
-// X and Y left-aligned, " ," between the fields, CR LF after each row. A text shorter
+// X and Y left-aligned, " ," between the fields, CR LF after each row; a cell
+// the list's reader would cut (an ID holding a separator, a colon or a quote)
+// in double quotes, as the grid's text writes it, so that the list written
+// reads back as it was written: TidyPointList(TidyPointList(t), ids) is
+// TidyPointList(t, ids). A text shorter
 // than two characters comes back unchanged and leaves the arrays as they were.
 QString TidyPointList(const QString& text, int hasIds);
 

@@ -221,6 +221,9 @@ private:
     int PasteTextIntoGrid(const QString& text, int* given = nullptr);
     // The lines of a text read into the grid that did not fit, in one message.
     void SayMisfits(const GridTextReading& reading);
+    // A text read as the grid's content (a file, the text view): how it is
+    // read is decided once, its open question asked, then it is cut.
+    GridTextReading readGridText(const QString& text, int maxRows);
 
     // Handlers.
     void typeChanged();

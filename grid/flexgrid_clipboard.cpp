@@ -9,6 +9,7 @@
 
 #include "grid/flexgridmodel.h"
 #include "grid/flexgridparts.h"
+#include "grid/text/coordtext.h"
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "grid/text/pastetext.h"
@@ -70,8 +71,8 @@ void FlexGrid::pasteData()
 {
     QString t = QGuiApplication::clipboard()->text();
     if (m_textView) {
-        if (t.count(QLatin1Char('\t')) > 1 && !t.contains(QLatin1Char(',')))
-            t.replace(QLatin1Char('\t'), QLatin1String(" , "));
+        // The text goes in as it stands: the view's reading cuts a
+        // spreadsheet's row at its TABs when the view is switched back.
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         m_textA->insertPlainText(t);
@@ -95,7 +96,11 @@ int FlexGrid::PasteTextIntoGrid(const QString& text, int* given)
     target.lastCol = s.c2;
     target.single = std::max(s.r1, 1) == std::max(s.r2, 1) && s.c1 == s.c2;
     target.xFirst = xFirst();
-    const PastePlan plan = PlanPaste(text, target);
+    // How the text is read is decided once; its open question is asked here.
+    PointListDecision decision = DecidePaste(text, target);
+    if (PasteReadsByMap(decision, target))
+        AskThreeNumbers(decision);
+    const PastePlan plan = PlanPaste(std::move(decision), target);
     if (given)
         *given = plan.refusal.isEmpty() ? plan.given : 0;
     // A line that cannot be told apart, or does not fit the list: nothing is
@@ -122,6 +127,13 @@ int FlexGrid::PasteTextIntoGrid(const QString& text, int* given)
         ShowMessage(FieldsLeftOutPasteMessage(plan.leftOut, plan.columns, plan.firstLeftOut),
                     PointsLeftOutTitle(LongListSource::Paste));
     return n;
+}
+
+GridTextReading FlexGrid::readGridText(const QString& text, int maxRows)
+{
+    PointListDecision decision = DecideGridText(text, maxRows);
+    AskThreeNumbers(decision);
+    return ParseGridText(std::move(decision), textDefaults());
 }
 
 } // namespace qy

@@ -62,7 +62,7 @@ void FlexGrid::switchView()
             if (text == m_viewText) {
                 setTable(m_viewTable);
             } else {
-                const GridTextReading reading = ParseGridText(text, textDefaults(), kEveryRow);
+                const GridTextReading reading = readGridText(text, kEveryRow);
                 setTable(reading.table);
                 SayMisfits(reading);
             }
@@ -100,7 +100,7 @@ void FlexGrid::loadFile()
         } else {
             PushGridUndo();
         }
-        const GridTextReading reading = ParseGridText(content, textDefaults());
+        const GridTextReading reading = readGridText(content, GridMaxRows);
         // A file holds more points than a list takes: say so before it is shown.
         if (reading.beyond > 0)
             ShowMessage(PointsLeftOutMessage(GridMaxRows + reading.beyond, LongListSource::File),

@@ -1,7 +1,5 @@
 #include "textwin/freetext.h"
 
-#include "coordwin/meridianentry.h"
-
 #include <cmath>
 
 #include "coordwin/meridianentry.h"
@@ -164,14 +162,28 @@ bool RunFreeTextConversion(FreeTextConversion c, const TextBoxOptions& options, 
     if (c == FreeTextConversion::GridToLatLong)
         layout.valueSeparator = QStringLiteral(", ");
     QString rows;
+    std::vector<FailedTextPoint> failed;
     for (int i = 1; i <= p.count; ++i) {
         try {
             const Converted row = ConvertRow(c, o, p.x[size_t(i)], p.y[size_t(i)]);
-            rows += ResultRow(layout, p.ids[size_t(i)], row.x, row.y, p.h[size_t(i)], {row.note});
+            rows += PointResultRow(layout, p.ids[size_t(i)], p.lines[size_t(i)], row.x, row.y, p.h[size_t(i)],
+                                   {row.note}, failed);
         } catch (const NumberError&) {
         }
     }
     result = plan.projection ? plan.resultHeader + kCrLf + rows + kCrLf + result : plan.resultHeader + kCrLf + rows;
+    // The points that could not be converted, and (grid to latitude and
+    // longitude) those a zone number in Y put far from the meridian, said.
+    QStringList said;
+    const QString box = plan.readsRight ? QStringLiteral("右侧栏") : QStringLiteral("左侧栏");
+    if (!failed.empty())
+        said << FailedTextPointsMessage(failed, box);
+    if (const QString far = c == FreeTextConversion::GridToLatLong ? FarZonedPointsMessage(p, o.leftMeridian, box)
+                                                                    : QString();
+        !far.isEmpty())
+        said << far;
+    if (!said.isEmpty())
+        ShowMessage(said.join(kCrLf + kCrLf));
     return true;
 }
 

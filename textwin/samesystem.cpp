@@ -21,9 +21,10 @@ struct RowTexts {
 };
 
 // The result rows of the points, each point's texts made by `convert` from its
-// X and Y; a point whose arithmetic fails is left out.
+// X and Y; a point whose arithmetic fails is left out, one that its pass could
+// not convert is written without coordinates and named in `failed`.
 template <class Convert>
-QString ConvertRows(const TextBoxOptions& o, const TextPoints& p, Convert convert)
+QString ConvertRows(const TextBoxOptions& o, const TextPoints& p, std::vector<FailedTextPoint>& failed, Convert convert)
 {
     RowLayout layout;
     layout.numbered = o.numbered;
@@ -34,11 +35,27 @@ QString ConvertRows(const TextBoxOptions& o, const TextPoints& p, Convert conver
     for (int i = 1; i <= p.count; ++i) {
         try {
             const RowTexts t = convert(p.x[size_t(i)], p.y[size_t(i)]);
-            rows += ResultRow(layout, p.ids[size_t(i)], t.x, t.y, p.h[size_t(i)], t.notes);
+            rows += PointResultRow(layout, p.ids[size_t(i)], p.lines[size_t(i)], t.x, t.y, p.h[size_t(i)], t.notes,
+                                   failed);
         } catch (const NumberError&) {
         }
     }
     return rows;
+}
+
+// After a conversion of the left box: its points that could not be converted,
+// and those a zone number in Y put far from the left meridian, said.
+void SayWhatWasNotConverted(const std::vector<FailedTextPoint>& failed, const TextPoints& p, const TextBoxOptions& o,
+                            bool zoned)
+{
+    QStringList said;
+    if (!failed.empty())
+        said << FailedTextPointsMessage(failed, QStringLiteral("左侧栏"));
+    if (const QString far = zoned ? FarZonedPointsMessage(p, o.leftMeridian, QStringLiteral("左侧栏")) : QString();
+        !far.isEmpty())
+        said << far;
+    if (!said.isEmpty())
+        ShowMessage(said.join(QStringLiteral("\r\n\r\n")));
 }
 
 // The header of the grid results: the type and the meridian of the rows.
@@ -86,13 +103,15 @@ bool LatLongToGridText(const TextBoxOptions& o, TextBoxes& boxes)
         + QStringLiteral(" ┈┈");
     if (const InputRead read = ReadInput(o, true, header, boxes, p); read != InputRead::Points)
         return read == InputRead::NoRows;
-    const QString rows = ConvertRows(o, p, [&o](double x, double y) {
+    std::vector<FailedTextPoint> failed;
+    const QString rows = ConvertRows(o, p, failed, [&o](double x, double y) {
         x = PackedToDegrees(x);
         y = PackedToDegrees(y);
         const QString note = GeodeticToGauss(x, y, o.rightMeridian, 0);
         return RowTexts{PatternText(x, o.xFormat), PatternText(y, o.yFormat), {note}};
     });
     boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
+    SayWhatWasNotConverted(failed, p, o, false);
     return true;
 }
 
@@ -102,12 +121,14 @@ bool GridToLatLongText(const TextBoxOptions& o, TextBoxes& boxes)
     TextPoints p;
     if (const InputRead read = ReadInput(o, false, GridInputHeader(o), boxes, p); read != InputRead::Points)
         return read == InputRead::NoRows;
-    const QString rows = ConvertRows(o, p, [&o](double x, double y) {
+    std::vector<FailedTextPoint> failed;
+    const QString rows = ConvertRows(o, p, failed, [&o](double x, double y) {
         const QString note = GaussToGeodetic(x, y, o.leftMeridian, 0);
         return RowTexts{DegreesDmsText(x), DegreesDmsText(y), {note}};
     });
     boxes.output = QStringLiteral("*** ") + o.typeName + QStringLiteral(" 经纬度 ┈ ") + o.rightOrder
         + QStringLiteral(" ┈") + kCrLf + rows + kCrLf + boxes.output;
+    SayWhatWasNotConverted(failed, p, o, true);
     return true;
 }
 
@@ -122,12 +143,14 @@ bool ChangeZoneText(const TextBoxOptions& o, TextBoxes& boxes)
     TextPoints p;
     if (const InputRead read = ReadInput(o, false, GridInputHeader(o), boxes, p); read != InputRead::Points)
         return read == InputRead::NoRows;
-    const QString rows = ConvertRows(o, p, [&o](double x, double y) {
+    std::vector<FailedTextPoint> failed;
+    const QString rows = ConvertRows(o, p, failed, [&o](double x, double y) {
         const QString first = GaussToGeodetic(x, y, o.leftMeridian, 0);
         const QString second = GeodeticToGauss(x, y, o.rightMeridian, 0);
         return RowTexts{PatternText(x, o.xFormat), PatternText(y, o.yFormat), {first, second}};
     });
     boxes.output = GridHeader(o) + rows + kCrLf + boxes.output;
+    SayWhatWasNotConverted(failed, p, o, true);
     return true;
 }
 

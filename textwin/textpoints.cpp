@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coordwin/listconversion.h"
 #include "core/typedreading.h"
 #include "platform/text.h"
 
@@ -15,8 +16,12 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
     int rows = TextRowLimit;
     QString readOrder = order, zone;
     CoordTextReport report;
-    const QString listing = ParseCoordinateText(text, rows, points.ids, points.x, points.y, points.h, values,
-                                                readOrder, zone, &report);
+    // How the text is read is decided once; its open question is the
+    // window's to ask.
+    PointListDecision decision = DecideCoordinateText(text, order);
+    AskThreeNumbers(decision);
+    const QString listing = ParseCoordinateText(std::move(decision), rows, points.ids, points.x, points.y, points.h,
+                                                values, readOrder, zone, &report);
     points.count = rows;
     points.remarks.assign(points.ids.size(), QString());
     points.failed.assign(points.ids.size(), false);
@@ -83,6 +88,15 @@ void TakeOffZoneNumbers(TextPoints& points, bool latitudeLongitude)
         points.remarks[k] = latitudeLongitude ? QStringLiteral("Err经纬度异常") : QStringLiteral("公里网异常");
         points.failed[k] = true;
     }
+}
+
+QString FarZonedPointsMessage(const TextPoints& p, double meridian, const QString& box)
+{
+    std::vector<ZonedPoint> points;
+    for (int i = 1; i <= p.count; ++i)
+        points.push_back({p.lines[size_t(i)], TrimBlanks(p.ids[size_t(i)]), p.y[size_t(i)]});
+    const std::vector<ZonedPoint> far = FarZonedPoints(points, meridian, 0);
+    return far.empty() ? QString() : FarZonesMessage(far, meridian, 0, box);
 }
 
 QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,

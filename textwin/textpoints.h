@@ -60,6 +60,12 @@ inline constexpr double MaxZonedY = 2148000000.0;
 // "公里网异常" ("Err经纬度异常" for latitude and longitude).
 void TakeOffZoneNumbers(TextPoints& points, bool latitudeLongitude);
 
+// The message naming the points whose Y carries a zone number that put them
+// far from `meridian` when they were converted (FarZonedPoints,
+// coordwin/listconversion.h), named by their lines in `box` ("左侧栏");
+// empty when there are none.
+QString FarZonedPointsMessage(const TextPoints& points, double meridian, const QString& box);
+
 // Reads the text into the points (ReadPointText) and takes the zone numbers
 // off. Returns the listing.
 QString ParseInputPoints(const QString& text, bool latitudeLongitude, const QString& order,

@@ -1,5 +1,7 @@
 #include "textwin/textrows.h"
 
+#include "coordwin/gridrows.h"
+#include "coordwin/listconversion.h"
 #include "core/angles.h"
 #include "core/rounding.h"
 #include "platform/doubles.h"
@@ -39,6 +41,36 @@ QString ResultRow(const RowLayout& layout, const QString& id, const QString& xTe
             row += QStringLiteral(" , ") + n;
     }
     return row + QStringLiteral("\r\n");
+}
+
+QString PointResultRow(const RowLayout& layout, const QString& id, int line, const QString& xText,
+                       const QString& yText, double height, const QStringList& notes,
+                       std::vector<FailedTextPoint>& failed)
+{
+    for (const QString& note : notes) {
+        if (QString failure = FailureOfNote(TrimBlanks(note)); !failure.isEmpty()) {
+            failed.push_back({line, TrimBlanks(id), std::move(failure)});
+            return ResultRow(layout, id, QString(), QString(), height, notes);
+        }
+    }
+    return ResultRow(layout, id, xText, yText, height, notes);
+}
+
+QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box)
+{
+    QStringList lines;
+    for (const FailedTextPoint& p : points) {
+        if (lines.size() == 5) {
+            lines << QStringLiteral("……（共 %1 个点）").arg(points.size());
+            break;
+        }
+        lines << RowName(p.line, p.id) + QStringLiteral("：") + p.failure;
+    }
+    return box
+        + QStringLiteral("中有 %1 个点无法转换（超出了坐标类型或分带的范围），结果中这些行没有坐标，备注注明了原因：")
+              .arg(points.size())
+        + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("请检查这些点的坐标，以及坐标类型和中央子午线。");
 }
 
 QString PatternText(double value, const QString& pattern)

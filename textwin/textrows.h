@@ -31,6 +31,24 @@ struct RowLayout {
 QString ResultRow(const RowLayout& layout, const QString& id, const QString& xText, const QString& yText,
                   double height, const QStringList& notes = {});
 
+// A point that a conversion could not convert: a note of its pass holds a
+// failure ("?纬度X>90", FailureOfNote). Its result row is written without
+// coordinates, as the grid leaves such rows (never 0, 0 read back as a
+// point), and the window names it. `line`: the line of the text it stood on.
+struct FailedTextPoint {
+    int line = 0;
+    QString id;
+    QString failure;
+};
+// The point's result row (ResultRow), without coordinates when a note holds a
+// failure, which then adds the point to `failed`.
+QString PointResultRow(const RowLayout& layout, const QString& id, int line, const QString& xText,
+                       const QString& yText, double height, const QStringList& notes,
+                       std::vector<FailedTextPoint>& failed);
+// "左侧栏中有 1 个点无法转换（…），结果中这些行没有坐标，备注注明了原因：…", the first
+// five named by line and ID; `box` names the box read ("左侧栏").
+QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box);
+
 // "0000000.000"-style texts of grid coordinates; an unformattable value gives
 // its plain text.
 QString PatternText(double value, const QString& pattern);

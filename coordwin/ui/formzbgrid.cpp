@@ -700,6 +700,9 @@ void FormZbGrid::Convert(ConvertDirection direction)
         said << UnreadRowsMessage(outcome.unread, fromLeft, (fromLeft ? FlexGrid1 : FlexGrid2)->ZovZbXing());
     if (!outcome.failed.empty())
         said << FailedPointsMessage(outcome.failed, fromLeft);
+    if (!outcome.farZones.empty())
+        said << FarZonesMessage(outcome.farZones, outcome.passMeridian, c.zoneWidth,
+                                fromLeft ? QStringLiteral("左侧网格") : QStringLiteral("右侧网格"));
     if (outcome.rowsBeyond > 0)
         said << RowsBeyondListMessage(outcome.rowsBeyond, fromLeft);
     if (!said.isEmpty())

@@ -23,6 +23,14 @@ const QLatin1String CRLF("\r\n");
 
 bool Has(const QString& s) { return !TrimBlanks(s).isEmpty(); }
 
+// A line of more or fewer fields than the columns, a number where the other
+// lines hold IDs, a map in doubt: what the columns are is worth saying.
+bool ColumnsInDoubt(PointMisfit misfit)
+{
+    return misfit == PointMisfit::TooFew || misfit == PointMisfit::TooMany || misfit == PointMisfit::LostId
+        || misfit == PointMisfit::NoCoordinate || misfit == PointMisfit::InDoubt;
+}
+
 QString PadLeft(const QString& s, int width)
 {
     const int pad = width - DisplayWidth(s);
@@ -116,19 +124,35 @@ QString FormatGridText(const GridTable& table, bool idColumn)
     return out;
 }
 
-GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid, int maxRows)
+PointLineRules GridTextRules()
 {
-    // The lines cut by the one routine of every list of points, its map
-    // decided once for the block; nothing inside a field is mapped or changed.
     PointLineRules rules;
     rules.separator = u',';
     rules.rest = PointRest::Remark;
     rules.gridHeader = true;
     rules.idSetting = -1;
     rules.xFirst = false;
-    rules.threeNumbers = ThreeNumbers::Ask;
+    return rules;
+}
+
+PointListDecision DecideGridText(const QString& text, int maxRows)
+{
+    return DecidePointList(text, GridTextRules(), std::max(maxRows, 0));
+}
+
+GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid, int maxRows)
+{
+    return ParseGridText(DecideGridText(text, maxRows), grid);
+}
+
+GridTextReading ParseGridText(PointListDecision decision, const GridTextDefaults& grid)
+{
+    // The lines cut by the one routine of every list of points, by the
+    // decision taken once for the block; nothing inside a field is mapped or
+    // changed.
     GridTextReading reading;
-    const PointBlock block = ReadPointLines(text, rules, std::max(maxRows, 0), &reading.beyond);
+    reading.beyond = decision.beyond;
+    const PointBlock block = CutPointList(std::move(decision));
     GridTable& table = reading.table;
     table.form = grid.form >= 0 && grid.form <= 4 ? grid.form : short(0);
     table.systemName = TrimBlanks(grid.systemName);
@@ -183,6 +207,7 @@ GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid,
             if (p.line != r)
                 sentence.insert(QStringLiteral("第 %1 行").arg(r).size(), QStringLiteral("（文本第 %1 行）").arg(p.line));
             reading.misfits.append(sentence);
+            reading.columnsInDoubt = reading.columnsInDoubt || ColumnsInDoubt(p.misfit);
         } else {
             row[0] = GridIdText(p.id);
             row[1] = p.first;
@@ -195,39 +220,25 @@ GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid,
             row[0] = DefaultPointId(r);
     }
     table.rows.resize(RowsInUse(table));
-
-    if (block.endedAt > 0) {
-        reading.endedAt = block.endedAt;
-        for (const PointTextLine& l : SplitPointText(text)) {
-            if (l.number == block.endedAt) {
-                reading.endedLine = l.text.trimmed().toString();
-                break;
-            }
-        }
-    }
+    reading.map = PointMapWords(block);
     return reading;
 }
 
 QString GridTextMisfitMessage(const GridTextReading& reading)
 {
-    QStringList parts;
-    if (!reading.misfits.isEmpty()) {
-        constexpr qsizetype kNamed = 8;
-        const qsizetype n = reading.misfits.size();
-        QString out = QStringLiteral("文本中有 %1 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n")
-                          .arg(n);
-        out += reading.misfits.mid(0, kNamed).join(QStringLiteral("\r\n"));
-        if (n > kNamed)
-            out += QStringLiteral("\r\n……（共 %1 行，以上是前 %2 行）").arg(n).arg(kNamed);
-        out += QStringLiteral("\r\n\r\n请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。");
-        parts << out;
-    }
-    if (reading.endedAt > 0)
-        parts << QStringLiteral("文本第 %1 行“%2”以“*”开头，是又一个表头行：数据读到它的上一行为止，它和它下面的各行没有读入。"
-                                "\r\n\r\n以“*”开头的点号请加上双引号，如 \"*K2\"。")
-                     .arg(reading.endedAt)
-                     .arg(reading.endedLine);
-    return parts.join(QStringLiteral("\r\n\r\n"));
+    if (reading.misfits.isEmpty())
+        return QString();
+    constexpr qsizetype kNamed = 8;
+    const qsizetype n = reading.misfits.size();
+    QString out = QStringLiteral("文本中有 %1 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n")
+                      .arg(n);
+    out += reading.misfits.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (n > kNamed)
+        out += QStringLiteral("\r\n……（共 %1 行，以上是前 %2 行）").arg(n).arg(kNamed);
+    if (reading.columnsInDoubt)
+        out += QStringLiteral("\r\n\r\n") + reading.map + QStringLiteral("。");
+    out += QStringLiteral("\r\n\r\n请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。");
+    return out;
 }
 
 QString GridTextMisfitTitle()

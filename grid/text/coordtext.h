@@ -19,6 +19,7 @@
 
 #include "grid/text/gridtable.h"
 #include "grid/text/gridtext.h" // GridMaxRows
+#include "grid/text/pointdecision.h"
 
 namespace qy {
 
@@ -44,35 +45,46 @@ struct GridTextReading {
     // it stands in (and its line in the text when that is another number), its
     // text and what is wrong ("第 3 行（文本第 4 行）“…”中没有分隔符…").
     QStringList misfits;
+    // What the columns are and what decided them (PointMapWords), said with
+    // the misfits when a line does not fit the columns or they are in doubt.
+    QString map;
+    bool columnsInDoubt = false;
     // The data lines beyond maxRows, which were not read.
     int beyond = 0;
-    // A second header line ended the list: its line number in the text and
-    // the line; the lines from it on were not read.
-    int endedAt = 0;
-    QString endedLine;
 };
 
-// Reads a text as a grid's content, at most maxRows rows: 999 (GridMaxRows)
-// for files and hosts; the grid's own view switch reads every row.
+// The rules the grid's text is cut by: its separator ",", its header line,
+// the remark as the rest of the line, no column setting; without a header a
+// list reads Y first.
+PointLineRules GridTextRules();
+// How a text is read as a grid's content (pointdecision.h), at most maxRows
+// rows: 999 (GridMaxRows) for files and hosts; the grid's own view switch
+// reads every row. The window asks its open question before it is cut.
+PointListDecision DecideGridText(const QString& text, int maxRows = GridMaxRows);
+
+// Reads a text as a grid's content by its decision.
 //
-// The lines are cut by ReadPointLines (grid/text/pointlines.h) with the grid's
-// header line, the remark as the rest of the line, and a column map decided
-// once for the block: the header line ("*ID , X , Y , H , LX=0", which also
-// gives the order, the type digit "LX=" and the system name in brackets),
-// else the block's field count or first column; without a header a list reads
-// Y first. A field is never moved to another column for what it holds:
-// coordinates and heights go into their cells exactly as typed (trimmed; a
-// quoted field whole), IDs and remarks as every road writes them (GridIdText,
+// The lines are cut by the one routine of every list of points
+// (pointlines.h): the header line ("*ID , X , Y , H , LX=0", which also gives
+// the order, the type digit "LX=" and the system name in brackets), else the
+// block's field count or first column; without a header a list reads Y first.
+// A field is never moved to another column for what it holds: coordinates and
+// heights go into their cells exactly as typed (trimmed; a quoted field
+// whole), IDs and remarks as every road writes them (GridIdText,
 // GridRemarkText). A line that does not fit the map stands whole, as typed,
 // in its row's first coordinate (where it does not read, so that its row is
 // noted) and is named. The type and the system name come from the header when
 // it gives them, else from `grid`: a text never changes a grid's type or
-// system unless it names another. A second header line ends the list.
+// system unless it names another. A line beginning with "*" after the first
+// data line is a point whose ID begins with "*".
+GridTextReading ParseGridText(PointListDecision decision, const GridTextDefaults& grid = {});
+// The same for a road that asks nothing: lines of three numbers read as X, Y
+// and H.
 GridTextReading ParseGridText(const QString& text, const GridTextDefaults& grid = {}, int maxRows = GridMaxRows);
 
-// The message naming the lines that did not fit (the first few when many) and
-// a second header line that ended the list; empty when there is neither. Its
-// title.
+// The message naming the lines that did not fit (the first few when many),
+// with what the columns are when they are in doubt; empty when every line fit.
+// Its title.
 QString GridTextMisfitMessage(const GridTextReading& reading);
 QString GridTextMisfitTitle();
 

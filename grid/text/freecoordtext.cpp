@@ -179,7 +179,23 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
                                report);
 }
 
+PointListDecision DecideCoordinateText(const QString& text, const QString& order)
+{
+    PointLineRules rules = FreeTextRules();
+    rules.xFirst = order.toUpper() != u"YXH";
+    return DecidePointList(text, rules);
+}
+
 QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
+                            std::vector<double>& xs, std::vector<double>& ys,
+                            std::vector<double>& heights, CoordTextValues values, QString& order,
+                            QString& zone, CoordTextReport* report)
+{
+    return ParseCoordinateText(DecideCoordinateText(text, order), rowCount, ids, xs, ys, heights, values, order, zone,
+                               report);
+}
+
+QString ParseCoordinateText(PointListDecision decision, int& rowCount, std::vector<QString>& ids,
                             std::vector<double>& xs, std::vector<double>& ys,
                             std::vector<double>& heights, CoordTextValues values, QString& order,
                             QString& zone, CoordTextReport* report)
@@ -209,12 +225,10 @@ QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QStr
     if (order != u"XYH" && order != u"YXH")
         order = QStringLiteral("XYH");
 
-    // The text's map: its header line names the columns and their order;
-    // else its lines decide, and its lines of three numbers are asked about.
-    PointLineRules rules = FreeTextRules();
-    rules.xFirst = order == u"XYH";
-    rules.threeNumbers = ThreeNumbers::Ask;
-    const PointBlock block = ReadPointLines(text, rules);
+    // The text's map, decided once (its header line names the columns and
+    // their order; else its lines decide, and its lines of three numbers by
+    // the window's answer).
+    const PointBlock block = CutPointList(std::move(decision));
     if (block.blank) {
         rowCount = 0;
         return QStringLiteral("文本中没有发现格式数据！");

@@ -16,7 +16,7 @@
 // naming the order of the coordinates, which then overrides the order given),
 // else the lines (most begin with an ID: IDs; most hold four fields: IDs; two:
 // none), and its lines of three numbers by the user's answer to one question
-// (ThreeNumbers::Ask). A line that does not fit (more fields than an ID, two
+// (AskThreeNumbers, by the window). A line that does not fit (more fields than an ID, two
 // coordinates and a height; a line that lost its ID among lines with IDs; a
 // blank, comma or colon left where the separator after the ID should stand) is
 // named and gives no point; so is a height beyond -12000 .. 9000 m, however
@@ -116,6 +116,15 @@ struct CoordTextReport {
 // "文本中没有发现格式数据！" for a blank text and "该文本中没有发现有效的格式数据!!!" when no
 // row was accepted. When the capacity is reached, and no line was left out, a
 // message box says so and the rest of the text is not read.
+QString ParseCoordinateText(PointListDecision decision, int& rowCount, std::vector<QString>& ids,
+                            std::vector<double>& xs, std::vector<double>& ys,
+                            std::vector<double>& heights, CoordTextValues values, QString& order,
+                            QString& zone, CoordTextReport* report);
+// How a free text is read by FreeTextRules in `order` ("XYH" or "YXH"): the
+// window asks its open question before the text is parsed by it.
+PointListDecision DecideCoordinateText(const QString& text, const QString& order);
+// The same parse of a text for a road that asks nothing (lines of three
+// numbers read as X, Y and H).
 QString ParseCoordinateText(const QString& text, int& rowCount, std::vector<QString>& ids,
                             std::vector<double>& xs, std::vector<double>& ys,
                             std::vector<double>& heights, CoordTextValues values, QString& order,

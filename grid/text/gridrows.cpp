@@ -89,11 +89,15 @@ GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst)
 
 bool IsGridHeaderLine(const QStringList& fields)
 {
-    static const QRegularExpression header(QStringLiteral("^(Id|ID|H\\(M\\)|H|LX=[0-9]|[XY](\\(.*\\))?)$"));
+    static const QRegularExpression header(
+        QStringLiteral("^(ID|点号|点名|序号|编号|NAME|LX=[0-9]|(X|Y|纬度|经度|H|Z|高程|备注)(坐标)?(\\(.*\\))?)$"));
     bool any = false;
     for (const QString& field : fields) {
-        // The text view's header line begins with "*" ("*ID", "*X(北京54)").
-        QString f = NormaliseGridChars(field);
+        // The text view's header line begins with "*" ("*ID", "*X(北京54)");
+        // a file saved as "CSV UTF-8" with its byte-order mark.
+        QString f = NormaliseGridChars(field).toUpper();
+        if (!any && f.startsWith(QChar(0xFEFF)))
+            f.remove(0, 1);
         if (!any && f.startsWith(u'*'))
             f.remove(0, 1);
         if (f.isEmpty())

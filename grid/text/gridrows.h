@@ -18,11 +18,14 @@ namespace qy {
 // columns ("X      " and "Y      " without a name), "　　H（M）", "　LX=" + type.
 GridRow GridHeaderRow(const QString& systemName, int type, bool xFirst);
 
-// True when the fields of a pasted line are a grid's own header row, as its
-// copy puts it first, or the text view's header line as its copy puts it:
-// every field (blanks removed, full-width marks made ASCII, a "*" in front of
-// the first dropped) is empty or a header text of some column ("Id", "ID",
-// "X", "Y", "X(name)", "Y(name)", "H(M)", "H", "LX=" and a type), and one is
+// True when the fields of a line are a header of column names: the grid's
+// own header row as its copy puts it first, the text view's header line, a
+// spreadsheet's header. Every field (blanks removed, full-width marks made
+// ASCII, a byte-order mark and a "*" in front of the first dropped, any letter
+// case) is empty or a column's name: an ID ("ID", "Id", "点号", "点名", "序号",
+// "编号", "NAME"), a coordinate ("X", "Y", "纬度", "经度", also followed by
+// "坐标" and by a name or unit in brackets: "X (北京54)", "X坐标(m)"), a height
+// ("H", "Z", "高程", "H（M）"), a remark ("备注", "LX=" and a type); and one is
 // not empty.
 bool IsGridHeaderLine(const QStringList& fields);
 

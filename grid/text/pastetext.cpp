@@ -3,54 +3,26 @@
 #include <QStringList>
 #include <algorithm>
 
+
 #include "grid/text/gridrows.h"
 #include "grid/text/gridtext.h"
 #include "grid/text/pointlines.h"
 
 namespace qy {
 
+using namespace listtext;
+
 namespace {
 
 constexpr int kLastColumn = 4;
-
-// A line of the pasted text and its number (1-based; CR LF, CR and LF each
-// end one line, as ReadPointLines counts them).
-using TextLine = PointTextLine;
-
-// Anything but blanks, TABs and commas.
-bool HoldsData(QStringView line)
-{
-    for (QChar c : line)
-        if (!c.isSpace() && c != u',' && c != u'，')
-            return true;
-    return false;
-}
-
-// The lines up to the last one holding data; one empty line when none does.
-void DropEmptyEnd(std::vector<TextLine>& lines)
-{
-    while (!lines.empty() && !HoldsData(lines.back().text))
-        lines.pop_back();
-}
-
-PointLineRules ListRules(bool xFirst)
-{
-    PointLineRules rules;
-    rules.rest = PointRest::Remark;
-    rules.gridHeader = true;
-    rules.xFirst = xFirst;
-    return rules;
-}
 
 // A line of more or fewer fields than the columns take, or a number where the
 // other lines hold IDs: what the columns are is worth saying.
 bool ColumnsInDoubt(PointMisfit misfit)
 {
-    return misfit == PointMisfit::TooFew || misfit == PointMisfit::TooMany || misfit == PointMisfit::LostId;
+    return misfit == PointMisfit::TooFew || misfit == PointMisfit::TooMany || misfit == PointMisfit::LostId
+        || misfit == PointMisfit::NoCoordinate;
 }
-
-// A line of a spreadsheet's copy: its cells end at TABs.
-bool TabLine(QStringView line) { return line.contains(u'\t'); }
 
 // What a cell of column `col` takes of a pasted field: an ID or a remark as
 // every road writes it, a coordinate or a height as typed.
@@ -61,13 +33,6 @@ QString CellText(const QString& field, int col)
     if (col == kLastColumn)
         return GridRemarkText(field);
     return field;
-}
-
-// A line that holds no separator but numbers running together, where the
-// target takes more than one column.
-bool RunsTogether(const QStringList& fields, int columns)
-{
-    return columns > 1 && fields.size() == 1 && RunsNumbersTogether(fields.at(0));
 }
 
 // Fields in order from column `first` up to `last`; a field beyond `last`
@@ -93,71 +58,112 @@ InOrder PutInOrder(const QStringList& fields, int first, int last)
     return out;
 }
 
-// The X and Y columns of a grid's header row, when it names both.
-struct HeaderOrder {
-    int x = -1, y = -1;
-};
-HeaderOrder OrderOfHeader(const QStringList& fields)
+// The data lines of a decision by their line in the text, from line `from`
+// to the last that holds anything (lines of separators only at the end are
+// none): a blank line between them is an empty row.
+std::vector<const LineVerdict*> LinesFrom(const PointListDecision& d, int from)
 {
-    HeaderOrder h;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        QString f = NormaliseGridChars(fields.at(i)).toUpper();
-        if (f.startsWith(u'*'))
-            f.remove(0, 1);
-        if (f.startsWith(u'X') && h.x < 0)
-            h.x = int(i);
-        else if (f.startsWith(u'Y') && h.y < 0)
-            h.y = int(i);
+    size_t n = d.verdicts.size();
+    while (n > 0 && Meaningful(d.verdicts[n - 1].cut.fields) == 0)
+        --n;
+    std::vector<const LineVerdict*> rows;
+    if (n == 0)
+        return rows;
+    rows.assign(size_t(std::max(d.verdicts[n - 1].line - from + 1, 0)), nullptr);
+    for (size_t i = 0; i < n; ++i)
+        if (d.verdicts[i].line >= from)
+            rows[size_t(d.verdicts[i].line - from)] = &d.verdicts[i];
+    return rows;
+}
+
+// Every data line holds one field at most, none of them numbers running
+// together (a list whose separator was left out), and no header stands
+// before them: values, one a line.
+bool OneFieldALine(const PointListDecision& d)
+{
+    return d.headerLine == 0 && std::all_of(d.verdicts.cbegin(), d.verdicts.cend(), [](const LineVerdict& v) {
+               return Meaningful(v.cut.fields) <= 1 && !v.unseparated;
+           });
+}
+
+// Values, one a line, into the selected column.
+PastePlan PlanValues(const PointListDecision& d, const PasteTarget& t)
+{
+    PastePlan plan;
+    plan.firstCol = t.col;
+    plan.columns = plan.width = 1;
+    const std::vector<const LineVerdict*> lines = LinesFrom(d, 1);
+    plan.given = int(lines.size()) + d.beyond;
+    const size_t n = std::min(lines.size(), size_t(GridMaxRows));
+    for (size_t i = 0; i < n; ++i) {
+        const LineVerdict* v = lines[i];
+        if (!v) {
+            plan.rows.push_back({QString()});
+            continue;
+        }
+        // An ID takes no line that runs into a coordinate after a blank
+        // ("P1 23.441"): a file names it too.
+        if (t.col == 0 && !v->cut.quotedAt(0) && IdRunsOn(v->cut.fields.at(0))) {
+            PointLine p;
+            p.fields = v->cut.fields;
+            p.misfit = PointMisfit::IdRunsOn;
+            plan.refusal = MisfitPasteMessage(v->line, v->typed, PointMisfitWords(p, d, QString()), QString());
+            return plan;
+        }
+        const QString value = v->cut.fields.size() == 1 ? v->cut.fields.at(0) : v->typed;
+        plan.rows.push_back({CellText(value, t.col)});
     }
-    return h;
+    if (plan.rows.empty())
+        plan.rows.push_back({QString()});
+    return plan;
 }
 
 // Lines whose fields go in order from the target's column: a block pasted
-// beside the ID column. A first line that is a grid's header is no point; its
-// X/Y order is put into the grid's.
-PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target)
+// beside the ID column. A header line is no point; its X/Y order is put into
+// the grid's.
+PastePlan PlanInOrder(const PointListDecision& d, const PasteTarget& t)
 {
-    const PasteTarget& t = target;
     PastePlan plan;
-    const PointLineRules rules = ListRules(t.xFirst);
-    // Each line cut by its own separators: at its TABs when it is a
-    // spreadsheet's row, else at its commas.
-    auto cut = [&](QStringView line) { return CutPointLine(line, rules); };
-
-    HeaderOrder swap;
-    if (!lines.empty()) {
-        const QStringList first = cut(lines.front().text);
-        if (IsGridHeaderLine(first) || lines.front().text.trimmed().startsWith(u'*')) {
-            const HeaderOrder h = OrderOfHeader(first);
-            // Its X and Y swapped into place when they land on the grid's
-            // coordinate columns in the other order.
-            const bool onCoordinates = std::min(h.x, h.y) >= 0 && std::min(t.col + h.x, t.col + h.y) == 1
-                                       && std::max(t.col + h.x, t.col + h.y) == 2;
-            if (onCoordinates && (h.x < h.y) != t.xFirst)
-                swap = h;
-            lines.erase(lines.begin());
-        }
-    }
+    // Its X and Y swapped into place when they land on the grid's coordinate
+    // columns in the other order.
+    const int hx = d.headerX, hy = d.headerY;
+    const bool onCoordinates = std::min(hx, hy) >= 0 && std::min(t.col + hx, t.col + hy) == 1
+                               && std::max(t.col + hx, t.col + hy) == 2;
+    const bool swap = onCoordinates && (hx < hy) != t.xFirst;
     plan.firstCol = t.col;
     const int last = t.single ? kLastColumn : std::max(t.lastCol, t.col);
     plan.columns = last - t.col + 1;
-    DropEmptyEnd(lines);
-    plan.given = int(lines.size());
+    const std::vector<const LineVerdict*> lines = LinesFrom(d, d.headerLine + 1);
+    plan.given = int(lines.size()) + d.beyond;
     const size_t n = std::min(lines.size(), size_t(GridMaxRows));
     std::vector<InOrder> rows;
     rows.reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        QStringList fields = cut(lines[i].text);
-        if (RunsTogether(fields, plan.columns)) {
-            plan.refusal = RunTogetherPasteMessage(lines[i].number, lines[i].text.trimmed().toString());
+        const LineVerdict* v = lines[i];
+        if (!v) {
+            rows.push_back(PutInOrder({}, t.col, last));
+            continue;
+        }
+        if (v->unseparated && plan.columns > 1) {
+            plan.refusal = RunTogetherPasteMessage(v->line, v->typed);
             return plan;
         }
-        if (swap.x >= 0 && std::max(swap.x, swap.y) < fields.size())
-            fields.swapItemsAt(swap.x, swap.y);
+        QStringList fields = v->cut.fields;
+        if (swap && std::max(hx, hy) < fields.size())
+            fields.swapItemsAt(hx, hy);
+        // A height pasted into the H column in bare commas: what looks like
+        // more of it stays with it, as typed ("5,538"), where the reader
+        // names it.
+        if (t.col == 3 && !v->tabs && !v->cut.spaced) {
+            while (fields.size() > 1 && LooksLikeMoreNumber(fields.at(1))) {
+                fields[0] += d.separator + fields.at(1);
+                fields.removeAt(1);
+            }
+        }
         rows.push_back(PutInOrder(fields, t.col, last));
         plan.width = std::max(plan.width, rows.back().used);
         if (rows.back().leftOut && ++plan.leftOut == 1)
-            plan.firstLeftOut = lines[i].number;
+            plan.firstLeftOut = v->line;
     }
     plan.width = std::max(plan.width, 1);
     for (InOrder& r : rows) {
@@ -170,15 +176,12 @@ PastePlan PlanInOrder(std::vector<TextLine> lines, const PasteTarget& target)
 }
 
 // A list or a spreadsheet's copy pasted into the ID column: its columns by
-// the block's map (its header, else its lines, else the user's answer on its
+// the decision's map (its header, else its lines, else the answer on its
 // lines of three numbers).
-PastePlan PlanByMap(const QString& text, const PasteTarget& t)
+PastePlan PlanByMap(PointListDecision decision, const PasteTarget& t)
 {
     PastePlan plan;
-    int more = 0;
-    PointLineRules rules = ListRules(t.xFirst);
-    rules.threeNumbers = ThreeNumbers::Ask;
-    const PointBlock block = ReadPointLines(text, rules, GridMaxRows, &more);
+    const PointBlock block = CutPointList(std::move(decision));
     for (const PointLine& p : block.lines) {
         if (p.fits())
             continue;
@@ -209,6 +212,7 @@ PastePlan PlanByMap(const QString& text, const PasteTarget& t)
         if (plan.rows.size() >= size_t(GridMaxRows))
             break;
         std::vector<QString> cells;
+        cells.reserve(5);
         if (block.ids)
             cells.push_back(GridIdText(p.id));
         cells.push_back(swap ? p.second : p.first);
@@ -238,7 +242,7 @@ PastePlan PlanByMap(const QString& text, const PasteTarget& t)
         plan.width = std::max(plan.width, used);
         plan.rows.push_back(std::move(cells));
     }
-    plan.given = int(plan.rows.size()) + int(n - placed) + (n == block.lines.size() ? more : 0);
+    plan.given = int(plan.rows.size()) + int(n - placed) + (n == block.lines.size() ? block.beyond : 0);
     plan.width = std::max(plan.width, 1);
     for (std::vector<QString>& r : plan.rows)
         r.resize(size_t(plan.width));
@@ -247,44 +251,42 @@ PastePlan PlanByMap(const QString& text, const PasteTarget& t)
     return plan;
 }
 
-// Values, one a line, into the selected column.
-PastePlan PlanValues(std::vector<TextLine> lines, const PasteTarget& t)
+} // namespace
+
+PointLineRules PasteRules(bool xFirst)
 {
-    PastePlan plan;
-    plan.firstCol = t.col;
-    plan.columns = plan.width = 1;
-    DropEmptyEnd(lines);
-    plan.given = int(lines.size());
-    const size_t n = std::min(lines.size(), size_t(GridMaxRows));
-    for (size_t i = 0; i < n; ++i) {
-        const QString value = lines[i].text.trimmed().toString();
-        // An ID takes no line whose numbers run together: its blanks would go.
-        if (t.col == 0 && RunsNumbersTogether(value)) {
-            plan.refusal = RunTogetherPasteMessage(lines[i].number, value);
-            return plan;
-        }
-        plan.rows.push_back({CellText(value, t.col)});
-    }
-    if (plan.rows.empty())
-        plan.rows.push_back({QString()});
-    return plan;
+    PointLineRules rules;
+    rules.rest = PointRest::Remark;
+    rules.gridHeader = true;
+    rules.xFirst = xFirst;
+    return rules;
 }
 
-} // namespace
+PointListDecision DecidePaste(const QString& text, const PasteTarget& target)
+{
+    return DecidePointList(text, PasteRules(target.xFirst), GridMaxRows);
+}
+
+bool PasteReadsByMap(const PointListDecision& decision, const PasteTarget& target)
+{
+    return !OneFieldALine(decision) && target.col == 0 && (target.single || target.lastCol >= kLastColumn);
+}
+
+PastePlan PlanPaste(PointListDecision decision, const PasteTarget& target)
+{
+    // Each line cut by its own separator kind (a spreadsheet's row at its
+    // TABs, another line at its commas), once, by the decision. Lines of one
+    // field each are values, one a line, into the selected column.
+    if (OneFieldALine(decision))
+        return PlanValues(decision, target);
+    if (PasteReadsByMap(decision, target))
+        return PlanByMap(std::move(decision), target);
+    return PlanInOrder(decision, target);
+}
 
 PastePlan PlanPaste(const QString& text, const PasteTarget& target)
 {
-    // Separators per line: a line holding a TAB is a spreadsheet's row, cut
-    // at its TABs; another line is cut at its commas. A text of neither (at
-    // most one comma, no TAB) is values, one a line.
-    std::vector<TextLine> lines = SplitPointText(text);
-    const bool anyTab = std::any_of(lines.cbegin(), lines.cend(), [](const TextLine& l) { return TabLine(l.text); });
-    const qsizetype commas = text.count(u',') + text.count(u'，');
-    if (!anyTab && commas <= 1)
-        return PlanValues(std::move(lines), target);
-    if (target.col == 0 && (target.single || target.lastCol >= kLastColumn))
-        return PlanByMap(text, target);
-    return PlanInOrder(std::move(lines), target);
+    return PlanPaste(DecidePaste(text, target), target);
 }
 
 QString RunTogetherPasteMessage(int line, const QString& text)
@@ -314,20 +316,20 @@ QString GridTextAsTable(const QString& selection, const QString& whole)
 {
     // The map of the whole text (its header line decides), for a selection
     // that may not hold the header.
-    PointLineRules rules = ListRules(true);
+    PointLineRules rules = PasteRules(true);
     const PointBlock map = ReadPointLines(whole, rules);
     rules.idSetting = map.ids ? 1 : 0;
     rules.xFirst = map.xFirst;
     const PointBlock block = ReadPointLines(selection, rules);
 
-    const std::vector<TextLine> lines = SplitPointText(selection);
+    const std::vector<PointTextLine> lines = SplitPointText(selection);
     std::vector<const PointLine*> byNumber(lines.size() + 1, nullptr);
     for (const PointLine& p : block.lines)
         if (p.line > 0 && size_t(p.line) < byNumber.size())
             byNumber[size_t(p.line)] = &p;
     QStringList out;
     out.reserve(qsizetype(lines.size()));
-    for (const TextLine& l : lines) {
+    for (const PointTextLine& l : lines) {
         const PointLine* p = byNumber[size_t(l.number)];
         if (l.number == block.headerLine) {
             out.append(block.header.join(u'\t'));

@@ -3,25 +3,28 @@
 // each cell takes. A paste goes where the user put it; the grid control writes
 // the cells.
 //
-// Separators per line, roles per block: a line holding a TAB is a
-// spreadsheet's row, cut at its TABs only (a comma stays in its cell: "19,838"
-// is kept as typed, and the grid's reading names it as it names the same text
-// typed); another line is cut at its commas (half- or full-width). The block
-// goes:
+// The block is read by one decision (pointdecision.h), as a file is: each
+// line cut once by its own separator kind (a line holding a TAB between its
+// fields is a spreadsheet's row, cut at its TABs only, where a comma stays in
+// its cell: "19,838" is kept as typed, and the grid's reading names it as it
+// names the same text typed; another line at its commas, half- or
+// full-width), its header line (a "*" line or column names before the first
+// data line), its map. The block goes:
+//   - values: every line is one field: one value a line, into the selected
+//     column ("5,538" pasted into an H cell is two fields, of which the second
+//     is more of the number: it stays "5,538" there).
 //   - into one cell of the ID column (or whole rows): its columns by the
-//     block's map (ReadPointLines, grid/text/pointlines.h): its header line
-//     (the grid's own, its copy's heads), else its lines, else, for its lines
-//     of three numbers, the user's answer to one question. A header's X/Y
-//     order is put into the grid's order; a list without IDs fills the rows
-//     from their first coordinate. A spreadsheet's row gives its cells in
-//     order; cells beyond the fifth column are left out (and said).
+//     decision's map: its header line (the grid's own, its copy's heads, a
+//     spreadsheet's), else its lines, else, for its lines of three numbers,
+//     the user's answer to one question. A header's X/Y order is put into the
+//     grid's order; a list without IDs fills the rows from their first
+//     coordinate. A spreadsheet's row gives its cells in order; cells beyond
+//     the fifth column are left out (and said).
 //   - into another cell (or a larger selection): its fields go in order from
 //     that cell (one cell: as wide as the block; a larger selection: as wide
-//     as the selection); a first line that is a grid's own header row is no
-//     point, and its X and Y are swapped into place when they land on the
-//     grid's coordinate columns in the other order.
-//   - values: no TAB and at most one comma: one value a line, into the
-//     selected column ("5,538" into an H cell stays "5,538" there).
+//     as the selection); a header line is no point, and its X and Y are
+//     swapped into place when they land on the grid's coordinate columns in
+//     the other order.
 // Coordinates and heights are kept as typed (trimmed); IDs and remarks are
 // written as every road writes them (GridIdText, GridRemarkText). Lines
 // without data at the end of a block (an empty row copied below a selection,
@@ -33,6 +36,8 @@
 // by its map, any line that does not fit the map.
 #include <QString>
 #include <vector>
+
+#include "grid/text/pointdecision.h"
 
 namespace qy {
 
@@ -56,6 +61,17 @@ struct PastePlan {
     int firstLeftOut = 0; // the first of them, by its line number in the text
     QString refusal;      // not empty: nothing is pasted, and this says why
 };
+// The rules a paste is cut by (the grid's text without its column setting,
+// in the grid's order), and how a pasted text is read (pointdecision.h): the
+// window asks its open question before the plan is made.
+PointLineRules PasteRules(bool xFirst);
+PointListDecision DecidePaste(const QString& text, const PasteTarget& target);
+PastePlan PlanPaste(PointListDecision decision, const PasteTarget& target);
+// True when the paste reads the block by its map (into the ID column or whole
+// rows): only then is its open question the window's to ask.
+bool PasteReadsByMap(const PointListDecision& decision, const PasteTarget& target);
+// The same for a paste that asks nothing: lines of three numbers read as X,
+// Y and H.
 PastePlan PlanPaste(const QString& text, const PasteTarget& target);
 
 // The message of a block whose line `line` (its number in the pasted text)

@@ -146,3 +146,34 @@ TEST_F(GridWindowTest, AClearedRowAndTheTextViewGiveBackEveryCell)
     EXPECT_EQ(Points(w->FlexGrid1), shown);
     EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
 }
+
+// X and Y swapped in a list with IDs, pasted into the ID cell and converted
+// from grid coordinates to latitude and longitude at 117°: the seven-digit
+// X read as Y carries the zone number 3, and the points converted to 15° E
+// with only the row's note 按带号转换. The message says so.
+TEST_F(GridWindowTest, AZoneNumberFarFromTheMeridianIsSaidInTheMessage)
+{
+    SetOption(w->OptionA[GridToLatLong], true);
+    FlexGrid* g = w->FlexGrid1;
+    Fill(g, {});
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("A1,3512345.678,487654.321,12.5\r\nA2,3513020.110,512003.450,-3.75"));
+    ClickCell(g, 1, 0);
+    Press(g, "CommPaste");
+    ASSERT_EQ(Points(g)[0][1], QStringLiteral("3512345.678")) << "the grid's Y column first";
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧网格中有 2 个点的 Y 值带有带号，按带号转换到了离中央子午线 117° 很远的地方（备注栏注明了“按带号转换”）："
+                             "\r\n\r\n第 1 行（A1）：Y 值 3512345.678 中的带号 3，中央子午线 15°\r\n"
+                             "第 2 行（A2）：Y 值 3513020.110 中的带号 3，中央子午线 15°\r\n\r\n"
+                             "请检查这些点的 X、Y 是否写反了，或 Y 值中的带号是否有误。"));
+    EXPECT_EQ(Points(w->FlexGrid2)[0][4], QStringLiteral("按带号转换"));
+
+    // In the meridian's own zone nothing is said.
+    Fill(g, {{"A1", "20512345.678", "3512345.678", "12.5", ""}});
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    EXPECT_TRUE(host->messages.isEmpty()) << qPrintable(host->lastMessage());
+}

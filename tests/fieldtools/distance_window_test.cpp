@@ -214,6 +214,39 @@ TEST_F(DistanceWindowTest, ALineWithoutItsIdIsNamedAndTheListKeptAsTyped)
     EXPECT_FALSE(entries().contains(QStringLiteral("4391780.085"))) << "no point with that ID";
 }
 
+// The list written back after 进行计算 is read as it was written on the next
+// click: an ID "K1/2" pasted from a spreadsheet was written bare between
+// " ," and read back as the ID "K1" and X 2 (a distance of 2236.56 became
+// 1000.502 without a word).
+TEST_F(DistanceWindowTest, TheListWrittenBackReadsAsItWasWrittenOnTheNextClick)
+{
+    QApplication::clipboard()->setText(QStringLiteral("A\t4391780.085\t500000\t0\nK1/2\t4392780.085\t502000\t12\n"));
+    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    SetListIndex(w->Combo2, 0);
+    calculate();
+    EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+    const QString list = w->Text1->toPlainText(), table = w->Text2->toPlainText();
+    EXPECT_TRUE(list.contains(QStringLiteral("\"K1/2\""))) << list.toStdString();
+    // From the origin 0: √(4392780.085² + 502000²) = 4421370.927.
+    EXPECT_EQ(table.section(u'\n', 1, 1).remove(u' ').section(u',', 0, 1), QStringLiteral("K1/2,4421370.927"));
+    calculate();
+    EXPECT_TRUE(host->messages.isEmpty()) << host->lastMessage().toStdString();
+    EXPECT_EQ(w->Text1->toPlainText(), list);
+    EXPECT_EQ(w->Text2->toPlainText(), table);
+}
+
+// A doubled comma was named by the field after it ("H 值“500000.12”超出了高程
+// 的范围"): the field left empty is named.
+TEST_F(DistanceWindowTest, ADoubledCommaNamesTheFieldLeftEmpty)
+{
+    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text1, QStringLiteral("A,,4391780.085,500000.12"));
+    calculate();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。\r\n\r\n第 1 行（A）的 X 值没有输入数值。"));
+}
+
 TEST_F(DistanceWindowTest, NoListShowsTheErrorAndOriginGoesBackToZero)
 {
     PointListRowCount = 0; // no earlier split

@@ -3,6 +3,7 @@
 #include "tools/columnarrays.h"
 #include "fieldtools/listbearings.h"
 #include "fieldtools/pointlist.h"
+#include "grid/text/linecut.h"
 #include "tests/support/core_fixtures.h"
 #include "tests/support/fakehost.h"
 #include "tests/support/printers.h"
@@ -291,4 +292,31 @@ TEST(PointListTable, NoListIsAnError)
     EXPECT_EQ(t.text, QStringLiteral(" "));
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->lastMessage(), QStringLiteral("坐标数据存在错误，请修改后计算。"));
+}
+
+// The list as TidyPointList writes it is read back as it was written: a cell
+// its reader would cut (an ID holding a separator, a colon or a quote) is
+// quoted as the grid's text quotes it, and tidying a tidied list changes
+// nothing.
+TEST(TidyPointList, ATidiedListTidiesToItself)
+{
+    test::ScopedFakeHost host;
+    test::ScopedHighPrecision hp;
+    const QString ids[] = {QStringLiteral("K1/2"), QStringLiteral("A,B"), QStringLiteral("P;1"), QStringLiteral("\"Q\""),
+                           QStringLiteral("测站1"), QStringLiteral("K1+200 左"), QStringLiteral("T：5"), QStringLiteral("*K2")};
+    for (const QString& id : ids) {
+        for (const QString& sep : {QStringLiteral("\t"), QStringLiteral(",")}) {
+            // The row as a spreadsheet copies it, or as the list's writer writes a cell.
+            const QString row = (sep == u"," ? QuotedField(id, u',', true, u"，;；／/") : QuotedField(id, u'\t', true)) + sep
+                + QStringLiteral("4391780.085") + sep + QStringLiteral("500000") + sep + QStringLiteral("1.5");
+            const QString text = QStringLiteral("B,4391000,500100,0\r\n") + row + QStringLiteral("\r\n");
+            SCOPED_TRACE(text.toStdString());
+            const QString once = TidyPointList(text, 1);
+            ASSERT_TRUE(PointListUnread.empty()) << qPrintable(PointListUnread.front().words);
+            EXPECT_EQ(ColumnEntryText(ColumnValues[0][2]), id);
+            EXPECT_EQ(TidyPointList(once, 1), once);
+            EXPECT_EQ(ColumnEntryText(ColumnValues[0][2]), id);
+            EXPECT_EQ(ColumnEntryText(ColumnValues[1][2]), QStringLiteral("4391780.085"));
+        }
+    }
 }

@@ -159,7 +159,11 @@ TEST(CoordText, NumericIdsStayIds)
     EXPECT_TRUE(r.table.ids);
     EXPECT_TRUE(r.table.xFirst);
 
-    r = ParseGridText(QStringLiteral("100001,564702.598,4391819.316,23.441\r\n100002,564703.598,4391820.316,\r\n"));
+    // As many lines of three fields as of four: the question decides.
+    PointListDecision d = DecideGridText(QStringLiteral("100001,564702.598,4391819.316,23.441\r\n100002,564703.598,4391820.316,\r\n"));
+    EXPECT_TRUE(d.questionOpen());
+    AnswerThreeNumbers(d, true);
+    r = ParseGridText(std::move(d));
     ASSERT_EQ(r.table.rows.size(), 2u);
     EXPECT_EQ(Row(r.table, 1), (QStringList{"100001", "4391819.316", "564702.598", "23.441", ""}));
     EXPECT_EQ(Row(r.table, 2), (QStringList{"100002", "4391820.316", "564703.598", "", ""}));
@@ -217,29 +221,25 @@ TEST(CoordText, TyposStayInTheirCellsAsTyped)
     EXPECT_EQ(reading.misfits, QStringList{QStringLiteral("第 2 行“O64702.598,4391819.316”只有 2 项，一行至少要有点号和两个坐标")});
 }
 
-// A "*" line after three data lines, or a second one, ends the list, and the
-// reading says so: the lines from it on are not lost without a word.
-TEST(CoordText, StarLinesEndTheListAndAreNamed)
+// A "*" line is a header only before the first data line: after it, it is a
+// point whose ID begins with "*", never the end of the list.
+TEST(CoordText, AStarLineAfterTheFirstDataLineIsAPoint)
 {
-    GridTextReading r = ParseGridText(QStringLiteral("1,2\r\n3,4\r\n5,6\r\n*X,Y\r\n7,8\r\n"));
-    EXPECT_EQ(r.table.rows.size(), 3u);
-    EXPECT_EQ(r.endedAt, 4);
-    EXPECT_EQ(GridTextMisfitMessage(r),
-              QStringLiteral("文本第 4 行“*X,Y”以“*”开头，是又一个表头行：数据读到它的上一行为止，它和它下面的各行没有读入。"
-                             "\r\n\r\n以“*”开头的点号请加上双引号，如 \"*K2\"。"));
-    r = ParseGridText(QStringLiteral("*X,Y\r\n1,2\r\n*Y,X\r\n7,8\r\n"));
-    EXPECT_EQ(r.table.rows.size(), 1u);
+    GridTextReading r = ParseGridText(QStringLiteral("*ID , X , Y\r\nK1 , 1 , 2\r\n*K2 , 3 , 4\r\n*Y,X\r\nK4 , 7 , 8\r\n"));
+    ASSERT_EQ(r.table.rows.size(), 4u);
     EXPECT_TRUE(r.table.xFirst);
-    EXPECT_EQ(r.endedAt, 3);
+    EXPECT_EQ(Row(r.table, 2), (QStringList{"*K2", "3", "4", "", ""}));
+    EXPECT_EQ(Row(r.table, 4), (QStringList{"K4", "7", "8", "", ""}));
+    // "*Y,X" is a line of the list that does not fit it: named, nothing after it lost.
+    EXPECT_EQ(r.misfits.size(), 1);
     r = ParseGridText(QStringLiteral("*X,Y,H,LX=0\r\n"));
     EXPECT_EQ(r.table.rows.size(), 0u);
-    EXPECT_EQ(r.endedAt, 0);
     EXPECT_EQ(GridTextMisfitMessage(r), QString());
     // A quoted ID that begins with "*" is a point.
     r = ParseGridText(QStringLiteral("*ID , X , Y\r\nK1 , 1 , 2\r\n\"*K2\" , 3 , 4\r\n＊K3 , 5 , 6\r\n"));
     ASSERT_EQ(r.table.rows.size(), 3u);
     EXPECT_EQ(Row(r.table, 2), (QStringList{"*K2", "3", "4", "", ""}));
-    EXPECT_EQ(r.endedAt, 0);
+    EXPECT_EQ(Row(r.table, 3), (QStringList{"*K3", "5", "6", "", ""}));
 }
 
 TEST(CoordText, TabsBlankLinesAndEmptyText)
@@ -307,8 +307,9 @@ TEST(CoordText, ALineThatDoesNotFitStandsWholeInItsFirstCoordinateAndIsNamed)
               QStringLiteral("文本中有 4 行与各列对不上，这些行整行原样放在该行的第一个坐标格中，转换时不参加转换：\r\n\r\n"
                              "第 2 行（文本第 3 行）“P2 564702.598 4391819.315 23.441”中没有分隔符“,”，各项分不开\r\n"
                              "第 3 行（文本第 4 行）“564702.598 , 4391819.315 , 23.441”的第一项“564702.598”像是一个数，其他行这里是点号：像是少了点号\r\n"
-                             "第 4 行（文本第 5 行）“P4 , 564702.598 , 4391819.315 ,, 23.441”中有两个分隔符连在一起，各项分不开\r\n"
+                             "第 4 行（文本第 5 行）“P4 , 564702.598 , 4391819.315 ,, 23.441”中两个分隔符连在一起，高程是空的（第 4 项）\r\n"
                              "第 5 行（文本第 6 行）“P5”只有 1 项，一行至少要有点号和两个坐标\r\n\r\n"
+                             "各列依次为：点号、Y、X、高程（由标题行决定）。\r\n\r\n"
                              "请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。"));
     EXPECT_EQ(GridTextMisfitTitle(), QStringLiteral("请修改数据"));
 
@@ -471,6 +472,24 @@ TEST(CoordText, AFirstCellWithoutTheIdColumnIsQuotedWhereTheReaderWouldCutIt)
             EXPECT_EQ(text.contains(QLatin1Char('"') + c.cell), c.quoted) << text.toStdString();
             const GridTextReading back = ParseGridText(text, {c.form, QString()});
             EXPECT_EQ(back.table.rows, t.rows) << text.toStdString();
+        }
+    }
+}
+
+// A text without the program's header line keeps the grid's data type: a
+// list of decimal degrees read into a decimal-degree grid stays one (it
+// turned the grid into plane coordinates), with a header that names no type
+// too.
+TEST(CoordText, ATextWithoutATypeKeepsTheGridsDecimalDegrees)
+{
+    for (const QString& text : {QStringLiteral("D1 , 39.392 , 117.451412 , 23.441\r\n"),
+                                QStringLiteral("*ID , X , Y\r\nD1 , 39.392 , 117.451412 , 23.441\r\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        for (short form = 0; form <= 4; ++form) {
+            const GridTextReading r = ParseGridText(text, GridTextDefaults{form, QStringLiteral("北京54")});
+            EXPECT_EQ(r.table.form, form);
+            ASSERT_EQ(r.table.rows.size(), 1u);
+            EXPECT_EQ(r.table.rows[0][0], QStringLiteral("D1"));
         }
     }
 }

@@ -32,38 +32,12 @@ namespace {
 
 const QString Q = QStringLiteral("\"");
 
-// Types text key by key (any character, also ideographs and full-width forms).
-void KeyIn(QWidget* w, const QString& text)
-{
-    for (QChar ch : text) {
-        const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using test::KeyIn;
 
 class FlexGridTest : public test::GridWindowFixture {
 protected:
     QLineEdit* editor() const { return grid->cellEditor(); }
 
-    // Types into the cell editor at (row, col) and leaves the cell with Enter.
-    void type(int row, int col, const QString& text)
-    {
-        grid->setCurrentCell(row, col);
-        editor()->selectAll();
-        KeyIn(editor(), text);
-        QTest::keyClick(editor(), Qt::Key_Return);
-    }
-
-    std::vector<QString> rowTexts(int row) const
-    {
-        std::vector<QString> out;
-        for (int c = 0; c < 5; ++c)
-            out.push_back(grid->cellText(row, c));
-        return out;
-    }
 
     void fillPoints()
     {
@@ -606,6 +580,7 @@ TEST_F(FlexGridTest, MalformedFileLoadsEveryRow)
                              "第 3 行（文本第 6 行）“;;;”只有 1 项，一行至少要有点号和两个坐标\r\n"
                              "第 4 行（文本第 7 行）“测站”只有 1 项，一行至少要有点号和两个坐标\r\n"
                              "第 25 行（文本第 29 行）“19,x”只有 2 项，一行至少要有点号和两个坐标\r\n\r\n"
+                             "各列依次为：点号、Y、X、高程（由标题行决定）。\r\n\r\n"
                              "请用逗号分开各项（点号、两个坐标、高程、备注），或修改这些行。"));
     EXPECT_EQ(host->messages[0].title, QStringLiteral("请修改数据"));
 }
@@ -943,9 +918,15 @@ TEST_F(FlexGridTest, TextViewCopyAndPaste)
     click("CommCopy");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\t2\t3"));
     grid->setTextViewText(QString());
+    // A spreadsheet's row goes in as it stands; the view's reading cuts it at
+    // its TABs.
     QGuiApplication::clipboard()->setText(QStringLiteral("4\t5\t6"));
     click("CommPaste");
-    EXPECT_EQ(grid->textViewText(), QStringLiteral("4 , 5 , 6"));
+    EXPECT_EQ(grid->textViewText(), QStringLiteral("4\t5\t6"));
+    host->answers.push_back(MessageAnswer::No);
+    click("CommGrid");
+    EXPECT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{"D001", "4", "5", "6", ""}));
 }
 
 // The text view's 复制 turned every comma into a TAB: "23,441" pasted back

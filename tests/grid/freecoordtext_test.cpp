@@ -31,7 +31,10 @@ struct Parse {
         : ids(capacity + 1), xs(capacity + 1), ys(capacity + 1), hs(capacity + 1), order(orderIn), zone(zoneIn)
     {
         rows = capacity;
-        listing = ParseCoordinateText(text, rows, ids, xs, ys, hs, values, order, zone, &report);
+        // As a window reads a text: the decision, its question asked, the parse.
+        PointListDecision decision = DecideCoordinateText(text, order);
+        AskThreeNumbers(decision);
+        listing = ParseCoordinateText(std::move(decision), rows, ids, xs, ys, hs, values, order, zone, &report);
     }
     QStringList sentences() const
     {
@@ -373,7 +376,7 @@ TEST_F(CoordinateText, FieldsThatDoNotReadAreNamedAndTheirLinesLeftOut)
         {"P1,564702.598,4391819.316,23,441", G, "YXH",
          "第 2 行（P1）“P1,564702.598,4391819.316,23,441”分成了 5 项，一行只能有点号、两个坐标和高程"},
         {"P1 , 564702.598 , 4391819.316 ,, 23.441", G, "YXH",
-         "第 2 行“P1 , 564702.598 , 4391819.316 ,, 23.441”中有两个分隔符连在一起，各项分不开"},
+         "第 2 行“P1 , 564702.598 , 4391819.316 ,, 23.441”中两个分隔符连在一起，高程是空的（第 4 项）"},
         // The lines carry IDs (the block says so): a line without one is named,
         // never read as a point whose ID is its first coordinate.
         {"564702.598 , 4391819.316 , 23.441, 1", G, "YXH",

@@ -84,9 +84,11 @@ const QString kOdd[] = {
     QStringLiteral("桥，北"),
 };
 
+// IDs the reader would cut if they were written bare; "K1:2.5" and
+// "D1:39°39′20″" hold a colon before a coordinate, where an ID is cut.
 const QString kIds[] = {
     QStringLiteral("P 1"), QStringLiteral("K1+200 左"), QStringLiteral("K 1000"), QStringLiteral("*K2"),
-    QStringLiteral("\"A\""), QStringLiteral("1号"), QString(),
+    QStringLiteral("\"A\""), QStringLiteral("1号"), QString(), QStringLiteral("K1:2.5"), QStringLiteral("D1:39°39′20″"),
 };
 
 const QString kRemarks[] = {

@@ -22,6 +22,16 @@ PasteTarget At(int row, int col, bool xFirst = true)
     return t;
 }
 
+// A paste planned as the grid plans it: the decision, its open question
+// asked, the plan.
+PastePlan PlanAsking(const QString& text, const PasteTarget& target)
+{
+    PointListDecision decision = DecidePaste(text, target);
+    if (PasteReadsByMap(decision, target))
+        AskThreeNumbers(decision);
+    return PlanPaste(std::move(decision), target);
+}
+
 PasteTarget Selected(int row, int col, int lastCol, bool xFirst = true)
 {
     PasteTarget t = At(row, col, xFirst);
@@ -30,18 +40,34 @@ PasteTarget Selected(int row, int col, int lastCol, bool xFirst = true)
     return t;
 }
 
+// A block pasted into `target`: the column it goes from, the cells of its
+// rows, and the lines whose fields go beyond the target's columns.
+struct Placed {
+    const char* name;
+    QString text;
+    PasteTarget target;
+    int firstCol;
+    Cells rows;
+    int leftOut = 0;
+};
+
+void ExpectPlaced(const std::vector<Placed>& cases)
+{
+    for (const Placed& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastePlan plan = PlanPaste(c.text, c.target);
+        EXPECT_EQ(plan.refusal, QString());
+        EXPECT_EQ(plan.firstCol, c.firstCol);
+        EXPECT_EQ(plan.rows, c.rows);
+        EXPECT_EQ(plan.leftOut, c.leftOut);
+    }
+}
+
 } // namespace
 
 TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
 {
-    const struct {
-        const char* name;
-        QString text;
-        PasteTarget target;
-        int firstCol;
-        Cells rows;
-        int leftOut = 0;
-    } cases[] = {
+    ExpectPlaced({
         {"a spreadsheet's copy from the selected cell", "a\tb\tc\td\te\tf\tg", At(4, 2), 2, {{"a", "b", "c"}}, 1},
         {"as wide as a larger selection", "1\t2\t3\r\n4\t5\t6", Selected(5, 3, 4), 3, {{"1", "2"}, {"4", "5"}}, 2},
         {"a TAB cell with a comma is kept as typed", "P1\t4391819.316\t564702.598\t19,838", At(1, 0), 0,
@@ -66,15 +92,7 @@ TEST(PastedText, EachKindOfBlockGoesWhereItWasPut)
          "*ID , Y , X , H , LX=0\r\nP1 , 564702.598 , 4391819.315 , 23.441 , 2m", At(1, 0, true), 0,
          {{"P1", "4391819.315", "564702.598", "23.441", "2m"}}},
         {"a list in order from another cell", "1,2,3", At(4, 2), 2, {{"1", "2", "3"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const PastePlan plan = PlanPaste(c.text, c.target);
-        EXPECT_EQ(plan.refusal, QString());
-        EXPECT_EQ(plan.firstCol, c.firstCol);
-        EXPECT_EQ(plan.rows, c.rows);
-        EXPECT_EQ(plan.leftOut, c.leftOut);
-    }
+    });
 }
 
 // A comma line ",,," below the points was counted as a row: the empty row
@@ -197,19 +215,19 @@ TEST(PastedText, AListAndItsTabCopyReadAlikeIntoTheIdColumn)
         SCOPED_TRACE(text.toStdString());
         host->messages.clear();
         host->answers.push_back(MessageAnswer::Yes);
-        const PastePlan ids = PlanPaste(text, At(1, 0, false));
+        const PastePlan ids = PlanAsking(text, At(1, 0, false));
         EXPECT_EQ(host->messages.size(), 1);
         EXPECT_EQ(ids.firstCol, 0);
         EXPECT_EQ(ids.rows, (Cells{{"100001", "564702.598", "4391819.316"}, {"100002", "564703.598", "4391820.316"}}));
         host->messages.clear();
-        const PastePlan coordinates = PlanPaste(text, At(1, 0, false));
+        const PastePlan coordinates = PlanAsking(text, At(1, 0, false));
         EXPECT_EQ(host->messages.size(), 1);
         EXPECT_EQ(coordinates.firstCol, 1);
         EXPECT_EQ(coordinates.rows,
                   (Cells{{"100001", "564702.598", "4391819.316"}, {"100002", "564703.598", "4391820.316"}}));
         // Beside the ID column the fields go in order, and nothing is asked.
         host->messages.clear();
-        EXPECT_EQ(PlanPaste(text, At(1, 1, false)).firstCol, 1);
+        EXPECT_EQ(PlanAsking(text, At(1, 1, false)).firstCol, 1);
         EXPECT_TRUE(host->messages.isEmpty());
     }
 }
@@ -231,4 +249,48 @@ TEST(PastedText, TheTextViewIsCopiedCellByCell)
     EXPECT_EQ(GridTextAsTable(QStringLiteral("100001 , 564702.598 , 4391819.316"), text),
               QStringLiteral("100001\t564702.598\t4391819.316"));
     EXPECT_EQ(GridTextAsTable(QStringLiteral("1 , 2 , 3"), QStringLiteral("1 , 2 , 3")), QStringLiteral("1\t2\t3"));
+}
+
+// A text from outside pasted into the grid is read by the one decision of
+// every road: each fault a paste met is a row.
+TEST(PastedText, TheFaultsOfATextFromOutsideAreReadAsAFileReadsThem)
+{
+    QString doubleSpaced;
+    Cells points600;
+    for (int i = 1; i <= 600; ++i) {
+        doubleSpaced += QStringLiteral("P%1,4391819.316,564702.598\r\n\r\n").arg(i);
+        points600.push_back({QStringLiteral("P%1").arg(i), "4391819.316", "564702.598"});
+    }
+    ExpectPlaced({
+        // A point whose ID begins with "*" after the first line is a point.
+        {"*K2 in a spreadsheet's copy", "P1\t4391819.316\t564702.598\t1\r\n*K2\t4391820.316\t564703.598\t2\r\n"
+                                        "P3\t4391821.316\t564704.598\t3",
+         At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598", "1"}, {"*K2", "4391820.316", "564703.598", "2"},
+          {"P3", "4391821.316", "564704.598", "3"}}},
+        {"*K4 on line 4 of five", "P1,1.5,2.5\r\nP2,1.5,2.5\r\nP3,1.5,2.5\r\n*K4,1.5,2.5\r\nP5,1.5,2.5", At(1, 0), 0,
+         {{"P1", "1.5", "2.5"}, {"P2", "1.5", "2.5"}, {"P3", "1.5", "2.5"}, {"*K4", "1.5", "2.5"}, {"P5", "1.5", "2.5"}}},
+        // Two coordinates into row 2's ID cell go into its coordinates.
+        {"two coordinates into the ID cell", "564703.598,4391820.316", At(2, 0, false), 1,
+         {{"564703.598", "4391820.316"}}},
+        {"written with \" , \"", "564703.598 , 4391820.316", At(2, 0, false), 1, {{"564703.598", "4391820.316"}}},
+        // X, Y and H into a selection of whole rows, ID to remark.
+        {"X Y H into whole rows", "4391819.316,564702.598,23.441\r\n4391820.316,564703.598,24.441", Selected(1, 0, 4), 1,
+         {{"4391819.316", "564702.598", "23.441"}, {"4391820.316", "564703.598", "24.441"}}},
+        // A comma list with a blank line between its points: no empty rows.
+        {"blank lines between points", "P1,4391819.316,564702.598\r\n\r\nP2,4391820.316,564703.598", At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598"}, {"P2", "4391820.316", "564703.598"}}},
+        {"600 double-spaced points", doubleSpaced, At(1, 0), 0, points600},
+        // Full-width commas, each followed by a TAB: the commas separate.
+        {"full-width commas before TABs", "P1，\t4391819.316，\t564702.598，\t23.4", At(1, 0), 0,
+         {{"P1", "4391819.316", "564702.598", "23.4"}}},
+        // The grid's TAB copy of the ID "P1," and the remark "，" comes back whole.
+        {"the grid's copy of P1, and ，", "\"P1,\"\t4391800.000\t564700.000\t\t\"，\"", At(1, 0), 0,
+         {{"P1,", "4391800.000", "564700.000", "", "，"}}},
+        {"in order into four columns", "\"P1,\"\t4391800.000\t564700.000\t\"，\"", Selected(1, 0, 3), 0,
+         {{"P1,", "4391800.000", "564700.000", "，"}}},
+        // A spreadsheet's "CSV UTF-8" header decides the columns.
+        {"a CSV UTF-8 header", "\uFEFFID,Y,X,H\r\n1,564702.598,4391819.316,23.441", At(1, 0), 0,
+         {{"1", "4391819.316", "564702.598", "23.441"}}},
+    });
 }

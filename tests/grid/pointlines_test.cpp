@@ -37,6 +37,14 @@ PointLineRules DistanceRules()
 
 const QString kHeader = u"*ID , X , Y , H , LX=0\r\n"_s;
 
+// The decision, its question asked as a window asks it, and the cut.
+PointBlock ReadAsking(const QString& text, const PointLineRules& rules)
+{
+    PointListDecision decision = DecidePointList(text, rules);
+    AskThreeNumbers(decision);
+    return CutPointList(std::move(decision));
+}
+
 struct Case {
     const char* name;
     PointLineRules rules;
@@ -220,10 +228,8 @@ TEST(PointLines, TheBlocksMapIsDecidedOnceAndLinesOfThreeNumbersAreAsked)
 {
     using S = PointMapSource;
     PointLineRules asking = GridRules();
-    asking.threeNumbers = ThreeNumbers::Ask;
     asking.xFirst = true;
-    PointLineRules freeAsking = FreeTextRules();
-    freeAsking.threeNumbers = ThreeNumbers::Ask;
+    const PointLineRules freeAsking = FreeTextRules();
     const QString numbered = u"100001,564702.598,4391819.316\r\n100002,564703.598,4391820.316\r\n"_s;
     const struct {
         const char* name;
@@ -265,7 +271,7 @@ TEST(PointLines, TheBlocksMapIsDecidedOnceAndLinesOfThreeNumbersAreAsked)
         SCOPED_TRACE(c.name);
         test::ScopedFakeHost host;
         host->answers.push_back(c.answer);
-        const PointBlock block = ReadPointLines(c.text, c.rules);
+        const PointBlock block = ReadAsking(c.text, c.rules);
         EXPECT_EQ(block.ids, c.ids);
         EXPECT_EQ(block.xFirst, c.xFirst);
         EXPECT_EQ(int(block.source), int(c.source)) << qPrintable(PointMapWords(block));
@@ -278,7 +284,7 @@ TEST(PointLines, TheBlocksMapIsDecidedOnceAndLinesOfThreeNumbersAreAsked)
     // The question shows the first line of three numbers both ways.
     test::ScopedFakeHost host;
     host->answers.push_back(MessageAnswer::Yes);
-    const PointBlock block = ReadPointLines(u"*测区\r\n"_s + numbered, freeAsking);
+    const PointBlock block = ReadAsking(u"*测区\r\n"_s + numbered, freeAsking);
     ASSERT_EQ(host->messages.size(), 1);
     EXPECT_EQ(host->messages[0].title, u"三个数的行怎样读？"_s);
     EXPECT_EQ(host->messages[0].buttons, MessageButtons::YesNo);

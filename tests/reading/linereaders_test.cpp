@@ -171,7 +171,7 @@ const LineCase kCases[] = {
     {"a remark 12, no IDs", u"4391819.316 , 564702.598 , 23.441 , 12"_s, N, false, Expect::Converts, 4391819.316,
      564702.598, 23.441, {}, FreeTextRoad},
     {"a remark 1号, no IDs", u"4391819.316 , 564702.598 , 23.441 , 1号"_s, N, false, Expect::Converts, 4391819.316,
-     564702.598, 23.441, {}, FreeTextRoad},
+     564702.598, 23.441},
     {"an ID added to one line", u"P9 , 4391819.316 , 564702.598 , 23.441"_s, N, false, Expect::Named},
     {"a doubled comma, no IDs", u"4391819.316 ,, 564702.598 , 23.441"_s, N, false, Expect::Named},
 };

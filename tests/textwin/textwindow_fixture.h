@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/database.h"
@@ -28,6 +29,31 @@ inline void Choose(QComboBox* list, int index)
 inline void ChooseText(QComboBox* list, const QString& text)
 {
     Choose(list, list->findText(text));
+}
+
+// The user types a text key by key (the signs ° ′ ″ and Chinese as the input
+// method gives them).
+inline void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The user empties a box and types the lines into it, Return between them.
+inline void TypeLines(QPlainTextEdit* box, const QStringList& lines)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        Type(box, lines.at(i));
+    }
 }
 
 // The user types (pastes) a whole text into a box.

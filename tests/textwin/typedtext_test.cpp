@@ -18,32 +18,10 @@
 using namespace qy;
 using qy::test::Paste;
 
+using qy::test::Type;
+using qy::test::TypeLines;
+
 namespace {
-
-// The user types a text key by key (the signs ° ′ ″ and Chinese as the input
-// method gives them).
-void Type(QWidget* box, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// The user empties a box and types the lines into it, Return between them.
-void TypeLines(QPlainTextEdit* box, const QStringList& lines)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return);
-        Type(box, lines.at(i));
-    }
-}
 
 using TextBoxWindowTest = qy::test::WindowTest<FormZB>;
 using FreeTextWindowTest = qy::test::WindowTest<FormZWX>;
@@ -201,7 +179,7 @@ TEST_F(TextBoxWindowTest, EveryTypedLineIsCutIntoItsFieldsAndChecked)
               QStringLiteral("左侧栏中有 7 处数据不能读取，本次没有转换任何数据：\r\n\r\n"
                              "第 1 行（A1）的Y坐标“564702,598”中间有逗号，不是一个数\r\n"
                              "第 2 行（A2）的高程“23,441”中间有逗号，不是一个数\r\n"
-                             "第 3 行“A3 , 564702.598 , 4391819.316 ,, 23.441”中有两个分隔符连在一起，各项分不开\r\n"
+                             "第 3 行“A3 , 564702.598 , 4391819.316 ,, 23.441”中两个分隔符连在一起，高程是空的（第 4 项）\r\n"
                              "第 4 行“O69094.147 , 4391881.701 , 19.838”的第一项“O69094.147”像是一个数，"
                              "其他行这里是点号：像是少了点号\r\n"
                              "第 5 行（A5）的高程“？23.441”不是一个数\r\n"
@@ -251,6 +229,8 @@ namespace {
 
 // The columns of a text whose lines mostly begin with an ID.
 const QString kIdColumns = QStringLiteral("各列依次为：点号、Y、X、高程（多数行的第一项是点号）");
+// A spreadsheet's header of column names decides them.
+const QString kHeaderColumns = QStringLiteral("各列依次为：点号、Y、X、高程（由标题行决定）");
 
 // The refusal of a box with one line that does not fit its text's columns,
 // and, for a line of more or fewer fields than they take, what they are.
@@ -286,7 +266,7 @@ TEST_F(TextBoxWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedOnEveryRoad)
         host->messages.clear();
         w->dcButJiSuan1->click();
         ASSERT_EQ(host->messages.size(), 1);
-        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kIdColumns));
+        EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kHeaderColumns));
         EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
         EXPECT_EQ(Right(), FormZB::DefaultOutputText);
     }
@@ -335,7 +315,7 @@ TEST_F(FreeTextWindowTest, ALineThatDoesNotFitItsTextsColumnsIsNamedInEitherBox)
     TypeLines(w->Text1, kLostIdLines);
     w->dcButGLW->click();
     ASSERT_EQ(host->messages.size(), 1);
-    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kIdColumns));
+    EXPECT_EQ(host->lastMessage(), OneLineRefused(QStringLiteral("左侧栏"), kLostId, kHeaderColumns));
     EXPECT_EQ(Left(), kLostIdLines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(Right(), right);
 
