@@ -1,5 +1,8 @@
 #include "atlas/evaluation.h"
 
+#include <optional>
+#include <utility>
+
 #include "atlas/pageinputs.h"
 #include "core/angles.h"
 #include "core/brackets.h"
@@ -214,7 +217,9 @@ ParameterRowsRead ReadParameterRows(const std::array<QString, kRowCount>& boxes,
     return out;
 }
 
-bool ProgramPairsLists(const QString& program)
+namespace {
+
+bool ReadPairsLists(const QString& program)
 {
     QString s = CoreProgram(program);
     s.remove(QLatin1Char(' '));
@@ -231,6 +236,18 @@ bool ProgramPairsLists(const QString& program)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool ProgramPairsLists(const QString& program)
+{
+    // Every click of the compute button asks about the page's program again; the
+    // answer depends on its text alone.
+    static std::optional<std::pair<QString, bool>> last;
+    if (!last || last->first != program)
+        last = std::pair(program, ReadPairsLists(program));
+    return last->second;
 }
 
 void BindFormulaVariables(const ParameterRowsRead& rows, const FormulaChoices& choices)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/angles.h"
@@ -284,13 +286,20 @@ bool RunSumAssignment(const QString& statement)
     return true;
 }
 
-bool RunIfStatement(const QString& statement)
+namespace {
+
+ConditionalReading ReadConditional(const QString& statement)
+{
+    return ReadConditionalStatement(TrimBlanks(DropFinalSemicolon(statement)));
+}
+
+// A conditional as read from its statement (ReadConditional).
+bool RunConditional(const ConditionalReading& r)
 {
     const auto fail = [] {
         LogCalcError(kIfError);
         return false;
     };
-    const ConditionalReading r = ReadConditionalStatement(TrimBlanks(DropFinalSemicolon(statement)));
     if (!r.formed)
         return fail();
     const QString whenAbove = r.branches.value(0);
@@ -310,6 +319,13 @@ bool RunIfStatement(const QString& statement)
     if (branch.size() >= 3)
         RunAssignment(branch);
     return true;
+}
+
+} // namespace
+
+bool RunIfStatement(const QString& statement)
+{
+    return RunConditional(ReadConditional(statement));
 }
 
 bool RunIntegralAssignment(const QString& statement)
@@ -379,15 +395,71 @@ QStringList SplitFormulaProgram(const QString& program)
     return pieces;
 }
 
-QString RunFormulaProgram(const QString& program)
+namespace {
+
+// A statement as the run takes it, with all that the run reads of its text
+// before it computes anything.
+struct PreparedStatement {
+    QString written;   // as SplitFormulaProgram cut it: messages name it so
+    QString statement; // ReadTypedStatement
+    StatementKind kind = StatementKind::Expression;
+    UnreadablePart unreadable;
+    ConditionalReading conditional;                // of a conditional
+    std::shared_ptr<const DomainStatementReading> domain; // of a domain statement
+};
+using PreparedProgram = std::vector<PreparedStatement>;
+
+// Split first: a domain statement keeps its words as written; every other
+// statement is read as typed text is read (ReadTypedStatement), and runs only
+// when the interpreter reads all of it (FindUnreadablePart).
+PreparedProgram PrepareProgram(const QString& program)
 {
-    // Split first: a domain statement keeps its words as written; every other
-    // statement is read as typed text is read (ReadTypedStatement), and runs only
-    // when the interpreter reads all of it (FindUnreadablePart).
     QStringList statements = SplitFormulaProgram(program);
     if (statements.last().isEmpty())
         statements.removeLast(); // the piece after the final ";"
-    if (statements.isEmpty())
+    PreparedProgram prepared;
+    prepared.reserve(size_t(statements.size()));
+    for (const QString& written : statements) {
+        PreparedStatement p;
+        p.written = written;
+        p.statement = ReadTypedStatement(written);
+        p.kind = FormulaStatementKind(p.statement);
+        p.unreadable = FindUnreadablePart(p.kind, p.statement);
+        if (p.kind == StatementKind::Conditional)
+            p.conditional = ReadConditional(p.statement);
+        else if (p.kind == StatementKind::Domain)
+            p.domain = PrepareDomainStatement(p.statement);
+        prepared.push_back(std::move(p));
+    }
+    return prepared;
+}
+
+// The preparations of the programs run last, the latest first. A preparation
+// reads the program's text and nothing else (no setting, no variable, no
+// earlier run), so the same text run again (the atlas's page on every click)
+// takes it as it was made.
+std::shared_ptr<const PreparedProgram> PreparedFor(const QString& program)
+{
+    constexpr size_t kKept = 8;
+    static std::vector<std::pair<QString, std::shared_ptr<const PreparedProgram>>> recent;
+    const auto it =
+        std::find_if(recent.begin(), recent.end(), [&program](const auto& e) { return e.first == program; });
+    if (it != recent.end()) {
+        std::rotate(recent.begin(), it, it + 1);
+        return recent.front().second;
+    }
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), {program, std::make_shared<const PreparedProgram>(PrepareProgram(program))});
+    return recent.front().second;
+}
+
+} // namespace
+
+QString RunFormulaProgram(const QString& program)
+{
+    const std::shared_ptr<const PreparedProgram> prepared = PreparedFor(program);
+    if (prepared->empty())
         return QStringLiteral("0");
     FormulaOutput.clear();
     FormulaOutputPacked = false;
@@ -401,13 +473,14 @@ QString RunFormulaProgram(const QString& program)
     // leaves is the trust of its outputs.
     int outputTrust = ResultSignificantDigits;
     bool anyOutput = false;
-    for (const QString& written : statements) {
+    for (const PreparedStatement& p : *prepared) {
         ResultSignificantDigits = 29;
         QString output;
         bool outputs = false, packed = false;
-        const QString statement = ReadTypedStatement(written);
-        const StatementKind kind = FormulaStatementKind(statement);
-        const UnreadablePart unreadable = FindUnreadablePart(kind, statement);
+        const QString& written = p.written;
+        const QString& statement = p.statement;
+        const StatementKind kind = p.kind;
+        const UnreadablePart& unreadable = p.unreadable;
         // Named as it stands in the program, so that the author finds it.
         if (kind == StatementKind::Uncorrected) {
             LogCalcError(QStringLiteral("公式语句“") + written
@@ -418,10 +491,10 @@ QString RunFormulaProgram(const QString& program)
             // Run in part, it would compute another value without a word.
             LogCalcError(UnreadableMessage(written, unreadable));
         } else if (kind == StatementKind::Domain) {
-            if (!RunDomainStatement(statement))
+            if (!RunDomainStatement(statement, *p.domain))
                 break; // refused, malformed or after an error: nothing after it can mean anything
         } else if (kind == StatementKind::Conditional) {
-            RunIfStatement(statement);
+            RunConditional(p.conditional);
         } else if (kind == StatementKind::Array) {
             RunArrayAssignment(statement);
         } else if (kind == StatementKind::Sum) {

@@ -76,7 +76,10 @@ QStringList SplitFormulaProgram(const QString& program);
 QString TrimFormulaSpace(const QString& text);
 
 // FormulaOutput after running every statement; "0" for an empty program (then
-// FormulaOutput is left as it was).
+// FormulaOutput is left as it was). What a run reads of the text alone (its
+// statements, their kinds and parts, what it cannot read) is kept for the last
+// few programs and taken again when the same text runs again; values, settings
+// and messages come from each run itself.
 QString RunFormulaProgram(const QString& program);
 // The output text of an output statement ("→name=expression").
 QString RunOutputStatement(const QString& statement);

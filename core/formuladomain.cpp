@@ -286,16 +286,35 @@ void ClearTypedLetterValues()
     TypedLetters.clear();
 }
 
+struct DomainStatementReading {
+    DomainStatement statement;
+    Condition condition; // read only from a valid statement
+};
+
+std::shared_ptr<const DomainStatementReading> PrepareDomainStatement(const QString& statement)
+{
+    auto read = std::make_shared<DomainStatementReading>();
+    read->statement = ReadDomainStatement(statement);
+    if (read->statement.valid)
+        read->condition = ReadCondition(read->statement.condition);
+    return read;
+}
+
 bool RunDomainStatement(const QString& statement)
+{
+    return RunDomainStatement(statement, *PrepareDomainStatement(statement));
+}
+
+bool RunDomainStatement(const QString& statement, const DomainStatementReading& read)
 {
     if (CalcErrorCount > 0)
         return false; // the run has failed already: its first error stands, nothing is checked
-    const DomainStatement d = ReadDomainStatement(statement);
+    const DomainStatement& d = read.statement;
     if (!d.valid) {
         LogCalcError(kDomainFormError);
         return false;
     }
-    const Condition c = ReadCondition(d.condition);
+    const Condition& c = read.condition;
     if (!c.readable) {
         LogCalcError(kConditionError);
         return false;

@@ -47,6 +47,7 @@
 // kept as it stands by every later tidying, until the author takes the mark away.
 #include <QChar>
 #include <QString>
+#include <memory>
 
 #include "platform/decimal.h"
 
@@ -73,6 +74,13 @@ QString TidyDomainStatement(const QString& statement);
 // (its form logged) or when the run has already failed (nothing more logged: the
 // first error stands).
 bool RunDomainStatement(const QString& statement);
+// What RunDomainStatement reads of a statement before it checks anything: its
+// groups and its condition. It depends on the text alone (no setting, no
+// variable), so a program run again keeps it; run with it, the statement does
+// exactly what RunDomainStatement does with the text it was read from.
+struct DomainStatementReading;
+std::shared_ptr<const DomainStatementReading> PrepareDomainStatement(const QString& statement);
+bool RunDomainStatement(const QString& statement, const DomainStatementReading& read);
 // The refusal that a domain statement logs.
 QString DomainRefusal(const QString& input, const QString& range);
 
