@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/engine.h"
 #include "core/numbers.h"
@@ -603,23 +604,23 @@ CalcValue DecAngleToRadians(const CalcValue& angle)
 
 int ExactRightAngles(const CalcValue& angle)
 {
+    if (AngleUnit != 60 && AngleUnit != 100 && AngleUnit != 400)
+        return -1;
     try {
         const Decimal x = ArgumentDecimal(angle);
-        Decimal units, right = Dec(90);
-        switch (AngleUnit) {
-        case 60:
-            units = PackedToDegrees(x);
-            break;
-        case 100:
-            units = x;
-            break;
-        case 400:
-            units = x;
-            right = Dec(100);
-            break;
-        default:
+        // Most angles lie well away from every right angle: the double of the
+        // number tells so without the decimal conversion and division. A packed
+        // angle's degrees differ from the number by less than 2 (".9999" is
+        // 1.69°), and the double is off by far less than the margin wherever
+        // it can still tell one right angle from the next.
+        const double typed = std::fabs(x.toDouble());
+        const double step = AngleUnit == 400 ? 100.0 : 90.0;
+        const double off = std::fmod(typed, step);
+        const double margin = (AngleUnit == 60 ? 2.0 : 0.0) + 1e-9 * std::max(1.0, typed);
+        if (off > margin && step - off > margin)
             return -1;
-        }
+        const Decimal units = AngleUnit == 60 ? PackedToDegrees(x) : x;
+        const Decimal right = Dec(AngleUnit == 400 ? 100 : 90);
         const Decimal quarters = (units / right).truncated();
         if (!(units - quarters * right).isZero())
             return -1;
