@@ -167,7 +167,7 @@ bool RunFreeTextConversion(FreeTextConversion c, const TextBoxOptions& options, 
         try {
             const Converted row = ConvertRow(c, o, p.x[size_t(i)], p.y[size_t(i)]);
             rows += PointResultRow(layout, p.ids[size_t(i)], p.lines[size_t(i)], row.x, row.y, p.h[size_t(i)],
-                                   {row.note}, failed);
+                                   {row.note}, FailureOfNotes({row.note}), failed);
         } catch (const NumberError&) {
         }
     }

@@ -8,6 +8,7 @@
 #include "textwin/pointpasses.h"
 #include "textwin/textpoints.h"
 #include "textwin/textrows.h"
+#include "platform/host.h"
 #include "platform/text.h"
 
 namespace qy {
@@ -40,7 +41,7 @@ QString TransformText(const QString& text, const TextBoxOptions& o, const WorkAr
         TransformPointsInverse(p, area);
     for (int i = 1; i <= p.count; ++i) {
         // Only the rows the area cannot take back keep their note.
-        if (!p.failed[size_t(i)])
+        if (!p.failed(size_t(i)))
             p.remarks[size_t(i)].clear();
     }
     return FormatGridRows(p, RowFormatOf(o));
@@ -110,13 +111,16 @@ QString ConvertPairText(const PairRun& run, const TextBoxOptions& o, const WorkA
     else
         TransformPointsInverse(p, area);
     QString rows;
+    std::vector<FailedTextPoint> failed;
     if (outputLatLong) {
         ProjectPointsToLatLong(p, area.meridian(), c.outputCode);
-        rows = FormatLatLongRows(p, RowFormatOf(o));
+        rows = FormatLatLongRows(p, RowFormatOf(o), &failed);
     } else {
-        rows = FormatGridRows(p, RowFormatOf(o));
+        rows = FormatGridRows(p, RowFormatOf(o), &failed);
     }
     boxes.output = header + kCrLf + rows + kCrLf + boxes.output;
+    if (!failed.empty())
+        ShowMessage(FailedTextPointsMessage(failed, QStringLiteral("左侧栏"), FailedTextScope::WorkArea));
     return {};
 }
 

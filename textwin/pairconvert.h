@@ -30,13 +30,15 @@ QString PairConversionRefusal(const WorkAreaTransform& area, int areaPair, int p
 // refusal above, or grid input whose Y carries a zone number that names
 // another meridian than the area's (the model holds only on the meridian it
 // was fitted on; zones 1..23 six-degree, 24..46 three-degree, 47..92 1.5-degree).
-// Empty after a run.
+// Empty after a run; a point the run could not convert is written without
+// coordinates, its remark saying why, and a message names it
+// (FailedTextPointsMessage).
 QString ConvertPairText(const PairRun& run, const TextBoxOptions& options, const WorkAreaTransform& area,
                         int areaPair, double areaMeridianPacked, TextBoxes& boxes);
 
 // A text read as grid rows and moved through the work area, forward or back:
-// the rows without header or remark ("?反算参数无解" on rows the area cannot
-// take back), or "左侧的文本框中没有坐标数据！无法转换！" and a line end when
+// the rows without header or remark (a row the area cannot take back is
+// written without coordinates and with the note "?反算参数无解"), or "左侧的文本框中没有坐标数据！无法转换！" and a line end when
 // the text has no rows.
 QString TransformTextForward(const QString& text, const TextBoxOptions& options, const WorkAreaTransform& area);
 QString TransformTextInverse(const QString& text, const TextBoxOptions& options, const WorkAreaTransform& area);

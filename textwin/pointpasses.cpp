@@ -24,18 +24,21 @@ bool HasHeight(const TextPoints& p, size_t k)
     return k >= p.heights.size() || p.heights[k];
 }
 
+// The point fails: 0, 0, `why` appended to its remark and kept as its failure.
 void Fail(TextPoints& p, int i, const QString& why)
 {
     p.x[size_t(i)] = 0;
     p.y[size_t(i)] = 0;
     p.remarks[size_t(i)] += why;
-    p.failed[size_t(i)] = true;
+    p.failures[size_t(i)] = why;
 }
 
 // The rows of the points with their remarks, the coordinate texts of each made
-// by `texts`; the no-data block when there are none.
+// by `texts`; a failed point's row without coordinates, the point added to
+// `failed` when it is given. The no-data block when there are no points.
 template <class Texts>
-QString Rows(const TextPoints& p, const PointRowFormat& f, const QString& separator, Texts texts)
+QString Rows(const TextPoints& p, const PointRowFormat& f, const QString& separator,
+             std::vector<FailedTextPoint>* failed, Texts texts)
 {
     if (p.count <= 0)
         return NoDataBlock;
@@ -46,10 +49,14 @@ QString Rows(const TextPoints& p, const PointRowFormat& f, const QString& separa
     layout.idSeparator = separator;
     layout.valueSeparator = separator;
     layout.hFormat = f.hFormat;
+    std::vector<FailedTextPoint> unsaid;
     QString rows;
     for (int i = 1; i <= p.count; ++i) {
-        const auto [x, y] = texts(p.x[size_t(i)], p.y[size_t(i)]);
-        rows += ResultRow(layout, p.ids[size_t(i)], x, y, p.h[size_t(i)], {p.remarks[size_t(i)]});
+        const size_t k = size_t(i);
+        const auto [x, y] = p.failed(k) ? std::pair<QString, QString>() : texts(p.x[k], p.y[k]);
+        const int line = k < p.lines.size() ? p.lines[k] : i;
+        rows += PointResultRow(layout, p.ids[k], line, x, y, p.h[k], {p.remarks[k]},
+                               p.failed(k) ? p.failures[k] : QString(), failed ? *failed : unsaid);
     }
     return rows;
 }
@@ -65,7 +72,7 @@ int ProjectPointsToGrid(TextPoints& p, double meridian, const QString& typeCode)
     SetEllipsoid(typeCode);
     int converted = 0;
     for (int i = 1; i <= p.count; ++i) {
-        if (p.failed[size_t(i)])
+        if (p.failed(size_t(i)))
             continue;
         // Latitude and longitude in, grid X and Y out.
         double x = PackedToDegrees(p.x[size_t(i)]), y = PackedToDegrees(p.y[size_t(i)]);
@@ -90,7 +97,7 @@ int ProjectPointsToLatLong(TextPoints& p, double meridian, const QString& typeCo
     SetEllipsoid(typeCode);
     int converted = 0;
     for (int i = 1; i <= p.count; ++i) {
-        if (p.failed[size_t(i)])
+        if (p.failed(size_t(i)))
             continue;
         double x = p.x[size_t(i)], y = p.y[size_t(i)];
         if (x >= -90 && x <= 90 && y >= -180 && y <= 180) {
@@ -126,7 +133,7 @@ int TransformPointsForward(TextPoints& p, const WorkAreaTransform& area)
         const size_t k = size_t(i);
         const double x = p.x[k], y = p.y[k];
         p.remarks[k] = DistanceRemark(area.Distance(x, y)) + p.remarks[k];
-        if (p.failed[k])
+        if (p.failed(k))
             continue; // the note stands where the row stands (0, 0); the row is not moved
         p.x[k] = area.ForwardX(x, y);
         p.y[k] = area.ForwardY(x, y);
@@ -140,14 +147,14 @@ int TransformPointsInverse(TextPoints& p, const WorkAreaTransform& area)
 {
     for (int i = 1; i <= p.count; ++i) {
         const size_t k = size_t(i);
-        if (p.failed[k]) {
+        if (p.failed(k)) {
             // Not moved; the distance note stands where the row stands (0, 0).
             p.remarks[k] = DistanceRemark(area.Distance(p.x[k], p.y[k])) + p.remarks[k];
             continue;
         }
         if (!area.inverseExists()) {
             const QString remark = p.remarks[k];
-            Fail(p, i, QString());
+            Fail(p, i, SingularInverseNote);
             p.remarks[k] = remark.isEmpty() ? SingularInverseNote : SingularInverseNote + u' ' + remark;
             continue;
         }
@@ -161,16 +168,16 @@ int TransformPointsInverse(TextPoints& p, const WorkAreaTransform& area)
     return p.count;
 }
 
-QString FormatGridRows(const TextPoints& p, const PointRowFormat& f)
+QString FormatGridRows(const TextPoints& p, const PointRowFormat& f, std::vector<FailedTextPoint>* failed)
 {
-    return Rows(p, f, QStringLiteral(" , "), [&f](double x, double y) {
+    return Rows(p, f, QStringLiteral(" , "), failed, [&f](double x, double y) {
         return std::pair{PatternText(x, f.xFormat), PatternText(y, f.yFormat)};
     });
 }
 
-QString FormatLatLongRows(const TextPoints& p, const PointRowFormat& f)
+QString FormatLatLongRows(const TextPoints& p, const PointRowFormat& f, std::vector<FailedTextPoint>* failed)
 {
-    return Rows(p, f, QStringLiteral(", "),
+    return Rows(p, f, QStringLiteral(", "), failed,
                 [](double x, double y) { return std::pair{PackedDmsText(x), PackedDmsText(y)}; });
 }
 

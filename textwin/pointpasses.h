@@ -2,13 +2,15 @@
 // Passes of the text-box coordinate window's datum-pair conversions over its
 // point list: projecting every point to grid coordinates or back to latitude
 // and longitude, moving every point through the work area in force, and
-// writing the result rows. A point that fails a check or
-// its projection gets 0, 0, an "Err…" or "公里网异常" remark and is marked
-// failed; later passes leave it as it is. Projections are without zone
-// numbers (the easting plus 500000).
+// writing the result rows. A point that fails a check or its projection gets
+// 0, 0 and an "Err…" or "公里网异常" remark, which is also its failure; later
+// passes leave it as it is and its result row has no coordinates. Projections
+// are without zone numbers (the easting plus 500000).
 #include <QString>
+#include <vector>
 
 #include "textwin/textpoints.h"
+#include "textwin/textrows.h"
 
 namespace qy {
 
@@ -51,9 +53,13 @@ struct PointRowFormat {
 
 // The result rows of the points: grid coordinates by the patterns (" , "
 // between the fields), or latitude and longitude as degree-minute-second texts
-// (", " between the fields); the remark last. "没发现有效数据！" and an empty
-// line when there are no points.
-QString FormatGridRows(const TextPoints& points, const PointRowFormat& format);
-QString FormatLatLongRows(const TextPoints& points, const PointRowFormat& format);
+// (", " between the fields); the remark last. A failed point's row has no
+// coordinates (PointResultRow), and the point is added to `failed` when that
+// is given, for the window to name. "没发现有效数据！" and an empty line when
+// there are no points.
+QString FormatGridRows(const TextPoints& points, const PointRowFormat& format,
+                       std::vector<FailedTextPoint>* failed = nullptr);
+QString FormatLatLongRows(const TextPoints& points, const PointRowFormat& format,
+                          std::vector<FailedTextPoint>* failed = nullptr);
 
 } // namespace qy

@@ -36,7 +36,7 @@ QString ConvertRows(const TextBoxOptions& o, const TextPoints& p, std::vector<Fa
         try {
             const RowTexts t = convert(p.x[size_t(i)], p.y[size_t(i)]);
             rows += PointResultRow(layout, p.ids[size_t(i)], p.lines[size_t(i)], t.x, t.y, p.h[size_t(i)], t.notes,
-                                   failed);
+                                   FailureOfNotes(t.notes), failed);
         } catch (const NumberError&) {
         }
     }

@@ -24,7 +24,7 @@ QString ReadPointText(const QString& text, const QString& separator, CoordTextVa
                                                 values, readOrder, zone, &report);
     points.count = rows;
     points.remarks.assign(points.ids.size(), QString());
-    points.failed.assign(points.ids.size(), false);
+    points.failures.assign(points.ids.size(), QString());
     points.lines = std::move(report.lines);
     points.heights = std::move(report.heights);
     points.faults = std::move(report.faults);
@@ -86,7 +86,7 @@ void TakeOffZoneNumbers(TextPoints& points, bool latitudeLongitude)
         points.x[k] = 0;
         points.y[k] = 0;
         points.remarks[k] = latitudeLongitude ? QStringLiteral("Err经纬度异常") : QStringLiteral("公里网异常");
-        points.failed[k] = true;
+        points.failures[k] = points.remarks[k];
     }
 }
 

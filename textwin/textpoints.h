@@ -17,13 +17,15 @@ inline constexpr int TextRowLimit = 1000;
 // Points 1..count (element 0 unused). X is the northing or the latitude, Y the
 // easting or the longitude (packed degree numbers for latitude and longitude).
 // A point whose check or projection failed holds 0, 0, says why in its remark
-// and is marked failed: later steps leave it as it is.
+// and in its failure: later steps leave it as it is, and its result row has no
+// coordinates.
 struct TextPoints {
     int count = 0;
     std::vector<QString> ids;
     std::vector<double> x, y, h;
     std::vector<QString> remarks;
-    std::vector<bool> failed;
+    std::vector<QString> failures;      // why each point failed ("Err经纬度异常"); empty for a point that did not
+    bool failed(size_t k) const { return k < failures.size() && !failures[k].isEmpty(); }
     std::vector<int> lines;             // the line of the text each point stood on
     std::vector<bool> heights;          // whether each point's line gave a height (a point without keeps none)
     std::vector<CoordTextFault> faults; // data lines of the text that gave no point

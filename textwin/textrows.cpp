@@ -43,20 +43,26 @@ QString ResultRow(const RowLayout& layout, const QString& id, const QString& xTe
     return row + QStringLiteral("\r\n");
 }
 
-QString PointResultRow(const RowLayout& layout, const QString& id, int line, const QString& xText,
-                       const QString& yText, double height, const QStringList& notes,
-                       std::vector<FailedTextPoint>& failed)
+QString FailureOfNotes(const QStringList& notes)
 {
     for (const QString& note : notes) {
-        if (QString failure = FailureOfNote(TrimBlanks(note)); !failure.isEmpty()) {
-            failed.push_back({line, TrimBlanks(id), std::move(failure)});
-            return ResultRow(layout, id, QString(), QString(), height, notes);
-        }
+        if (QString failure = FailureOfNote(TrimBlanks(note)); !failure.isEmpty())
+            return failure;
     }
-    return ResultRow(layout, id, xText, yText, height, notes);
+    return {};
 }
 
-QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box)
+QString PointResultRow(const RowLayout& layout, const QString& id, int line, const QString& xText,
+                       const QString& yText, double height, const QStringList& notes, const QString& failure,
+                       std::vector<FailedTextPoint>& failed)
+{
+    if (failure.isEmpty())
+        return ResultRow(layout, id, xText, yText, height, notes);
+    failed.push_back({line, TrimBlanks(id), failure});
+    return ResultRow(layout, id, QString(), QString(), height, notes);
+}
+
+QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box, FailedTextScope scope)
 {
     QStringList lines;
     for (const FailedTextPoint& p : points) {
@@ -66,11 +72,15 @@ QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, cons
         }
         lines << RowName(p.line, p.id) + QStringLiteral("：") + p.failure;
     }
+    const bool area = scope == FailedTextScope::WorkArea;
     return box
-        + QStringLiteral("中有 %1 个点无法转换（超出了坐标类型或分带的范围），结果中这些行没有坐标，备注注明了原因：")
+        + (area ? QStringLiteral("中有 %1 个点无法转换（超出了坐标类型、分带或工作区的范围），")
+                : QStringLiteral("中有 %1 个点无法转换（超出了坐标类型或分带的范围），"))
               .arg(points.size())
-        + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("请检查这些点的坐标，以及坐标类型和中央子午线。");
+        + QStringLiteral("结果中这些行没有坐标，备注注明了原因：\r\n\r\n") + lines.join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n\r\n")
+        + (area ? QStringLiteral("请检查这些点的坐标、经纬度与公里网的选择，以及工作区。")
+                : QStringLiteral("请检查这些点的坐标，以及坐标类型和中央子午线。"));
 }
 
 QString PatternText(double value, const QString& pattern)

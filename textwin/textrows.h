@@ -32,7 +32,8 @@ QString ResultRow(const RowLayout& layout, const QString& id, const QString& xTe
                   double height, const QStringList& notes = {});
 
 // A point that a conversion could not convert: a note of its pass holds a
-// failure ("?纬度X>90", FailureOfNote). Its result row is written without
+// failure ("?纬度X>90", FailureOfNote), or a pass of a datum-pair page marked it
+// failed ("Err经纬度异常", "公里网异常"). Its result row is written without
 // coordinates, as the grid leaves such rows (never 0, 0 read back as a
 // point), and the window names it. `line`: the line of the text it stood on.
 struct FailedTextPoint {
@@ -40,14 +41,21 @@ struct FailedTextPoint {
     QString id;
     QString failure;
 };
-// The point's result row (ResultRow), without coordinates when a note holds a
-// failure, which then adds the point to `failed`.
+// The failure held by the first of the notes that holds one (FailureOfNote);
+// empty when none does.
+QString FailureOfNotes(const QStringList& notes);
+// The point's result row (ResultRow); without coordinates when `failure` is
+// not empty, which then adds the point to `failed`.
 QString PointResultRow(const RowLayout& layout, const QString& id, int line, const QString& xText,
-                       const QString& yText, double height, const QStringList& notes,
+                       const QString& yText, double height, const QStringList& notes, const QString& failure,
                        std::vector<FailedTextPoint>& failed);
+// What the conversion went through, as its message names it: a coordinate
+// type and a meridian, or on a datum-pair page a work area too.
+enum class FailedTextScope { OneSystem, WorkArea };
 // "左侧栏中有 1 个点无法转换（…），结果中这些行没有坐标，备注注明了原因：…", the first
 // five named by line and ID; `box` names the box read ("左侧栏").
-QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box);
+QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box,
+                                FailedTextScope scope = FailedTextScope::OneSystem);
 
 // "0000000.000"-style texts of grid coordinates; an unformattable value gives
 // its plain text.

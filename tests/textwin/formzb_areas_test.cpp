@@ -232,3 +232,38 @@ TEST_F(PairPagesTest, FieldsThatDoNotReadConvertNothing)
         EXPECT_EQ(Right(), right);
     }
 }
+
+// A point the page could not convert (latitude and longitude typed the other
+// way round: the latitude 117° is none) was written "00000000.000 ,
+// 0000000.000" with no word: read back, a point at 0, 0. It is written
+// without coordinates, keeps its height as typed, and the window names it.
+TEST_F(PairPagesTest, APointThatCouldNotBeConvertedIsWrittenWithoutCoordinatesAndNamed)
+{
+    w->OptionT[1]->click(); // 北西新: 20, -10 and 2 m on 117°
+    qy::test::TypeLines(w->Text1, {QStringLiteral("P1 , 39°39′20.0000″ , 117°45′14.1234″ , 45.2"),
+                                   QStringLiteral("P2 , 117°45′14.1234″ , 39°39′20.0000″ , 23.441")});
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    EXPECT_TRUE(w->CheckLeft->isChecked());
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_EQ(host->lastMessage(),
+              QStringLiteral("左侧栏中有 1 个点无法转换（超出了坐标类型、分带或工作区的范围），结果中这些行没有坐标，"
+                             "备注注明了原因：\r\n\r\n第 1 行（P1）：Err经纬度异常\r\n\r\n"
+                             "请检查这些点的坐标、经纬度与公里网的选择，以及工作区。"));
+    const QStringList rows = Right().section(QStringLiteral("\r\n\r\n"), 0, 0).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(rows.size(), 3) << qPrintable(Right());
+    EXPECT_EQ(rows[0], QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°00′00.00000″"));
+    // The distance note of a point without coordinates is the grid window's:
+    // measured where the point stands in the arrays, 0, 0.
+    EXPECT_EQ(rows[1], QStringLiteral("P1 ,  ,  , 45.200 , R≈ 4428 Km Err经纬度异常"));
+    EXPECT_EQ(rows[2], QStringLiteral("P2 , 00564694.152 , 4391654.263 , 25.441 , R≈ 0.2 Km"));
+
+    // The failed row read back is named, not converted as the point 0, 0.
+    const QString results = Right();
+    Paste(w->Text1, rows[1]);
+    host->messages.clear();
+    w->dcButJiSuan1->click();
+    ASSERT_EQ(host->messages.size(), 1);
+    EXPECT_TRUE(host->lastMessage().contains(QStringLiteral("第 1 行（P1）的"))) << qPrintable(host->lastMessage());
+    EXPECT_EQ(Right(), results) << "nothing converted";
+}

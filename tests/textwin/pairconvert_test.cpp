@@ -68,23 +68,30 @@ TEST_F(TextRoutines, PointsThroughTheWorkAreaAndBack)
     EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 12 Km R≈ 12 Km "));
 }
 
-TEST_F(TextRoutines, RowsTheAreaCannotTakeStayAtZero)
+TEST_F(TextRoutines, RowsTheAreaCannotTakeAreWrittenWithoutCoordinates)
 {
-    // A failed check: the row keeps 0, 0 and its height, and is not moved; its
-    // remark stands behind the distance note, measured where the row stands.
+    // A failed check: the row keeps its height, is not moved and is written
+    // without coordinates (it was written 0, 0); its remark stands behind the
+    // distance note, which the grid window measures where the row stands in
+    // the arrays (0, 0).
     const WorkAreaTransform shift = Area(1, 10, -5, 1.5);
     TextPoints p;
     ParseInputPoints(QStringLiteral("A, 117°45′14″, 95°00′00″, 7"), true, QStringLiteral("YXH"), QStringLiteral(","), p);
     ProjectPointsToGrid(p, 117, QStringLiteral("BJ"));
     TransformPointsForward(p, shift);
-    EXPECT_EQ(p.x[1], 0);
-    EXPECT_EQ(p.y[1], 0);
+    EXPECT_EQ(p.failures[1], QStringLiteral("Err经纬度异常"));
     EXPECT_EQ(p.h[1], 7);
     EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 4427.2 Km Err经纬度异常"));
     TransformPointsInverse(p, shift);
-    EXPECT_EQ(p.x[1], 0);
     EXPECT_EQ(p.h[1], 7);
     EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 4427.2 Km R≈ 4427.2 Km Err经纬度异常"));
+    std::vector<FailedTextPoint> failed;
+    EXPECT_EQ(FormatGridRows(p, PointRowFormat(), &failed),
+              QStringLiteral("A ,  ,  , 7.000 , R≈ 4427.2 Km R≈ 4427.2 Km Err经纬度异常\r\n"));
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].line, 1);
+    EXPECT_EQ(failed[0].id, QStringLiteral("A"));
+    EXPECT_EQ(failed[0].failure, QStringLiteral("Err经纬度异常"));
 
     // A singular model takes nothing back: the rows say so instead of passing
     // the points through unchanged.
@@ -92,16 +99,17 @@ TEST_F(TextRoutines, RowsTheAreaCannotTakeStayAtZero)
     ASSERT_FALSE(singular.inverseExists());
     TextPoints q = Grid(QStringLiteral("B, 3000000, 500000, 10\r\nC, 3000000, 39500000"));
     TransformPointsInverse(q, singular);
-    EXPECT_EQ(q.x[1], 0);
-    EXPECT_EQ(q.y[1], 0);
+    EXPECT_EQ(q.failures[1], QStringLiteral("?反算参数无解"));
     EXPECT_EQ(q.h[1], 10);
     EXPECT_EQ(q.remarks[1], QStringLiteral("?反算参数无解"));
     EXPECT_EQ(q.remarks[2], QStringLiteral("?反算参数无解 忽略带号"));
+    EXPECT_EQ(FormatGridRows(q, PointRowFormat()),
+              QStringLiteral("B ,  ,  , 10.000 , ?反算参数无解\r\nC ,  ,  , ?反算参数无解 忽略带号\r\n"));
 
     TextBoxOptions o;
     o.leftOrder = QStringLiteral("XYH");
     EXPECT_EQ(TransformTextInverse(QStringLiteral("B, 3000000, 500000"), o, singular),
-              QStringLiteral("B , 00000000.000 , 0000000.000 , ?反算参数无解\r\n"));
+              QStringLiteral("B ,  ,  , ?反算参数无解\r\n"));
     EXPECT_EQ(TransformTextForward(QStringLiteral("B, 3000000, 500000, 10"), o, shift),
               QStringLiteral("B , 00499995.000 , 3000010.000 , 11.500\r\n"));
     EXPECT_EQ(TransformTextForward(QStringLiteral("nothing"), o, shift),

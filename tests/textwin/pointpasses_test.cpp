@@ -15,11 +15,11 @@ TEST_F(TextRoutines, ProjectionsMarkTheRowsTheyCannotTake)
     EXPECT_EQ(ProjectPointsToGrid(p, 117, QStringLiteral("BJ")), 1);
     EXPECT_NEAR(p.x[1], 4391819.291, 0.001);
     EXPECT_NEAR(p.y[1], 564699.656, 0.001);
-    EXPECT_FALSE(p.failed[1]);
+    EXPECT_FALSE(p.failed(1));
     EXPECT_EQ(p.remarks[2], QStringLiteral("Err经纬度异常"));
     EXPECT_EQ(p.remarks[3], QStringLiteral("Err?子午线偏差大"));
     for (int i : {2, 3}) {
-        EXPECT_TRUE(p.failed[size_t(i)]);
+        EXPECT_TRUE(p.failed(size_t(i)));
         EXPECT_EQ(p.x[size_t(i)], 0);
         EXPECT_EQ(p.y[size_t(i)], 0);
     }
@@ -34,8 +34,9 @@ TEST_F(TextRoutines, ProjectionsMarkTheRowsTheyCannotTake)
     const QString rows = FormatLatLongRows(p, f);
     // Through millimetres of grid and back: 26.00001″.
     EXPECT_EQ(qy::test::Line(rows, 0), QStringLiteral("A, 117°45′14.00000″, 39°39′26.00001″, 10.000"));
-    EXPECT_EQ(rows.section(QStringLiteral("\r\n"), 1), QStringLiteral("B, 0°00′00.00000″, 0°00′00.00000″ , Err经纬度异常\r\n"
-                                                      "C, 0°00′00.00000″, 0°00′00.00000″ , Err?子午线偏差大\r\n"));
+    // The failed rows without coordinates (they were written 0°00′00.00000″).
+    EXPECT_EQ(rows.section(QStringLiteral("\r\n"), 1), QStringLiteral("B, ,  , Err经纬度异常\r\n"
+                                                      "C, ,  , Err?子午线偏差大\r\n"));
     EXPECT_TRUE(host->messages.isEmpty());
 }
 
@@ -58,7 +59,7 @@ TEST_F(TextRoutines, GridValuesAreNotTakenForDegreesNorDegreesForGrid)
     PointRowFormat f;
     f.numbered = false;
     f.order = QStringLiteral("XYH");
-    EXPECT_EQ(FormatGridRows(p, f), QStringLiteral("0000000.000 , 00000000.000 , 公里网异常\r\n"));
+    EXPECT_EQ(FormatGridRows(p, f), QStringLiteral(" ,  , 公里网异常\r\n")); // no coordinates (were zeros)
     p.count = 0;
     EXPECT_EQ(FormatGridRows(p, f), QStringLiteral("没发现有效数据！\r\n\r\n"));
 }
@@ -85,25 +86,25 @@ TEST_F(TextRoutines, AYBeyondEveryZoneFailsItsRowInsteadOfKeepingDigitsNoDoubleH
                 {false, 3512345.678, 512345.678, "忽略带号"}};
     for (int i = 1; i <= 4; ++i) {
         const auto& r = rows[i - 1];
-        EXPECT_EQ(p.failed[size_t(i)], r.failed) << i;
+        EXPECT_EQ(p.failed(size_t(i)), r.failed) << i;
         EXPECT_NEAR(p.x[size_t(i)], r.x, 1e-6) << i;
         EXPECT_NEAR(p.y[size_t(i)], r.y, 1e-6) << i;
         EXPECT_EQ(p.remarks[size_t(i)], QString::fromUtf8(r.remark)) << i;
     }
-    // The failed row goes through the later passes untouched and prints as
-    // zeros with its remark.
+    // The failed row goes through the later passes untouched and prints
+    // without coordinates (it printed zeros), with its remark.
     EXPECT_EQ(ProjectPointsToLatLong(p, 117, QStringLiteral("BJ")), 2);
     PointRowFormat f;
     f.numbered = true;
     f.order = QStringLiteral("XYH");
-    EXPECT_TRUE(FormatGridRows(p, f).startsWith(QStringLiteral("P , 0000000.000 , 00000000.000 , 公里网异常\r\n")))
+    EXPECT_TRUE(FormatGridRows(p, f).startsWith(QStringLiteral("P ,  ,  , 公里网异常\r\n")))
         << qPrintable(FormatGridRows(p, f));
 
     // Read as latitude and longitude, the same Y is a longitude out of range.
     ParseInputPoints(QStringLiteral("P,35.1234,44466644444444444444444444444444444444440000000"), true,
                      QStringLiteral("XYH"), QStringLiteral(","), p);
     ASSERT_EQ(p.count, 1);
-    EXPECT_TRUE(p.failed[1]);
+    EXPECT_TRUE(p.failed(1));
     EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
     EXPECT_EQ(p.y[1], 0);
 }
@@ -120,7 +121,7 @@ TEST_F(TextRoutines, ProjectionToGridTakesTheLimitsAndLooksAtTheLastY)
     EXPECT_EQ(ProjectPointsToGrid(p, 177, QStringLiteral("BJ")), 3);
     EXPECT_TRUE(host->messages.isEmpty());
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_FALSE(p.failed[size_t(i)]) << i;
+        EXPECT_FALSE(p.failed(size_t(i))) << i;
         EXPECT_EQ(p.remarks[size_t(i)], QString()) << i;
     }
     EXPECT_EQ(p.x[1], 0);
@@ -149,5 +150,5 @@ TEST_F(TextRoutines, GridPointsAtTheDegreeLimitsAreTakenForDegrees)
     EXPECT_EQ(ProjectPointsToLatLong(p, 117, QStringLiteral("BJ")), 1);
     EXPECT_EQ(p.remarks[1], QStringLiteral("公里网异常"));
     EXPECT_EQ(p.remarks[2], QStringLiteral("公里网异常"));
-    EXPECT_FALSE(p.failed[3]);
+    EXPECT_FALSE(p.failed(3));
 }
