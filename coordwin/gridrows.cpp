@@ -52,19 +52,15 @@ QString RowName(int row, const QString& id)
 
 QString UnreadRowLines(const std::vector<UnreadRow>& rows, short form, int most)
 {
-    QStringList lines;
-    for (const UnreadRow& u : rows) {
-        if (int(lines.size()) == most) {
-            lines << QStringLiteral("……（共 %1 行）").arg(rows.size());
-            break;
-        }
-        if (u.reading.verdict == CellVerdict::Missing)
-            lines << RowName(u.row, u.id) + QStringLiteral("：") + MissingCoordinateWords(u.cell);
-        else
-            lines << RowName(u.row, u.id) + QStringLiteral("：") + CellName(u.cell) + QStringLiteral("“") + u.text
-                         + QStringLiteral("”") + CellFaultWords(u.reading, form);
-    }
-    return lines.join(QStringLiteral("\r\n"));
+    return FirstLines(
+        rows,
+        [form](const UnreadRow& u) {
+            if (u.reading.verdict == CellVerdict::Missing)
+                return RowName(u.row, u.id) + QStringLiteral("：") + MissingCoordinateWords(u.cell);
+            return RowName(u.row, u.id) + QStringLiteral("：") + CellName(u.cell) + QStringLiteral("“") + u.text
+                   + QStringLiteral("”") + CellFaultWords(u.reading, form);
+        },
+        QStringLiteral("行"), most);
 }
 
 QString FormKindName(short form)
@@ -102,20 +98,15 @@ QString RowsNotReadingMessage(const std::vector<UnreadRow>& rows, bool leftGrid,
 
 QString FailedPointsMessage(const std::vector<FailedPoint>& rows, bool leftGrid)
 {
-    QStringList lines;
-    for (const FailedPoint& p : rows) {
-        if (lines.size() == 5) {
-            lines << QStringLiteral("……（共 %1 行）").arg(rows.size());
-            break;
-        }
-        lines << RowName(p.row, p.id) + QStringLiteral("：") + p.note;
-    }
     return GridName(leftGrid)
         + QStringLiteral("中有 %1 个点无法转换（超出了坐标类型、分带或工作区的范围），结果中这些行没有坐标，"
                          "备注栏注明了原因：")
               .arg(rows.size())
-        + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("请检查这些点的坐标，以及坐标类型、中央子午线和转换方式。");
+        + QStringLiteral("\r\n\r\n")
+        + FirstLines(
+            rows, [](const FailedPoint& p) { return RowName(p.row, p.id) + QStringLiteral("：") + p.note; },
+            QStringLiteral("行"))
+        + QStringLiteral("\r\n\r\n") + QStringLiteral("请检查这些点的坐标，以及坐标类型、中央子午线和转换方式。");
 }
 
 QString RowsBeyondListMessage(int count, bool leftGrid)

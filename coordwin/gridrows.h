@@ -12,6 +12,7 @@
 // that holds only one coordinate, or only a height, is left out and named the
 // same way ("?缺Y", "没有 Y 坐标").
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "grid/text/gridrows.h"
@@ -34,6 +35,22 @@ std::vector<UnreadRow> UnreadGridRows(const std::vector<GridRow>& points, const 
 
 // A row named in a message: "第 3 行（D03）", or "第 3 行" when it has no ID.
 QString RowName(int row, const QString& id);
+// The lines of a message that names items, one a line: the first `most`
+// (`line` writes one), then "……（共 N 行）" (or "个点", as `unit` says) when
+// there are more.
+template <class Item, class Line>
+QString FirstLines(const std::vector<Item>& items, Line line, const QString& unit, int most = 5)
+{
+    QStringList lines;
+    for (const Item& item : items) {
+        if (int(lines.size()) == most) {
+            lines << QStringLiteral("……（共 %1 %2）").arg(items.size()).arg(unit);
+            break;
+        }
+        lines << line(item);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
 // One line per row, at most `most` (then "……"):
 // "第 3 行（D03）：Y“117°4514″”的分或秒不小于 60", "第 4 行（D04）：没有 Y 坐标".
 QString UnreadRowLines(const std::vector<UnreadRow>& rows, short form, int most = 5);

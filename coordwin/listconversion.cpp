@@ -217,26 +217,24 @@ std::vector<ZonedPoint> FarZonedPoints(const std::vector<ZonedPoint>& points, do
 
 QString FarZonesMessage(const std::vector<ZonedPoint>& points, double meridian, short zoneWidth, const QString& where)
 {
-    QStringList lines;
-    for (const ZonedPoint& p : points) {
-        if (lines.size() == 5) {
-            lines << QStringLiteral("……（共 %1 个点）").arg(points.size());
-            break;
-        }
-        double named = ZoneNumberMeridian(p.y, zoneWidth);
-        if (named > 180)
-            named -= 360;
-        lines << RowName(p.row, p.id)
-                     + QStringLiteral("：Y 值 %1 中的带号 %2，中央子午线 %3")
-                           .arg(QString::number(p.y, 'f', 3))
-                           .arg(std::trunc(p.y / 1000000), 0, 'f', 0)
-                           .arg(MeridianText(named));
-    }
+    const QString lines = FirstLines(
+        points,
+        [zoneWidth](const ZonedPoint& p) {
+            double named = ZoneNumberMeridian(p.y, zoneWidth);
+            if (named > 180)
+                named -= 360;
+            return RowName(p.row, p.id)
+                   + QStringLiteral("：Y 值 %1 中的带号 %2，中央子午线 %3")
+                         .arg(QString::number(p.y, 'f', 3))
+                         .arg(std::trunc(p.y / 1000000), 0, 'f', 0)
+                         .arg(MeridianText(named));
+        },
+        QStringLiteral("个点"));
     return where
         + QStringLiteral("中有 %1 个点的 Y 值带有带号，按带号转换到了离中央子午线 %2 很远的地方（备注栏注明了“按带号转换”）：")
               .arg(points.size())
               .arg(MeridianText(ZoneModeMeridian(meridian, zoneWidth)))
-        + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("\r\n\r\n") + lines + QStringLiteral("\r\n\r\n")
         + QStringLiteral("请检查这些点的 X、Y 是否写反了，或 Y 值中的带号是否有误。");
 }
 

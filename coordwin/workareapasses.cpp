@@ -40,16 +40,13 @@ bool HasHeight(size_t i)
     return i >= GridNumReadings.size() || !GridNumReadings[i].cells.h.empty();
 }
 
-// One pass of a chain; `area` names the work area of an area pass.
-struct Pass {
-    std::function<void()> run;
-    const WorkAreaTransform* area = nullptr;
-};
+// One pass of a chain.
+using Pass = std::function<void()>;
 
 // Runs the passes in order; a point whose note begins with "?" after a pass
-// keeps X = Y = 0, its height and that note through the passes after it. When
-// the last pass is an area pass, whose distance note every point shows, the
-// note of such a point (measured where it stands, 0, 0) stands in front.
+// keeps X = Y = 0, its height and that note through the passes after it. An
+// area pass's distance note is no note of such a point: it has no place to
+// measure from (its 0, 0 is no place of it).
 void RunChain(std::initializer_list<Pass> passes)
 {
     const size_t end = PointEnd();
@@ -57,15 +54,14 @@ void RunChain(std::initializer_list<Pass> passes)
     std::vector<double> failedH(end, 0);
     std::vector<QString> failedNote(end);
     for (const Pass& pass : passes) {
-        pass.run();
+        pass();
         const size_t held = std::min({PointEnd(), GridNumX.size(), GridNumY.size(), GridNumH.size(),
                                       GridNumRemarks.size()});
         for (size_t i = 1; i < std::min(end, held); ++i) {
             if (failed[i]) {
                 GridNumX[i] = GridNumY[i] = 0;
                 GridNumH[i] = failedH[i];
-                GridNumRemarks[i] = pass.area ? DistanceNote(pass.area->Distance(0, 0)) + QLatin1Char(' ') + failedNote[i]
-                                              : failedNote[i];
+                GridNumRemarks[i] = failedNote[i];
             } else if (GridNumRemarks[i].startsWith(QLatin1Char('?'))) {
                 failed[i] = true;
                 failedH[i] = GridNumH[i];
@@ -117,12 +113,12 @@ void RunWorkAreaPasses(const ListConversion& c, const WorkAreaTransform& area)
     const QString codeB = CoordinateTypeCode(c.rightType);
     const double m = area.meridian();
     const short w = c.zoneWidth;
-    const Pass forward{[&] { AreaForwardPass(area); }, &area};
-    const Pass inverse{[&] { AreaInversePass(area); }, &area};
-    const Pass gridA{[&] { ListToGridPass(codeA, m, w); }};
-    const Pass gridB{[&] { ListToGridPass(codeB, m, w); }};
-    const Pass latLongA{[&] { ListToLatLongPass(codeA, m, w); }};
-    const Pass latLongB{[&] { ListToLatLongPass(codeB, m, w); }};
+    const Pass forward = [&] { AreaForwardPass(area); };
+    const Pass inverse = [&] { AreaInversePass(area); };
+    const Pass gridA = [&] { ListToGridPass(codeA, m, w); };
+    const Pass gridB = [&] { ListToGridPass(codeB, m, w); };
+    const Pass latLongA = [&] { ListToLatLongPass(codeA, m, w); };
+    const Pass latLongB = [&] { ListToLatLongPass(codeB, m, w); };
 
     const bool toRight = c.leftToRight();
     switch (c.option) {

@@ -131,10 +131,10 @@ int TransformPointsForward(TextPoints& p, const WorkAreaTransform& area)
 {
     for (int i = 1; i <= p.count; ++i) {
         const size_t k = size_t(i);
+        if (p.failed(k))
+            continue; // no place to measure from, and none to move
         const double x = p.x[k], y = p.y[k];
         p.remarks[k] = DistanceRemark(area.Distance(x, y)) + p.remarks[k];
-        if (p.failed(k))
-            continue; // the note stands where the row stands (0, 0); the row is not moved
         p.x[k] = area.ForwardX(x, y);
         p.y[k] = area.ForwardY(x, y);
         if (HasHeight(p, k))
@@ -147,11 +147,8 @@ int TransformPointsInverse(TextPoints& p, const WorkAreaTransform& area)
 {
     for (int i = 1; i <= p.count; ++i) {
         const size_t k = size_t(i);
-        if (p.failed(k)) {
-            // Not moved; the distance note stands where the row stands (0, 0).
-            p.remarks[k] = DistanceRemark(area.Distance(p.x[k], p.y[k])) + p.remarks[k];
-            continue;
-        }
+        if (p.failed(k))
+            continue; // no place to measure from, and none to move
         if (!area.inverseExists()) {
             const QString remark = p.remarks[k];
             Fail(p, i, SingularInverseNote);

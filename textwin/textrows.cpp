@@ -64,20 +64,15 @@ QString PointResultRow(const RowLayout& layout, const QString& id, int line, con
 
 QString FailedTextPointsMessage(const std::vector<FailedTextPoint>& points, const QString& box, FailedTextScope scope)
 {
-    QStringList lines;
-    for (const FailedTextPoint& p : points) {
-        if (lines.size() == 5) {
-            lines << QStringLiteral("……（共 %1 个点）").arg(points.size());
-            break;
-        }
-        lines << RowName(p.line, p.id) + QStringLiteral("：") + p.failure;
-    }
+    const QString lines = FirstLines(
+        points, [](const FailedTextPoint& p) { return RowName(p.line, p.id) + QStringLiteral("：") + p.failure; },
+        QStringLiteral("个点"));
     const bool area = scope == FailedTextScope::WorkArea;
     return box
         + (area ? QStringLiteral("中有 %1 个点无法转换（超出了坐标类型、分带或工作区的范围），")
                 : QStringLiteral("中有 %1 个点无法转换（超出了坐标类型或分带的范围），"))
               .arg(points.size())
-        + QStringLiteral("结果中这些行没有坐标，备注注明了原因：\r\n\r\n") + lines.join(QStringLiteral("\r\n"))
+        + QStringLiteral("结果中这些行没有坐标，备注注明了原因：\r\n\r\n") + lines
         + QStringLiteral("\r\n\r\n")
         + (area ? QStringLiteral("请检查这些点的坐标、经纬度与公里网的选择，以及工作区。")
                 : QStringLiteral("请检查这些点的坐标，以及坐标类型和中央子午线。"));

@@ -161,11 +161,9 @@ TEST(WorkAreaPasses, APointThatFailsIsNotCarriedOnAsAPoint)
         EXPECT_EQ(out[1].x, 0);
         EXPECT_EQ(out[1].y, 0);
         EXPECT_EQ(out[1].h, 5) << "as the projection left it";
-        // Behind the distance note where that is the last pass's note; the
-        // note measures the row where it stands.
-        EXPECT_EQ(out[1].note, option == LatLongToGrid
-                                   ? DistanceNote(Area().Distance(0, 0)) + QStringLiteral(" ?纬度X>90")
-                                   : QStringLiteral("?纬度X>90"));
+        // Its failure alone: no distance note measured from the 0, 0 it
+        // stands at in the arrays, which is no place of the point.
+        EXPECT_EQ(out[1].note, QStringLiteral("?纬度X>90"));
         EXPECT_NE(out[0].x, 0);
         EXPECT_FALSE(out[0].note.startsWith(QLatin1Char('?')));
         EXPECT_FALSE(out[2].note.startsWith(QLatin1Char('?')));

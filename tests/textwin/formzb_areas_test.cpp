@@ -253,9 +253,8 @@ TEST_F(PairPagesTest, APointThatCouldNotBeConvertedIsWrittenWithoutCoordinatesAn
     const QStringList rows = Right().section(QStringLiteral("\r\n\r\n"), 0, 0).split(QStringLiteral("\r\n"));
     ASSERT_EQ(rows.size(), 3) << qPrintable(Right());
     EXPECT_EQ(rows[0], QStringLiteral("*** 西安80系公里网（YXH）- Zwx=117°00′00.00000″"));
-    // The distance note of a point without coordinates is the grid window's:
-    // measured where the point stands in the arrays, 0, 0.
-    EXPECT_EQ(rows[1], QStringLiteral("P1 ,  ,  , 45.200 , R≈ 4428 Km Err经纬度异常"));
+    // A point without coordinates has no distance from the area either.
+    EXPECT_EQ(rows[1], QStringLiteral("P1 ,  ,  , 45.200 , Err经纬度异常"));
     EXPECT_EQ(rows[2], QStringLiteral("P2 , 00564694.152 , 4391654.263 , 25.441 , R≈ 0.2 Km"));
 
     // The failed row read back is named, not converted as the point 0, 0.

@@ -71,9 +71,8 @@ TEST_F(TextRoutines, PointsThroughTheWorkAreaAndBack)
 TEST_F(TextRoutines, RowsTheAreaCannotTakeAreWrittenWithoutCoordinates)
 {
     // A failed check: the row keeps its height, is not moved and is written
-    // without coordinates (it was written 0, 0); its remark stands behind the
-    // distance note, which the grid window measures where the row stands in
-    // the arrays (0, 0).
+    // without coordinates (it was written 0, 0), with its failure alone: no
+    // distance note measured from the 0, 0 it stands at in the arrays.
     const WorkAreaTransform shift = Area(1, 10, -5, 1.5);
     TextPoints p;
     ParseInputPoints(QStringLiteral("A, 117°45′14″, 95°00′00″, 7"), true, QStringLiteral("YXH"), QStringLiteral(","), p);
@@ -81,13 +80,12 @@ TEST_F(TextRoutines, RowsTheAreaCannotTakeAreWrittenWithoutCoordinates)
     TransformPointsForward(p, shift);
     EXPECT_EQ(p.failures[1], QStringLiteral("Err经纬度异常"));
     EXPECT_EQ(p.h[1], 7);
-    EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 4427.2 Km Err经纬度异常"));
+    EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
     TransformPointsInverse(p, shift);
     EXPECT_EQ(p.h[1], 7);
-    EXPECT_EQ(p.remarks[1], QStringLiteral("R≈ 4427.2 Km R≈ 4427.2 Km Err经纬度异常"));
+    EXPECT_EQ(p.remarks[1], QStringLiteral("Err经纬度异常"));
     std::vector<FailedTextPoint> failed;
-    EXPECT_EQ(FormatGridRows(p, PointRowFormat(), &failed),
-              QStringLiteral("A ,  ,  , 7.000 , R≈ 4427.2 Km R≈ 4427.2 Km Err经纬度异常\r\n"));
+    EXPECT_EQ(FormatGridRows(p, PointRowFormat(), &failed), QStringLiteral("A ,  ,  , 7.000 , Err经纬度异常\r\n"));
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].line, 1);
     EXPECT_EQ(failed[0].id, QStringLiteral("A"));
