@@ -135,8 +135,11 @@ QString EditorFieldName(int column)
     return name + QStringLiteral("（") + FormulaColumnNames().value(column) + QStringLiteral("）");
 }
 
-QList<UnshownField> FieldsTheEditorCannotShow(const FormulaRecord& r, const QStringList& users,
-                                              const QStringList& categoryIds)
+namespace {
+
+// The fields of a record a page cannot show; the user mark and the category
+// only against the lists given (the editor's, whose lists a save writes back).
+QList<UnshownField> FieldsNotShown(const FormulaRecord& r, const QStringList* users, const QStringList* categoryIds)
 {
     QList<UnshownField> out;
     for (int c = 0; c < kFormulaColumnCount; ++c) {
@@ -144,9 +147,9 @@ QList<UnshownField> FieldsTheEditorCannotShow(const FormulaRecord& r, const QStr
             out.append({c, QStringLiteral("数据库中的值为空或无法读取")});
             continue;
         }
-        if (c == FcUser && !r.user.isEmpty() && !users.contains(r.user))
+        if (c == FcUser && users && !r.user.isEmpty() && !users->contains(r.user))
             out.append({c, QStringLiteral("“%1”不在用户列表中").arg(r.user)});
-        else if (c == FcCategory && !categoryIds.mid(1).contains(r.category))
+        else if (c == FcCategory && categoryIds && !categoryIds->mid(1).contains(r.category))
             out.append({c, QStringLiteral("“%1”不是本图册的类别").arg(r.category)});
         else if (c == FcFormula1Height && !Formula1HeightEntries().contains(HeightEntry(r.formula1Height)))
             out.append({c, QStringLiteral("值为 %1，不是可选的高度（%2 至 %3 点，每 %4 点一档）")
@@ -162,14 +165,70 @@ QList<UnshownField> FieldsTheEditorCannotShow(const FormulaRecord& r, const QStr
     return out;
 }
 
-QString UnshownFieldsMessage(const QString& id, const QList<UnshownField>& fields)
+// One line per field: its name and why it cannot be shown.
+QString FieldLines(const QList<UnshownField>& fields)
 {
     QString lines;
     for (const UnshownField& f : fields)
         lines += QStringLiteral("\r\n    ") + EditorFieldName(f.column) + QStringLiteral("：") + f.why;
-    return QStringLiteral("公式 %1 的以下内容无法在编辑窗口中显示：").arg(id) + lines
+    return lines;
+}
+
+bool ComputingReads(int column)
+{
+    return column == FcProgram || column == FcPrecision || column == FcAngle || column == FcParameters
+        || column >= FcParameterName1;
+}
+
+} // namespace
+
+QList<UnshownField> FieldsTheEditorCannotShow(const FormulaRecord& r, const QStringList& users,
+                                              const QStringList& categoryIds)
+{
+    return FieldsNotShown(r, &users, &categoryIds);
+}
+
+QString UnshownFieldsMessage(const QString& id, const QList<UnshownField>& fields)
+{
+    return QStringLiteral("公式 %1 的以下内容无法在编辑窗口中显示：").arg(id) + FieldLines(fields)
          + QStringLiteral("\r\n这些栏没有显示数据库中的内容。保存时它们在数据库中保持原样，"
                           "除非你在这些栏中重新选择或填写。");
+}
+
+QList<UnshownField> FieldsTheBookCannotShow(const FormulaRecord& r)
+{
+    return FieldsNotShown(r, nullptr, nullptr);
+}
+
+QList<UnshownField> FieldsComputingNeeds(const QList<UnshownField>& fields)
+{
+    QList<UnshownField> out;
+    for (const UnshownField& f : fields)
+        if (ComputingReads(f.column))
+            out.append(f);
+    return out;
+}
+
+QString BookUnshownFieldsMessage(const QString& id, const QList<UnshownField>& fields)
+{
+    QString text = QStringLiteral("公式 %1 的以下内容无法在图册中显示：").arg(id) + FieldLines(fields)
+                 + QStringLiteral("\r\n这些栏没有显示数据库中的内容，也没有沿用上一个公式的内容。");
+    if (!FieldsComputingNeeds(fields).isEmpty())
+        text += QStringLiteral("其中有计算所需的内容，此公式不能计算。");
+    return text + QStringLiteral("请用“编辑算式”修改此公式。");
+}
+
+QString BookCannotComputeMessage(const QString& id, const QList<UnshownField>& fields)
+{
+    return QStringLiteral("公式 %1 的以下计算所需内容没有读出，不能计算：").arg(id) + FieldLines(fields)
+         + QStringLiteral("\r\n请用“编辑算式”修改此公式。");
+}
+
+int DisplayFormatOfPictures(bool picture1, bool picture2)
+{
+    if (picture1)
+        return picture2 ? 2 : 1; // "2图图", "1图文"
+    return picture2 ? 3 : 0;     // "3文图", "0文文"
 }
 
 FormulaColumns ColumnsToWrite(const FormulaRecord& shown, const QString& shownId, const FormulaColumns& unshown,

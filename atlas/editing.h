@@ -1,7 +1,8 @@
 #pragma once
 // Decisions of the atlas editor without its window: the formula ID rules, the
 // expression keypad's insertion into the program box, the user marks it offers,
-// which fields of a record its lists can show, and which columns a save writes.
+// which fields of a record its lists can show (and the book's page, which shows
+// a record by the same rules), and which columns a save writes.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,23 @@ QList<UnshownField> FieldsTheEditorCannotShow(const FormulaRecord& record, const
                                               const QStringList& categoryIds);
 // The message naming them, for the formula `id`.
 QString UnshownFieldsMessage(const QString& id, const QList<UnshownField>& fields);
+
+// The fields of a stored record that the formula book cannot show: the editor's
+// rules but for the user mark, which the book shows as it stands, and the
+// category, which only chooses the book's list (a formula of a category the
+// module does not offer is listed with its own category's formulas).
+QList<UnshownField> FieldsTheBookCannotShow(const FormulaRecord& record);
+// Those of them a computation of the formula reads: its program, precision and
+// angle unit, the groups of rows it takes, and the rows' names (which decide the
+// rows shown) and units (which decide whether a row reads an angle).
+QList<UnshownField> FieldsComputingNeeds(const QList<UnshownField>& fields);
+// What the book says when it shows the formula `id` without these fields, and
+// when it is asked to compute a formula without fields computing needs.
+QString BookUnshownFieldsMessage(const QString& id, const QList<UnshownField>& fields);
+QString BookCannotComputeMessage(const QString& id, const QList<UnshownField>& fields);
+// The display format of a formula whose 格式 cannot be shown: each formula as
+// its picture when the record holds one (shown), else as its text.
+int DisplayFormatOfPictures(bool picture1, bool picture2);
 
 // The columns a save writes into a stored row: those whose value `now` differs
 // from what the editor showed (`shown`, loaded from the record `shownId`, empty

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include "atlas/evaluation.h"
 #include "atlas/formuladb.h"
@@ -36,6 +37,8 @@ const QString kComputing = QStringLiteral("......正在计算......");
 // decimal point is.
 const QString kRuler = QStringLiteral("|    +    |    +    |    +    .    +    |    +    |    +");
 constexpr int kMaxDecimals = 26;
+// Twips: the height of formula 1 in the page's design.
+constexpr short kDesignFormula1Height = 2250;
 
 // The result box and its ruler count columns: a fixed pitch whose Chinese
 // characters take two columns.
@@ -257,7 +260,10 @@ void FormGS::connectHandlers()
         if (ReadyFlag == -1)
             Page->LayoutParameterRows(qMax(0, Combo参数->currentIndex()), Formula1Height);
     });
-    OnListClick(Combo格式, [this] { Page->ApplyDisplayFormat(LeadingEntryNumber(Combo格式->currentText())); });
+    OnListClick(Combo格式, [this] {
+        if (Combo格式->currentIndex() >= 0)
+            Page->ApplyDisplayFormat(LeadingEntryNumber(Combo格式->currentText()));
+    });
     for (int row = 1; row <= kRowCount; ++row)
         OnTextChange(TxtBL[size_t(row)], [this, row] { cleanParameterInput(row); });
 
@@ -321,41 +327,55 @@ bool FormGS::ShowFormula(const QString& id)
     ReadyFlag = 0;
     ResetCalcState();
     FormulaRecord record;
-    const FormulaRead read = ReadFormula(id, record);
+    DbFault fault = DbFault::None;
+    const FormulaRead read = ReadFormula(id, record, &fault);
     if (read == FormulaRead::Missing) {
         showMissingRecord(id);
         return false;
     }
-    if (read == FormulaRead::Failed || !fillRecord(record)) {
-        ReadyFlag = -1; // the controls filled so far stay; no message
+    if (read == FormulaRead::Failed) {
+        ReadyFlag = -1; // nothing was filled: the page shows the formula it showed
+        ShowMessage(FormulaDbFaultText(fault) + QStringLiteral("\r\n公式 %1 没有读出，图册仍显示原来的公式。").arg(id),
+                    QStringLiteral("读取失败："));
         return false;
     }
+    const QList<UnshownField> unshown = FieldsTheBookCannotShow(record);
+    FormulaColumns skipped;
+    for (const UnshownField& f : unshown)
+        skipped.set(f.column);
+    fillRecord(record, skipped);
+    notReadForComputing_ = FieldsComputingNeeds(unshown);
+    ReadyFlag = -1;
     FindRelatedFormulas(Txt关联->text(), CurrentFormulaId);
-    return true;
+    if (!unshown.isEmpty())
+        ShowMessage(BookUnshownFieldsMessage(record.id, unshown), QStringLiteral("公式没有完整显示："));
+    return unshown.isEmpty();
 }
 
-bool FormGS::fillRecord(const FormulaRecord& r)
+void FormGS::fillRecord(const FormulaRecord& r, const FormulaColumns& skip)
 {
-    if (!r.readable(FcId))
-        return false;
+    const auto shows = [&skip](int column) { return !skip.test(column); };
+    const auto rich = [&shows](RichTextBox* box, int column, const QString& rtf) {
+        if (shows(column))
+            SetRich(box, rtf);
+        else
+            box->setText(QString());
+    };
+    const auto entry = [&shows](QComboBox* combo, int column, short value) {
+        SetListIndex(combo, shows(column) ? value : -1);
+    };
+
     CurrentFormulaId = r.id;
-    if (!r.readable(FcCategory))
-        return false;
-    CurrentCategory = r.category;
+    if (r.readable(FcCategory))
+        CurrentCategory = r.category;
     const int k = int(CategoryIds.indexOf(CurrentCategory, 1));
     if (k >= 1 && k <= CategoryCount)
-        SetListIndex(Combo类别, k - 1);
+        SetListIndex(Combo类别, k - 1); // none of the module's: the chosen category stays
 
     Lab编号->setText(CurrentFormulaId);
-    if (!r.readable(FcUser))
-        return false;
-    Lab用户->setText(r.user);
-    if (!r.readable(FcCredibility))
-        return false;
-    Txt信誉度->setText(QString::number(r.credibility));
-    if (!r.readable(FcChangeDate))
-        return false;
-    Txt修改日期->setText(r.changeDate.toString(QStringLiteral("yyyy-MM-dd")));
+    Lab用户->setText(shows(FcUser) ? r.user : QString());
+    Txt信誉度->setText(shows(FcCredibility) ? QString::number(r.credibility) : QString());
+    Txt修改日期->setText(shows(FcChangeDate) ? r.changeDate.toString(QStringLiteral("yyyy-MM-dd")) : QString());
 
     LoadFormulaList(CurrentCategory);
     const int position = int(ListIds.indexOf(CurrentFormulaId, 1));
@@ -363,70 +383,43 @@ bool FormGS::fillRecord(const FormulaRecord& r)
     if (ListPosition > 0)
         SetListIndex(Combo名称, ListPosition - 1);
 
-    if (!r.readable(FcRelation))
-        return false;
-    SetBoxText(Txt关联, r.relation);
+    SetBoxText(Txt关联, shows(FcRelation) ? r.relation : QString());
     if (Txt关联->text() <= QStringLiteral(" "))
         ClearParameterInputs(); // without a relation key the inputs start empty
-    if (!r.readable(FcDescription))
-        return false;
-    Lab简介->setText(r.description);
+    Lab简介->setText(shows(FcDescription) ? r.description : QString());
 
-    if (!r.readable(FcFormula1Height))
-        return false;
-    try {
-        Formula1Height = DoubleToInt16(15.0 * r.formula1Height);
-    } catch (const NumberError&) {
-        return false;
-    }
-    Txt式1高->setText(QString::number(Formula1Height));
+    // An offered height (100 to 300 points) fits; another lays formula 1 out
+    // at the page's design height.
+    Formula1Height = shows(FcFormula1Height) ? short(qRound(15.0 * r.formula1Height)) : kDesignFormula1Height;
+    Txt式1高->setText(shows(FcFormula1Height) ? QString::number(Formula1Height) : QString());
 
-    const auto selectEntry = [](QComboBox* combo, int column, const FormulaRecord& rec, short value) {
-        if (!rec.readable(column) || value < 0 || value >= combo->count())
-            return false; // a value the list does not offer stops the filling
-        SetListIndex(combo, value);
-        return true;
-    };
-    if (!selectEntry(Combo精度, FcPrecision, r, r.precision) || !selectEntry(Combo格式, FcFormat, r, r.format)
-        || !selectEntry(Combo角度, FcAngle, r, r.angle))
-        return false;
-    Combo角度->setVisible(r.angle != 0);
-    if (!r.readable(FcUCoins))
-        return false;
-    TxtU币->setText(QString::number(r.uCoins));
+    entry(Combo精度, FcPrecision, r.precision);
+    entry(Combo格式, FcFormat, r.format); // its click shows each formula as text or picture
+    entry(Combo角度, FcAngle, r.angle);
+    Combo角度->setVisible(!shows(FcAngle) || r.angle != 0); // an unknown unit shows as no entry
+    TxtU币->setText(shows(FcUCoins) ? QString::number(r.uCoins) : QString());
 
-    if (!r.readable(FcFormula1Text))
-        return false;
-    SetRich(RichText1, r.formula1Rtf);
-    if (!r.readable(FcFormula2Text))
-        return false;
-    SetRich(RichText2, r.formula2Rtf);
+    rich(RichText1, FcFormula1Text, r.formula1Rtf);
+    rich(RichText2, FcFormula2Text, r.formula2Rtf);
     Page->ShowPicture(1, r.formula1Picture);
     Page->ShowPicture(2, r.formula2Picture);
+    if (!shows(FcFormat))
+        Page->ApplyDisplayFormat(DisplayFormatOfPictures(!Image1->pixmap().isNull(), !Image2->pixmap().isNull()));
 
-    if (!r.readable(FcProgram))
-        return false;
-    SetBoxText(Txt算式, r.program);
-    if (!r.readable(FcResultUnit))
-        return false;
-    SetRich(RtxtDW[0], r.resultUnitRtf);
+    SetBoxText(Txt算式, shows(FcProgram) ? r.program : QString());
+    rich(RtxtDW[0], FcResultUnit, r.resultUnitRtf);
     for (int i = 1; i <= kRowCount; ++i) {
-        if (!r.readable(FcParameterName1 + i - 1))
-            return false;
-        SetRich(RtxtBL[size_t(i)], r.parameterNames[size_t(i - 1)]);
-        if (!r.readable(FcParameterUnit1 + i - 1))
-            return false;
-        SetRich(RtxtDW[size_t(i)], r.parameterUnits[size_t(i - 1)]);
+        rich(RtxtBL[size_t(i)], FcParameterName1 + i - 1, r.parameterNames[size_t(i - 1)]);
+        rich(RtxtDW[size_t(i)], FcParameterUnit1 + i - 1, r.parameterUnits[size_t(i - 1)]);
     }
 
-    if (!selectEntry(Combo参数, FcParameters, r, r.parameters))
-        return false;
-    Page->LayoutParameterRows(r.parameters, Formula1Height);
+    // Groups that cannot be shown show no rows: none is guessed.
+    entry(Combo参数, FcParameters, r.parameters);
+    Page->LayoutParameterRows(shows(FcParameters) ? r.parameters : 0, Formula1Height);
     Page->FitRowLabels();
+    formulaShown_ = true;
     UpdateNavigationButtons();
     TxtSc->clear();
-    ReadyFlag = -1;
-    return true;
 }
 
 void FormGS::showMissingRecord(const QString& id)
@@ -439,11 +432,28 @@ void FormGS::showMissingRecord(const QString& id)
     Lab编号->setText(id);
     Lab简介->clear();
     TxtSc->setText(kMissingRecord);
-    Page->ClearFormulas();
+    clearRecordFields();
     ReadyFlag = -1;
     RelatedCount = 0;
     RelatedPosition = 0;
     setRelatedButton(false, QStringLiteral("关联计算"), QStringLiteral("无"));
+}
+
+void FormGS::clearRecordFields()
+{
+    formulaShown_ = false;
+    notReadForComputing_.clear();
+    for (QLineEdit* box : {Txt式1高, Txt修改日期, Txt信誉度, TxtU币, Txt算式, Txt关联})
+        SetBoxText(box, QString());
+    Page->ClearFormulas();
+    for (int i = 0; i <= kRowCount; ++i) {
+        RtxtDW[size_t(i)]->setText(QString());
+        if (i > 0)
+            RtxtBL[size_t(i)]->setText(QString());
+    }
+    Combo角度->hide();
+    // The rows without names hide; the frames keep their places.
+    Page->LayoutParameterRows(qMax(0, Combo参数->currentIndex()), Formula1Height);
 }
 
 int FormGS::LoadFormulaList(const QString& category)
@@ -549,6 +559,17 @@ void FormGS::ComputeFormula()
 {
     if (Lab编号->text() <= QStringLiteral("  "))
         return; // no formula shown
+    // The header names a formula that is not there: nothing of the formula
+    // shown before is computed under its name.
+    if (!formulaShown_) {
+        TxtSc->setText(kMissingRecord);
+        return;
+    }
+    if (!notReadForComputing_.isEmpty()) {
+        TxtSc->setText(QStringLiteral("公式没有完整读出，不能计算。"));
+        ShowMessage(BookCannotComputeMessage(Lab编号->text(), notReadForComputing_), QStringLiteral("不能计算："));
+        return;
+    }
     BusyPointer busy;
     // Every row is read before any box is rewritten or any variable set: a
     // refused row stops the run and the boxes stay as typed. Until the result is

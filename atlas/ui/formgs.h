@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 
+#include "atlas/editing.h"    // UnshownField
 #include "atlas/evaluation.h" // PageRows
 #include "atlas/layout.h"
 #include "atlas/ui/resultbox.h"
@@ -44,8 +45,9 @@ public:
     int RelatedCount = 0;
     int RelatedPosition = 0;
 
-    // Shows the formula with this ID: true when shown, false when it is missing
-    // (the missing-record state) or its record could not be read whole.
+    // Shows the formula with this ID: true when shown whole, false when it is
+    // missing (the missing-record state), could not be read (the page stays as
+    // it was) or was shown without fields it cannot show (named in a message).
     bool ShowFormula(const QString& id);
     int LoadFormulaList(const QString& category);
     void UpdateNavigationButtons();
@@ -103,10 +105,14 @@ private:
     void connectHandlers();
     void load();
     void startOnModule();
-    // Fills the controls from a found record in the window's order; false at
-    // the first column that cannot be shown.
-    bool fillRecord(const FormulaRecord& record);
+    // Fills the controls from a found record in the window's order; a field in
+    // `skip` (one the page cannot show) leaves its control empty, with no entry
+    // chosen, so that no other formula's value stands in its place.
+    void fillRecord(const FormulaRecord& record, const FormulaColumns& skip);
     void showMissingRecord(const QString& id);
+    // Empties the fields a record fills but the header's labels: the hidden
+    // boxes, the formulas, the rows' names and units; the rows' inputs stay.
+    void clearRecordFields();
     void setRelatedButton(bool enabled, const QString& caption, const QString& tooltip);
     void showParameterBoxes(const std::array<QString, kRowCount>& shown);
     std::array<QString, kRowCount> parameterTexts() const;
@@ -114,6 +120,12 @@ private:
     PageRows pageRows() const;
     FormulaChoices formulaChoices() const;
     void cleanParameterInput(int row);
+
+    // Fields of the shown formula that a computation needs and the page could
+    // not show: the formula is not computed while there are any.
+    QList<UnshownField> notReadForComputing_;
+    // False while the header names a formula that is not shown (a missing one).
+    bool formulaShown_ = false;
 
     void categoryClick();
     void nameClick();

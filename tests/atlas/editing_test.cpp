@@ -152,3 +152,32 @@ TEST(UserMarks, EmptyMarksAreSkippedButCounted)
     EXPECT_EQ(LoadUserMarks(QStringLiteral("Dbq=") + dir.filePath(QStringLiteral("none.db")) + QStringLiteral(";"), marks),
               -1);
 }
+
+// The book and the editor decide by the same rules what of a record they cannot
+// show; the editor also needs its user mark and category among its lists (a
+// save writes them back), the book shows any mark and lists any category.
+TEST(UnshownFields, TheBookAndTheEditorShareTheRulesButForTheEditorsLists)
+{
+    FormulaRecord r;
+    r.user = QStringLiteral("生人");
+    r.category = QStringLiteral("X9");
+    r.formula1Height = 250;
+    r.uCoins = 99;
+    r.format = 2;
+    r.unreadable.set(FcProgram);
+    r.unreadable.set(FcParameterUnit1 + 2);
+    r.unreadable.set(FcDescription);
+    const auto columns = [](const QList<UnshownField>& fields) {
+        QList<int> out;
+        for (const UnshownField& f : fields)
+            out << f.column;
+        return out;
+    };
+    const QStringList categories{QString(), QStringLiteral("X1")};
+    const QList<UnshownField> book = FieldsTheBookCannotShow(r);
+    EXPECT_EQ(columns(FieldsTheEditorCannotShow(r, {QStringLiteral("管理员")}, categories)),
+              (QList<int>{FcUser, FcCategory, FcDescription, FcUCoins, FcProgram, FcParameterUnit1 + 2}));
+    EXPECT_EQ(columns(book), (QList<int>{FcDescription, FcUCoins, FcProgram, FcParameterUnit1 + 2}));
+    // Computing reads the program and the rows' units, not a description or U币.
+    EXPECT_EQ(columns(FieldsComputingNeeds(book)), (QList<int>{FcProgram, FcParameterUnit1 + 2}));
+}

@@ -291,23 +291,6 @@ TEST_F(AtlasWindowTest, ThePageFollowsTheRecord)
     EXPECT_TRUE(w->RichText1->isVisible());
 }
 
-TEST_F(AtlasWindowTest, ARecordThatCannotBeReadWholeStopsWhereItFails)
-{
-    MakeTestModule({{QStringLiteral("T01"), QStringLiteral("甲")}});
-    AddFormula(QStringLiteral("Tst01"), QStringLiteral("T01"), QStringLiteral("好的"),
-               [](FormulaRecord& r) { r.description = QStringLiteral("第一"); });
-    AddFormula(QStringLiteral("Tst02"), QStringLiteral("T01"), QStringLiteral("坏的"));
-    RunSql(testDb, QStringLiteral("UPDATE \"公式库\" SET \"简介\" = NULL WHERE \"ID号\" = 'Tst02'"));
-    Open();
-    EXPECT_FALSE(w->ShowFormula(QStringLiteral("Tst02")));
-    EXPECT_EQ(w->Lab编号->text(), QStringLiteral("Tst02")); // filled before the Null
-    EXPECT_EQ(w->Lab简介->text(), QStringLiteral("第一"));  // the Null and what follows stay
-    EXPECT_EQ(w->ReadyFlag, -1);
-    EXPECT_TRUE(host->messages.isEmpty());
-    Choose(w->Combo名称, 0); // still usable
-    EXPECT_EQ(w->Lab编号->text(), QStringLiteral("Tst01"));
-}
-
 TEST_F(AtlasWindowTest, ComputesFromTheRowsAndShowsErrors)
 {
     MakeTestModule({{QStringLiteral("T01"), QStringLiteral("算")}});

@@ -3,7 +3,9 @@
 // (given rows are typed and computed; QY_ATLAS_PROGRAM computes another program);
 // with QY_ATLAS_EDITOR set, the editor opens on the formula instead (=keypad:
 // with the focus in its program box; with QY_ATLAS_PROGRAM, that program saved;
-// with QY_ATLAS_PASTE2, that HTML pasted into formula 2 first).
+// with QY_ATLAS_PASTE2, that HTML pasted into formula 2 first). QY_ATLAS_SQL runs
+// on the module's database before the window opens (a record as another program
+// may have written it).
 // Skipped without QY_ATLAS_SHOW.
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +38,8 @@ TEST_F(AtlasLook, ShowWindow)
     BuildShipped(ModuleDbFile);
     if (parts.size() > 1)
         ModuleFormulaId = parts[1];
+    if (qEnvironmentVariableIsSet("QY_ATLAS_SQL"))
+        test::RunSql(AppPath + ModuleDbFile, qEnvironmentVariable("QY_ATLAS_SQL"));
     if (qEnvironmentVariableIsSet("QY_ATLAS_EDITOR")) {
         FormSR editor;
         if (qEnvironmentVariable("QY_ATLAS_EDITOR") == QStringLiteral("keypad"))
