@@ -5,6 +5,7 @@
 
 #include "atlas/pageinputs.h"
 #include "core/angles.h"
+#include "core/angletext.h"
 #include "core/brackets.h"
 #include "core/engine.h"
 #include "core/formula.h"
@@ -15,7 +16,6 @@
 #include "core/typedreading.h"
 #include "platform/decimal.h"
 #include "platform/doubles.h"
-#include "core/angletext.h"
 
 namespace qy {
 

@@ -29,6 +29,7 @@
 #include "core/expr_internal.h"
 #include "core/expression.h"
 #include "core/numbers.h"
+#include "core/typedreading.h"
 #include "platform/host.h"
 
 namespace qy {
@@ -146,27 +147,6 @@ QString NumberRunAround(const QString& s, qsizetype i)
     return s.mid(a, b - a + 1);
 }
 
-// "1,000" or "12,345,678.25": a first group of one to three digits that does
-// not begin with 0, then groups of exactly three, then an optional fraction.
-bool IsThousandsNumber(QStringView run)
-{
-    const qsizetype point = run.indexOf(u'.');
-    const QStringView whole = point < 0 ? run : run.left(point);
-    if (point >= 0 && (run.mid(point + 1).contains(u',') || run.mid(point + 1).contains(u'.')))
-        return false;
-    const QList<QStringView> groups = whole.split(u',');
-    if (groups.size() < 2 || groups[0].isEmpty() || groups[0].size() > 3 || groups[0][0] == u'0')
-        return false;
-    for (qsizetype g = 0; g < groups.size(); ++g) {
-        if (g > 0 && groups[g].size() != 3)
-            return false;
-        for (QChar c : groups[g])
-            if (!IsDigit(c.unicode()))
-                return false;
-    }
-    return true;
-}
-
 // A character of the expression alphabet as the normaliser leaves it (no small
 // letter of the Greek constants): the quick test before the closer look.
 bool IsPlainExpressionCharacter(char16_t c)
@@ -247,7 +227,7 @@ QString TidyTypedExpression(const QString& typed)
             if (s[i] != u',')
                 continue;
             const QString run = NumberRunAround(s, i);
-            if (!IsThousandsNumber(run)) {
+            if (!ThousandsGrouped(run)) {
                 faults << QStringLiteral("算式“") + shown + QStringLiteral("”中的“") + run
                               + QStringLiteral("”：逗号不是千位分隔符（其后须为三位数字），小数点请用“.”，") + kAfter;
                 break;

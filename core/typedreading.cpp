@@ -336,46 +336,6 @@ TypedFault RefusalKind(QStringView t)
     return comma ? TypedFault::CommaInside : TypedFault::BlankInside;
 }
 
-// True when the trimmed text is digits grouped by commas in threes: a sign, one
-// to three digits not starting with 0, one or more groups ",ddd", then
-// optionally a point and digits.
-bool ThousandsGrouped(QStringView t)
-{
-    qsizetype i = 0;
-    const qsizetype len = t.size();
-    if (i < len) {
-        const Kind k = Classify(t[i].unicode()).kind;
-        if (k == Kind::Minus || k == Kind::Plus)
-            ++i;
-    }
-    int lead = 0;
-    const qsizetype first = i;
-    while (i < len && Classify(t[i].unicode()).kind == Kind::Digit) {
-        ++lead;
-        ++i;
-    }
-    // "#,##0" never writes a first group with a zero in front: "0,500" is a
-    // decimal comma.
-    if (lead < 1 || lead > 3 || Classify(t[first].unicode()).ascii == '0')
-        return false;
-    int groups = 0;
-    while (i < len && Classify(t[i].unicode()).kind == Kind::Comma) {
-        ++i;
-        for (int d = 0; d < 3; ++d, ++i)
-            if (i >= len || Classify(t[i].unicode()).kind != Kind::Digit)
-                return false;
-        ++groups;
-    }
-    if (groups == 0)
-        return false;
-    if (i < len && Classify(t[i].unicode()).kind == Kind::Point) {
-        ++i;
-        while (i < len && Classify(t[i].unicode()).kind == Kind::Digit)
-            ++i;
-    }
-    return i == len;
-}
-
 } // namespace
 
 QString NumberReading::plain() const
@@ -523,6 +483,46 @@ NumberReading ReadNumber(QStringView typed)
     }
     r.ownText_ = r.ownText_ && t.size() == typed.size();
     return r;
+}
+
+// True when the trimmed text is digits grouped by commas in threes: a sign, one
+// to three digits not starting with 0, one or more groups ",ddd", then
+// optionally a point and digits.
+bool ThousandsGrouped(QStringView t)
+{
+    qsizetype i = 0;
+    const qsizetype len = t.size();
+    if (i < len) {
+        const Kind k = Classify(t[i].unicode()).kind;
+        if (k == Kind::Minus || k == Kind::Plus)
+            ++i;
+    }
+    int lead = 0;
+    const qsizetype first = i;
+    while (i < len && Classify(t[i].unicode()).kind == Kind::Digit) {
+        ++lead;
+        ++i;
+    }
+    // "#,##0" never writes a first group with a zero in front: "0,500" is a
+    // decimal comma.
+    if (lead < 1 || lead > 3 || Classify(t[first].unicode()).ascii == '0')
+        return false;
+    int groups = 0;
+    while (i < len && Classify(t[i].unicode()).kind == Kind::Comma) {
+        ++i;
+        for (int d = 0; d < 3; ++d, ++i)
+            if (i >= len || Classify(t[i].unicode()).kind != Kind::Digit)
+                return false;
+        ++groups;
+    }
+    if (groups == 0)
+        return false;
+    if (i < len && Classify(t[i].unicode()).kind == Kind::Point) {
+        ++i;
+        while (i < len && Classify(t[i].unicode()).kind == Kind::Digit)
+            ++i;
+    }
+    return i == len;
 }
 
 NumberReading ReadTableCell(QStringView typed)

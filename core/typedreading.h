@@ -124,6 +124,10 @@ NumberReading ReadNumber(QStringView typed);
 CalcValue CalcNumberOfReading(const NumberReading& reading);
 // A pasted table cell's text (thousands separators in groups of three read).
 NumberReading ReadTableCell(QStringView typed);
+// True when the text is digits grouped by commas in threes, as "#,##0" writes
+// them: a sign, one to three digits not starting with 0, one or more groups
+// ",ddd", then optionally a point and digits ("1,000", "-12,500.5").
+bool ThousandsGrouped(QStringView t);
 
 // The words that follow a quoted text in a message: "…“5620OO”不是一个数".
 QString TypedFaultWords(TypedFault fault);
